@@ -61,6 +61,10 @@ public:
     // The same by raw name; none for a name that is neither an action nor a command.
     std::optional<QStringList> bindings(const QString &name) const;
 
+    // The default binding texts of a raw name (`TileAction::defaultBindings` or `Command::defaultBindings`); none
+    // for a name that is neither an action nor a command.
+    static std::optional<QStringList> defaultBindings(const QString &name);
+
     // The strokes of the texts in effect that parse, in their order, each once.
     QList<KeyStroke> keyStrokes(TileAction action) const { return m_entries[index(action)].strokes; }
     QList<KeyStroke> keyStrokes(Command command) const { return m_entries[index(command)].strokes; }

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include "KeyPrinting.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -198,4 +200,12 @@ TEST(KeyBindings, ReadsSuperWithTheGivenModifiers)
     const KeyBindings shifted({}, QStringLiteral("ctrl+shift"));
     EXPECT_EQ(shifted.conflicts().value("focusLeft"), QStringList({ "moveLeft", "resizeLeft" }));
     EXPECT_EQ(shifted.keymap().value(stroke("ctrl+shift+left")), TileAction::FocusLeft);
+}
+
+TEST(KeyBindings, GivesTheDefaultsOfARawName)
+{
+    EXPECT_EQ(KeyBindings::defaultBindings("newFolder"), QStringList({ "f7", "cmd+shift+n" }));
+    EXPECT_EQ(KeyBindings::defaultBindings("workspace2"), QStringList({ "super+2" }));
+    EXPECT_EQ(KeyBindings::defaultBindings("checksums"), QStringList());
+    EXPECT_FALSE(KeyBindings::defaultBindings("fooBar"));
 }

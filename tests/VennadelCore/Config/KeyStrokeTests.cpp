@@ -1,5 +1,7 @@
 #include "Config/KeyStroke.h"
 
+#include "KeyPrinting.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,4 +146,31 @@ TEST(KeyStroke, MatchesOnlyTheExactCombinationInAMap)
     EXPECT_EQ(map.value(*KeyStroke::parse("cmd+space", option)), 4);
     EXPECT_FALSE(map.contains(*KeyStroke::parse("option+cmd+a", option)));
     EXPECT_FALSE(map.contains(*KeyStroke::parse("a", option)));
+}
+
+TEST(KeyStroke, ComesFromAQtKeyPress)
+{
+    struct Case
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char *unshifted;
+        std::optional<KeyStroke> expected;
+    } cases[] = {
+        { Qt::Key_Exclam, Qt::ShiftModifier, "1", KeyStroke(shift, Key::character("1")) },
+        { Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, "a", KeyStroke(cmd | shift, Key::character("a")) },
+        { Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier, "\r", KeyStroke(option, Key(Key::ReturnKey)) },
+        { Qt::Key_Backtab, Qt::ShiftModifier, "", KeyStroke(shift, Key(Key::Tab)) },
+        { Qt::Key_Backspace, Qt::ControlModifier, "\b", KeyStroke(cmd, Key(Key::Delete)) },
+        { Qt::Key_F13, Qt::NoModifier, "", KeyStroke(Modifiers(), Key::function(13)) },
+        { Qt::Key_Plus, Qt::KeypadModifier, "+", KeyStroke(Modifiers(), Key::character("+")) },
+        { Qt::Key_A, Qt::MetaModifier, "a", KeyStroke(ctrl, Key::character("a")) },
+        { Qt::Key_Shift, Qt::ShiftModifier, "", std::nullopt },
+        { Qt::Key_unknown, Qt::NoModifier, "ab", std::nullopt },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(KeyStroke::fromQt(c.key, c.modifiers, QString::fromUtf8(c.unshifted)), c.expected) << c.key;
+    // The stroke of Shift+1 is the one "super+shift+1" binds.
+    EXPECT_EQ(KeyStroke::fromQt(Qt::Key_Exclam, Qt::AltModifier | Qt::ShiftModifier, "1"),
+              KeyStroke::parse("super+shift+1", option));
 }

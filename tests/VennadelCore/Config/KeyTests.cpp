@@ -1,6 +1,8 @@
 #include "Config/CoreText.h"
 #include "Config/Key.h"
 
+#include "KeyPrinting.h"
+
 #include <gtest/gtest.h>
 
 namespace {
