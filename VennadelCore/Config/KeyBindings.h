@@ -33,13 +33,14 @@
 // The configuration's key-map members are one-liners over this type:
 //
 //     KeyBindings keys(bindingOverrides, superSetting);
-//     keys.keymap() / keys.problems()    // VennadelConfig::keymap()
+//     keys.keymap(), keys.problems()     // VennadelConfig::keymap(): the map and its problem lines
 //     keys.commandKeymap()               // VennadelConfig::commandKeymap()
-//     keys.bindings(action)              // VennadelConfig::bindings(for:), also for a Command
-//     keys.keyStroke(command)            // VennadelConfig::keyStroke(for:), also for a TileAction
+//     keys.bindings(actionOrCommand)     // VennadelConfig::bindings(…)
+//     keys.keyStroke(actionOrCommand)    // VennadelConfig::keyStroke(…)
 //     keys.conflicts()                   // VennadelConfig::bindingConflicts()
 //     keys.isBound(stroke)               // userCommandKeymap(): leave out strokes taken by actions or commands
-//     keys.superModifiers()              // VennadelConfig::superModifiers
+//     keys.superModifiers()              // VennadelConfig::superModifiers()
+//     KeyBindings::defaultBindings(name) // changing(): the list written for a name given without one
 class KeyBindings
 {
 public:
