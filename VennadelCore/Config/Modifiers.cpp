@@ -1,0 +1,106 @@
+#include "Modifiers.h"
+
+#include "CoreText.h"
+
+QString Modifiers::symbols() const
+{
+    QString text;
+    if (contains(Control))
+        text += QChar(0x2303);
+    if (contains(Option))
+        text += QChar(0x2325);
+    if (contains(Shift))
+        text += QChar(0x21E7);
+    if (contains(Command))
+        text += QChar(0x2318);
+    return text;
+}
+
+QStringList Modifiers::captions() const
+{
+    QStringList parts;
+    if (contains(Control))
+        parts << CoreText::translate(QStringLiteral("Meta"));
+    if (contains(Command))
+        parts << CoreText::translate(QStringLiteral("Ctrl"));
+    if (contains(Option))
+        parts << CoreText::translate(QStringLiteral("Alt"));
+    if (contains(Shift))
+        parts << CoreText::translate(QStringLiteral("Shift"));
+    return parts;
+}
+
+QStringList Modifiers::names() const
+{
+    QStringList parts;
+    if (contains(Control))
+        parts << QStringLiteral("ctrl");
+    if (contains(Option))
+        parts << QStringLiteral("option");
+    if (contains(Shift))
+        parts << QStringLiteral("shift");
+    if (contains(Command))
+        parts << QStringLiteral("cmd");
+    return parts;
+}
+
+std::optional<Modifiers> Modifiers::fromName(const QString &name)
+{
+    const QString word = name.trimmed().toLower();
+    if (word == QLatin1String("cmd"))
+        return Modifiers(Command);
+    if (word == QLatin1String("option"))
+        return Modifiers(Option);
+    if (word == QLatin1String("ctrl"))
+        return Modifiers(Control);
+    if (word == QLatin1String("shift"))
+        return Modifiers(Shift);
+    return std::nullopt;
+}
+
+std::optional<Modifiers> Modifiers::fromNames(const QString &text)
+{
+    Modifiers result;
+    for (const QString &part : text.split(QLatin1Char('+'))) {
+        const auto modifier = fromName(part);
+        if (!modifier)
+            return std::nullopt;
+        result |= *modifier;
+    }
+    if (result.isEmpty())
+        return std::nullopt;
+    return result;
+}
+
+Modifiers Modifiers::superModifiers(const QString &setting)
+{
+    return fromNames(setting).value_or(Modifiers(Option));
+}
+
+Modifiers Modifiers::fromQt(Qt::KeyboardModifiers qt)
+{
+    Modifiers result;
+    if (qt & Qt::ControlModifier)
+        result |= Command;
+    if (qt & Qt::AltModifier)
+        result |= Option;
+    if (qt & Qt::MetaModifier)
+        result |= Control;
+    if (qt & Qt::ShiftModifier)
+        result |= Shift;
+    return result;
+}
+
+Qt::KeyboardModifiers Modifiers::toQt() const
+{
+    Qt::KeyboardModifiers qt;
+    if (contains(Command))
+        qt |= Qt::ControlModifier;
+    if (contains(Option))
+        qt |= Qt::AltModifier;
+    if (contains(Control))
+        qt |= Qt::MetaModifier;
+    if (contains(Shift))
+        qt |= Qt::ShiftModifier;
+    return qt;
+}
