@@ -68,6 +68,8 @@ double clampRatio(double ratio)
 // the two parts meet exactly.
 std::pair<QRectF, QRectF> divide(const QRectF &area, Axis axis, double ratio)
 {
+    // A hand-edited ratio outside 0 ... 1 would give a part of negative size reaching over its sibling.
+    ratio = std::clamp(ratio, 0.0, 1.0);
     if (axis == Axis::Horizontal) {
         const double boundary = area.left() + area.width() * ratio;
         return { QRectF(QPointF(area.left(), area.top()), QPointF(boundary, area.bottom())),
@@ -165,6 +167,8 @@ bool TileLayout::showsFullscreen() const
 
 void TileLayout::insert(const TileID &id, const QRectF &bounds, const Gaps &gaps)
 {
+    if (contains(id))
+        return; // a tile has one place; a second leaf of the same id would break every look-up
     if (!root) {
         root = LayoutNode::tile(id);
     } else {

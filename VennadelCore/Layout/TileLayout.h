@@ -39,7 +39,8 @@ public:
 
     // Adds a tile by splitting the focused tile (else the last tile) in half: side by side when the tile's frame
     // in `bounds` is at least as wide as high, else one above the other; the old tile stays first. An empty tree
-    // becomes the one tile. The new tile takes the focus and fullscreen ends.
+    // becomes the one tile. The new tile takes the focus and fullscreen ends. A tile already in the tree is not
+    // inserted again.
     void insert(const TileID &id, const QRectF &bounds, const Gaps &gaps);
     // Takes a tile out; its sibling takes the parent split's place. Removing the focused tile passes the focus
     // to the first tile of that sibling and ends fullscreen; removing the last tile empties everything.

@@ -50,6 +50,32 @@ TEST(TileLayout, InsertWithAStaleFocusSplitsTheLastTileAndEndsFullscreen)
     EXPECT_FALSE(t.layout.isFullscreen);
 }
 
+TEST(TileLayout, InsertIgnoresATileAlreadyThereAndSplitsByTheTreeFrameWhileFullscreen)
+{
+    Three t;
+    const TileLayout before = t.layout;
+    t.layout.insert(t.b, kBounds, kGaps);
+    EXPECT_EQ(t.layout, before);
+
+    t.layout.focused = t.a;
+    t.layout.isFullscreen = true; // a shows as 1184 x 784, but in the tree it is 588 x 784
+    const TileID d = TileID::make();
+    t.layout.insert(d, kBounds, kGaps);
+    EXPECT_EQ(t.layout.root->first().axis(), Axis::Vertical);
+    EXPECT_FALSE(t.layout.isFullscreen);
+}
+
+TEST(TileLayout, HandEditedRatiosOutsideTheRangeNeverMakeFramesOverlap)
+{
+    const TileID a = TileID::make(), b = TileID::make();
+    TileLayout layout;
+    layout.root = LayoutNode::split(Axis::Horizontal, 1.7, LayoutNode::tile(a), LayoutNode::tile(b));
+    const auto frames = layout.frames(kBounds, kGaps);
+    EXPECT_EQ(frames.value(a), QRectF(8, 8, 1184, 784));
+    EXPECT_EQ(frames.value(b).width(), 0);
+    EXPECT_FALSE(frames.value(a).intersects(frames.value(b)));
+}
+
 TEST(TileLayout, RemoveGivesTheSpaceToTheSiblingAndMovesTheFocusIntoIt)
 {
     Three t;
