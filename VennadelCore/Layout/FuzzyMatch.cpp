@@ -220,7 +220,7 @@ QList<qsizetype> FuzzyMatch::rank(const QString &query, const QStringList &candi
         std::vector<std::thread> threads;
         const qsizetype per = (n + qsizetype(parts.size()) - 1) / qsizetype(parts.size());
         for (size_t w = 0; w < parts.size(); ++w) {
-            const qsizetype from = qsizetype(w) * per, to = std::min(n, from + per);
+            const qsizetype from = std::min(n, qsizetype(w) * per), to = std::min(n, from + per);
             threads.emplace_back([&, w, from, to]() { scoreRange(from, to, parts[w]); });
         }
         for (std::thread &t : threads)

@@ -1,5 +1,6 @@
 #include "Layout/FolderJump.h"
 #include "Layout/FuzzyMatch.h"
+#include "Layout/PaletteUsage.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -96,4 +97,23 @@ TEST(FolderJump, RanksByCountTimesAgeWeightStably)
     EXPECT_EQ(paths(FolderJump::rank("proj", visits, now, 1)), QStringList { "/a/project" });
     EXPECT_EQ(FolderJump::rank("", visits, now, 500).size(), 5);
     EXPECT_EQ(paths(FolderJump::rank("", visits, now, 1)), QStringList { "/c/other" });
+}
+
+TEST(FolderJump, ALongHistoryRanksAsOnePassWould)
+{
+    const QDateTime now(QDate(2026, 12, 26), QTime(8, 0), QTimeZone::utc());
+    QList<FolderHistory::Visit> visits;
+    for (int i = 0; i < 30000; ++i)
+        visits.append(
+            { QStringLiteral("/w/%1/proj%2").arg(i % 7).arg(i % 11), 1 + i % 5, now.addSecs(-(i % 3) * 4000) });
+    const QList<FolderHistory::Visit> ranked = FolderJump::rank("w proj1", visits, now, 100000);
+    QList<FolderHistory::Visit> expected;
+    for (const auto &v : visits)
+        if (v.path.contains("/proj1"))
+            expected.append(v);
+    std::stable_sort(expected.begin(), expected.end(), [&](const auto &a, const auto &b) {
+        return a.count * PaletteUsage::ageWeight(a.last.secsTo(now))
+            > b.count * PaletteUsage::ageWeight(b.last.secsTo(now));
+    });
+    EXPECT_EQ(ranked, expected);
 }
