@@ -262,15 +262,16 @@ void TileLayout::setRatio(double ratio, const QList<bool> &path)
         node->setRatio(clampRatio(ratio));
 }
 
-void TileLayout::toggleSplit(const TileID &id)
+bool TileLayout::toggleSplit(const TileID &id)
 {
     if (!root)
-        return;
+        return false;
     const QList<LayoutNode *> path = pathTo(*root, id);
     if (path.size() < 2)
-        return;
+        return false;
     LayoutNode *parent = path.at(path.size() - 2);
     parent->setAxis(parent->axis() == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal);
+    return true;
 }
 
 bool TileLayout::focusNeighbor(Direction direction, const QRectF &bounds, const Gaps &gaps)

@@ -54,8 +54,9 @@ public:
     bool resize(const TileID &id, Direction direction, double step);
     // Sets the ratio of the split reached by a divider path, clamped to the ratio limits.
     void setRatio(double ratio, const QList<bool> &path);
-    // Turns the split that directly holds the tile from side by side to one above the other, or back.
-    void toggleSplit(const TileID &id);
+    // Turns the split that directly holds the tile from side by side to one above the other, or back. False
+    // (nothing changed) for a tile alone in the tree or not in it.
+    bool toggleSplit(const TileID &id);
     // Focuses the neighbour of the focused tile toward `direction`; false when there is none.
     bool focusNeighbor(Direction direction, const QRectF &bounds, const Gaps &gaps);
     // Inverts fullscreen when a tile has the focus; false when none has.

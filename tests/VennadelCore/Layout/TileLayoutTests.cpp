@@ -165,7 +165,7 @@ TEST(TileLayout, ResizeMovesTheInnermostSplitOfTheAxisAndClamps)
 TEST(TileLayout, ToggleSplitTurnsTheTilesOwnSplit)
 {
     Three t;
-    t.layout.toggleSplit(t.b);
+    EXPECT_TRUE(t.layout.toggleSplit(t.b));
     EXPECT_EQ(t.layout.root->second().axis(), Axis::Horizontal);
     EXPECT_EQ(t.layout.root->axis(), Axis::Horizontal);
     t.layout.toggleSplit(t.a);
@@ -175,7 +175,8 @@ TEST(TileLayout, ToggleSplitTurnsTheTilesOwnSplit)
     const TileID only = TileID::make();
     lone.insert(only, kBounds, kGaps);
     const TileLayout before = lone;
-    lone.toggleSplit(only);
+    EXPECT_FALSE(lone.toggleSplit(only));
+    EXPECT_FALSE(lone.toggleSplit(TileID::make()));
     EXPECT_EQ(lone, before);
 }
 
