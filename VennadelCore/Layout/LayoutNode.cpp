@@ -47,14 +47,14 @@ bool operator==(const LayoutNode &a, const LayoutNode &b)
 QJsonValue LayoutNode::toJson() const
 {
     if (isTile())
-        return QJsonObject{{QStringLiteral("tile"), m_tile.toJson()}};
-    const QJsonObject split{
-        {QStringLiteral("axis"), axisName(m_axis)},
-        {QStringLiteral("ratio"), m_ratio},
-        {QStringLiteral("first"), m_first->toJson()},
-        {QStringLiteral("second"), m_second->toJson()},
+        return QJsonObject { { QStringLiteral("tile"), m_tile.toJson() } };
+    const QJsonObject split {
+        { QStringLiteral("axis"), axisName(m_axis) },
+        { QStringLiteral("ratio"), m_ratio },
+        { QStringLiteral("first"), m_first->toJson() },
+        { QStringLiteral("second"), m_second->toJson() },
     };
-    return QJsonObject{{QStringLiteral("split"), split}};
+    return QJsonObject { { QStringLiteral("split"), split } };
 }
 
 std::optional<LayoutNode> LayoutNode::fromJson(const QJsonValue &value)

@@ -30,6 +30,7 @@ public:
 
     // Valid for a tile.
     const TileID &tileID() const { return m_tile; }
+    void setTileID(const TileID &id) { m_tile = id; }
 
     // Valid for a split.
     Axis axis() const { return m_axis; }

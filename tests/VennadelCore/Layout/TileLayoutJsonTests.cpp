@@ -25,7 +25,9 @@ TEST(TileLayoutJson, EmptyLayoutHasNoRootAndDamagedNodesAreRejected)
     ASSERT_TRUE(empty.has_value());
     EXPECT_FALSE(empty->root.has_value());
 
-    const auto broken = TileLayout::fromJson(QJsonDocument::fromJson(
-        R"({"root": {"split": {"axis": "diagonal", "ratio": 0.5, "first": {"tile": "x"}, "second": {}}}})").object());
+    const auto broken = TileLayout::fromJson(
+        QJsonDocument::fromJson(
+            R"({"root": {"split": {"axis": "diagonal", "ratio": 0.5, "first": {"tile": "x"}, "second": {}}}})")
+            .object());
     EXPECT_FALSE(broken.has_value());
 }

@@ -1,0 +1,54 @@
+#include "AddressHistory.h"
+
+#include "Config/Storage.h"
+#include "JsonFile.h"
+
+#include <QDir>
+#include <QJsonArray>
+
+void AddressHistory::record(const QString &folder)
+{
+    const QString path = QDir::cleanPath(folder);
+    paths.removeAll(path);
+    paths.prepend(path);
+    while (paths.size() > limit)
+        paths.removeLast();
+}
+
+QJsonObject AddressHistory::toJson() const
+{
+    return QJsonObject { { QStringLiteral("paths"), QJsonArray::fromStringList(paths) } };
+}
+
+std::optional<AddressHistory> AddressHistory::fromJson(const QJsonObject &object)
+{
+    const QJsonValue list = object.value(QLatin1String("paths"));
+    if (!list.isArray())
+        return std::nullopt;
+    AddressHistory history;
+    for (const QJsonValue &entry : list.toArray()) {
+        if (!entry.isString())
+            return std::nullopt;
+        history.paths.append(entry.toString());
+    }
+    return history;
+}
+
+QString AddressHistory::defaultPath()
+{
+    return Storage::path(QStringLiteral("address-history.json"));
+}
+
+AddressHistory AddressHistory::load(const QString &path)
+{
+    if (const auto object = JsonFile::readObject(path))
+        if (auto history = fromJson(*object))
+            return *history;
+    return {};
+}
+
+bool AddressHistory::save(const QString &path, QString *error) const
+{
+    return JsonFile::writeObject(
+        path, toJson(), QJsonDocument::Compact, [](const QJsonObject &o) { return fromJson(o).has_value(); }, error);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Fuzzy matching of typed text against names, titles and paths (the command palette, workspaces, folders).
+//
+// The query is lower-cased and split at blanks into terms; each term must occur in the lower-cased candidate as
+// a subsequence. The score of a query is (sum of the term scores) x 100 - the candidate's length in characters,
+// so among equal term scores the shorter candidate wins; no terms give 0.
+//
+// The score of one term follows the well-known scheme of fzf's first algorithm: the leftmost occurrence of the
+// term as a subsequence is found, then narrowed from its end backwards to the shortest window, and that window
+// is scored. Every matched character earns 16; a gap costs 3 to open and 1 per further character; a character
+// that starts a word earns a bonus by what precedes it: 10 after a blank or at the start, 9 after a path
+// delimiter ("/", ",", ":", ";", "|"), 8 after any other non-word character ("-", "_", ".", ...), 7 at a
+// lower-to-upper case change or a letter-to-digit change (the case is taken from the candidate as written).
+// Characters continuing a run keep the bonus of the run's first character (at least 4), and the first character
+// of the term counts its bonus twice. So contiguous runs, word starts and path-segment starts rank first.
+// Everything is integer arithmetic on the candidate alone: the ranking is deterministic.
+class FuzzyMatch
+{
+public:
+    static std::optional<int> score(const QString &query, const QString &candidate);
+
+    // A query prepared once for scoring many candidates.
+    class Query
+    {
+    public:
+        explicit Query(const QString &text);
+        bool hasTerms() const { return !m_terms.isEmpty(); }
+        std::optional<int> score(QStringView candidate) const;
+
+    private:
+        QList<QString> m_terms; // lower-cased
+    };
+
+    // The indices of the candidates that match, best first (ties in list order), at most `limit`. Long lists
+    // are scored on several threads; the result does not depend on their number.
+    static QList<qsizetype> rank(const QString &query, const QStringList &candidates, qsizetype limit);
+
+    // The score of one lower-cased term in a candidate; nothing when it is not a subsequence.
+    static std::optional<int> termScore(QStringView term, QStringView candidate);
+};

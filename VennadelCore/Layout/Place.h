@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+// One entry of the places list (go-to popover, palette): a favourite folder, a volume or a server.
+struct Place
+{
+    enum class Kind {
+        FinderFavorite, // a favourite of the desktop's own list (GTK or KDE bookmarks)
+        VexmoraFavorite, // a favourite of the application's own list ("favorites.json")
+        Volume, // a mounted local volume
+        MountedConnection, // a mounted network volume
+        SavedConnection, // a saved or bookmarked server that is not mounted
+    };
+
+    Kind kind = Kind::FinderFavorite;
+    QString name;
+    QUrl url; // the folder, or for a saved connection the server
+    std::optional<QString> detail;
+    std::optional<QString> shortcut;
+
+    friend bool operator==(const Place &, const Place &) = default;
+};

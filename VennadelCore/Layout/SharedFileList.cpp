@@ -1,0 +1,149 @@
+#include "SharedFileList.h"
+
+#include "Config/Storage.h"
+#include "Connection.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+namespace {
+
+std::optional<QList<SharedFileList::Item>> allEntries(const QString &directory, const QString &kdePlaces)
+{
+    const auto gtk = SharedFileList::readGtkBookmarks(directory + QStringLiteral("/bookmarks"));
+    const auto kde = SharedFileList::readKdePlaces(kdePlaces);
+    if (!gtk && !kde)
+        return std::nullopt;
+    QList<SharedFileList::Item> items = gtk.value_or(QList<SharedFileList::Item> {});
+    items += kde.value_or(QList<SharedFileList::Item> {});
+    return items;
+}
+
+} // namespace
+
+QString SharedFileList::directory()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/gtk-3.0");
+}
+
+QString SharedFileList::kdePlacesFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/user-places.xbel");
+}
+
+std::optional<QList<SharedFileList::Item>> SharedFileList::readGtkBookmarks(const QString &file)
+{
+    const auto bytes = Storage::read(file);
+    if (!bytes)
+        return std::nullopt;
+    QList<Item> items;
+    for (const QByteArray &rawLine : bytes->split('\n')) {
+        const QString line = QString::fromUtf8(rawLine).trimmed();
+        if (line.isEmpty())
+            continue;
+        const qsizetype space = line.indexOf(u' ');
+        const QUrl url = QUrl::fromEncoded(line.left(space).toUtf8(), QUrl::StrictMode);
+        if (!url.isValid() || url.scheme().isEmpty())
+            continue;
+        Item item { std::nullopt, url };
+        if (space > 0) {
+            const QString label = line.mid(space + 1).trimmed();
+            if (!label.isEmpty())
+                item.name = label;
+        }
+        items.append(item);
+    }
+    return items;
+}
+
+std::optional<QList<SharedFileList::Item>> SharedFileList::readKdePlaces(const QString &file)
+{
+    const auto bytes = Storage::read(file);
+    if (!bytes)
+        return std::nullopt;
+    QList<Item> items;
+    QXmlStreamReader xml(*bytes);
+    std::optional<Item> current;
+    bool hidden = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("bookmark")) {
+                current = Item { std::nullopt,
+                                 QUrl(xml.attributes().value(QLatin1String("href")).toString(), QUrl::StrictMode) };
+                hidden = false;
+            } else if (current && xml.name() == QLatin1String("title")) {
+                const QString title = xml.readElementText().trimmed();
+                if (!title.isEmpty())
+                    current->name = title;
+            } else if (current && xml.name() == QLatin1String("IsHidden")) {
+                hidden = xml.readElementText().trimmed() == QLatin1String("true");
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("bookmark") && current) {
+            if (!hidden && current->url.isValid() && !current->url.scheme().isEmpty())
+                items.append(*current);
+            current.reset();
+        }
+    }
+    if (xml.hasError())
+        return std::nullopt;
+    return items;
+}
+
+QStringList SharedFileList::favoriteFolders(const QString &directory, const QString &home, const QString &kdePlaces)
+{
+    QStringList folders;
+    QSet<QString> seen;
+    const auto add = [&](const QString &path) {
+        const QString clean = QDir::cleanPath(path);
+        if (!seen.contains(clean) && QFileInfo(clean).isDir()) {
+            seen.insert(clean);
+            folders.append(clean);
+        }
+    };
+    const auto entries = allEntries(directory, kdePlaces);
+    if (!entries) {
+        // The XDG user folders (their names may be localized in user-dirs.dirs), else their usual names.
+        const QString base = QDir::cleanPath(home);
+        const std::pair<QStandardPaths::StandardLocation, const char *> standard[] = {
+            { QStandardPaths::DesktopLocation, "Desktop" },    { QStandardPaths::DocumentsLocation, "Documents" },
+            { QStandardPaths::DownloadLocation, "Downloads" }, { QStandardPaths::MusicLocation, "Music" },
+            { QStandardPaths::PicturesLocation, "Pictures" },  { QStandardPaths::MoviesLocation, "Videos" },
+        };
+        for (const auto &[location, name] : standard) {
+            const QString path = QDir::cleanPath(QStandardPaths::writableLocation(location));
+            add(path.startsWith(base + u'/') ? path : base + u'/' + QLatin1String(name));
+        }
+        return folders;
+    }
+    for (const Item &item : *entries) {
+        const QUrl &url = item.url;
+        if (url.isLocalFile() && (url.host().isEmpty() || url.host() == QLatin1String("localhost")))
+            add(url.path(QUrl::FullyDecoded));
+    }
+    return folders;
+}
+
+QList<SharedFileList::Item> SharedFileList::favoriteServers(const QString &directory, const QString &kdePlaces)
+{
+    QList<Item> servers;
+    const auto entries = allEntries(directory, kdePlaces);
+    if (!entries)
+        return servers;
+    for (Item item : *entries) {
+        if (item.url.isLocalFile() || item.url.host().isEmpty()
+            || !Connection::fromAddress(item.url.toString(QUrl::FullyEncoded)))
+            continue;
+        const QString scheme = item.url.scheme().toLower();
+        if (scheme == QLatin1String("dav"))
+            item.url.setScheme(QStringLiteral("http"));
+        else if (scheme == QLatin1String("davs"))
+            item.url.setScheme(QStringLiteral("https"));
+        item.url.setPassword(QString());
+        servers.append(item);
+    }
+    return servers;
+}
