@@ -92,6 +92,8 @@ public:
     };
     static constexpr int count = 72;
 
+    // The first case; only so that containers can hold commands.
+    constexpr Command() = default;
     constexpr Command(Value value)
         : m_value(value)
     {
@@ -116,7 +118,7 @@ public:
     bool isPanelCommand() const;
 
 private:
-    Value m_value;
+    Value m_value = Open;
 };
 
 inline size_t qHash(Command command, size_t seed = 0)

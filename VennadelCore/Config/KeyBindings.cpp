@@ -45,6 +45,15 @@ std::optional<QStringList> KeyBindings::bindings(const QString &name) const
     return std::nullopt;
 }
 
+std::optional<QStringList> KeyBindings::defaultBindings(const QString &name)
+{
+    if (const auto action = TileAction::fromRawValue(name))
+        return action->defaultBindings();
+    if (const auto command = Command::fromRawValue(name))
+        return command->defaultBindings();
+    return std::nullopt;
+}
+
 void KeyBindings::build(const Overrides &overrides)
 {
     m_entries.reserve(TileAction::count + Command::count);

@@ -33,13 +33,14 @@
 // The configuration's key-map members are one-liners over this type:
 //
 //     KeyBindings keys(bindingOverrides, superSetting);
-//     keys.keymap() / keys.problems()    // VennadelConfig::keymap()
+//     keys.keymap(), keys.problems()     // VennadelConfig::keymap(): the map and its problem lines
 //     keys.commandKeymap()               // VennadelConfig::commandKeymap()
-//     keys.bindings(action)              // VennadelConfig::bindings(for:), also for a Command
-//     keys.keyStroke(command)            // VennadelConfig::keyStroke(for:), also for a TileAction
+//     keys.bindings(actionOrCommand)     // VennadelConfig::bindings(…)
+//     keys.keyStroke(actionOrCommand)    // VennadelConfig::keyStroke(…)
 //     keys.conflicts()                   // VennadelConfig::bindingConflicts()
 //     keys.isBound(stroke)               // userCommandKeymap(): leave out strokes taken by actions or commands
-//     keys.superModifiers()              // VennadelConfig::superModifiers
+//     keys.superModifiers()              // VennadelConfig::superModifiers()
+//     KeyBindings::defaultBindings(name) // changing(): the list written for a name given without one
 class KeyBindings
 {
 public:
@@ -60,6 +61,10 @@ public:
     QStringList bindings(Command command) const { return m_entries[index(command)].texts; }
     // The same by raw name; none for a name that is neither an action nor a command.
     std::optional<QStringList> bindings(const QString &name) const;
+
+    // The default binding texts of a raw name (`TileAction::defaultBindings` or `Command::defaultBindings`); none
+    // for a name that is neither an action nor a command.
+    static std::optional<QStringList> defaultBindings(const QString &name);
 
     // The strokes of the texts in effect that parse, in their order, each once.
     QList<KeyStroke> keyStrokes(TileAction action) const { return m_entries[index(action)].strokes; }

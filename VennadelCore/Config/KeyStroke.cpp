@@ -75,6 +75,16 @@ std::optional<KeyStroke> KeyStroke::parse(const QString &text, Modifiers superMo
     return KeyStroke(modifiers, *key);
 }
 
+std::optional<KeyStroke> KeyStroke::fromQt(int qtKey, Qt::KeyboardModifiers qtModifiers, const QString &unshiftedText)
+{
+    auto key = Key::fromQtKey(qtKey);
+    if (!key)
+        key = Key::fromCharacter(unshiftedText);
+    if (!key)
+        return std::nullopt;
+    return KeyStroke(Modifiers::fromQt(qtModifiers), *key);
+}
+
 QString KeyStroke::bindingName() const
 {
     QStringList parts = modifiers.names();

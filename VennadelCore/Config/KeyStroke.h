@@ -18,9 +18,8 @@
 // matter. The key names are those of `Key::bindingName`; the "+" key is written "plus" or as a trailing "+"
 // ("cmd+plus", "cmd++", "cmd+").
 //
-// A key event becomes a stroke as `KeyStroke(Modifiers::fromQt(event->modifiers()), key)`, the key being
-// `Key::fromQtKey(event->key())` for named and function keys, else `Key::fromCharacter` of the key's unshifted
-// character (Shift+1 is shift with "1").
+// A key event becomes a stroke through `fromQt(event->key(), event->modifiers(), unshiftedText)`, where the
+// widget code supplies the character the physical key gives with no modifier applied (Shift+1 is shift with "1").
 class KeyStroke
 {
 public:
@@ -50,6 +49,12 @@ public:
     // the key that is no modifier name (an empty one included, as in "cmd++a"), `UnknownKey` for a last part
     // that names no key.
     static std::optional<KeyStroke> parse(const QString &text, Modifiers superModifiers, ParseError *error = nullptr);
+
+    // The stroke of a Qt key press: the modifiers from Qt's flags (keypad and group-switch flags ignored); the key
+    // from the Qt key code for named and function keys (`Key::fromQtKey`: Return and Enter, Tab and Backtab,
+    // Backspace, F1 to F20, …), else from `unshiftedText` when that is exactly one character. None otherwise (a
+    // bare modifier key, a composed sequence of several characters, a key without text).
+    static std::optional<KeyStroke> fromQt(int qtKey, Qt::KeyboardModifiers qtModifiers, const QString &unshiftedText);
 
     // The canonical binding text: the modifier names in the order "ctrl", "option", "shift", "cmd", then the
     // key's name, joined by "+" ("option+shift+left"). It never writes "super": the text parses back to the same

@@ -64,6 +64,8 @@ public:
     };
     static constexpr int count = 45;
 
+    // The first case; only so that containers can hold actions.
+    constexpr TileAction() = default;
     constexpr TileAction(Value value)
         : m_value(value)
     {
@@ -94,7 +96,7 @@ public:
     std::optional<Workspace> workspace() const;
 
 private:
-    Value m_value;
+    Value m_value = FocusLeft;
 };
 
 inline size_t qHash(TileAction action, size_t seed = 0)
