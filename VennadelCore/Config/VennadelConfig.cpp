@@ -411,13 +411,12 @@ std::optional<QByteArray> VennadelConfig::changing(const QJsonObject &changes, c
     if (!bindings.isEmpty()) {
         QJsonObject entries = object.value(QLatin1String("bindings")).toObject();
         for (auto it = bindings.begin(); it != bindings.end(); ++it) {
+            const auto defaults = KeyBindings::defaultBindings(it.key());
             if (it.value()) {
                 entries.insert(it.key(), QJsonArray::fromStringList(*it.value()));
-            } else if (const auto action = TileAction::fromRawValue(it.key())) {
-                entries.insert(it.key(), QJsonArray::fromStringList(action->defaultBindings()));
-            } else if (const auto command = Command::fromRawValue(it.key());
-                       command && !command->defaultBindings().isEmpty()) {
-                entries.insert(it.key(), QJsonArray::fromStringList(command->defaultBindings()));
+            } else if (defaults && (TileAction::fromRawValue(it.key()) || !defaults->isEmpty())) {
+                // The defaults are written out (a tile action's even when it has none).
+                entries.insert(it.key(), QJsonArray::fromStringList(*defaults));
             } else {
                 entries.remove(it.key());
             }
