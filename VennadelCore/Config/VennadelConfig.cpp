@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -55,6 +56,8 @@ std::optional<QString> readNumber(const QJsonValue &value, double &field, double
         return CoreText::translate(QStringLiteral("it must be a number"));
     const double number = value.toDouble();
     if (!(number >= minimum && number <= maximum)) {
+        if (maximum == std::numeric_limits<double>::infinity())
+            return CoreText::format(QStringLiteral("it must be a number, %@ or more"), { QString::number(minimum) });
         return CoreText::format(QStringLiteral("it must be a number from %@ to %@"),
                                 { QString::number(minimum), QString::number(maximum) });
     }
@@ -112,7 +115,7 @@ const QList<Setting> &settings()
                           [field](const QJsonValue &v, Config &c, QStringList &) { return readColor(v, c.*field); },
                           [field](const Config &c) { return QJsonValue(c.*field); } });
         };
-        constexpr double huge = 1e9;
+        constexpr double huge = std::numeric_limits<double>::infinity();
 
         boolean("activeGlow", &Config::activeGlow);
         boolean("focusAnimation", &Config::focusAnimation);
