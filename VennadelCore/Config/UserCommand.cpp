@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QJsonObject>
 
+#include <QJsonObject>
+#include <algorithm>
+
 namespace {
 
 // Where a placeholder stands in the command line, as the shell will read it.
@@ -428,6 +431,11 @@ QString UserCommand::expand(const Context &context) const
         }
     }
     return out;
+}
+
+bool UserCommand::canBeTyped(const QString &line)
+{
+    return std::none_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
 }
 
 QString UserCommand::rawValue(Place place)

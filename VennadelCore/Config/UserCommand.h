@@ -40,6 +40,11 @@ public:
     // be read as an option.
     QString expand(const Context &context) const;
 
+    // Whether an expanded line may be typed into a terminal: false when it holds a control character (such as
+    // a line break, a tab or Ctrl-C from a file name), which the terminal or the shell's line editor would act
+    // on even inside quotes.
+    static bool canBeTyped(const QString &line);
+
     // `text` as one word for the POSIX shell: in single quotes, each single quote written as '\''.
     static QString quote(const QString &text);
 

@@ -49,7 +49,8 @@ std::optional<WindowSession> WindowSession::fromJson(const QJsonValue &value)
     record.session = *session;
     if (const QJsonValue frame = object.value(QLatin1String("frame")); frame.isString())
         record.frame = frame.toString();
-    if (const QJsonValue group = object.value(QLatin1String("tabGroup")); group.isDouble())
+    if (const QJsonValue group = object.value(QLatin1String("tabGroup"));
+        group.isDouble() && group.toDouble() == double(group.toInt()))
         record.tabGroup = group.toInt();
     record.isMain = object.value(QLatin1String("isMain")).toBool(false);
     return record;

@@ -234,6 +234,18 @@ TEST_F(UserCommandShell, RandomNamesInRandomContextsStayData)
     }
 }
 
+TEST(UserCommand, LinesWithControlCharactersAreNotTyped)
+{
+    UserCommand::Context context;
+    context.folder = QStringLiteral("/d");
+    context.selected = { QStringLiteral("/d/plain name") };
+    EXPECT_TRUE(UserCommand::canBeTyped(commandOf(QStringLiteral("ls -l %f")).expand(context)));
+    for (const char16_t control : { u'\n', u'\r', u'\t', u'\x03', u'\x1b', u'\x7f' }) {
+        context.selected = { QStringLiteral("/d/x") + QChar(control) + QStringLiteral("rm -rf ~") };
+        EXPECT_FALSE(UserCommand::canBeTyped(commandOf(QStringLiteral("ls -l %f")).expand(context))) << int(control);
+    }
+}
+
 TEST(UserCommand, JsonRoundTripAndBadEntries)
 {
     UserCommand command;
