@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QJsonObject>
 
-#include <QJsonObject>
 #include <algorithm>
 
 namespace {
