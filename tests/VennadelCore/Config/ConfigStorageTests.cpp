@@ -82,6 +82,16 @@ TEST_F(ConfigStorage, BrokenFileGivesDefaultsAndOneLineAndStaysAsItIs)
     EXPECT_EQ(get("config.json"), broken);
 }
 
+TEST_F(ConfigStorage, UnreadableFileGivesDefaultsAndOneLine)
+{
+    ASSERT_TRUE(QDir().mkpath(Storage::configPath()));
+    const auto load = Storage::loadConfig();
+    EXPECT_EQ(load.config, VennadelConfig());
+    ASSERT_EQ(load.problems.size(), 1) << load.problems.join("\n").toStdString();
+    EXPECT_TRUE(load.problems.first().startsWith(Storage::configPath() + ": "));
+    EXPECT_GT(load.problems.first().size(), Storage::configPath().size() + 2);
+}
+
 TEST_F(ConfigStorage, WritingTheConfigurationThroughASymbolicLinkKeepsTheLink)
 {
     QDir().mkpath(Storage::supportDirectory() + "/dotfiles");
