@@ -115,7 +115,7 @@ const QList<Setting> &settings()
                           [field](const QJsonValue &v, Config &c, QStringList &) { return readColor(v, c.*field); },
                           [field](const Config &c) { return QJsonValue(c.*field); } });
         };
-        constexpr double huge = std::numeric_limits<double>::infinity();
+        constexpr double unbounded = std::numeric_limits<double>::infinity();
 
         boolean("activeGlow", &Config::activeGlow);
         boolean("focusAnimation", &Config::focusAnimation);
@@ -130,9 +130,9 @@ const QList<Setting> &settings()
         text("theme", &Config::theme);
         text("terminalFont", &Config::terminalFont);
         text("language", &Config::language);
-        number("borderWidth", &Config::borderWidth, 0, huge);
-        number("activeBorderWidth", &Config::activeBorderWidth, 0, huge);
-        number("cornerRadius", &Config::cornerRadius, 0, huge);
+        number("borderWidth", &Config::borderWidth, 0, unbounded);
+        number("activeBorderWidth", &Config::activeBorderWidth, 0, unbounded);
+        number("cornerRadius", &Config::cornerRadius, 0, unbounded);
         number("inactiveDimming", &Config::inactiveDimming, 0, 1);
         color("activeBorderColor", &Config::activeBorderColor);
         color("inactiveBorderColor", &Config::inactiveBorderColor);
