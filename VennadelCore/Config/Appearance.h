@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The light or dark look of the application: as the desktop says, or forced. Saved by its raw name
+// ("system", "light", "dark").
+enum class Appearance { System, Light, Dark };
+
+QString rawValue(Appearance appearance);
+std::optional<Appearance> appearanceFromRawValue(const QString &text);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// An optional column of a file panel (the name column is always there). Saved by its raw name.
+enum class PanelColumn { Kind, Size, Modified, Created, Permissions, Tags };
+
+QString rawValue(PanelColumn column);
+std::optional<PanelColumn> panelColumnFromRawValue(const QString &text);
+
+// Every column in its fixed order: kind, size, modified, created, permissions, tags.
+QList<PanelColumn> allPanelColumns();
+// The columns of a new configuration: size, modified.
+QList<PanelColumn> defaultPanelColumns();

@@ -1,0 +1,74 @@
+#include "SizeFormat.h"
+
+#include "CoreText.h"
+
+#include <cmath>
+
+QString rawValue(SizeFormat format)
+{
+    return format == SizeFormat::Short ? QStringLiteral("short") : QStringLiteral("exact");
+}
+
+std::optional<SizeFormat> sizeFormatFromRawValue(const QString &text)
+{
+    if (text == QLatin1String("exact"))
+        return SizeFormat::Exact;
+    if (text == QLatin1String("short"))
+        return SizeFormat::Short;
+    return std::nullopt;
+}
+
+namespace {
+
+QLocale grouping(QLocale locale)
+{
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString shortString(qint64 byteCount, const QLocale &locale)
+{
+    if (byteCount == 0)
+        return CoreText::translate(QStringLiteral("Zero bytes"));
+    const QString sign = byteCount < 0 ? locale.negativeSign() : QString();
+    // The magnitude as a double is exact enough for display, and safe for the most negative count.
+    const double magnitude = std::fabs(double(byteCount));
+    if (magnitude < 1000) {
+        const qint64 whole = qint64(magnitude);
+        return sign
+            + (whole == 1 ? CoreText::translate(QStringLiteral("1 byte"))
+                          : CoreText::format(QStringLiteral("%@ bytes"), { locale.toString(whole) }));
+    }
+    static const char *const units[] = { "KB", "MB", "GB", "TB", "PB", "EB" };
+    static const int fractionDigits[] = { 0, 1, 2, 2, 2, 2 };
+    int unit = 0;
+    double value = magnitude / 1000;
+    for (;;) {
+        const double scale = std::pow(10.0, fractionDigits[unit]);
+        const double rounded = std::round(value * scale) / scale;
+        if (rounded < 1000 || unit == 5) {
+            value = rounded;
+            break;
+        }
+        value /= 1000;
+        ++unit;
+    }
+    QString number = grouping(locale).toString(value, 'f', fractionDigits[unit]);
+    if (fractionDigits[unit] > 0) {
+        const QString point = locale.decimalPoint();
+        while (number.endsWith(u'0'))
+            number.chop(1);
+        if (number.endsWith(point))
+            number.chop(point.size());
+    }
+    return sign + number + u' ' + CoreText::translate(QLatin1String(units[unit]));
+}
+
+} // namespace
+
+QString sizeFormatString(SizeFormat format, qint64 byteCount, const QLocale &locale)
+{
+    if (format == SizeFormat::Exact)
+        return grouping(locale).toString(byteCount);
+    return shortString(byteCount, locale);
+}

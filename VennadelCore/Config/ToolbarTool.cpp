@@ -1,0 +1,63 @@
+#include "ToolbarTool.h"
+
+#include "CoreText.h"
+
+#include <QJsonObject>
+
+QString ToolbarTool::rawValue(Target target)
+{
+    return target == Target::Selection ? QStringLiteral("selection") : QStringLiteral("folder");
+}
+
+std::optional<ToolbarTool::Target> ToolbarTool::targetFromRawValue(const QString &text)
+{
+    if (text == QLatin1String("folder"))
+        return Target::Folder;
+    if (text == QLatin1String("selection"))
+        return Target::Selection;
+    return std::nullopt;
+}
+
+QJsonValue ToolbarTool::toJson() const
+{
+    QJsonObject object { { QStringLiteral("name"), name },
+                         { QStringLiteral("app"), app },
+                         { QStringLiteral("opens"), rawValue(opens) } };
+    if (symbol)
+        object.insert(QStringLiteral("symbol"), *symbol);
+    return object;
+}
+
+std::optional<ToolbarTool> ToolbarTool::fromJson(const QJsonValue &value, QString *problem)
+{
+    const auto fail = [&](const QString &why) -> std::optional<ToolbarTool> {
+        if (problem)
+            *problem = why;
+        return std::nullopt;
+    };
+    if (!value.isObject())
+        return fail(CoreText::translate(QStringLiteral("a toolbar tool must be an object")));
+    const QJsonObject object = value.toObject();
+    const QJsonValue name = object.value(QLatin1String("name"));
+    const QJsonValue app = object.value(QLatin1String("app"));
+    if (!name.isString() || name.toString().trimmed().isEmpty())
+        return fail(CoreText::translate(QStringLiteral("“name” must be a text that is not empty")));
+    if (!app.isString() || app.toString().trimmed().isEmpty())
+        return fail(CoreText::translate(QStringLiteral("“app” must be a text that is not empty")));
+    ToolbarTool tool;
+    tool.name = name.toString();
+    tool.app = app.toString();
+    const QJsonValue symbol = object.value(QLatin1String("symbol"));
+    if (symbol.isString())
+        tool.symbol = symbol.toString();
+    else if (!symbol.isUndefined() && !symbol.isNull())
+        return fail(CoreText::translate(QStringLiteral("“symbol” must be a text")));
+    const QJsonValue opens = object.value(QLatin1String("opens"));
+    if (!opens.isUndefined() && !opens.isNull()) {
+        const auto target = targetFromRawValue(opens.toString());
+        if (!target)
+            return fail(CoreText::translate(QStringLiteral("“opens” must be “folder” or “selection”")));
+        tool.opens = *target;
+    }
+    return tool;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// A shell command of the user's own, run on a file panel's items.
+//
+// JSON: {"name": "Pack", "command": "tar czf %d.tgz %n", "key": "ctrl+p", "runsIn": "background"}; "key" may be
+// left out, "runsIn" is "terminal" or "background" (left out: background).
+class UserCommand
+{
+public:
+    enum class Place { Terminal, Background };
+
+    // What the placeholders are filled from; paths are absolute file paths.
+    struct Context
+    {
+        QStringList selected;
+        std::optional<QString> cursor;
+        QString folder;
+        std::optional<QString> otherFolder;
+    };
+
+    QString name;
+    QString command;
+    std::optional<QString> key;
+    Place runsIn = Place::Background;
+
+    // The command line with its placeholders filled in for the POSIX shell:
+    //   %f the selected paths, %n their names, %F the cursor's path (else the first selected path, else nothing),
+    //   %d the folder, %o the other folder (else the folder), %% one percent sign; a percent sign before any other
+    //   character, or at the end, stays as written.
+    // Whatever the names hold, a filled-in value is always data, never shell syntax: each path becomes one
+    // quoted word, also where the user wrote the placeholder inside quotes of their own ('%f', "%f"), inside
+    // $( ), back-quotes or ${ }; inside a here-document it is escaped and its line breaks become blanks; in a
+    // comment or inside $(( )) it is left out. A value starting with "-" gets "./" in front, so that it cannot
+    // be read as an option.
+    QString expand(const Context &context) const;
+
+    // Whether an expanded line may be typed into a terminal: false when it holds a control character (such as
+    // a line break, a tab or Ctrl-C from a file name), which the terminal or the shell's line editor would act
+    // on even inside quotes.
+    static bool canBeTyped(const QString &line);
+
+    // `text` as one word for the POSIX shell: in single quotes, each single quote written as '\''.
+    static QString quote(const QString &text);
+
+    static QString rawValue(Place place);
+    static std::optional<Place> placeFromRawValue(const QString &text);
+
+    QJsonValue toJson() const;
+    // Nothing, with `problem` set to why, when `value` is not a user command ("name" and "command" must be
+    // texts, "key" a text when given, "runsIn" one of the places when given).
+    static std::optional<UserCommand> fromJson(const QJsonValue &value, QString *problem = nullptr);
+
+    friend bool operator==(const UserCommand &, const UserCommand &) = default;
+};
