@@ -8,7 +8,13 @@
 #include <QSet>
 #include <QTextBoundaryFinder>
 
+#include <dirent.h>
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -168,6 +174,24 @@ QString expandTemplate(const QString &replacement, const QRegularExpressionMatch
     return out;
 }
 
+// Runs body(begin, end) over [0, count) on several threads when the work is large enough to pay for them.
+template<typename Body> void parallelFor(qsizetype count, Body body)
+{
+    const int threads =
+        int(std::clamp<qsizetype>(count / 2048, 1, std::clamp(int(std::thread::hardware_concurrency()), 1, 8)));
+    if (threads == 1) {
+        body(qsizetype(0), count);
+        return;
+    }
+    std::vector<std::thread> workers;
+    const qsizetype step = (count + threads - 1) / threads;
+    for (int t = 1; t < threads; ++t)
+        workers.emplace_back([&, t] { body(std::min(count, t * step), std::min(count, (t + 1) * step)); });
+    body(0, std::min(count, step));
+    for (auto &worker : workers)
+        worker.join();
+}
+
 QString twoDigits(int value)
 {
     return QString::asprintf("%02d", value);
@@ -234,12 +258,13 @@ std::optional<QString> BatchRename::expand(const Item &item, int64_t index, Patt
     Mode mode = Mode::Unchanged;
     const qsizetype n = pattern.size();
     for (qsizetype i = 0; i < n;) {
-        if (pattern.mid(i, 2) == QLatin1String("[[")) {
+        const QStringView rest = QStringView(pattern).mid(i);
+        if (rest.startsWith(u"[[")) {
             out += u'[';
             i += 2;
             continue;
         }
-        if (pattern.mid(i, 2) == QLatin1String("]]")) {
+        if (rest.startsWith(u"]]")) {
             out += u']';
             i += 2;
             continue;
@@ -249,7 +274,10 @@ std::optional<QString> BatchRename::expand(const Item &item, int64_t index, Patt
             qsizetype width = 1;
             if (pattern[i].isHighSurrogate() && i + 1 < n && pattern[i + 1].isLowSurrogate())
                 width = 2;
-            out += mapped(pattern.mid(i, width), mode == Mode::Capitalized ? Mode::Upper : mode);
+            if (mode == Mode::Unchanged)
+                out += QStringView(pattern).mid(i, width);
+            else
+                out += mapped(pattern.mid(i, width), mode == Mode::Capitalized ? Mode::Upper : mode);
             i += width;
             continue;
         }
@@ -279,10 +307,12 @@ std::optional<QString> BatchRename::expand(const Item &item, int64_t index, Patt
         const QChar key = token[0];
         const QString argument = token.mid(1);
         std::optional<QString> value;
-        const QDateTime local = item.modified ? item.modified->toLocalTime() : QDateTime();
+        QDateTime local;
         auto dated = [&](auto part) -> std::optional<QString> {
             if (!argument.isEmpty())
                 return std::nullopt;
+            if (item.modified && !local.isValid())
+                local = item.modified->toLocalTime();
             return part();
         };
         switch (key.unicode()) {
@@ -384,7 +414,13 @@ std::optional<QString> BatchRename::replace(const QString &name, const QString &
         QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
         if (!matchCase)
             options |= QRegularExpression::CaseInsensitiveOption;
-        const QRegularExpression expression(search, options);
+        // The preview asks for every item in turn: compile once per thread for the same search and options.
+        thread_local QRegularExpression cached;
+        if (cached.pattern() != search || cached.patternOptions() != options) {
+            cached = QRegularExpression(search, options);
+            cached.optimize();
+        }
+        const QRegularExpression &expression = cached;
         if (!expression.isValid()) {
             if (error)
                 *error = PatternError { PatternError::Kind::InvalidRegularExpression, {} };
@@ -444,56 +480,176 @@ std::optional<QString> BatchRename::newName(const Item &item, int64_t index, Pat
     return result;
 }
 
+BatchRename::Batch::Batch(const QStringList &oldPaths, bool listFolders)
+    : m_listed(listFolders)
+{
+    QHash<QString, int> folderIndex;
+    m_paths.reserve(oldPaths.size());
+    m_folderOf.reserve(oldPaths.size());
+    for (const QString &path : oldPaths) {
+        const QString clean = QDir::cleanPath(path);
+        m_paths.append(clean);
+        m_current.insert(clean);
+        const qsizetype slash = clean.lastIndexOf(u'/');
+        const QString folder = slash > 0 ? clean.left(slash) : (slash == 0 ? QStringLiteral("/") : QString());
+        auto it = folderIndex.constFind(folder);
+        if (it == folderIndex.constEnd()) {
+            it = folderIndex.insert(folder, int(m_folders.size()));
+            m_folders.append(folder);
+            m_foldersLower.append(folder.toLower());
+        }
+        m_folderOf.append(*it);
+    }
+    if (!listFolders)
+        return;
+    for (const QString &folder : std::as_const(m_folders)) {
+        QSet<QString> names, lower;
+        if (DIR *dir = ::opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData())) {
+            while (dirent *entry = ::readdir(dir)) {
+                const QString name = QFile::decodeName(entry->d_name);
+                names.insert(name);
+                lower.insert(name.toLower());
+            }
+            ::closedir(dir);
+        }
+        m_names.append(names);
+        m_namesLower.append(lower);
+    }
+}
+
 QHash<int, BatchRename::Problem> BatchRename::problems(const QStringList &oldPaths, const QStringList &newNames)
 {
-    QHash<int, Problem> result;
-    QSet<QString> current;
-    for (const QString &path : oldPaths)
-        current.insert(QDir::cleanPath(path));
-    // (device, inode) of the batch's items, read only when a target exists on disk.
-    std::optional<QSet<QPair<quint64, quint64>>> batchInodes;
-    auto inodeOf = [](const QString &path) -> std::optional<QPair<quint64, quint64>> {
+    return problems(Batch(oldPaths), newNames);
+}
+
+QStringList BatchRename::newNames(const QList<Item> &items, std::optional<PatternError> *error) const
+{
+    QStringList names(items.size());
+    std::mutex lock;
+    std::optional<std::pair<qsizetype, PatternError>> first;
+    parallelFor(items.size(), [&](qsizetype begin, qsizetype end) {
+        for (qsizetype i = begin; i < end; ++i) {
+            PatternError failure;
+            if (auto name = newName(items[i], i, &failure)) {
+                names[i] = *name;
+            } else {
+                std::lock_guard guard(lock);
+                if (!first || first->first > i)
+                    first = std::make_pair(i, failure);
+            }
+        }
+    });
+    if (error)
+        *error = first ? std::optional<PatternError>(first->second) : std::nullopt;
+    return names;
+}
+
+QHash<int, BatchRename::Problem> BatchRename::problems(const Batch &batch, const QStringList &newNames)
+{
+    using Inode = QPair<quint64, quint64>;
+    auto inodeOf = [](const QString &path) -> std::optional<Inode> {
         struct stat info;
         if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
             return std::nullopt;
-        return QPair<quint64, quint64>(quint64(info.st_dev), quint64(info.st_ino));
+        return Inode(quint64(info.st_dev), quint64(info.st_ino));
     };
-    QHash<QString, int> claimed; // lower-cased target -> last position that claimed it
-    const qsizetype count = std::min(oldPaths.size(), newNames.size());
+    const qsizetype count = std::min(batch.m_paths.size(), newNames.size());
+    enum class Shape : uint8_t { Valid, Empty, Invalid };
+    struct Entry
+    {
+        Shape shape = Shape::Valid;
+        QString lower;
+        size_t hash = 0;
+        std::optional<Inode> found; // what exists at the target, when it is not an item of the batch
+    };
+    std::vector<Entry> entries(static_cast<size_t>(count));
+    // Each name on its own, in parallel: its shape, the key compared for duplicates, and whether the target
+    // exists outside the batch (from the listing, and lstat only where the listing can't rule it out).
+    parallelFor(count, [&](qsizetype begin, qsizetype end) {
+        for (qsizetype i = begin; i < end; ++i) {
+            Entry &e = entries[size_t(i)];
+            const QString &name = newNames[i];
+            if (name.isEmpty()) {
+                e.shape = Shape::Empty;
+                continue;
+            }
+            if (name.contains(u'/') || name.contains(QChar(0)) || name == QLatin1String(".")
+                || name == QLatin1String("..")) {
+                e.shape = Shape::Invalid;
+                continue;
+            }
+            const int folder = batch.m_folderOf[i];
+            const QString &folderPath = batch.m_folders[folder];
+            e.lower = name.toLower();
+            e.hash = qHash(e.lower, size_t(folder) * 0x9E3779B97F4A7C15ull);
+            const QString target = folderPath == QLatin1String("/") ? u'/' + name : folderPath + u'/' + name;
+            if (batch.m_current.contains(target))
+                continue;
+            if (batch.m_listed && !batch.m_names[folder].contains(name)
+                && !batch.m_namesLower[folder].contains(e.lower))
+                continue;
+            e.found = inodeOf(target);
+        }
+    });
+    // Targets found on disk are taken unless they are an item of the batch under another spelling (a change of
+    // letter case on a case-insensitive volume).
+    std::vector<bool> taken(static_cast<size_t>(count), false);
+    bool anyFound = false;
+    for (const Entry &e : entries)
+        anyFound = anyFound || e.found.has_value();
+    if (anyFound) {
+        QSet<Inode> batchInodes;
+        for (const QString &path : batch.m_paths)
+            if (const auto inode = inodeOf(path))
+                batchInodes.insert(*inode);
+        for (qsizetype i = 0; i < count; ++i)
+            taken[size_t(i)] = entries[size_t(i)].found && !batchInodes.contains(*entries[size_t(i)].found);
+    }
+    // Duplicates: names that are equal ignoring case in one folder. Walking the batch in order, each later claim
+    // marks the previous claimant and itself; so every member of such a group is a duplicate, except that the
+    // last one is taken when its target is taken.
+    std::vector<qsizetype> order;
+    order.reserve(size_t(count));
+    for (qsizetype i = 0; i < count; ++i)
+        if (entries[size_t(i)].shape == Shape::Valid)
+            order.push_back(i);
+    auto sameKey = [&](qsizetype a, qsizetype b) {
+        return entries[size_t(a)].hash == entries[size_t(b)].hash && batch.m_folderOf[a] == batch.m_folderOf[b]
+            && entries[size_t(a)].lower == entries[size_t(b)].lower;
+    };
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const Entry &x = entries[size_t(a)], &y = entries[size_t(b)];
+        if (x.hash != y.hash)
+            return x.hash < y.hash;
+        if (batch.m_folderOf[a] != batch.m_folderOf[b])
+            return batch.m_folderOf[a] < batch.m_folderOf[b];
+        if (const int c = x.lower.compare(y.lower); c != 0)
+            return c < 0;
+        return a < b;
+    });
+    QHash<int, Problem> result;
     for (qsizetype i = 0; i < count; ++i) {
-        const QString &name = newNames[i];
-        if (name.isEmpty()) {
+        const Shape shape = entries[size_t(i)].shape;
+        if (shape == Shape::Empty)
             result.insert(int(i), Problem::Empty);
-            continue;
-        }
-        if (name.contains(u'/') || name.contains(QChar(0)) || name == QLatin1String(".")
-            || name == QLatin1String("..")) {
+        else if (shape == Shape::Invalid)
             result.insert(int(i), Problem::Invalid);
-            continue;
+    }
+    for (size_t g = 0; g < order.size();) {
+        size_t end = g + 1;
+        while (end < order.size() && sameKey(order[g], order[end]))
+            ++end;
+        for (size_t k = g; k < end; ++k) {
+            const qsizetype i = order[k];
+            const bool last = k + 1 == end;
+            if (!last)
+                result.insert(int(i), Problem::Duplicate);
+            else if (taken[size_t(i)])
+                result.insert(int(i), Problem::Taken);
+            else if (end - g > 1)
+                result.insert(int(i), Problem::Duplicate);
         }
-        const QString folder = Item::fromPath(oldPaths[i]).folder;
-        const QString target = QDir::cleanPath(folder + u'/' + name);
-        const QString folded = target.toLower();
-        if (const auto it = claimed.constFind(folded); it != claimed.constEnd()) {
-            result.insert(*it, Problem::Duplicate);
-            result.insert(int(i), Problem::Duplicate);
-        }
-        claimed.insert(folded, int(i));
-        if (current.contains(target))
-            continue;
-        const auto found = inodeOf(target);
-        if (!found)
-            continue;
-        if (!batchInodes) {
-            batchInodes.emplace();
-            for (const QString &path : oldPaths)
-                if (const auto inode = inodeOf(path))
-                    batchInodes->insert(*inode);
-        }
-        // The same item under another spelling (a case-insensitive volume) is not taken.
-        if (batchInodes->contains(*found))
-            continue;
-        result.insert(int(i), Problem::Taken);
+        g = end;
     }
     return result;
 }

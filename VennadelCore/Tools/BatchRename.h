@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -56,6 +57,9 @@ public:
 
     // The new name of the item at position `index` of the batch (from 0), or nothing with `error` set.
     std::optional<QString> newName(const Item &item, int64_t index, PatternError *error = nullptr) const;
+    // The new names of a whole batch (item i at index i), computed on several threads for a live preview. An
+    // item whose name can't be built gets an empty name; `error` (when given) receives the first such error.
+    QStringList newNames(const QList<Item> &items, std::optional<PatternError> *error = nullptr) const;
 
     // The problems of proposed names (`newNames[i]` for the item at `oldPaths[i]`), by position. Targets are
     // compared exactly, as on a case-sensitive file system: a name is fine when it is the current path of an
@@ -63,6 +67,28 @@ public:
     // anything else found at the target by lstat (a dangling symbolic link too) is taken. Two names of the
     // batch that differ only in letter case are still both duplicates, so no volume can merge them.
     static QHash<int, Problem> problems(const QStringList &oldPaths, const QStringList &newNames);
+
+    // What `problems` needs to know of the batch, prepared once for a live preview: the items' paths and
+    // folders and, with `listFolders`, the names present in each folder (read once, so a keystroke costs no
+    // file-system lookups). The names are a snapshot; the final check before renaming should use the
+    // two-list form, which asks the file system afresh.
+    class Batch
+    {
+    public:
+        explicit Batch(const QStringList &oldPaths, bool listFolders = false);
+
+    private:
+        friend class BatchRename;
+        QStringList m_paths; // cleaned
+        QList<int> m_folderOf; // index into m_folders per item
+        QStringList m_folders;
+        QStringList m_foldersLower;
+        QSet<QString> m_current;
+        bool m_listed = false;
+        QList<QSet<QString>> m_names; // per folder, exact
+        QList<QSet<QString>> m_namesLower; // per folder, lower-cased
+    };
+    static QHash<int, Problem> problems(const Batch &batch, const QStringList &newNames);
 
 private:
     std::optional<QString> expand(const Item &item, int64_t index, PatternError *error) const;

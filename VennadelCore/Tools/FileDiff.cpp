@@ -404,8 +404,20 @@ FileDiff::Result FileDiff::compare(const QString &left, const QString &right, co
     auto hasZero = [](const QByteArray &bytes) {
         return std::memchr(bytes.constData(), 0, size_t(std::min<qsizetype>(bytes.size(), sniffLength))) != nullptr;
     };
-    if (hasZero(*leftBytes) || hasZero(*rightBytes))
-        return binary();
+    if (hasZero(*leftBytes) || hasZero(*rightBytes)) {
+        // Both files are in memory already: find the first difference there.
+        const qsizetype common = std::min(leftBytes->size(), rightBytes->size());
+        qsizetype at = 0;
+        while (at + 4096 <= common && std::memcmp(leftBytes->constData() + at, rightBytes->constData() + at, 4096) == 0)
+            at += 4096;
+        while (at < common && leftBytes->at(at) == rightBytes->at(at))
+            ++at;
+        result.kind = Result::Kind::Binary;
+        result.firstDifference = at;
+        result.leftSize = *leftSize;
+        result.rightSize = *rightSize;
+        return result;
+    }
     if (isCancelled && isCancelled()) {
         result.kind = Result::Kind::Cancelled;
         return result;

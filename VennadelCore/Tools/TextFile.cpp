@@ -10,11 +10,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -83,9 +89,26 @@ std::vector<char> &scratchBuffer()
     return buffer;
 }
 
+// Appends the offset after every line feed of data[0, length) (plus `base`), 64 bytes at a time.
 void collectStarts(const char *data, int64_t length, int64_t base, std::vector<int64_t> &starts)
 {
-    const char *p = data;
+    int64_t i = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 64 <= length; i += 64) {
+        const auto block = reinterpret_cast<const __m128i *>(data + i);
+        const uint64_t m0 = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(block), lf)));
+        const uint64_t m1 = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(block + 1), lf)));
+        const uint64_t m2 = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(block + 2), lf)));
+        const uint64_t m3 = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(block + 3), lf)));
+        uint64_t mask = m0 | (m1 << 16) | (m2 << 32) | (m3 << 48);
+        while (mask) {
+            starts.push_back(base + i + __builtin_ctzll(mask) + 1);
+            mask &= mask - 1;
+        }
+    }
+#endif
+    const char *p = data + i;
     const char *end = data + length;
     while (p < end) {
         const void *hit = memchr(p, '\n', size_t(end - p));
@@ -203,48 +226,95 @@ std::vector<int64_t> TextFile::lineStarts(int64_t from, int64_t to, const Cancel
 
 int64_t TextFile::indexLines(int64_t from, int64_t to, TextLineIndex &index, const CancelTest &isCancelled) const
 {
-    int64_t position = std::max<int64_t>(from, 0);
-    const int workers = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    struct Segment
+    const int64_t begin = std::max<int64_t>(from, 0);
+    if (begin >= to)
+        return begin;
+    const int64_t total = (to - begin + chunkSize - 1) / chunkSize;
+    const int workers = int(std::clamp<int64_t>(std::min<int64_t>(std::thread::hardware_concurrency(), total), 1, 8));
+    const int ring = workers * 2;
+    struct Slot
     {
-        std::vector<char> buffer;
         std::vector<int64_t> starts;
         int64_t begin = 0;
+        int64_t length = 0;
         int64_t got = 0;
+        bool ready = false;
     };
-    std::vector<Segment> segments(static_cast<size_t>(workers));
-    for (Segment &segment : segments)
-        segment.buffer.resize(size_t(chunkSize));
-    // Rounds of one chunk per worker: read and scanned in parallel, then added to the index in file order.
-    while (position < to && !(isCancelled && isCancelled())) {
-        int used = 0;
-        for (int64_t begin = position; used < workers && begin < to; begin += chunkSize, ++used) {
-            segments[size_t(used)].begin = begin;
-            segments[size_t(used)].starts.clear();
+    std::vector<Slot> pending(static_cast<size_t>(ring));
+    std::mutex lock;
+    std::condition_variable changed;
+    int64_t next = 0, consumed = 0;
+    bool stop = false;
+    // Workers read and scan chunks ahead (at most `ring` chunks in flight); this thread adds them to the index
+    // in file order as they become ready.
+    auto work = [&] {
+        std::vector<char> buffer(256 * 1024);
+        for (;;) {
+            int64_t segment;
+            {
+                std::unique_lock guard(lock);
+                changed.wait(guard, [&] { return stop || next >= total || next < consumed + ring; });
+                if (stop || next >= total)
+                    return;
+                segment = next++;
+            }
+            Slot &slot = pending[static_cast<size_t>(segment % ring)];
+            slot.starts.clear();
+            slot.begin = begin + segment * chunkSize;
+            slot.length = std::min(chunkSize, to - slot.begin);
+            slot.got = 0;
+            // Read in pieces that stay in the processor's cache while they are scanned.
+            while (slot.got < slot.length) {
+                const int64_t want = std::min<int64_t>(int64_t(buffer.size()), slot.length - slot.got);
+                const int64_t got = readInto(buffer.data(), slot.begin + slot.got, want);
+                if (got <= 0)
+                    break;
+                collectStarts(buffer.data(), got, slot.begin + slot.got, slot.starts);
+                slot.got += got;
+                if (got < want)
+                    break;
+            }
+            {
+                std::lock_guard guard(lock);
+                slot.ready = true;
+            }
+            changed.notify_all();
         }
-        auto scan = [&](Segment &segment) {
-            const int64_t length = std::min(chunkSize, to - segment.begin);
-            segment.got = readInto(segment.buffer.data(), segment.begin, length);
-            if (segment.got > 0)
-                collectStarts(segment.buffer.data(), segment.got, segment.begin, segment.starts);
-        };
-        std::vector<std::thread> threads;
-        for (int i = 1; i < used; ++i)
-            threads.emplace_back(scan, std::ref(segments[size_t(i)]));
-        scan(segments[0]);
-        for (auto &thread : threads)
-            thread.join();
-        for (int i = 0; i < used; ++i) {
-            const Segment &segment = segments[size_t(i)];
-            if (segment.got <= 0)
-                return position;
-            for (int64_t start : segment.starts)
-                index.append(start);
-            position = segment.begin + segment.got;
-            if (segment.got < std::min(chunkSize, to - segment.begin))
-                return position; // the file ended (or shrank) here
+    };
+    std::vector<std::thread> threads;
+    for (int i = 0; i < workers; ++i)
+        threads.emplace_back(work);
+    int64_t position = begin;
+    for (int64_t segment = 0; segment < total; ++segment) {
+        if (isCancelled && isCancelled())
+            break;
+        Slot &slot = pending[static_cast<size_t>(segment % ring)];
+        {
+            std::unique_lock guard(lock);
+            changed.wait(guard, [&] { return slot.ready; });
         }
+        if (slot.got <= 0)
+            break;
+        for (int64_t start : slot.starts)
+            index.append(start);
+        position = slot.begin + slot.got;
+        const bool shortRead = slot.got < slot.length; // the file ended (or shrank) here
+        {
+            std::lock_guard guard(lock);
+            slot.ready = false;
+            ++consumed;
+        }
+        changed.notify_all();
+        if (shortRead)
+            break;
     }
+    {
+        std::lock_guard guard(lock);
+        stop = true;
+    }
+    changed.notify_all();
+    for (auto &thread : threads)
+        thread.join();
     return position;
 }
 

@@ -75,6 +75,25 @@ TEST(BatchRename, Counters)
     EXPECT_EQ(renamed(withPattern("[C9223372036854775807+1]"), "a", 1).left(1), "!"); // overflow is an error
 }
 
+TEST(BatchRename, NewNamesOfAWholeBatch)
+{
+    QList<BatchRename::Item> items;
+    for (int i = 0; i < 5000; ++i)
+        items.append({ QStringLiteral("IMG_%1.jpg").arg(i), "/x", std::nullopt });
+    BatchRename r = withPattern(QStringLiteral("[C1:4]-[N].[E]"));
+    r.isRegularExpression = true;
+    r.search = "IMG_(\\d+)";
+    r.replacement = "p$1";
+    const QStringList names = r.newNames(items);
+    ASSERT_EQ(names.size(), 5000);
+    EXPECT_EQ(names[0], "0001-p0.jpg");
+    EXPECT_EQ(names[4999], "5000-p4999.jpg");
+    std::optional<BatchRename::PatternError> error;
+    EXPECT_EQ(withPattern("[Q]").newNames(items, &error)[7], QString());
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->token, "Q");
+}
+
 TEST(BatchRename, DatesAreLocalComponents)
 {
     BatchRename r = withPattern(QStringLiteral("[Y]-[M]-[D]_[h].[m].[s]"));
