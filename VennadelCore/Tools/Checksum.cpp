@@ -239,8 +239,11 @@ std::optional<QString> Checksum::compute(const QString &path, Algorithm algorith
     if (file.fd < 0)
         return std::nullopt;
     struct stat info;
-    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode))
+    if (::fstat(file.fd, &info) != 0 || !(S_ISREG(info.st_mode) || S_ISBLK(info.st_mode)))
         return std::nullopt;
+    const int flags = ::fcntl(file.fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK);
     ::posix_fadvise(file.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     return computeDescriptor(file.fd, algorithm, isCancelled, progress);
 }

@@ -52,7 +52,8 @@ public:
     static std::optional<Algorithm> algorithmOfChecksumFile(const QString &path);
 
     // The digest of the file at `path` as lower-case hexadecimal, or nothing when it can't be opened or read,
-    // is not a regular file (a FIFO or a device is never opened for reading) or `isCancelled` answered true.
+    // is neither a regular file nor a block device (a FIFO or a terminal is never read, so nothing blocks) or
+    // `isCancelled` answered true.
     // Reads 1 MiB at a time; `progress` gets the running byte count after each chunk.
     static std::optional<QString> compute(const QString &path, Algorithm algorithm, const CancelTest &isCancelled = {},
                                           const Progress &progress = {});

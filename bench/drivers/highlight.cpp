@@ -19,6 +19,8 @@ int main(int argc, char **argv)
     auto file = TextFile::open(path);
     if (!file || !language)
         return 1;
+    // The rules are compiled on first use, once per process; that is not a line's cost.
+    SyntaxHighlighter::tokens(QStringLiteral("x"), *language);
     QElapsedTimer total, one;
     total.start();
     long long lines = 0, tokens = 0;

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
+
+#include <atomic>
+#include <thread>
 
 using SH = SyntaxHighlighter;
 using K = SH::Kind;
@@ -104,4 +108,44 @@ TEST(SyntaxHighlighter, HostileLinesStayFast)
     // The cap colours only the beginning of a very long line.
     const QString longLine = QStringLiteral("let ") + QString(20000, u'x') + QStringLiteral(" let");
     EXPECT_EQ(SH::tokens(longLine, SH::Language::Swift).size(), 1);
+}
+
+TEST(SyntaxHighlighter, YamlKeyRuleGivesTheKeysOfTheOriginalRule)
+{
+    // The plain rule (cubic on blank lines) as a reference on ordinary lines.
+    const QRegularExpression original(QStringLiteral(R"(^\s*(?:-\s+)?([\w.\-/"' ]+?)\s*:(?=\s|$))"),
+                                      QRegularExpression::UseUnicodePropertiesOption);
+    const char *lines[] = { "key: value",     "  nested: 1",     "- item: x",    "-   spaced:", "a b c: d",
+                            "\"quoted\": 1",  "'single' : 2",    "path/to.x: y", "key:value",   "a:b: c",
+                            "  - k-e_y.z: v", "tab\tkey: v",     "x :",          "  list:",     "no colon here",
+                            "http://host: x", "key:  # comment", "ünïcode: 1" };
+    for (const char *line : lines) {
+        const QString text = QString::fromUtf8(line);
+        const auto match = original.match(text);
+        QString expected;
+        if (match.hasMatch())
+            expected = QStringLiteral("key:") + match.captured(1);
+        QString got;
+        for (const SH::Token &t : SH::tokens(text, SH::Language::Yaml))
+            if (t.kind == K::Key)
+                got = QStringLiteral("key:") + text.mid(t.location, t.length);
+        EXPECT_EQ(got, expected) << line;
+    }
+}
+
+TEST(SyntaxHighlighter, SharedRulesOnSeveralThreads)
+{
+    const QString line = QStringLiteral("int main() { return 0x1F; } // done");
+    const auto expected = SH::tokens(line, SH::Language::CLike);
+    std::vector<std::thread> threads;
+    std::atomic<int> mismatches { 0 };
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 500; ++i)
+                if (SH::tokens(line, SH::Language::CLike) != expected)
+                    ++mismatches;
+        });
+    for (auto &thread : threads)
+        thread.join();
+    EXPECT_EQ(mismatches, 0);
 }
