@@ -230,6 +230,20 @@ int64_t TextFile::indexLines(int64_t from, int64_t to, TextLineIndex &index, con
     if (begin >= to)
         return begin;
     const int64_t total = (to - begin + chunkSize - 1) / chunkSize;
+    if (total == 1) {
+        // A small range (the tail of a growing log) is scanned here, without helper threads.
+        if (isCancelled && isCancelled())
+            return begin;
+        std::vector<char> &buffer = scratchBuffer();
+        const int64_t got = readInto(buffer.data(), begin, to - begin);
+        if (got <= 0)
+            return begin;
+        std::vector<int64_t> starts;
+        collectStarts(buffer.data(), got, begin, starts);
+        for (int64_t start : starts)
+            index.append(start);
+        return begin + got;
+    }
     const int workers = int(std::clamp<int64_t>(std::min<int64_t>(std::thread::hardware_concurrency(), total), 1, 8));
     const int ring = workers * 2;
     struct Slot

@@ -127,3 +127,25 @@ TEST(TextLine, DecodingAndOffsets)
     EXPECT_EQ(TextLine::byteOffset(1, emoji), 5); // inside the pair: the whole length
     EXPECT_EQ(TextLine::byteOffset(2, emoji), 4);
 }
+
+TEST(TextFile, IndexFollowsAGrowingFileAndStopsWhenCancelled)
+{
+    TempTree tree;
+    const QString path = tree.file("log", "a\nb\n");
+    auto file = TextFile::open(path);
+    TextLineIndex index;
+    int64_t end = file->indexLines(0, file->size(), index);
+    EXPECT_EQ(end, 4);
+    QFile append(path);
+    ASSERT_TRUE(append.open(QIODevice::Append));
+    append.write("c\nd");
+    append.close();
+    end = file->indexLines(end, file->size(), index);
+    EXPECT_EQ(end, 7);
+    EXPECT_EQ(index.count(), 4); // lines start at 0, 2, 4 and 6
+    EXPECT_EQ(index.start(3), 6);
+    EXPECT_EQ(index.lineContaining(5), 2);
+    TextLineIndex cancelled;
+    EXPECT_EQ(file->indexLines(0, file->size(), cancelled, [] { return true; }), 0);
+    EXPECT_EQ(cancelled.count(), 1);
+}
