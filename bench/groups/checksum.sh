@@ -3,8 +3,8 @@
 # checksum files that each side's verifier accepts. Sizes: 4 GiB and 10,000 files of 100 KiB at BENCH_SCALE=1.
 . "$BENCH_LIB"
 scale=${BENCH_SCALE:-1}
-big_mib=$(awk -v s="$scale" 'BEGIN { v = int(4096 * s); print (v < 1 ? 1 : v) }')
-count=$(awk -v s="$scale" 'BEGIN { v = int(10000 * s); print (v < 10 ? 10 : v) }')
+big_mib=$(awk -v s="$scale" 'BEGIN { v = int(4096 * s); printf "%.0f\n", (v < 1 ? 1 : v) }')
+count=$(awk -v s="$scale" 'BEGIN { v = int(10000 * s); printf "%.0f\n", (v < 10 ? 10 : v) }')
 ours=$BENCH_BIN/bench_checksum
 data=$BENCH_TMP/data
 mkdir -p "$data/many"

@@ -5,7 +5,7 @@
 scale=${BENCH_SCALE:-1}
 ours=$BENCH_BIN/bench_diff
 cd "$BENCH_TMP" || exit 1
-bin_mib=$(awk -v s="$scale" 'BEGIN { v = int(2048 * s); print (v < 1 ? 1 : v) }')
+bin_mib=$(awk -v s="$scale" 'BEGIN { v = int(2048 * s); printf "%.0f\n", (v < 1 ? 1 : v) }')
 head -c "$((bin_mib * 1048576))" /dev/urandom > a.bin || { bench_fail "diff setup" "no space"; bench_finish; }
 cp a.bin b.bin
 printf 'X' | dd of=b.bin bs=1 seek=$((bin_mib * 1048576 - 1)) conv=notrunc status=none
@@ -18,8 +18,8 @@ t_ref=$(bench_best 2 sh -c 'cmp a.bin b.bin; [ $? -le 1 ]')
 bench_report "diff binary ${bin_mib} MiB, last byte differs" "$t_ours" "$t_ref" "cmp" "offset $got"
 rm -f a.bin b.bin
 
-text_bytes=$(awk -v s="$scale" 'BEGIN { v = int(67108864 * s); print (v < 65536 ? 65536 : v) }')
-awk -v bytes="$text_bytes" 'BEGIN { srand(7); n = 0; i = 0
+text_bytes=$(awk -v s="$scale" 'BEGIN { v = int(67108864 * s); printf "%.0f\n", (v < 65536 ? 65536 : v) }')
+awk -v bytes="$((text_bytes / 100 * 99))" 'BEGIN { srand(7); n = 0; i = 0
     while (n < bytes - 200) { line = sprintf("%08d %s value=%d status=%s", i, "some ordinary text of a line", int(rand() * 1000000), (rand() < 0.5 ? "ok" : "done"))
         print line; n += length(line) + 1; i++ } }' > left.txt
 awk 'BEGIN { srand(11) } { if (rand() < 0.001) print "changed " $0; else print }' left.txt > right.txt

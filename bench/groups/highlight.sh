@@ -5,7 +5,7 @@
 scale=${BENCH_SCALE:-1}
 ours=$BENCH_BIN/bench_highlight
 cd "$BENCH_TMP" || exit 1
-lines=$(awk -v s="$scale" 'BEGIN { v = int(100000 * s); print (v < 100 ? 100 : v) }')
+lines=$(awk -v s="$scale" 'BEGIN { v = int(100000 * s); printf "%.0f\n", (v < 100 ? 100 : v) }')
 awk -v n="$lines" 'BEGIN { for (i = 0; i < n; i++) { m = i % 8
     if (m == 0) printf "/* block %d */\n", i
     else if (m == 1) printf "#include <header_%d.h>\n", i
@@ -15,7 +15,7 @@ awk -v n="$lines" 'BEGIN { for (i = 0; i < n; i++) { m = i % 8
     else if (m == 5) printf "struct S%d { double a; char *b; };\n", i
     else if (m == 6) printf "    while (true) { break; } /* trailing %d */\n", i
     else printf "\n" } }' > code.c
-log_bytes=$(awk -v s="$scale" 'BEGIN { v = int(100000000 * s); print (v < 100000 ? 100000 : v) }')
+log_bytes=$(awk -v s="$scale" 'BEGIN { v = int(100000000 * s); printf "%.0f\n", (v < 100000 ? 100000 : v) }')
 "$BENCH_BIN/bench_textfile" generate app.log "$log_bytes" || { bench_fail "highlight setup" "generator failed"; bench_finish; }
 pyg=/usr/bin/pygmentize
 [ -x "$pyg" ] || { bench_fail "highlight" "pygmentize missing"; bench_finish; }

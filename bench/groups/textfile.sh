@@ -5,7 +5,7 @@
 scale=${BENCH_SCALE:-1}
 tool=$BENCH_BIN/bench_textfile
 cd "$BENCH_TMP" || exit 1
-bytes=$(awk -v s="$scale" 'BEGIN { v = int(8589934592 * s); print (v < 1048576 ? 1048576 : v) }')
+bytes=$(awk -v s="$scale" 'BEGIN { v = int(8589934592 * s); printf "%.0f\n", (v < 1048576 ? 1048576 : v) }')
 "$tool" generate big.log "$bytes" || { bench_fail "textfile setup" "cannot write $bytes bytes"; bench_finish; }
 needle="NEEDLE-$(date +%s)-near-the-end"
 printf '2024-05-01 00:00:00.000 ERROR %s\n' "$needle" >> big.log
