@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -92,9 +93,11 @@ bool greedyScript(const std::vector<int> &a, const std::vector<int> &b, std::vec
 {
     const int64_t n = int64_t(a.size()), m = int64_t(b.size());
     const int64_t max = n + m;
+    if (max > INT32_MAX)
+        return false; // the trace holds 32-bit positions; the linear-space form takes over
     std::vector<int64_t> v(size_t(2 * max + 3), 0);
     const int64_t offset = max + 1;
-    std::vector<std::vector<int64_t>> trace; // round d: the furthest x of diagonals -d, -d+2, ..., d
+    std::vector<std::vector<int32_t>> trace; // round d: the furthest x of diagonals -d, -d+2, ..., d
     int64_t traceEntries = 0;
     int64_t finalD = -1;
     for (int64_t d = 0; d <= max; ++d) {
@@ -105,7 +108,7 @@ bool greedyScript(const std::vector<int> &a, const std::vector<int> &b, std::vec
         traceEntries += d + 1;
         if (traceEntries > FileDiff::traceBudget)
             return false;
-        std::vector<int64_t> round(size_t(d + 1));
+        std::vector<int32_t> round(size_t(d + 1));
         bool done = false;
         for (int64_t k = -d; k <= d; k += 2) {
             int64_t x;
@@ -119,7 +122,7 @@ bool greedyScript(const std::vector<int> &a, const std::vector<int> &b, std::vec
                 ++y;
             }
             v[size_t(offset + k)] = x;
-            round[size_t((k + d) / 2)] = x;
+            round[size_t((k + d) / 2)] = int32_t(x);
             if (x >= n && y >= m)
                 done = true;
         }
@@ -132,8 +135,8 @@ bool greedyScript(const std::vector<int> &a, const std::vector<int> &b, std::vec
     // Walk back from the end.
     int64_t x = n, y = m;
     for (int64_t d = finalD; d > 0; --d) {
-        const std::vector<int64_t> &previous = trace[size_t(d - 1)];
-        auto at = [&](int64_t k) { return previous[size_t((k + d - 1) / 2)]; };
+        const std::vector<int32_t> &previous = trace[size_t(d - 1)];
+        auto at = [&](int64_t k) { return int64_t(previous[size_t((k + d - 1) / 2)]); };
         const int64_t k = x - y;
         const bool insertion = k == -d || (k != d && at(k - 1) < at(k + 1));
         const int64_t previousK = insertion ? k + 1 : k - 1;
