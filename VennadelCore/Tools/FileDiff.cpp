@@ -6,8 +6,8 @@
 #include <QHash>
 
 #include <algorithm>
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -73,6 +73,77 @@ std::optional<QByteArray> readWhole(const QString &path, int64_t expected)
     bytes.truncate(qsizetype(got));
     return bytes;
 }
+
+// Numbers for distinct lines: an open-addressing table over a fast hash of each line's UTF-16 data.
+class LineNumbers
+{
+public:
+    explicit LineNumbers(size_t expected)
+    {
+        size_t capacity = 16;
+        while (capacity < expected * 2)
+            capacity *= 2;
+        m_slots.assign(capacity, 0);
+        m_mask = capacity - 1;
+    }
+
+    int number(QStringView line)
+    {
+        const uint64_t hash = hashOf(line);
+        for (size_t slot = size_t(hash) & m_mask;; slot = (slot + 1) & m_mask) {
+            const uint32_t entry = m_slots[slot];
+            if (entry == 0) {
+                m_keys.push_back(line);
+                m_hashes.push_back(hash);
+                m_slots[slot] = uint32_t(m_keys.size());
+                if (m_keys.size() * 2 > m_slots.size())
+                    grow();
+                return int(m_keys.size() - 1);
+            }
+            if (m_hashes[entry - 1] == hash && m_keys[entry - 1] == line)
+                return int(entry - 1);
+        }
+    }
+
+private:
+    static uint64_t hashOf(QStringView line)
+    {
+        const unsigned char *p = reinterpret_cast<const unsigned char *>(line.data());
+        size_t n = size_t(line.size()) * 2;
+        uint64_t h = 0x9E3779B97F4A7C15ull ^ (n * 0xC2B2AE3D27D4EB4Full);
+        while (n >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p, 8);
+            h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
+            h ^= h >> 29;
+            p += 8;
+            n -= 8;
+        }
+        uint64_t tail = 0;
+        std::memcpy(&tail, p, n);
+        h = (h ^ tail) * 0x94D049BB133111EBull;
+        return h ^ (h >> 31);
+    }
+
+    void grow()
+    {
+        std::vector<uint32_t> table(m_slots.size() * 2, 0);
+        const size_t mask = table.size() - 1;
+        for (size_t i = 0; i < m_keys.size(); ++i) {
+            size_t slot = size_t(m_hashes[i]) & mask;
+            while (table[slot] != 0)
+                slot = (slot + 1) & mask;
+            table[slot] = uint32_t(i + 1);
+        }
+        m_slots.swap(table);
+        m_mask = mask;
+    }
+
+    std::vector<uint32_t> m_slots; // 0 empty, else index + 1 into m_keys
+    std::vector<QStringView> m_keys;
+    std::vector<uint64_t> m_hashes;
+    size_t m_mask = 0;
+};
 
 QString normalised(const QString &line, const FileDiff::Options &options)
 {
@@ -245,49 +316,82 @@ bool linearScript(const std::vector<int> &a, const std::vector<int> &b, std::vec
 
 } // namespace
 
-QStringList FileDiff::lines(const QByteArray &bytes)
+std::vector<QStringView> FileDiff::lineViews(const QString &text)
 {
-    const QString text = TextToolsUtf8::decode(bytes);
-    QStringList result;
+    std::vector<QStringView> result;
     const qsizetype n = text.size();
     const QChar *data = text.constData();
+    result.reserve(size_t(n / 48 + 1));
     qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = data[i].unicode();
+        if (c > u'\r' && c != 0x85 && c != 0x2028 && c != 0x2029)
+            continue;
         if (c != u'\n' && c != u'\r' && c != 0x85 && c != 0x2028 && c != 0x2029)
             continue;
-        result.append(text.mid(start, i - start));
+        result.emplace_back(data + start, i - start);
         if (c == u'\r' && i + 1 < n && data[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
     if (start < n)
-        result.append(text.mid(start));
+        result.emplace_back(data + start, n - start);
+    return result;
+}
+
+QStringList FileDiff::lines(const QByteArray &bytes)
+{
+    const QString text = TextToolsUtf8::decode(bytes);
+    QStringList result;
+    for (QStringView line : lineViews(text))
+        result.append(line.toString());
     return result;
 }
 
 FileDiff::Result FileDiff::compareLines(const QStringList &left, const QStringList &right, const Options &options,
                                         const CancelTest &isCancelled)
 {
+    auto kept = std::make_shared<std::pair<QStringList, QStringList>>(left, right);
+    std::vector<QStringView> a, b;
+    a.reserve(size_t(left.size()));
+    b.reserve(size_t(right.size()));
+    for (const QString &line : kept->first)
+        a.emplace_back(line);
+    for (const QString &line : kept->second)
+        b.emplace_back(line);
+    Result result = compareLines(a, b, options, isCancelled);
+    result.storage = kept;
+    return result;
+}
+
+FileDiff::Result FileDiff::compareLines(const std::vector<QStringView> &left, const std::vector<QStringView> &right,
+                                        const Options &options, const CancelTest &isCancelled)
+{
     Result result;
     // Each distinct (normalised) line gets a number; the script is computed over the numbers.
-    QHash<QString, int> numbers;
-    auto numbered = [&](const QStringList &lines) {
+    const bool plain = !options.ignoreWhitespace && !options.ignoreCase;
+    std::vector<QString> normalisedLines; // owns the keys when the options change the lines
+    if (!plain) {
+        normalisedLines.reserve(left.size() + right.size());
+        for (QStringView line : left)
+            normalisedLines.push_back(normalised(line.toString(), options));
+        for (QStringView line : right)
+            normalisedLines.push_back(normalised(line.toString(), options));
+    }
+    LineNumbers numbers(left.size() + right.size());
+    size_t keyIndex = 0;
+    auto numbered = [&](const std::vector<QStringView> &lines) {
         std::vector<int> ids;
-        ids.reserve(size_t(lines.size()));
-        const bool plain = !options.ignoreWhitespace && !options.ignoreCase;
-        for (const QString &line : lines) {
-            const QString key = plain ? line : normalised(line, options);
-            auto it = numbers.constFind(key);
-            if (it == numbers.constEnd())
-                it = numbers.insert(key, int(numbers.size()));
-            ids.push_back(it.value());
-        }
+        ids.reserve(lines.size());
+        for (QStringView line : lines)
+            ids.push_back(numbers.number(plain ? line : QStringView(normalisedLines[keyIndex++])));
         return ids;
     };
     const std::vector<int> a = numbered(left);
-    if (isCancelled && isCancelled())
-        return Result { Result::Kind::Cancelled, {}, 0, 0, 0, 0, {} };
+    if (isCancelled && isCancelled()) {
+        result.kind = Result::Kind::Cancelled;
+        return result;
+    }
     const std::vector<int> b = numbered(right);
     if (a == b)
         return result;
@@ -305,7 +409,7 @@ FileDiff::Result FileDiff::compareLines(const QStringList &left, const QStringLi
     bool inChange = false;
     for (;;) {
         if (i < a.size() && removed[i]) {
-            result.rows.append(Row { Row::Kind::Removed, 0, int64_t(i + 1), std::nullopt, left[qsizetype(i)] });
+            result.rows.append(Row { Row::Kind::Removed, 0, int64_t(i + 1), std::nullopt, left[i] });
             ++i;
             if (!inChange)
                 ++result.changes;
@@ -315,14 +419,14 @@ FileDiff::Result FileDiff::compareLines(const QStringList &left, const QStringLi
         if (i >= a.size() && j >= b.size())
             break;
         if (j < b.size() && inserted[j]) {
-            result.rows.append(Row { Row::Kind::Added, 0, std::nullopt, int64_t(j + 1), right[qsizetype(j)] });
+            result.rows.append(Row { Row::Kind::Added, 0, std::nullopt, int64_t(j + 1), right[j] });
             ++j;
             if (!inChange)
                 ++result.changes;
             inChange = true;
             continue;
         }
-        result.rows.append(Row { Row::Kind::Same, 0, int64_t(i + 1), int64_t(j + 1), right[qsizetype(j)] });
+        result.rows.append(Row { Row::Kind::Same, 0, int64_t(i + 1), int64_t(j + 1), right[j] });
         ++i;
         ++j;
         inChange = false;
@@ -390,13 +494,13 @@ FileDiff::Result FileDiff::compare(const QString &left, const QString &right, co
     };
     if (*leftSize > textLimit || *rightSize > textLimit)
         return binary();
-    const auto leftBytes = readWhole(left, *leftSize);
+    auto leftBytes = readWhole(left, *leftSize);
     if (!leftBytes) {
         result.kind = Result::Kind::Unreadable;
         result.unreadable = left;
         return result;
     }
-    const auto rightBytes = readWhole(right, *rightSize);
+    auto rightBytes = readWhole(right, *rightSize);
     if (!rightBytes) {
         result.kind = Result::Kind::Unreadable;
         result.unreadable = right;
@@ -425,7 +529,17 @@ FileDiff::Result FileDiff::compare(const QString &left, const QString &right, co
         result.kind = Result::Kind::Cancelled;
         return result;
     }
-    return compareLines(lines(*leftBytes), lines(*rightBytes), options, isCancelled);
+    auto texts = std::make_shared<std::pair<QString, QString>>(TextToolsUtf8::decode(*leftBytes),
+                                                               TextToolsUtf8::decode(*rightBytes));
+    leftBytes.reset();
+    rightBytes.reset();
+    if (isCancelled && isCancelled()) {
+        result.kind = Result::Kind::Cancelled;
+        return result;
+    }
+    result = compareLines(lineViews(texts->first), lineViews(texts->second), options, isCancelled);
+    result.storage = texts;
+    return result;
 }
 
 QList<FileDiff::Row> FileDiff::folded(const QList<Row> &rows, int context)

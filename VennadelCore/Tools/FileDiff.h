@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 // The comparison of two files: identical, different as binary data (from a given byte on) or different as text,
 // with a line-by-line list of unchanged, removed and added lines (a shortest edit script) that can be folded to
@@ -37,7 +39,10 @@ public:
         int64_t skipped = 0; // for Skipped: the number of unchanged lines folded
         std::optional<int64_t> left; // 1-based line numbers
         std::optional<int64_t> right;
-        QString text; // the line as read, without its line end; empty for Skipped
+        // The line as read, without its line end; empty for Skipped. It views the text that the result holds
+        // (`Result::storage`), so it stays valid as long as any copy of the result does; take a QString of it
+        // to keep a line longer.
+        QStringView text;
         friend bool operator==(const Row &, const Row &) = default;
     };
 
@@ -51,16 +56,27 @@ public:
         int64_t leftSize = 0;
         int64_t rightSize = 0;
         QString unreadable; // Unreadable: the file that could not be read (the left one first)
-        bool operator==(const Result &) const = default;
+        std::shared_ptr<const void> storage; // the decoded texts that the rows' lines view
+        bool operator==(const Result &other) const
+        {
+            return kind == other.kind && rows == other.rows && changes == other.changes
+                && firstDifference == other.firstDifference && leftSize == other.leftSize
+                && rightSize == other.rightSize && unreadable == other.unreadable;
+        }
     };
 
     static Result compare(const QString &left, const QString &right, const Options &options,
                           const CancelTest &isCancelled = {});
     static Result compareLines(const QStringList &left, const QStringList &right, const Options &options,
                                const CancelTest &isCancelled = {});
+    // The same over views of lines; the caller keeps what they view alive as long as the result's rows.
+    static Result compareLines(const std::vector<QStringView> &left, const std::vector<QStringView> &right,
+                               const Options &options, const CancelTest &isCancelled = {});
     static QList<Row> folded(const QList<Row> &rows, int context);
     // The lines of UTF-8 bytes (ill-formed sequences repaired), split at LF, CR, CRLF, U+0085, U+2028, U+2029.
     static QStringList lines(const QByteArray &bytes);
+    // The same split as views into `text` (already decoded).
+    static std::vector<QStringView> lineViews(const QString &text);
     // The first offset at which two files differ, or nothing when they are equal (-1 when cancelled).
     static std::optional<int64_t> firstDifference(const QString &left, const QString &right,
                                                   const CancelTest &isCancelled = {});

@@ -73,6 +73,19 @@ TEST(FileDiff, LinesAndOptions)
     EXPECT_EQ(changed.rows[2].right, 2);
 }
 
+TEST(FileDiff, RowsStayValidWithTheResult)
+{
+    FileDiff::Result result;
+    {
+        TempTree tree;
+        result = FileDiff::compare(tree.file("l", "one\ntwo\n"), tree.file("r", "one\n2\n"), {});
+    }
+    FileDiff::Result copy = result;
+    result = FileDiff::Result();
+    EXPECT_EQ(shape(copy.rows), QStringLiteral("=one-two+2"));
+    EXPECT_EQ(shape(FileDiff::folded(copy.rows, 0)), QStringLiteral("(1)-two+2"));
+}
+
 TEST(FileDiff, LinearSpaceFallbackFindsAShortestScript)
 {
     // Lines that differ everywhere make the edit trace large; the fallback must still give a minimal script
@@ -145,20 +158,23 @@ TEST(FileDiff, ByteComparisonBeyondTheTextLimit)
 
 TEST(FileDiff, Folding)
 {
+    QStringList texts; // rows view their lines
+    for (int i = 0; i < 20; ++i)
+        texts << QString::number(i);
     QList<Row> rows;
     for (int i = 0; i < 20; ++i)
-        rows.append(Row { i == 9 ? RK::Removed : RK::Same, 0, i + 1, i + 1, QString::number(i) });
+        rows.append(Row { i == 9 ? RK::Removed : RK::Same, 0, i + 1, i + 1, texts[i] });
     EXPECT_EQ(shape(FileDiff::folded(rows, 3)), QStringLiteral("(6)=6=7=8-9=10=11=12(7)"));
     QList<Row> gap;
     auto add = [&](RK kind, int count) {
         for (int i = 0; i < count; ++i)
-            gap.append(Row { kind, 0, 1, 1, QString() });
+            gap.append(Row { kind, 0, 1, 1, QStringView() });
     };
     add(RK::Added, 1), add(RK::Same, 7), add(RK::Added, 1);
     EXPECT_EQ(shape(FileDiff::folded(gap, 3)), QStringLiteral("+===(1)===+"));
     gap.clear();
     add(RK::Added, 1), add(RK::Same, 6), add(RK::Added, 1);
     EXPECT_EQ(shape(FileDiff::folded(gap, 3)), QStringLiteral("+======+"));
-    EXPECT_EQ(shape(FileDiff::folded({ Row { RK::Same, 0, 1, 1, "x" } }, 3)), QStringLiteral("(1)"));
+    EXPECT_EQ(shape(FileDiff::folded({ Row { RK::Same, 0, 1, 1, u"x" } }, 3)), QStringLiteral("(1)"));
     EXPECT_TRUE(FileDiff::folded({}, 3).isEmpty());
 }
