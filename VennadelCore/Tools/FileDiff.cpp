@@ -11,8 +11,13 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -87,9 +92,10 @@ public:
         m_mask = capacity - 1;
     }
 
-    int number(QStringView line)
+    int number(QStringView line) { return number(line, hashOf(line)); }
+
+    int number(QStringView line, uint64_t hash)
     {
-        const uint64_t hash = hashOf(line);
         for (size_t slot = size_t(hash) & m_mask;; slot = (slot + 1) & m_mask) {
             const uint32_t entry = m_slots[slot];
             if (entry == 0) {
@@ -105,7 +111,6 @@ public:
         }
     }
 
-private:
     static uint64_t hashOf(QStringView line)
     {
         const unsigned char *p = reinterpret_cast<const unsigned char *>(line.data());
@@ -125,6 +130,7 @@ private:
         return h ^ (h >> 31);
     }
 
+private:
     void grow()
     {
         std::vector<uint32_t> table(m_slots.size() * 2, 0);
@@ -324,6 +330,21 @@ std::vector<QStringView> FileDiff::lineViews(const QString &text)
     result.reserve(size_t(n / 48 + 1));
     qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
+#if defined(__SSE2__)
+        // Skip eight units at a time while none of them can end a line.
+        while (i + 8 <= n) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+            const __m128i low = _mm_cmplt_epi16(_mm_sub_epi16(units, _mm_set1_epi16(1)), _mm_set1_epi16(u'\r'));
+            const __m128i other = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(0x85)),
+                                               _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(0x2028)),
+                                                            _mm_cmpeq_epi16(units, _mm_set1_epi16(0x2029))));
+            if (_mm_movemask_epi8(_mm_or_si128(low, other)) != 0)
+                break;
+            i += 8;
+        }
+        if (i >= n)
+            break;
+#endif
         const char16_t c = data[i].unicode();
         if (c > u'\r' && c != 0x85 && c != 0x2028 && c != 0x2029)
             continue;
@@ -381,10 +402,26 @@ FileDiff::Result FileDiff::compareLines(const std::vector<QStringView> &left, co
     LineNumbers numbers(left.size() + right.size());
     size_t keyIndex = 0;
     auto numbered = [&](const std::vector<QStringView> &lines) {
+        auto keyOf = [&](size_t i) { return plain ? lines[i] : QStringView(normalisedLines[keyIndex + i]); };
+        // The hashes read every line once, in order: computed on several threads; the table is filled here.
+        std::vector<uint64_t> hashes(lines.size());
+        const size_t threads = std::clamp<size_t>(lines.size() / 65536, 1, 8);
+        std::vector<std::thread> workers;
+        const size_t step = (lines.size() + threads - 1) / threads;
+        auto hashRange = [&](size_t begin, size_t end) {
+            for (size_t i = begin; i < end; ++i)
+                hashes[i] = LineNumbers::hashOf(keyOf(i));
+        };
+        for (size_t t = 1; t < threads; ++t)
+            workers.emplace_back(hashRange, std::min(lines.size(), t * step), std::min(lines.size(), (t + 1) * step));
+        hashRange(0, std::min(lines.size(), step));
+        for (auto &worker : workers)
+            worker.join();
         std::vector<int> ids;
         ids.reserve(lines.size());
-        for (QStringView line : lines)
-            ids.push_back(numbers.number(plain ? line : QStringView(normalisedLines[keyIndex++])));
+        for (size_t i = 0; i < lines.size(); ++i)
+            ids.push_back(numbers.number(keyOf(i), hashes[i]));
+        keyIndex += lines.size();
         return ids;
     };
     const std::vector<int> a = numbered(left);
