@@ -27,7 +27,7 @@ int main(int argc, char **argv)
         std::vector<char> buffer;
         buffer.reserve(1 << 24);
         long long written = 0, line = 0;
-        while (written < bytes) {
+        while (written + static_cast<long long>(buffer.size()) < bytes) {
             char head[96];
             const int n = std::snprintf(head, sizeof head, "2024-05-%02d 12:%02d:%02d.%03d %s [worker-%d] ",
                                         int(line % 28) + 1, int(line / 60 % 60), int(line % 60), int(line % 1000),
