@@ -148,6 +148,7 @@ TEST(FileDiff, ByteComparisonBeyondTheTextLimit)
     ASSERT_EQ(result.kind, Kind::Binary);
     EXPECT_EQ(result.firstDifference, FileDiff::chunkSize);
     EXPECT_EQ(result.leftSize, FileDiff::textLimit + 1);
+    EXPECT_EQ(FileDiff::compare(a, b, {}, [] { return true; }).kind, Kind::Cancelled);
     const QString prefix = tree.file("p", QByteArray(100, 'a'));
     const auto shorter = FileDiff::compare(prefix, a, {});
     EXPECT_EQ(shorter.kind, Kind::Binary);
