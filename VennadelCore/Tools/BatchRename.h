@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+// New names for many items at once: a pattern with placeholders ("[N].[E]", "[C1:3]", "[Y]-[M]-[D]", ...), an
+// optional search and replace (plain text or a regular expression) and a case change. It renames nothing and
+// touches the file system only to ask whether a target name is taken.
+class BatchRename
+{
+public:
+    enum class CaseChange { Unchanged, Upper, Lower, Capitalized };
+
+    struct Item
+    {
+        QString name; // the current file name
+        QString folder; // the folder that holds it
+        std::optional<QDateTime> modified;
+        static Item fromPath(const QString &path, const std::optional<QDateTime> &modified = std::nullopt);
+    };
+
+    struct PatternError
+    {
+        enum class Kind { UnknownPlaceholder, UnclosedBracket, InvalidRegularExpression };
+        Kind kind = Kind::UnknownPlaceholder;
+        QString token; // for UnknownPlaceholder: the text between the brackets
+        QString description() const;
+        friend bool operator==(const PatternError &, const PatternError &) = default;
+    };
+
+    enum class Problem { Empty, Invalid, Duplicate, Taken };
+
+    QString pattern = QStringLiteral("[N].[E]");
+    QString search;
+    QString replacement;
+    bool isRegularExpression = false;
+    bool matchCase = false;
+    bool firstOnly = false;
+    bool replacesInExtension = false;
+    CaseChange caseChange = CaseChange::Unchanged;
+    bool changesExtensionCase = true;
+    int64_t counterStart = 1;
+    int64_t counterStep = 1;
+    int64_t counterWidth = 1;
+
+    friend bool operator==(const BatchRename &, const BatchRename &) = default;
+
+    static QString caseChangeName(CaseChange change); // "unchanged", "upper", "lower", "capitalized"
+    static std::optional<CaseChange> caseChangeFromName(const QString &name);
+
+    // The new name of the item at position `index` of the batch (from 0), or nothing with `error` set.
+    std::optional<QString> newName(const Item &item, int64_t index, PatternError *error = nullptr) const;
+    // The new names of a whole batch (item i at index i), computed on several threads for a live preview. An
+    // item whose name can't be built gets an empty name; `error` (when given) receives the first such error.
+    QStringList newNames(const QList<Item> &items, std::optional<PatternError> *error = nullptr) const;
+
+    // The problems of proposed names (`newNames[i]` for the item at `oldPaths[i]`), by position. Targets are
+    // compared exactly, as on a case-sensitive file system: a name is fine when it is the current path of an
+    // item of the batch, or names the very item (a change of letter case on a case-insensitive volume);
+    // anything else found at the target by lstat (a dangling symbolic link too) is taken. Two names of the
+    // batch that differ only in letter case are still both duplicates, so no volume can merge them.
+    static QHash<int, Problem> problems(const QStringList &oldPaths, const QStringList &newNames);
+
+    // What `problems` needs to know of the batch, prepared once for a live preview: the items' paths and
+    // folders and, with `listFolders`, the names present in each folder (read once, so a keystroke costs no
+    // file-system lookups). The names are a snapshot; the final check before renaming should use the
+    // two-list form, which asks the file system afresh.
+    class Batch
+    {
+    public:
+        explicit Batch(const QStringList &oldPaths, bool listFolders = false);
+
+    private:
+        friend class BatchRename;
+        QStringList m_paths; // cleaned
+        QList<int> m_folderOf; // index into m_folders per item
+        QStringList m_folders;
+        QStringList m_foldersLower;
+        QSet<QString> m_current;
+        bool m_listed = false;
+        QList<QSet<QString>> m_names; // per folder, exact
+        QList<QSet<QString>> m_namesLower; // per folder, lower-cased
+    };
+    static QHash<int, Problem> problems(const Batch &batch, const QStringList &newNames);
+
+private:
+    std::optional<QString> expand(const Item &item, int64_t index, PatternError *error) const;
+    std::optional<QString> replace(const QString &name, const QString &originalExtension, PatternError *error) const;
+    QString changeCase(const QString &name) const;
+};

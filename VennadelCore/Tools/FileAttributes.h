@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// One permission bit of a mode word.
+enum class PermissionBit {
+    OwnerRead,
+    OwnerWrite,
+    OwnerExecute,
+    GroupRead,
+    GroupWrite,
+    GroupExecute,
+    OthersRead,
+    OthersWrite,
+    OthersExecute,
+    SetUID,
+    SetGID,
+    Sticky,
+};
+
+// The file flags shown by the attributes sheet. The first fifteen are the BSD flags, with the BSD masks as the
+// bits of `FileAttributes::flags`; on Linux only some of them exist (as inode flags, the ones `chattr` sets),
+// and Linux has a few of its own, added after them. A flag that Linux lacks is reported as unavailable.
+enum class FileFlag {
+    UserAppend,
+    UserImmutable,
+    Hidden,
+    NoDump,
+    Opaque,
+    Tracked,
+    Compressed,
+    DataVault,
+    SystemAppend,
+    SystemImmutable,
+    Archived,
+    NoUnlink,
+    Restricted,
+    Firmlink,
+    Dataless,
+    NoAccessTime,
+    Synchronous,
+    DirectorySynchronous,
+    NoCopyOnWrite,
+};
+
+enum class AttributeState { On, Off, Mixed };
+
+QList<PermissionBit> allPermissionBits();
+uint16_t permissionMask(PermissionBit bit);
+QList<FileFlag> allFileFlags();
+uint32_t flagMask(FileFlag flag); // the bit of the flag in `FileAttributes::flags`
+bool isSystemFlag(FileFlag flag); // only an administrator may change it
+bool isReadOnlyFlag(FileFlag flag); // set by the system, shown for information
+uint32_t linuxInodeFlag(FileFlag flag); // the FS_*_FL bit, 0 when Linux has no such flag
+bool isFlagAvailable(FileFlag flag); // linuxInodeFlag(flag) != 0
+uint32_t flagsFromLinux(uint32_t inodeFlags);
+uint32_t linuxFromFlags(uint32_t flags);
+
+// The attributes of one item, read from the item itself (a symbolic link describes itself).
+struct FileAttributes
+{
+    // A file time with its nanoseconds.
+    struct Time
+    {
+        int64_t seconds = 0;
+        int64_t nanoseconds = 0;
+        QDateTime toDateTime() const;
+        static Time fromDateTime(const QDateTime &dateTime);
+        friend bool operator==(const Time &, const Time &) = default;
+    };
+
+    uint16_t permissions = 0; // mode & 07777
+    uint32_t flags = 0; // in the masks of `flagMask`
+    uint32_t owner = 0;
+    uint32_t group = 0;
+    Time accessed;
+    Time modified;
+    Time changed;
+    std::optional<Time> created; // absent where the file system keeps no creation time
+    bool isDirectory = false;
+    bool isSymbolicLink = false;
+    bool flagsAvailable = false; // the file system answered for its flags (never for a link or a special file)
+
+    // Reads with statx without following a final symbolic link. Nothing on failure, with `error` set to errno.
+    static std::optional<FileAttributes> read(const QString &path, int *error = nullptr);
+
+    friend bool operator==(const FileAttributes &, const FileAttributes &) = default;
+};

@@ -1,0 +1,609 @@
+#include "Tools/FileDiff.h"
+
+#include "Tools/TextToolsUtf8.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+struct Descriptor
+{
+    int fd = -1;
+    explicit Descriptor(const QString &path)
+        : fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK))
+    {
+    }
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+int64_t readFully(int fd, char *buffer, int64_t length, int64_t offset)
+{
+    int64_t done = 0;
+    while (done < length) {
+        const ssize_t got = ::pread(fd, buffer + done, size_t(length - done), off_t(offset + done));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return done > 0 ? done : -1;
+        }
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+
+// Size of a regular file, or nothing when it is missing, unreadable or not a regular file.
+std::optional<int64_t> regularFileSize(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return int64_t(info.st_size);
+}
+
+std::optional<QByteArray> readWhole(const QString &path, int64_t expected)
+{
+    Descriptor file(path);
+    if (file.fd < 0)
+        return std::nullopt;
+    struct stat info;
+    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    // Read into our own buffer rather than mapping: a file truncated meanwhile gives a short read, never SIGBUS.
+    const int64_t length = std::min<int64_t>(std::max<int64_t>(expected, info.st_size), FileDiff::textLimit);
+    QByteArray bytes(qsizetype(length), Qt::Uninitialized);
+    const int64_t got = readFully(file.fd, bytes.data(), length, 0);
+    if (got < 0)
+        return std::nullopt;
+    bytes.truncate(qsizetype(got));
+    return bytes;
+}
+
+// Numbers for distinct lines: an open-addressing table over a fast hash of each line's UTF-16 data.
+class LineNumbers
+{
+public:
+    explicit LineNumbers(size_t expected)
+    {
+        size_t capacity = 16;
+        while (capacity < expected * 2)
+            capacity *= 2;
+        m_slots.assign(capacity, 0);
+        m_mask = capacity - 1;
+    }
+
+    int number(QStringView line) { return number(line, hashOf(line)); }
+
+    int number(QStringView line, uint64_t hash)
+    {
+        for (size_t slot = size_t(hash) & m_mask;; slot = (slot + 1) & m_mask) {
+            const uint32_t entry = m_slots[slot];
+            if (entry == 0) {
+                m_keys.push_back(line);
+                m_hashes.push_back(hash);
+                m_slots[slot] = uint32_t(m_keys.size());
+                if (m_keys.size() * 2 > m_slots.size())
+                    grow();
+                return int(m_keys.size() - 1);
+            }
+            if (m_hashes[entry - 1] == hash && m_keys[entry - 1] == line)
+                return int(entry - 1);
+        }
+    }
+
+    static uint64_t hashOf(QStringView line)
+    {
+        const unsigned char *p = reinterpret_cast<const unsigned char *>(line.data());
+        size_t n = size_t(line.size()) * 2;
+        uint64_t h = 0x9E3779B97F4A7C15ull ^ (n * 0xC2B2AE3D27D4EB4Full);
+        while (n >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p, 8);
+            h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
+            h ^= h >> 29;
+            p += 8;
+            n -= 8;
+        }
+        uint64_t tail = 0;
+        std::memcpy(&tail, p, n);
+        h = (h ^ tail) * 0x94D049BB133111EBull;
+        return h ^ (h >> 31);
+    }
+
+private:
+    void grow()
+    {
+        std::vector<uint32_t> table(m_slots.size() * 2, 0);
+        const size_t mask = table.size() - 1;
+        for (size_t i = 0; i < m_keys.size(); ++i) {
+            size_t slot = size_t(m_hashes[i]) & mask;
+            while (table[slot] != 0)
+                slot = (slot + 1) & mask;
+            table[slot] = uint32_t(i + 1);
+        }
+        m_slots.swap(table);
+        m_mask = mask;
+    }
+
+    std::vector<uint32_t> m_slots; // 0 empty, else index + 1 into m_keys
+    std::vector<QStringView> m_keys;
+    std::vector<uint64_t> m_hashes;
+    size_t m_mask = 0;
+};
+
+QString normalised(const QString &line, const FileDiff::Options &options)
+{
+    QString out = line;
+    if (options.ignoreWhitespace) {
+        out.remove(u' ');
+        out.remove(u'\t');
+    }
+    if (options.ignoreCase)
+        out = out.toLower();
+    return out;
+}
+
+// Myers' greedy algorithm with the paper's tie-break, keeping the furthest points of every round to walk the
+// script back. Gives false when the trace would exceed its budget or the work was cancelled (`cancelled` says).
+bool greedyScript(const std::vector<int> &a, const std::vector<int> &b, std::vector<bool> &removed,
+                  std::vector<bool> &inserted, const FileDiff::CancelTest &isCancelled, bool &cancelled)
+{
+    const int64_t n = int64_t(a.size()), m = int64_t(b.size());
+    const int64_t max = n + m;
+    if (max > INT32_MAX)
+        return false; // the trace holds 32-bit positions; the linear-space form takes over
+    std::vector<int64_t> v(size_t(2 * max + 3), 0);
+    const int64_t offset = max + 1;
+    std::vector<std::vector<int32_t>> trace; // round d: the furthest x of diagonals -d, -d+2, ..., d
+    int64_t traceEntries = 0;
+    int64_t finalD = -1;
+    for (int64_t d = 0; d <= max; ++d) {
+        if ((d & 63) == 0 && isCancelled && isCancelled()) {
+            cancelled = true;
+            return false;
+        }
+        traceEntries += d + 1;
+        if (traceEntries > FileDiff::traceBudget)
+            return false;
+        std::vector<int32_t> round(size_t(d + 1));
+        bool done = false;
+        for (int64_t k = -d; k <= d; k += 2) {
+            int64_t x;
+            if (k == -d || (k != d && v[size_t(offset + k - 1)] < v[size_t(offset + k + 1)]))
+                x = v[size_t(offset + k + 1)];
+            else
+                x = v[size_t(offset + k - 1)] + 1;
+            int64_t y = x - k;
+            while (x < n && y < m && a[size_t(x)] == b[size_t(y)]) {
+                ++x;
+                ++y;
+            }
+            v[size_t(offset + k)] = x;
+            round[size_t((k + d) / 2)] = int32_t(x);
+            if (x >= n && y >= m)
+                done = true;
+        }
+        trace.push_back(std::move(round));
+        if (done) {
+            finalD = d;
+            break;
+        }
+    }
+    // Walk back from the end.
+    int64_t x = n, y = m;
+    for (int64_t d = finalD; d > 0; --d) {
+        const std::vector<int32_t> &previous = trace[size_t(d - 1)];
+        auto at = [&](int64_t k) { return int64_t(previous[size_t((k + d - 1) / 2)]); };
+        const int64_t k = x - y;
+        const bool insertion = k == -d || (k != d && at(k - 1) < at(k + 1));
+        const int64_t previousK = insertion ? k + 1 : k - 1;
+        const int64_t previousX = at(previousK);
+        const int64_t previousY = previousX - previousK;
+        if (insertion)
+            inserted[size_t(previousY)] = true;
+        else
+            removed[size_t(previousX)] = true;
+        x = previousX;
+        y = previousY;
+    }
+    return true;
+}
+
+// Myers' linear-space refinement (middle snakes, divide and conquer): a shortest script in O(N + M) memory.
+bool linearScript(const std::vector<int> &a, const std::vector<int> &b, std::vector<bool> &removed,
+                  std::vector<bool> &inserted, const FileDiff::CancelTest &isCancelled)
+{
+    struct Box
+    {
+        int64_t aLo, aHi, bLo, bHi;
+    };
+    const int64_t total = int64_t(a.size() + b.size());
+    std::vector<int64_t> vf(size_t(total + 3)), vb(size_t(total + 3));
+    std::vector<Box> stack { { 0, int64_t(a.size()), 0, int64_t(b.size()) } };
+    int64_t steps = 0;
+    while (!stack.empty()) {
+        Box box = stack.back();
+        stack.pop_back();
+        while (box.aLo < box.aHi && box.bLo < box.bHi && a[size_t(box.aLo)] == b[size_t(box.bLo)]) {
+            ++box.aLo;
+            ++box.bLo;
+        }
+        while (box.aLo < box.aHi && box.bLo < box.bHi && a[size_t(box.aHi - 1)] == b[size_t(box.bHi - 1)]) {
+            --box.aHi;
+            --box.bHi;
+        }
+        if (box.aLo == box.aHi) {
+            for (int64_t j = box.bLo; j < box.bHi; ++j)
+                inserted[size_t(j)] = true;
+            continue;
+        }
+        if (box.bLo == box.bHi) {
+            for (int64_t i = box.aLo; i < box.aHi; ++i)
+                removed[size_t(i)] = true;
+            continue;
+        }
+        const int64_t n = box.aHi - box.aLo, m = box.bHi - box.bLo;
+        const int64_t delta = n - m;
+        const bool odd = (delta & 1) != 0;
+        const int64_t max = (n + m + 1) / 2;
+        const int64_t offset = max + 1;
+        if (size_t(2 * max + 3) > vf.size()) {
+            vf.resize(size_t(2 * max + 3));
+            vb.resize(size_t(2 * max + 3));
+        }
+        vf[size_t(offset + 1)] = 0;
+        vb[size_t(offset + 1)] = 0;
+        int64_t sx = -1, sy = 0, ex = 0, ey = 0;
+        for (int64_t d = 0; d <= max && sx < 0; ++d) {
+            if ((++steps & 63) == 0 && isCancelled && isCancelled())
+                return false;
+            for (int64_t k = -d; k <= d; k += 2) {
+                int64_t x = (k == -d || (k != d && vf[size_t(offset + k - 1)] < vf[size_t(offset + k + 1)]))
+                    ? vf[size_t(offset + k + 1)]
+                    : vf[size_t(offset + k - 1)] + 1;
+                int64_t y = x - k;
+                const int64_t x0 = x, y0 = y;
+                while (x < n && y < m && a[size_t(box.aLo + x)] == b[size_t(box.bLo + y)]) {
+                    ++x;
+                    ++y;
+                }
+                vf[size_t(offset + k)] = x;
+                const int64_t kr = delta - k;
+                if (odd && kr >= -(d - 1) && kr <= d - 1 && x + vb[size_t(offset + kr)] >= n) {
+                    sx = x0, sy = y0, ex = x, ey = y;
+                    break;
+                }
+            }
+            if (sx >= 0)
+                break;
+            for (int64_t k = -d; k <= d; k += 2) {
+                int64_t x = (k == -d || (k != d && vb[size_t(offset + k - 1)] < vb[size_t(offset + k + 1)]))
+                    ? vb[size_t(offset + k + 1)]
+                    : vb[size_t(offset + k - 1)] + 1;
+                int64_t y = x - k;
+                const int64_t x0 = x, y0 = y;
+                while (x < n && y < m && a[size_t(box.aHi - 1 - x)] == b[size_t(box.bHi - 1 - y)]) {
+                    ++x;
+                    ++y;
+                }
+                vb[size_t(offset + k)] = x;
+                const int64_t kf = delta - k;
+                if (!odd && kf >= -d && kf <= d && x + vf[size_t(offset + kf)] >= n) {
+                    sx = n - x, sy = m - y, ex = n - x0, ey = m - y0;
+                    break;
+                }
+            }
+        }
+        stack.push_back({ box.aLo + ex, box.aHi, box.bLo + ey, box.bHi });
+        stack.push_back({ box.aLo, box.aLo + sx, box.bLo, box.bLo + sy });
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<QStringView> FileDiff::lineViews(const QString &text)
+{
+    std::vector<QStringView> result;
+    const qsizetype n = text.size();
+    const QChar *data = text.constData();
+    result.reserve(size_t(n / 48 + 1));
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+#if defined(__SSE2__)
+        // Skip eight units at a time while none of them can end a line.
+        while (i + 8 <= n) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+            const __m128i low = _mm_cmplt_epi16(_mm_sub_epi16(units, _mm_set1_epi16(1)), _mm_set1_epi16(u'\r'));
+            const __m128i other = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(0x85)),
+                                               _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(0x2028)),
+                                                            _mm_cmpeq_epi16(units, _mm_set1_epi16(0x2029))));
+            if (_mm_movemask_epi8(_mm_or_si128(low, other)) != 0)
+                break;
+            i += 8;
+        }
+        if (i >= n)
+            break;
+#endif
+        const char16_t c = data[i].unicode();
+        if (c > u'\r' && c != 0x85 && c != 0x2028 && c != 0x2029)
+            continue;
+        if (c != u'\n' && c != u'\r' && c != 0x85 && c != 0x2028 && c != 0x2029)
+            continue;
+        result.emplace_back(data + start, i - start);
+        if (c == u'\r' && i + 1 < n && data[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        result.emplace_back(data + start, n - start);
+    return result;
+}
+
+QStringList FileDiff::lines(const QByteArray &bytes)
+{
+    const QString text = TextToolsUtf8::decode(bytes);
+    QStringList result;
+    for (QStringView line : lineViews(text))
+        result.append(line.toString());
+    return result;
+}
+
+FileDiff::Result FileDiff::compareLines(const QStringList &left, const QStringList &right, const Options &options,
+                                        const CancelTest &isCancelled)
+{
+    auto kept = std::make_shared<std::pair<QStringList, QStringList>>(left, right);
+    std::vector<QStringView> a, b;
+    a.reserve(size_t(left.size()));
+    b.reserve(size_t(right.size()));
+    for (const QString &line : kept->first)
+        a.emplace_back(line);
+    for (const QString &line : kept->second)
+        b.emplace_back(line);
+    Result result = compareLines(a, b, options, isCancelled);
+    result.storage = kept;
+    return result;
+}
+
+FileDiff::Result FileDiff::compareLines(const std::vector<QStringView> &left, const std::vector<QStringView> &right,
+                                        const Options &options, const CancelTest &isCancelled)
+{
+    Result result;
+    // Each distinct (normalised) line gets a number; the script is computed over the numbers.
+    const bool plain = !options.ignoreWhitespace && !options.ignoreCase;
+    std::vector<QString> normalisedLines; // owns the keys when the options change the lines
+    if (!plain) {
+        normalisedLines.reserve(left.size() + right.size());
+        for (QStringView line : left)
+            normalisedLines.push_back(normalised(line.toString(), options));
+        for (QStringView line : right)
+            normalisedLines.push_back(normalised(line.toString(), options));
+    }
+    LineNumbers numbers(left.size() + right.size());
+    size_t keyIndex = 0;
+    auto numbered = [&](const std::vector<QStringView> &lines) {
+        auto keyOf = [&](size_t i) { return plain ? lines[i] : QStringView(normalisedLines[keyIndex + i]); };
+        // The hashes read every line once, in order: computed on several threads; the table is filled here.
+        std::vector<uint64_t> hashes(lines.size());
+        const size_t threads = std::clamp<size_t>(lines.size() / 65536, 1, 8);
+        std::vector<std::thread> workers;
+        const size_t step = (lines.size() + threads - 1) / threads;
+        auto hashRange = [&](size_t begin, size_t end) {
+            for (size_t i = begin; i < end; ++i)
+                hashes[i] = LineNumbers::hashOf(keyOf(i));
+        };
+        for (size_t t = 1; t < threads; ++t)
+            workers.emplace_back(hashRange, std::min(lines.size(), t * step), std::min(lines.size(), (t + 1) * step));
+        hashRange(0, std::min(lines.size(), step));
+        for (auto &worker : workers)
+            worker.join();
+        std::vector<int> ids;
+        ids.reserve(lines.size());
+        for (size_t i = 0; i < lines.size(); ++i)
+            ids.push_back(numbers.number(keyOf(i), hashes[i]));
+        keyIndex += lines.size();
+        return ids;
+    };
+    const std::vector<int> a = numbered(left);
+    if (isCancelled && isCancelled()) {
+        result.kind = Result::Kind::Cancelled;
+        return result;
+    }
+    const std::vector<int> b = numbered(right);
+    if (a == b)
+        return result;
+    std::vector<bool> removed(a.size(), false), inserted(b.size(), false);
+    bool cancelled = false;
+    if (!greedyScript(a, b, removed, inserted, isCancelled, cancelled)) {
+        if (cancelled || !linearScript(a, b, removed, inserted, isCancelled)) {
+            result.kind = Result::Kind::Cancelled;
+            return result;
+        }
+    }
+    result.kind = Result::Kind::Text;
+    result.rows.reserve(qsizetype(std::max(a.size(), b.size())));
+    size_t i = 0, j = 0;
+    bool inChange = false;
+    for (;;) {
+        if (i < a.size() && removed[i]) {
+            result.rows.append(Row { Row::Kind::Removed, 0, int64_t(i + 1), std::nullopt, left[i] });
+            ++i;
+            if (!inChange)
+                ++result.changes;
+            inChange = true;
+            continue;
+        }
+        if (i >= a.size() && j >= b.size())
+            break;
+        if (j < b.size() && inserted[j]) {
+            result.rows.append(Row { Row::Kind::Added, 0, std::nullopt, int64_t(j + 1), right[j] });
+            ++j;
+            if (!inChange)
+                ++result.changes;
+            inChange = true;
+            continue;
+        }
+        result.rows.append(Row { Row::Kind::Same, 0, int64_t(i + 1), int64_t(j + 1), right[j] });
+        ++i;
+        ++j;
+        inChange = false;
+    }
+    return result;
+}
+
+std::optional<int64_t> FileDiff::firstDifference(const QString &left, const QString &right,
+                                                 const CancelTest &isCancelled)
+{
+    Descriptor a(left), b(right);
+    if (a.fd < 0 || b.fd < 0)
+        return 0;
+    std::vector<char> bufferA(static_cast<size_t>(chunkSize)), bufferB(static_cast<size_t>(chunkSize));
+    int64_t offset = 0;
+    for (;;) {
+        if (isCancelled && isCancelled())
+            return -1;
+        int64_t gotA = readFully(a.fd, bufferA.data(), chunkSize, offset);
+        int64_t gotB = readFully(b.fd, bufferB.data(), chunkSize, offset);
+        gotA = std::max<int64_t>(gotA, 0);
+        gotB = std::max<int64_t>(gotB, 0);
+        if (gotA == 0 && gotB == 0)
+            return std::nullopt;
+        const int64_t common = std::min(gotA, gotB);
+        if (gotA == gotB && std::memcmp(bufferA.data(), bufferB.data(), size_t(common)) == 0) {
+            offset += gotA;
+            continue;
+        }
+        // Narrow down in 4 KiB blocks with memcmp, then byte by byte.
+        int64_t at = 0;
+        while (at + 4096 <= common && std::memcmp(bufferA.data() + at, bufferB.data() + at, 4096) == 0)
+            at += 4096;
+        while (at < common && bufferA[size_t(at)] == bufferB[size_t(at)])
+            ++at;
+        return offset + at;
+    }
+}
+
+FileDiff::Result FileDiff::compare(const QString &left, const QString &right, const Options &options,
+                                   const CancelTest &isCancelled)
+{
+    Result result;
+    const auto leftSize = regularFileSize(left);
+    const auto rightSize = regularFileSize(right);
+    if (!leftSize || !rightSize) {
+        result.kind = Result::Kind::Unreadable;
+        result.unreadable = leftSize ? right : left;
+        return result;
+    }
+    auto binary = [&]() {
+        const auto difference = firstDifference(left, right, isCancelled);
+        Result r;
+        if (!difference)
+            return r; // identical
+        if (*difference < 0) {
+            r.kind = Result::Kind::Cancelled;
+            return r;
+        }
+        r.kind = Result::Kind::Binary;
+        r.firstDifference = *difference;
+        r.leftSize = *leftSize;
+        r.rightSize = *rightSize;
+        return r;
+    };
+    if (*leftSize > textLimit || *rightSize > textLimit)
+        return binary();
+    auto leftBytes = readWhole(left, *leftSize);
+    if (!leftBytes) {
+        result.kind = Result::Kind::Unreadable;
+        result.unreadable = left;
+        return result;
+    }
+    auto rightBytes = readWhole(right, *rightSize);
+    if (!rightBytes) {
+        result.kind = Result::Kind::Unreadable;
+        result.unreadable = right;
+        return result;
+    }
+    if (*leftBytes == *rightBytes)
+        return result;
+    auto hasZero = [](const QByteArray &bytes) {
+        return std::memchr(bytes.constData(), 0, size_t(std::min<qsizetype>(bytes.size(), sniffLength))) != nullptr;
+    };
+    if (hasZero(*leftBytes) || hasZero(*rightBytes)) {
+        // Both files are in memory already: find the first difference there.
+        const qsizetype common = std::min(leftBytes->size(), rightBytes->size());
+        qsizetype at = 0;
+        while (at + 4096 <= common && std::memcmp(leftBytes->constData() + at, rightBytes->constData() + at, 4096) == 0)
+            at += 4096;
+        while (at < common && leftBytes->at(at) == rightBytes->at(at))
+            ++at;
+        result.kind = Result::Kind::Binary;
+        result.firstDifference = at;
+        result.leftSize = *leftSize;
+        result.rightSize = *rightSize;
+        return result;
+    }
+    if (isCancelled && isCancelled()) {
+        result.kind = Result::Kind::Cancelled;
+        return result;
+    }
+    auto texts = std::make_shared<std::pair<QString, QString>>(TextToolsUtf8::decode(*leftBytes),
+                                                               TextToolsUtf8::decode(*rightBytes));
+    leftBytes.reset();
+    rightBytes.reset();
+    if (isCancelled && isCancelled()) {
+        result.kind = Result::Kind::Cancelled;
+        return result;
+    }
+    result = compareLines(lineViews(texts->first), lineViews(texts->second), options, isCancelled);
+    result.storage = texts;
+    return result;
+}
+
+QList<FileDiff::Row> FileDiff::folded(const QList<Row> &rows, int context)
+{
+    const qsizetype n = rows.size();
+    std::vector<bool> keep(size_t(n), false);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (rows[i].kind == Row::Kind::Same)
+            continue;
+        const qsizetype from = std::max<qsizetype>(0, i - context);
+        const qsizetype to = std::min<qsizetype>(n - 1, i + context);
+        for (qsizetype k = from; k <= to; ++k)
+            keep[size_t(k)] = true;
+    }
+    QList<Row> out;
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (keep[size_t(i)]) {
+            if (run > 0)
+                out.append(Row { Row::Kind::Skipped, run, std::nullopt, std::nullopt, QString() });
+            run = 0;
+            out.append(rows[i]);
+        } else {
+            ++run;
+        }
+    }
+    if (run > 0)
+        out.append(Row { Row::Kind::Skipped, run, std::nullopt, std::nullopt, QString() });
+    return out;
+}

@@ -1,0 +1,448 @@
+#include "Tools/TextFile.h"
+
+#include "Config/CoreText.h"
+#include "Tools/TextLineIndex.h"
+
+#include <QFile>
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+inline char lowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+}
+
+// The first position at or after `from` in `hay` where `needle` matches (ASCII letters folded when
+// `matchCase` is false; the needle is folded already). -1 when there is none.
+int64_t firstMatch(const char *hay, int64_t length, int64_t from, const QByteArray &needle, bool matchCase)
+{
+    const int64_t n = needle.size();
+    if (from < 0)
+        from = 0;
+    if (length - from < n)
+        return -1;
+    if (matchCase) {
+        const void *hit = memmem(hay + from, size_t(length - from), needle.constData(), size_t(n));
+        return hit ? static_cast<const char *>(hit) - hay : -1;
+    }
+    const char *needleData = needle.constData();
+    const char first = needleData[0];
+    const bool letter = first >= 'a' && first <= 'z';
+    const char upper = letter ? char(first - 32) : first;
+    const int64_t lastStart = length - n;
+    int64_t nextLower = -2, nextUpper = letter ? -2 : -1; // -2: not searched yet
+    int64_t position = from;
+    while (position <= lastStart) {
+        if (nextLower != -1 && nextLower < position) {
+            const void *p = memchr(hay + position, first, size_t(lastStart - position + 1));
+            nextLower = p ? static_cast<const char *>(p) - hay : -1;
+        }
+        if (letter && nextUpper != -1 && nextUpper < position) {
+            const void *p = memchr(hay + position, upper, size_t(lastStart - position + 1));
+            nextUpper = p ? static_cast<const char *>(p) - hay : -1;
+        }
+        int64_t candidate;
+        if (nextLower < 0 && nextUpper < 0)
+            return -1;
+        if (nextLower < 0)
+            candidate = nextUpper;
+        else if (nextUpper < 0)
+            candidate = nextLower;
+        else
+            candidate = std::min(nextLower, nextUpper);
+        bool equal = true;
+        for (int64_t k = 1; k < n; ++k) {
+            if (lowerAscii(hay[candidate + k]) != needleData[k]) {
+                equal = false;
+                break;
+            }
+        }
+        if (equal)
+            return candidate;
+        position = candidate + 1;
+    }
+    return -1;
+}
+
+std::vector<char> &scratchBuffer()
+{
+    thread_local std::vector<char> buffer;
+    if (buffer.size() < size_t(TextFile::chunkSize))
+        buffer.resize(size_t(TextFile::chunkSize));
+    return buffer;
+}
+
+// Appends the offset after every line feed of data[0, length) (plus `base`), 64 bytes at a time.
+void collectStarts(const char *data, int64_t length, int64_t base, std::vector<int64_t> &starts)
+{
+    int64_t i = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 64 <= length; i += 64) {
+        const auto block = reinterpret_cast<const __m128i *>(data + i);
+        const uint64_t m0 = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(block), lf)));
+        const uint64_t m1 = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(block + 1), lf)));
+        const uint64_t m2 = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(block + 2), lf)));
+        const uint64_t m3 = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(block + 3), lf)));
+        uint64_t mask = m0 | (m1 << 16) | (m2 << 32) | (m3 << 48);
+        while (mask) {
+            starts.push_back(base + i + __builtin_ctzll(mask) + 1);
+            mask &= mask - 1;
+        }
+    }
+#endif
+    const char *p = data + i;
+    const char *end = data + length;
+    while (p < end) {
+        const void *hit = memchr(p, '\n', size_t(end - p));
+        if (!hit)
+            break;
+        const char *lf = static_cast<const char *>(hit);
+        starts.push_back(base + (lf - data) + 1);
+        p = lf + 1;
+    }
+}
+
+} // namespace
+
+std::shared_ptr<TextFile> TextFile::open(const QString &path, QString *error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (error)
+            *error = CoreText::format(QStringLiteral("The file “%@” couldn’t be opened because there is no such file."),
+                                      { path });
+        return nullptr;
+    }
+    std::shared_ptr<TextFile> file(new TextFile);
+    file->m_path = path;
+    file->m_descriptor = fd;
+    struct stat info;
+    if (::fstat(fd, &info) == 0) {
+        file->m_inode = uint64_t(info.st_ino);
+        file->m_device = uint64_t(info.st_dev);
+    }
+    return file;
+}
+
+TextFile::~TextFile()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
+
+int64_t TextFile::size() const
+{
+    struct stat info;
+    if (::fstat(m_descriptor, &info) != 0)
+        return 0;
+    return int64_t(info.st_size);
+}
+
+bool TextFile::isStillAtItsPath() const
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(m_path).constData(), &info) != 0)
+        return false;
+    return uint64_t(info.st_ino) == m_inode && uint64_t(info.st_dev) == m_device;
+}
+
+TextFile::Change TextFile::change(int64_t knownSize) const
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(m_path).constData(), &info) != 0)
+        return Change::Gone;
+    if (uint64_t(info.st_ino) != m_inode || uint64_t(info.st_dev) != m_device)
+        return Change::Replaced;
+    const int64_t now = size();
+    if (now < knownSize)
+        return Change::Shrunk;
+    if (now > knownSize)
+        return Change::Grown;
+    return Change::Unchanged;
+}
+
+int64_t TextFile::readInto(char *buffer, int64_t begin, int64_t length) const
+{
+    int64_t done = 0;
+    while (done < length) {
+        const ssize_t got = ::pread(m_descriptor, buffer + done, size_t(length - done), off_t(begin + done));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return done > 0 ? done : -1;
+        }
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+
+QByteArray TextFile::read(int64_t begin, int64_t end) const
+{
+    if (begin < 0 || end <= begin)
+        return {};
+    QByteArray bytes(qsizetype(end - begin), Qt::Uninitialized);
+    const int64_t got = readInto(bytes.data(), begin, end - begin);
+    if (got <= 0)
+        return {};
+    bytes.truncate(qsizetype(got));
+    return bytes;
+}
+
+std::vector<int64_t> TextFile::lineStarts(int64_t from, int64_t to, const CancelTest &isCancelled) const
+{
+    std::vector<int64_t> starts;
+    std::vector<char> &buffer = scratchBuffer();
+    int64_t position = std::max<int64_t>(from, 0);
+    while (position < to && !(isCancelled && isCancelled())) {
+        const int64_t length = std::min(chunkSize, to - position);
+        const int64_t got = readInto(buffer.data(), position, length);
+        if (got <= 0)
+            break;
+        collectStarts(buffer.data(), got, position, starts);
+        position += got;
+    }
+    return starts;
+}
+
+int64_t TextFile::indexLines(int64_t from, int64_t to, TextLineIndex &index, const CancelTest &isCancelled) const
+{
+    const int64_t begin = std::max<int64_t>(from, 0);
+    if (begin >= to)
+        return begin;
+    const int64_t total = (to - begin + chunkSize - 1) / chunkSize;
+    if (total == 1) {
+        // A small range (the tail of a growing log) is scanned here, without helper threads.
+        if (isCancelled && isCancelled())
+            return begin;
+        std::vector<char> &buffer = scratchBuffer();
+        const int64_t got = readInto(buffer.data(), begin, to - begin);
+        if (got <= 0)
+            return begin;
+        std::vector<int64_t> starts;
+        collectStarts(buffer.data(), got, begin, starts);
+        for (int64_t start : starts)
+            index.append(start);
+        return begin + got;
+    }
+    const int workers = int(std::clamp<int64_t>(std::min<int64_t>(std::thread::hardware_concurrency(), total), 1, 8));
+    const int ring = workers * 2;
+    struct Slot
+    {
+        std::vector<int64_t> starts;
+        int64_t begin = 0;
+        int64_t length = 0;
+        int64_t got = 0;
+        bool ready = false;
+    };
+    std::vector<Slot> pending(static_cast<size_t>(ring));
+    std::mutex lock;
+    std::condition_variable changed;
+    int64_t next = 0, consumed = 0;
+    bool stop = false;
+    // Workers read and scan chunks ahead (at most `ring` chunks in flight); this thread adds them to the index
+    // in file order as they become ready.
+    auto work = [&] {
+        std::vector<char> buffer(256 * 1024);
+        for (;;) {
+            int64_t segment;
+            {
+                std::unique_lock guard(lock);
+                changed.wait(guard, [&] { return stop || next >= total || next < consumed + ring; });
+                if (stop || next >= total)
+                    return;
+                segment = next++;
+            }
+            Slot &slot = pending[static_cast<size_t>(segment % ring)];
+            slot.starts.clear();
+            slot.begin = begin + segment * chunkSize;
+            slot.length = std::min(chunkSize, to - slot.begin);
+            slot.got = 0;
+            // Read in pieces that stay in the processor's cache while they are scanned.
+            while (slot.got < slot.length) {
+                const int64_t want = std::min<int64_t>(int64_t(buffer.size()), slot.length - slot.got);
+                const int64_t got = readInto(buffer.data(), slot.begin + slot.got, want);
+                if (got <= 0)
+                    break;
+                collectStarts(buffer.data(), got, slot.begin + slot.got, slot.starts);
+                slot.got += got;
+                if (got < want)
+                    break;
+            }
+            {
+                std::lock_guard guard(lock);
+                slot.ready = true;
+            }
+            changed.notify_all();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int i = 0; i < workers; ++i)
+        threads.emplace_back(work);
+    int64_t position = begin;
+    for (int64_t segment = 0; segment < total; ++segment) {
+        if (isCancelled && isCancelled())
+            break;
+        Slot &slot = pending[static_cast<size_t>(segment % ring)];
+        {
+            std::unique_lock guard(lock);
+            changed.wait(guard, [&] { return slot.ready; });
+        }
+        if (slot.got <= 0)
+            break;
+        for (int64_t start : slot.starts)
+            index.append(start);
+        position = slot.begin + slot.got;
+        const bool shortRead = slot.got < slot.length; // the file ended (or shrank) here
+        {
+            std::lock_guard guard(lock);
+            slot.ready = false;
+            ++consumed;
+        }
+        changed.notify_all();
+        if (shortRead)
+            break;
+    }
+    {
+        std::lock_guard guard(lock);
+        stop = true;
+    }
+    changed.notify_all();
+    for (auto &thread : threads)
+        thread.join();
+    return position;
+}
+
+std::optional<TextFile::ByteRange> TextFile::find(const QString &text, int64_t from, bool backward, bool matchCase,
+                                                  const CancelTest &isCancelled) const
+{
+    QByteArray needle = text.normalized(QString::NormalizationForm_C).toUtf8();
+    if (!matchCase)
+        for (char &c : needle)
+            c = lowerAscii(c);
+    return findBytes(needle, from, backward, matchCase, isCancelled);
+}
+
+std::optional<TextFile::ByteRange> TextFile::findBytes(const QByteArray &needle, int64_t from, bool backward,
+                                                       bool matchCase, const CancelTest &isCancelled) const
+{
+    const int64_t n = needle.size();
+    // A needle longer than a chunk can't be found by overlapping chunks (the step would not advance).
+    if (n == 0 || n > chunkSize)
+        return std::nullopt;
+    const int64_t fileSize = size();
+    std::vector<char> &buffer = scratchBuffer();
+    if (!backward) {
+        int64_t position = std::max<int64_t>(from, 0);
+        while (position < fileSize && !(isCancelled && isCancelled())) {
+            const int64_t length = std::min(chunkSize, fileSize - position);
+            const int64_t got = readInto(buffer.data(), position, length);
+            if (got <= 0)
+                return std::nullopt;
+            const int64_t hit = firstMatch(buffer.data(), got, 0, needle, matchCase);
+            if (hit >= 0)
+                return ByteRange { position + hit, position + hit + n };
+            if (got < chunkSize)
+                return std::nullopt;
+            position += chunkSize - (n - 1);
+        }
+        return std::nullopt;
+    }
+    int64_t end = std::min(fileSize, from + n - 1);
+    while (end > 0 && !(isCancelled && isCancelled())) {
+        const int64_t begin = std::max<int64_t>(0, end - chunkSize);
+        const int64_t got = readInto(buffer.data(), begin, end - begin);
+        if (got >= n) {
+            int64_t last = -1;
+            for (int64_t at = firstMatch(buffer.data(), got, 0, needle, matchCase); at >= 0 && begin + at < from;
+                 at = firstMatch(buffer.data(), got, at + 1, needle, matchCase))
+                last = at;
+            if (last >= 0)
+                return ByteRange { begin + last, begin + last + n };
+        }
+        if (begin == 0)
+            return std::nullopt;
+        end = begin + n - 1;
+    }
+    return std::nullopt;
+}
+
+std::optional<TextFile::ByteRange> TextFile::findRegularExpression(const QString &pattern, int64_t from, bool matchCase,
+                                                                   const CancelTest &isCancelled, QString *error,
+                                                                   int64_t maxMatchLength) const
+{
+    const QByteArray utf8 = pattern.toUtf8();
+    int code = 0;
+    PCRE2_SIZE errorOffset = 0;
+    uint32_t options = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_MULTILINE;
+    if (!matchCase)
+        options |= PCRE2_CASELESS;
+    pcre2_code *compiled = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(utf8.constData()), PCRE2_SIZE(utf8.size()),
+                                         options, &code, &errorOffset, nullptr);
+    if (!compiled) {
+        if (error) {
+            PCRE2_UCHAR message[256];
+            pcre2_get_error_message(code, message, sizeof message);
+            *error = QString::fromUtf8(reinterpret_cast<const char *>(message));
+        }
+        return std::nullopt;
+    }
+    std::unique_ptr<pcre2_code, void (*)(pcre2_code *)> codeOwner(compiled, pcre2_code_free);
+    pcre2_jit_compile(compiled, PCRE2_JIT_COMPLETE);
+    pcre2_match_data *match = pcre2_match_data_create_from_pattern(compiled, nullptr);
+    std::unique_ptr<pcre2_match_data, void (*)(pcre2_match_data *)> matchOwner(match, pcre2_match_data_free);
+    pcre2_match_context *context = pcre2_match_context_create(nullptr);
+    std::unique_ptr<pcre2_match_context, void (*)(pcre2_match_context *)> contextOwner(context,
+                                                                                       pcre2_match_context_free);
+    pcre2_set_match_limit(context, 10000000);
+
+    const int64_t overlap = std::clamp<int64_t>(maxMatchLength, 1, chunkSize);
+    const int64_t fileSize = size();
+    std::vector<char> buffer(size_t(chunkSize + overlap));
+    int64_t position = std::max<int64_t>(from, 0);
+    while (position < fileSize && !(isCancelled && isCancelled())) {
+        const int64_t length = std::min(chunkSize + overlap, fileSize - position);
+        const int64_t got = readInto(buffer.data(), position, length);
+        if (got <= 0)
+            return std::nullopt;
+        const bool atEnd = position + got >= fileSize;
+        uint32_t flags = 0;
+        if (position > 0 && read(position - 1, position) != QByteArray("\n"))
+            flags |= PCRE2_NOTBOL;
+        if (!atEnd)
+            flags |= PCRE2_NOTEOL;
+        const int rc = pcre2_match(compiled, reinterpret_cast<PCRE2_SPTR>(buffer.data()), PCRE2_SIZE(got), 0, flags,
+                                   match, context);
+        if (rc >= 0) {
+            const PCRE2_SIZE *ovector = pcre2_get_ovector_pointer(match);
+            const int64_t begin = int64_t(ovector[0]);
+            if (atEnd || begin < chunkSize)
+                return ByteRange { position + begin, position + int64_t(ovector[1]) };
+        } else if (rc != PCRE2_ERROR_NOMATCH) {
+            return std::nullopt; // a match limit: treated as no match rather than a stall
+        }
+        if (atEnd)
+            return std::nullopt;
+        position += chunkSize;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TextLineIndex;
+
+// A text file of any size opened for the viewer: the descriptor stays open, every read is positional (pread),
+// so several threads may read one instance at once, and nothing is mapped, so another process may truncate the
+// file at any time without harm: reads then come back short and scans end at the new end.
+class TextFile
+{
+public:
+    using CancelTest = std::function<bool()>;
+
+    struct ByteRange
+    {
+        int64_t begin = 0;
+        int64_t end = 0;
+        friend bool operator==(const ByteRange &, const ByteRange &) = default;
+    };
+
+    // What became of the open file since it was last looked at (see `change`).
+    enum class Change { Unchanged, Grown, Shrunk, Replaced, Gone };
+
+    static constexpr int64_t chunkSize = 4194304;
+
+    // Opens `path` read-only. Fails (nothing, with the reason in `error`) when it can't be opened; the text is
+    // the system's "no such file" message with the path, whatever the cause, as the viewer expects.
+    static std::shared_ptr<TextFile> open(const QString &path, QString *error = nullptr);
+    ~TextFile();
+    TextFile(const TextFile &) = delete;
+    TextFile &operator=(const TextFile &) = delete;
+
+    QString path() const { return m_path; }
+    int descriptor() const { return m_descriptor; }
+    uint64_t inode() const { return m_inode; }
+
+    // The current size of the open file (asked each time, so it follows a growing file); 0 when unknown.
+    int64_t size() const;
+    // True while the path still names the open file (same device and inode).
+    bool isStillAtItsPath() const;
+    // Compares the file with the size the caller last saw: grown, shrunk (truncated), replaced or deleted.
+    Change change(int64_t knownSize) const;
+
+    // The bytes of [begin, end): fewer at the end of the file, none for an empty range, a negative start or an
+    // error.
+    QByteArray read(int64_t begin, int64_t end) const;
+
+    // The offsets just after every line feed in [from, to), ascending; read in chunks of `chunkSize`, asking
+    // `isCancelled` before each. A cancelled scan gives what it found; a file that shrank ends it early.
+    std::vector<int64_t> lineStarts(int64_t from, int64_t to, const CancelTest &isCancelled = {}) const;
+    // The same scan into a compact index; gives the offset where the scan ended (`to` unless it was cancelled
+    // or the file ended first). Several chunks are scanned in parallel.
+    int64_t indexLines(int64_t from, int64_t to, TextLineIndex &index, const CancelTest &isCancelled = {}) const;
+
+    // The byte range of the first match of `text` (its NFC form in UTF-8) at or after `from`, or with `backward`
+    // of the last match starting before `from`. Without `matchCase` only ASCII letters ignore case. Matches that
+    // straddle chunk borders are found. A text longer than a chunk finds nothing.
+    std::optional<ByteRange> find(const QString &text, int64_t from, bool backward, bool matchCase,
+                                  const CancelTest &isCancelled = {}) const;
+    // The same with raw bytes as the needle (already folded to lower-case ASCII when `matchCase` is false).
+    std::optional<ByteRange> findBytes(const QByteArray &needle, int64_t from, bool backward, bool matchCase,
+                                       const CancelTest &isCancelled = {}) const;
+
+    // Searches a PCRE2 regular expression (UTF-8, matched against the bytes, one line at a time is not
+    // required: "^" and "$" match at line feeds) forward from `from`; matches up to `maxMatchLength` bytes
+    // across chunk borders are found. Nothing when the pattern doesn't compile (`error` says why).
+    std::optional<ByteRange> findRegularExpression(const QString &pattern, int64_t from, bool matchCase,
+                                                   const CancelTest &isCancelled = {}, QString *error = nullptr,
+                                                   int64_t maxMatchLength = 65536) const;
+
+private:
+    TextFile() = default;
+    int64_t readInto(char *buffer, int64_t begin, int64_t length) const;
+
+    QString m_path;
+    int m_descriptor = -1;
+    uint64_t m_inode = 0;
+    uint64_t m_device = 0;
+};

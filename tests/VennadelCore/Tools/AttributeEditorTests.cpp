@@ -1,0 +1,146 @@
+#include "Tools/AttributeEditor.h"
+#include "Tools/AttributeSummary.h"
+
+#include "Support/TempTree.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using VennadelTest::TempTree;
+
+namespace {
+
+FileAttributes attributes(const QString &path)
+{
+    return *FileAttributes::read(path);
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info;
+    ::lstat(QFile::encodeName(path).constData(), &info);
+    return info.st_mode & 07777;
+}
+
+} // namespace
+
+TEST(AttributeSummary, StatesOwnerAndGroup)
+{
+    FileAttributes a, b, c;
+    a.permissions = 0644, b.permissions = 0644, c.permissions = 0444;
+    a.owner = 501, b.owner = 0, c.owner = 0;
+    EXPECT_EQ(AttributeSummary({}).state(PermissionBit::OwnerWrite), AttributeState::Off);
+    EXPECT_EQ(AttributeSummary({ a, b, c }).state(PermissionBit::OwnerWrite), AttributeState::Mixed);
+    EXPECT_EQ(AttributeSummary({ a, b, c }).state(PermissionBit::OwnerRead), AttributeState::On);
+    EXPECT_FALSE(AttributeSummary({ a, b }).owner());
+    EXPECT_EQ(AttributeSummary({ b, c }).owner(), 0u);
+    EXPECT_FALSE(AttributeSummary({}).group());
+    a.flags = flagMask(FileFlag::NoDump);
+    EXPECT_EQ(AttributeSummary({ a, b }).state(FileFlag::NoDump), AttributeState::Mixed);
+}
+
+TEST(AttributeChange, AppliesOnlyTheGivenBits)
+{
+    AttributeChange change;
+    EXPECT_TRUE(change.isEmpty());
+    change.permissions = { { PermissionBit::OthersRead, false }, { PermissionBit::SetUID, true } };
+    EXPECT_FALSE(change.isEmpty());
+    EXPECT_EQ(change.permissionsFrom(0644), 04640);
+    change.flags = { { FileFlag::NoDump, true } };
+    EXPECT_EQ(change.flagsFrom(0x8000), 0x8001u);
+    EXPECT_EQ(linuxFromFlags(flagsFromLinux(FS_IMMUTABLE_FL | FS_NODUMP_FL)), uint32_t(FS_IMMUTABLE_FL | FS_NODUMP_FL));
+    EXPECT_FALSE(isFlagAvailable(FileFlag::Hidden));
+}
+
+TEST(AttributeEditor, TimesOwnerAndSetUidAfterChown)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give files away";
+    TempTree tree;
+    const QString file = tree.file("f");
+    ::chmod(QFile::encodeName(file).constData(), 04755);
+    const FileAttributes before = attributes(file);
+    AttributeChange change;
+    change.owner = 12345;
+    change.modified = FileAttributes::Time { 1000000000, 500 };
+    EXPECT_TRUE(AttributeEditor::apply(change, { file }, false).isEmpty());
+    const FileAttributes after = attributes(file);
+    EXPECT_EQ(after.owner, 12345u);
+    EXPECT_EQ(after.group, before.group);
+    EXPECT_EQ(after.modified, (FileAttributes::Time { 1000000000, 500 }));
+    EXPECT_EQ(after.accessed, before.accessed);
+    EXPECT_EQ(after.permissions, 04755); // Linux cleared set-user-ID on chown; it is put back
+}
+
+TEST(AttributeEditor, SymbolicLinksAreNeverFollowed)
+{
+    TempTree tree;
+    const QString target = tree.file("target");
+    ::chmod(QFile::encodeName(target).constData(), 0600);
+    const QString link = tree.symlink("link", target);
+    AttributeChange change;
+    change.permissions = { { PermissionBit::OthersRead, true } };
+    change.modified = FileAttributes::Time { 1234, 0 };
+    EXPECT_TRUE(AttributeEditor::apply(change, { link }, false).isEmpty());
+    EXPECT_EQ(modeOf(target), 0600u);
+    EXPECT_EQ(attributes(link).modified.seconds, 1234);
+    EXPECT_NE(attributes(target).modified.seconds, 1234);
+}
+
+TEST(AttributeEditor, RecursiveWalkAndFailures)
+{
+    TempTree tree;
+    const QString folder = tree.folder("d");
+    tree.file("d/.hidden");
+    tree.file("d/sub/x");
+    const QString outside = tree.file("outside");
+    ::chmod(QFile::encodeName(outside).constData(), 0600);
+    tree.symlink("d/sub/out", tree.root()); // a link inside: changed as an item, not entered
+    const QString topLink = tree.symlink("toplink", folder);
+    AttributeChange change;
+    change.permissions = { { PermissionBit::GroupWrite, true } };
+    EXPECT_TRUE(AttributeEditor::apply(change, { topLink }, true).isEmpty());
+    EXPECT_FALSE(modeOf(tree.path("d/sub/x")) & 020); // the top link's folder is not entered
+    EXPECT_TRUE(AttributeEditor::apply(change, { folder, tree.path("gone") }, true).size() == 1);
+    for (const char *path : { "d", "d/.hidden", "d/sub", "d/sub/x" })
+        EXPECT_TRUE(modeOf(tree.path(path)) & 020) << path;
+    EXPECT_EQ(modeOf(outside), 0600u);
+    const auto failures = AttributeEditor::apply(change, { tree.path("gone"), folder }, false);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures[0].path, tree.path("gone"));
+    EXPECT_EQ(failures[0].message, QString::fromLocal8Bit(strerror(ENOENT)));
+    AttributeChange created;
+    created.created = FileAttributes::Time { 1, 0 };
+    EXPECT_EQ(AttributeEditor::apply(created, { outside }, false).size(), 1);
+    EXPECT_EQ(AttributeEditor::apply(change, { folder }, true, [] { return true; }).size(), 0);
+}
+
+TEST(AttributeEditor, ImmutableIsClearedLastAfterTheFailedChmod)
+{
+    TempTree tree;
+    const QString file = tree.file("f");
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
+    int flags = 0;
+    const bool supported = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    int locked = flags | FS_IMMUTABLE_FL;
+    const bool settable = supported && ::ioctl(fd, FS_IOC_SETFLAGS, &locked) == 0;
+    ::close(fd);
+    if (!settable)
+        GTEST_SKIP() << "the file system or the process can't set the immutable flag";
+    EXPECT_EQ(attributes(file).flags & flagMask(FileFlag::SystemImmutable), flagMask(FileFlag::SystemImmutable));
+    AttributeChange change;
+    change.permissions = { { PermissionBit::OthersWrite, true } };
+    change.flags = { { FileFlag::SystemImmutable, false } };
+    const auto failures = AttributeEditor::apply(change, { file }, false);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures[0].message, QString::fromLocal8Bit(strerror(EPERM)));
+    EXPECT_EQ(attributes(file).flags & flagMask(FileFlag::SystemImmutable), 0u);
+}

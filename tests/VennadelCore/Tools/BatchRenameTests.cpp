@@ -1,0 +1,163 @@
+#include "Tools/BatchRename.h"
+
+#include "Support/TempTree.h"
+
+#include <gtest/gtest.h>
+
+using VennadelTest::TempTree;
+using Problem = BatchRename::Problem;
+
+namespace {
+
+QString renamed(const BatchRename &r, const QString &name, int64_t index = 0)
+{
+    BatchRename::PatternError error;
+    const auto result = r.newName({ name, QStringLiteral("/home/u/Photos"), std::nullopt }, index, &error);
+    return result ? *result : QStringLiteral("!") + error.description();
+}
+
+BatchRename withPattern(const QString &pattern)
+{
+    BatchRename r;
+    r.pattern = pattern;
+    return r;
+}
+
+} // namespace
+
+TEST(BatchRename, PatternTable)
+{
+    const std::tuple<const char *, const char *, const char *> cases[] = {
+        { "[N].[E]", "photo.jpg", "photo.jpg" },
+        { "[N].[E]", "Projects", "Projects" },
+        { "[N].[E]", ".profile", ".profile" },
+        { "[[N]]", "x.txt", "[N]" },
+        { "a]b", "x.txt", "a]b" },
+        { "[N", "x.txt", "!A “[” isn't closed. Write “[[” for the bracket itself." },
+        { "[X]", "x.txt", "!Unknown placeholder [X]" },
+        { "[]", "x.txt", "!Unknown placeholder []" },
+        { "[P1]", "x.txt", "!Unknown placeholder [P1]" },
+        { "[U][N]-x", "ab.txt", "AB-X" },
+        { "[F]ab [N]", "hello world.txt", "AB Hello World" },
+        { "[U]a[n]b", "x", "Ab" },
+        { "[N2-]", "abcd.txt", "bcd" },
+        { "[N-2]", "abcd.txt", "cd" },
+        { "[N3-1]", "abcd.txt", "" },
+        { "[N1-3]", "ab.txt", "ab" },
+        { "[N5]", "ab.txt", "" },
+        { "[E1]", "abcd.txt", "t" },
+        { "[N0]", "abcd.txt", "!Unknown placeholder [N0]" },
+        { "[N-]", "abcd.txt", "!Unknown placeholder [N-]" },
+        { "[C+]", "a", "!Unknown placeholder [C+]" },
+        { "[C1:]", "a", "!Unknown placeholder [C1:]" },
+        { "[Y]-[M]-[D] [h][m][s]", "a", "0000-00-00 000000" },
+        { "[P]-[G]", "a", "Photos-u" },
+        { "[A]", "e\u0301x.tar.gz", "e\u0301x.tar.gz" },
+        { "[N1]", "e\u0301x", "e\u0301" },
+    };
+    for (const auto &[pattern, name, expected] : cases)
+        EXPECT_EQ(renamed(withPattern(QString::fromUtf8(pattern)), QString::fromUtf8(name)),
+                  QString::fromUtf8(expected))
+            << pattern << " on " << name;
+}
+
+TEST(BatchRename, Counters)
+{
+    const BatchRename r = withPattern(QStringLiteral("[C10+5:3]"));
+    EXPECT_EQ(renamed(r, "a", 0), "010");
+    EXPECT_EQ(renamed(r, "a", 1), "015");
+    EXPECT_EQ(renamed(r, "a", 2), "020");
+    BatchRename negative = withPattern(QStringLiteral("[C]"));
+    negative.counterStart = -1;
+    negative.counterWidth = 2;
+    EXPECT_EQ(renamed(negative, "a"), "-01");
+    EXPECT_EQ(renamed(withPattern("[C10+-1]"), "a", 3), "7");
+    EXPECT_EQ(renamed(withPattern("[C9223372036854775807+1]"), "a", 1).left(1), "!"); // overflow is an error
+}
+
+TEST(BatchRename, NewNamesOfAWholeBatch)
+{
+    QList<BatchRename::Item> items;
+    for (int i = 0; i < 5000; ++i)
+        items.append({ QStringLiteral("IMG_%1.jpg").arg(i), "/x", std::nullopt });
+    BatchRename r = withPattern(QStringLiteral("[C1:4]-[N].[E]"));
+    r.isRegularExpression = true;
+    r.search = "IMG_(\\d+)";
+    r.replacement = "p$1";
+    const QStringList names = r.newNames(items);
+    ASSERT_EQ(names.size(), 5000);
+    EXPECT_EQ(names[0], "0001-p0.jpg");
+    EXPECT_EQ(names[4999], "5000-p4999.jpg");
+    std::optional<BatchRename::PatternError> error;
+    EXPECT_EQ(withPattern("[Q]").newNames(items, &error)[7], QString());
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->token, "Q");
+}
+
+TEST(BatchRename, DatesAreLocalComponents)
+{
+    BatchRename r = withPattern(QStringLiteral("[Y]-[M]-[D]_[h].[m].[s]"));
+    const QDateTime when(QDate(2024, 3, 9), QTime(7, 5, 4), Qt::LocalTime);
+    EXPECT_EQ(r.newName({ "a", "/x", when }, 0), QStringLiteral("2024-03-09_07.05.04"));
+}
+
+TEST(BatchRename, SearchReplaceAndCase)
+{
+    BatchRename r;
+    r.search = "o";
+    r.replacement = "0";
+    EXPECT_EQ(renamed(r, "foo.odt"), "f00.odt");
+    r.replacesInExtension = true;
+    EXPECT_EQ(renamed(r, "foo.odt"), "f00.0dt");
+    r = BatchRename();
+    r.isRegularExpression = true;
+    r.search = "(\\d+)";
+    r.replacement = "n$1";
+    r.firstOnly = true;
+    EXPECT_EQ(renamed(r, "a1b22.txt"), "an1b22.txt");
+    r.firstOnly = false;
+    r.replacement = "\\$$0";
+    EXPECT_EQ(renamed(r, "a1b22.txt"), "a$1b$22.txt");
+    r.search = "(";
+    EXPECT_EQ(renamed(r, "a.txt"), "!The search isn't a valid regular expression.");
+    r.isRegularExpression = false;
+    r.replacement = "x";
+    EXPECT_EQ(renamed(r, "a(b.txt"), "axb.txt");
+    r = BatchRename();
+    r.search = "A";
+    r.replacement = "z";
+    EXPECT_EQ(renamed(r, "aA.txt"), "zz.txt");
+    r.matchCase = true;
+    EXPECT_EQ(renamed(r, "aA.txt"), "az.txt");
+    r = BatchRename();
+    r.caseChange = BatchRename::CaseChange::Upper;
+    r.changesExtensionCase = false;
+    EXPECT_EQ(renamed(r, "photo.jpg"), "PHOTO.jpg");
+    r.caseChange = BatchRename::CaseChange::Capitalized;
+    r.changesExtensionCase = true;
+    EXPECT_EQ(renamed(r, "hello world.txt"), "Hello World.Txt");
+    r.caseChange = BatchRename::CaseChange::Upper;
+    EXPECT_EQ(renamed(r, "stra\u00dfe"), "STRASSE");
+    EXPECT_EQ(BatchRename::caseChangeFromName("capitalized"), BatchRename::CaseChange::Capitalized);
+    EXPECT_FALSE(BatchRename::caseChangeFromName("Upper"));
+}
+
+TEST(BatchRename, ProblemsNeverLetARenameOverwrite)
+{
+    TempTree tree;
+    const QString a = tree.file("a.txt"), b = tree.file("b.txt"), c = tree.file("c.txt");
+    tree.file("B.TXT"); // outside the batch, differs from b.txt only in case
+    tree.file("taken.txt"); // outside the batch
+    tree.symlink("dangling", tree.path("nowhere"));
+    using Map = QHash<int, Problem>;
+    EXPECT_EQ(BatchRename::problems({ a, b }, { "x.txt", "X.TXT" }),
+              (Map { { 0, Problem::Duplicate }, { 1, Problem::Duplicate } }));
+    EXPECT_EQ(BatchRename::problems({ a, b }, { "b.txt", "a.txt" }), Map {}); // a swap
+    EXPECT_EQ(BatchRename::problems({ a }, { "A.txt" }), Map {}); // a change of case only
+    EXPECT_EQ(BatchRename::problems({ a }, { "taken.txt" }), (Map { { 0, Problem::Taken } }));
+    EXPECT_EQ(BatchRename::problems({ a }, { "dangling" }), (Map { { 0, Problem::Taken } }));
+    // b.txt leaves, but "B.TXT" is another file here: it must not be replaced.
+    EXPECT_EQ(BatchRename::problems({ a, b }, { "B.TXT", "d.txt" }), (Map { { 0, Problem::Taken } }));
+    EXPECT_EQ(BatchRename::problems({ a, b, c }, { "", "x/y", ".." }),
+              (Map { { 0, Problem::Empty }, { 1, Problem::Invalid }, { 2, Problem::Invalid } }));
+}

@@ -1,0 +1,181 @@
+#include "Tools/FileDiff.h"
+
+#include "Support/TempTree.h"
+
+#include <gtest/gtest.h>
+
+using VennadelTest::TempTree;
+using Row = FileDiff::Row;
+using RK = FileDiff::Row::Kind;
+using Kind = FileDiff::Result::Kind;
+
+namespace {
+
+QString shape(const QList<Row> &rows)
+{
+    QString out;
+    for (const Row &r : rows) {
+        switch (r.kind) {
+        case RK::Same:
+            out += u'=';
+            break;
+        case RK::Removed:
+            out += u'-';
+            break;
+        case RK::Added:
+            out += u'+';
+            break;
+        case RK::Skipped:
+            out += QStringLiteral("(%1)").arg(r.skipped);
+            break;
+        }
+        if (r.kind != RK::Skipped)
+            out += r.text;
+    }
+    return out;
+}
+
+QStringList chars(const char *s)
+{
+    QStringList out;
+    for (const char *p = s; *p; ++p)
+        out << QString(QChar(*p));
+    return out;
+}
+
+} // namespace
+
+TEST(FileDiff, MyersTieBreakOnThePapersExample)
+{
+    const auto result = FileDiff::compareLines(chars("abcabba"), chars("cbabac"), {});
+    ASSERT_EQ(result.kind, Kind::Text);
+    EXPECT_EQ(shape(result.rows), QStringLiteral("-a-b=c+b=a=b-b=a+c"));
+    EXPECT_EQ(result.changes, 4);
+}
+
+TEST(FileDiff, LinesAndOptions)
+{
+    EXPECT_EQ(FileDiff::lines("a\r\nb\rc\n\nd\xe2\x80\xa8"
+                              "e\n"),
+              (QStringList { "a", "b", "c", "", "d", "e" }));
+    EXPECT_EQ(FileDiff::compareLines({ "a b\t" }, { "ab" }, { true, false }).kind, Kind::Identical);
+    EXPECT_EQ(FileDiff::compareLines({ "   " }, { "" }, { true, false }).kind, Kind::Identical);
+    EXPECT_EQ(FileDiff::compareLines({ "ABC" }, { "abc" }, { false, true }).kind, Kind::Identical);
+    EXPECT_EQ(FileDiff::compareLines({ "ABC" }, { "abc" }, {}).kind, Kind::Text);
+    const auto added = FileDiff::compareLines({}, { "1", "2", "3" }, {});
+    EXPECT_EQ(shape(added.rows), QStringLiteral("+1+2+3"));
+    EXPECT_EQ(added.changes, 1);
+    const auto changed = FileDiff::compareLines({ "1", "2", "3", "4", "5" }, { "1", "x", "3", "4", "y" }, {});
+    EXPECT_EQ(shape(changed.rows), QStringLiteral("=1-2+x=3=4-5+y"));
+    EXPECT_EQ(changed.changes, 2);
+    EXPECT_EQ(changed.rows[1].left, 2);
+    EXPECT_FALSE(changed.rows[1].right);
+    EXPECT_EQ(changed.rows[2].right, 2);
+}
+
+TEST(FileDiff, RowsStayValidWithTheResult)
+{
+    FileDiff::Result result;
+    {
+        TempTree tree;
+        result = FileDiff::compare(tree.file("l", "one\ntwo\n"), tree.file("r", "one\n2\n"), {});
+    }
+    FileDiff::Result copy = result;
+    result = FileDiff::Result();
+    EXPECT_EQ(shape(copy.rows), QStringLiteral("=one-two+2"));
+    EXPECT_EQ(shape(FileDiff::folded(copy.rows, 0)), QStringLiteral("(1)-two+2"));
+}
+
+TEST(FileDiff, LinearSpaceFallbackFindsAShortestScript)
+{
+    // Lines that differ everywhere make the edit trace large; the fallback must still give a minimal script
+    // (every line of both removed and added, no line both kept and changed).
+    QStringList left, right;
+    for (int i = 0; i < 6000; ++i) {
+        left << QString::number(i * 2);
+        right << QString::number(i * 2 + 1);
+    }
+    left << "same";
+    right << "same";
+    const auto result = FileDiff::compareLines(left, right, {});
+    ASSERT_EQ(result.kind, Kind::Text);
+    int removed = 0, added = 0;
+    for (const Row &r : result.rows) {
+        removed += r.kind == RK::Removed;
+        added += r.kind == RK::Added;
+    }
+    EXPECT_EQ(removed, 6000);
+    EXPECT_EQ(added, 6000);
+    EXPECT_EQ(result.rows.last().kind, RK::Same);
+}
+
+TEST(FileDiff, CancellationStopsTheTextComparison)
+{
+    QStringList left, right;
+    for (int i = 0; i < 20000; ++i) {
+        left << QString::number(i);
+        right << QString::number(-i - 1);
+    }
+    EXPECT_EQ(FileDiff::compareLines(left, right, {}, [] { return true; }).kind, Kind::Cancelled);
+}
+
+TEST(FileDiff, FilesTextBinaryAndFailures)
+{
+    TempTree tree;
+    const QString empty1 = tree.file("e1"), empty2 = tree.file("e2");
+    EXPECT_EQ(FileDiff::compare(empty1, empty2, {}).kind, Kind::Identical);
+    EXPECT_EQ(FileDiff::compare(tree.file("crlf", "a\r\nb\r\n"), tree.file("lf", "a\nb"), {}).kind, Kind::Identical);
+    QByteArray nulEarly(9000, 'a'), nulLate(9000, 'a');
+    nulEarly[8191] = 0;
+    nulLate[8192] = 0;
+    const QString text = tree.file("text", QByteArray(9000, 'b'));
+    EXPECT_EQ(FileDiff::compare(tree.file("early", nulEarly), text, {}).kind, Kind::Binary);
+    EXPECT_EQ(FileDiff::compare(tree.file("late", nulLate), text, {}).kind, Kind::Text);
+    const auto folder = FileDiff::compare(text, tree.folder("dir"), {});
+    EXPECT_EQ(folder.kind, Kind::Unreadable);
+    EXPECT_EQ(folder.unreadable, tree.path("dir"));
+    EXPECT_EQ(FileDiff::compare(tree.path("missing"), tree.folder("dir"), {}).unreadable, tree.path("missing"));
+}
+
+TEST(FileDiff, ByteComparisonBeyondTheTextLimit)
+{
+    TempTree tree;
+    QByteArray big(FileDiff::textLimit + 1, 'a');
+    const QString a = tree.file("a", big);
+    big[qsizetype(FileDiff::chunkSize)] = 'b';
+    const QString b = tree.file("b", big);
+    const auto result = FileDiff::compare(a, b, {});
+    ASSERT_EQ(result.kind, Kind::Binary);
+    EXPECT_EQ(result.firstDifference, FileDiff::chunkSize);
+    EXPECT_EQ(result.leftSize, FileDiff::textLimit + 1);
+    EXPECT_EQ(FileDiff::compare(a, b, {}, [] { return true; }).kind, Kind::Cancelled);
+    const QString prefix = tree.file("p", QByteArray(100, 'a'));
+    const auto shorter = FileDiff::compare(prefix, a, {});
+    EXPECT_EQ(shorter.kind, Kind::Binary);
+    EXPECT_EQ(shorter.firstDifference, 100);
+    EXPECT_EQ(FileDiff::compare(a, tree.file("a2", QByteArray(FileDiff::textLimit + 1, 'a')), {}).kind,
+              Kind::Identical);
+}
+
+TEST(FileDiff, Folding)
+{
+    QStringList texts; // rows view their lines
+    for (int i = 0; i < 20; ++i)
+        texts << QString::number(i);
+    QList<Row> rows;
+    for (int i = 0; i < 20; ++i)
+        rows.append(Row { i == 9 ? RK::Removed : RK::Same, 0, i + 1, i + 1, texts[i] });
+    EXPECT_EQ(shape(FileDiff::folded(rows, 3)), QStringLiteral("(6)=6=7=8-9=10=11=12(7)"));
+    QList<Row> gap;
+    auto add = [&](RK kind, int count) {
+        for (int i = 0; i < count; ++i)
+            gap.append(Row { kind, 0, 1, 1, QStringView() });
+    };
+    add(RK::Added, 1), add(RK::Same, 7), add(RK::Added, 1);
+    EXPECT_EQ(shape(FileDiff::folded(gap, 3)), QStringLiteral("+===(1)===+"));
+    gap.clear();
+    add(RK::Added, 1), add(RK::Same, 6), add(RK::Added, 1);
+    EXPECT_EQ(shape(FileDiff::folded(gap, 3)), QStringLiteral("+======+"));
+    EXPECT_EQ(shape(FileDiff::folded({ Row { RK::Same, 0, 1, 1, u"x" } }, 3)), QStringLiteral("(1)"));
+    EXPECT_TRUE(FileDiff::folded({}, 3).isEmpty());
+}

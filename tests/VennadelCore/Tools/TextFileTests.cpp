@@ -1,0 +1,151 @@
+#include "Tools/TextFile.h"
+#include "Tools/TextLine.h"
+#include "Tools/TextLineIndex.h"
+
+#include "Support/TempTree.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <unistd.h>
+
+using VennadelTest::TempTree;
+
+TEST(TextFile, EmptyFileAndMissingFile)
+{
+    TempTree tree;
+    auto file = TextFile::open(tree.file("empty"));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->size(), 0);
+    EXPECT_TRUE(file->lineStarts(0, 100).empty());
+    EXPECT_FALSE(file->find(QStringLiteral("a"), 0, false, true));
+    QString error;
+    EXPECT_FALSE(TextFile::open(tree.path("nope"), &error));
+    EXPECT_TRUE(error.contains(tree.path("nope")));
+}
+
+TEST(TextFile, LineStartsAcrossChunkBorderMatchIndex)
+{
+    TempTree tree;
+    QByteArray data(TextFile::chunkSize * 2 + 100, 'x');
+    data[qsizetype(TextFile::chunkSize - 1)] = '\n'; // last byte of the first chunk
+    data[qsizetype(TextFile::chunkSize + 5)] = '\n';
+    data[data.size() - 1] = '\n';
+    auto file = TextFile::open(tree.file("big", data));
+    const std::vector<int64_t> expected { TextFile::chunkSize, TextFile::chunkSize + 6, int64_t(data.size()) };
+    EXPECT_EQ(file->lineStarts(0, file->size()), expected);
+    TextLineIndex index;
+    EXPECT_EQ(file->indexLines(0, file->size(), index), file->size());
+    ASSERT_EQ(index.count(), 4);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(index.start(i + 1), expected[size_t(i)]);
+}
+
+TEST(TextFile, IndexIsCompactAndRandomAccess)
+{
+    TextLineIndex index;
+    std::vector<int64_t> starts { 0 };
+    int64_t position = 0;
+    for (int i = 1; i < 100000; ++i) {
+        position += 1 + (i * 7919) % 300;
+        starts.push_back(position);
+        index.append(position);
+    }
+    ASSERT_EQ(index.count(), int64_t(starts.size()));
+    for (size_t i = 0; i < starts.size(); i += 997) {
+        EXPECT_EQ(index.start(int64_t(i)), starts[i]);
+        EXPECT_EQ(index.lineContaining(starts[i]), int64_t(i));
+        if (i + 1 < starts.size()) {
+            EXPECT_EQ(index.lineContaining(starts[i + 1] - 1), int64_t(i));
+        }
+    }
+    EXPECT_LT(double(index.memoryBytes()) / double(index.count()), 4.0);
+}
+
+TEST(TextFile, FindAcrossChunkBorderBothWays)
+{
+    TempTree tree;
+    QByteArray data(TextFile::chunkSize + 100, '.');
+    const int64_t at = TextFile::chunkSize - 3;
+    data.replace(qsizetype(at), 6, "NEEDLE");
+    auto file = TextFile::open(tree.file("f", data));
+    const TextFile::ByteRange match { at, at + 6 };
+    EXPECT_EQ(file->find(QStringLiteral("NEEDLE"), 0, false, true), match);
+    EXPECT_EQ(file->find(QStringLiteral("needle"), 0, false, false), match);
+    EXPECT_FALSE(file->find(QStringLiteral("needle"), 0, false, true));
+    EXPECT_EQ(file->find(QStringLiteral("NEEDLE"), file->size(), true, true), match);
+    EXPECT_FALSE(file->find(QStringLiteral("NEEDLE"), at + 1, false, true)); // forward from inside the match
+    EXPECT_EQ(file->find(QStringLiteral("NEEDLE"), at + 1, true, true), match); // backward from just after its start
+    EXPECT_FALSE(file->find(QStringLiteral("NEEDLE"), at, true, true));
+    // A needle longer than a chunk is refused at once instead of looping.
+    EXPECT_FALSE(file->find(QString(int(TextFile::chunkSize) + 1, u'.'), 0, false, true));
+    EXPECT_EQ(file->findRegularExpression(QStringLiteral("N[A-Z]+E"), 0, true), match);
+}
+
+TEST(TextFile, NormalisationAndAsciiOnlyCaseFolding)
+{
+    TempTree tree;
+    auto file = TextFile::open(tree.file("f", QStringLiteral("x caf\u00e9 CAF\u00c9 MiXeD").toUtf8()));
+    EXPECT_TRUE(file->find(QStringLiteral("cafe\u0301"), 0, false, true)); // decomposed typed, composed in file
+    EXPECT_EQ(file->find(QStringLiteral("\u00e9"), 4, false, false)->begin, 5); // é does not find É
+    EXPECT_FALSE(file->find(QStringLiteral("caf\u00e9"), 8, false, false));
+    EXPECT_TRUE(file->find(QStringLiteral("mixed"), 0, false, false));
+}
+
+TEST(TextFile, TruncationAndReplacementAreNoticed)
+{
+    TempTree tree;
+    const QString path = tree.file("log", QByteArray(1000, 'a'));
+    auto file = TextFile::open(path);
+    ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), 10), 0);
+    EXPECT_EQ(file->change(1000), TextFile::Change::Shrunk);
+    EXPECT_EQ(file->read(0, 1000).size(), 10); // never read past the new end
+    EXPECT_TRUE(file->isStillAtItsPath());
+    QFile::remove(path);
+    EXPECT_FALSE(file->isStillAtItsPath());
+    EXPECT_EQ(file->change(10), TextFile::Change::Gone);
+    EXPECT_EQ(file->read(0, 4), QByteArray("aaaa"));
+    tree.file("log", "new");
+    EXPECT_EQ(file->change(10), TextFile::Change::Replaced);
+}
+
+TEST(TextLine, DecodingAndOffsets)
+{
+    EXPECT_EQ(TextLine::string("abc\r\n"), QStringLiteral("abc"));
+    EXPECT_EQ(TextLine::string("\n"), QString());
+    EXPECT_EQ(TextLine::string("a\n\n\n"), QStringLiteral("a\n"));
+    EXPECT_EQ(TextLine::string("\xE2\x82"
+                               "a"),
+              QStringLiteral("\uFFFDa"));
+    EXPECT_EQ(TextLine::string("\xff\xfe"), QStringLiteral("\uFFFD\uFFFD"));
+    const QByteArray line = "\xC3\xA9x";
+    EXPECT_EQ(TextLine::utf16Offset(2, line), 1);
+    EXPECT_EQ(TextLine::utf16Offset(1, line), 1); // the cut sequence is one replacement character
+    EXPECT_EQ(TextLine::byteOffset(1, QString::fromUtf8(line)), 2);
+    const QString emoji = QStringLiteral("\U0001F600b");
+    EXPECT_EQ(TextLine::byteOffset(1, emoji), 5); // inside the pair: the whole length
+    EXPECT_EQ(TextLine::byteOffset(2, emoji), 4);
+}
+
+TEST(TextFile, IndexFollowsAGrowingFileAndStopsWhenCancelled)
+{
+    TempTree tree;
+    const QString path = tree.file("log", "a\nb\n");
+    auto file = TextFile::open(path);
+    TextLineIndex index;
+    int64_t end = file->indexLines(0, file->size(), index);
+    EXPECT_EQ(end, 4);
+    QFile append(path);
+    ASSERT_TRUE(append.open(QIODevice::Append));
+    append.write("c\nd");
+    append.close();
+    end = file->indexLines(end, file->size(), index);
+    EXPECT_EQ(end, 7);
+    EXPECT_EQ(index.count(), 4); // lines start at 0, 2, 4 and 6
+    EXPECT_EQ(index.start(3), 6);
+    EXPECT_EQ(index.lineContaining(5), 2);
+    TextLineIndex cancelled;
+    EXPECT_EQ(file->indexLines(0, file->size(), cancelled, [] { return true; }), 0);
+    EXPECT_EQ(cancelled.count(), 1);
+}
