@@ -15,6 +15,9 @@
 #include <unistd.h>
 
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <mutex>
 #include <set>
 
@@ -98,6 +101,70 @@ inline void lowerAscii(char *data, std::size_t size)
     }
 }
 
+inline unsigned char lowered(unsigned char c)
+{
+    return static_cast<unsigned char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 32 : 0));
+}
+
+bool equalFolded(const char *data, const char *needle, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; ++i) {
+        if (lowered(static_cast<unsigned char>(data[i])) != static_cast<unsigned char>(needle[i]))
+            return false;
+    }
+    return true;
+}
+
+// Whether `data` holds `needle` (already folded) with ASCII capitals in `data` taken as small letters. Finds
+// candidates by the needle's first and last byte, 16 positions at a time, then compares the rest; the same
+// answer as folding `data` and searching it with memmem, without the folding pass.
+bool findFolded(const char *data, std::size_t size, const QByteArray &needle)
+{
+    const std::size_t m = std::size_t(needle.size());
+    if (m == 0)
+        return true;
+    if (size < m)
+        return false;
+    const unsigned char first = static_cast<unsigned char>(needle[0]);
+    const unsigned char last = static_cast<unsigned char>(needle[qsizetype(m - 1)]);
+    auto upper = [](unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c; };
+    std::size_t i = 0;
+#ifdef __SSE2__
+    const __m128i firstLow = _mm_set1_epi8(char(first)), firstHigh = _mm_set1_epi8(char(upper(first)));
+    const __m128i lastLow = _mm_set1_epi8(char(last)), lastHigh = _mm_set1_epi8(char(upper(last)));
+    for (; i + m - 1 + 16 <= size; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + m - 1));
+        const __m128i hitA = _mm_or_si128(_mm_cmpeq_epi8(a, firstLow), _mm_cmpeq_epi8(a, firstHigh));
+        const __m128i hitB = _mm_or_si128(_mm_cmpeq_epi8(b, lastLow), _mm_cmpeq_epi8(b, lastHigh));
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_and_si128(hitA, hitB)));
+        while (mask) {
+            const unsigned bit = unsigned(__builtin_ctz(mask));
+            if (m <= 2 || equalFolded(data + i + bit + 1, needle.constData() + 1, m - 2))
+                return true;
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; i + m <= size; ++i) {
+        if (lowered(static_cast<unsigned char>(data[i])) == first && equalFolded(data + i, needle.constData(), m))
+            return true;
+    }
+    return false;
+}
+
+// Long needles fold the new bytes of the window in place and use memmem, which stays linear where comparing at
+// every candidate would not (a needle of 4,000 "a" over a file of "a" with a "b" every 4,000 bytes).
+constexpr std::size_t longNeedle = 32;
+
+bool searchWindow(char *window, std::size_t unfoldedFrom, std::size_t size, const QByteArray &needle)
+{
+    if (std::size_t(needle.size()) <= longNeedle)
+        return findFolded(window, size, needle);
+    lowerAscii(window + unfoldedFrom, size - unfoldedFrom);
+    return ::memmem(window, size, needle.constData(), std::size_t(needle.size())) != nullptr;
+}
+
 // Scans an open file for the needle in pieces of 1 MiB, keeping needle-length-minus-one bytes between pieces.
 bool scanDescriptor(int fd, const QByteArray &needle, const std::function<bool()> &stop)
 {
@@ -113,10 +180,8 @@ bool scanDescriptor(int fd, const QByteArray &needle, const std::function<bool()
         const ssize_t got = ::read(fd, buffer.data() + carried, std::size_t(FileSearch::chunkSize));
         if (got <= 0)
             return false;
-        lowerAscii(buffer.data() + carried, std::size_t(got));
         const std::size_t window = carried + std::size_t(got);
-        if (window >= std::size_t(needle.size())
-            && ::memmem(buffer.data(), window, needle.constData(), std::size_t(needle.size())))
+        if (searchWindow(buffer.data(), carried, window, needle))
             return true;
         const std::size_t tail = std::min(keep, window);
         std::memmove(buffer.data(), buffer.data() + window - tail, tail);
@@ -250,10 +315,10 @@ FileSearch::NeedleScanner::NeedleScanner(Needle needle)
 
 bool FileSearch::NeedleScanner::feed(QByteArrayView piece)
 {
+    // Short needles keep the window as read and fold as they compare; long ones fold the window.
     const std::size_t start = m_window.size();
     m_window.append(piece.data(), std::size_t(piece.size()));
-    lowerAscii(m_window.data() + start, std::size_t(piece.size()));
-    if (search(m_needle.bytes, QByteArrayView(m_window.data(), qsizetype(m_window.size()))))
+    if (searchWindow(m_window.data(), start, m_window.size(), m_needle.bytes))
         return true;
     const std::size_t keep = m_needle.bytes.isEmpty() ? 0 : std::size_t(m_needle.bytes.size()) - 1;
     if (m_window.size() > keep)
@@ -613,6 +678,6 @@ void FileSearch::run(const QString &folder, const SearchCriteria &criteria, cons
             cancelled = true;
         return !cancelled;
     };
-    const int threads = criteria.includeSubfolders ? ParallelWalker::defaultThreads(needle ? 8 : 6) : 1;
+    const int threads = criteria.includeSubfolders ? ParallelWalker::defaultThreads(needle ? 16 : 6) : 1;
     ParallelWalker::run({ ParallelWalker::Folder { root, 0 } }, threads, visit, tick);
 }

@@ -158,6 +158,19 @@ TEST(FileSearchContent, FilesAcrossTheChunkBoundaryLongNeedlesAndBinaryBytes)
     QByteArray pathological(4096, 'a');
     pathological.append('b');
     EXPECT_FALSE(FileSearch::contains(nothing, FileSearch::Needle { pathological }, never));
+    QByteArray periodic;
+    while (periodic.size() < 2 * FileSearch::chunkSize)
+        periodic.append(QByteArray(3999, 'A')).append('b');
+    const QString periodicFile = tree.file("periodic.txt", periodic);
+    EXPECT_FALSE(FileSearch::contains(periodicFile, FileSearch::Needle { QByteArray(4000, 'a') }, never));
+    EXPECT_TRUE(FileSearch::contains(periodicFile, FileSearch::Needle { QByteArray(3999, 'a') + 'b' }, never));
+    EXPECT_TRUE(FileSearch::contains(periodicFile, FileSearch::Needle::fromText("aB"), never));
+    EXPECT_FALSE(FileSearch::contains(periodicFile, FileSearch::Needle::fromText("bb"), never));
+    // The scanner agrees when the pieces are tiny.
+    FileSearch::NeedleScanner scanner(FileSearch::Needle { QByteArray(40, 'a') + 'b' });
+    for (int i = 0; i < 40; ++i)
+        EXPECT_FALSE(scanner.feed("A"));
+    EXPECT_TRUE(scanner.feed("B"));
 }
 
 TEST(FileSearchWalk, TestsKindSizeNameContentHiddenAndDepth)
