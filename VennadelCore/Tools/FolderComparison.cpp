@@ -16,6 +16,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -102,48 +103,92 @@ FolderComparison::Status quickStatus(const Item &left, const Item &right, bool c
     return Status::Same;
 }
 
+// The two listings of one folder pair, read by the pool, and the pairs of subfolders below it.
+struct PairNode
+{
+    QString left;
+    QString right;
+    QHash<QString, Item> leftItems;
+    QHash<QString, Item> rightItems;
+    QStringList names;
+    QHash<QString, PairNode *> subfolders;
+    std::vector<std::unique_ptr<PairNode>> owned;
+};
+
+// Lists every folder pair on the pool: the listings do not depend on the order in which they are read.
+bool readPairs(PairNode &root, bool subfolders, bool includeHidden, const std::function<bool()> &isCancelled)
+{
+    auto visit = [&](const ParallelWalker::Folder &folder, ParallelWalker::Context &context) {
+        PairNode &node = *static_cast<PairNode *>(folder.record);
+        node.leftItems = listing(node.left, includeHidden);
+        node.rightItems = listing(node.right, includeHidden);
+        node.names = node.leftItems.keys();
+        for (auto it = node.rightItems.cbegin(); it != node.rightItems.cend(); ++it) {
+            if (!node.leftItems.contains(it.key()))
+                node.names.append(it.key());
+        }
+        std::sort(node.names.begin(), node.names.end(), [](const QString &a, const QString &b) {
+            const int order = ToolsNaturalOrder::compare(a, b);
+            return order != 0 ? order < 0 : a < b;
+        });
+        if (!subfolders)
+            return;
+        for (const QString &name : node.names) {
+            const auto l = node.leftItems.constFind(name);
+            const auto r = node.rightItems.constFind(name);
+            if (l == node.leftItems.cend() || r == node.rightItems.cend())
+                continue;
+            // Symbolic links to folders are never entered, so a link cycle cannot recurse without end.
+            if (!l->isDirectory || !r->isDirectory || l->isSymbolicLink || r->isSymbolicLink)
+                continue;
+            auto child = std::make_unique<PairNode>();
+            child->left = l->path;
+            child->right = r->path;
+            PairNode *raw = child.get();
+            node.subfolders.insert(name, raw);
+            node.owned.push_back(std::move(child));
+            ParallelWalker::Folder next;
+            next.depth = folder.depth + 1;
+            next.record = raw;
+            context.push(std::move(next));
+        }
+    };
+    ParallelWalker::Folder start;
+    start.record = &root;
+    return ParallelWalker::run({ start }, ParallelWalker::defaultThreads(8), visit,
+                               [&] { return !(isCancelled && isCancelled()); });
+}
+
 struct Worker
 {
     QList<FolderComparison::Entry> &entries;
     std::vector<qsizetype> &byteChecks;
     bool subfolders;
     bool contents;
-    bool includeHidden;
     const std::function<bool()> &isCancelled;
     bool stopped = false;
 
-    void compare(const QString &left, const QString &right, const QString &prefix)
+    void compare(const PairNode &node, const QString &prefix)
     {
-        const QHash<QString, Item> leftItems = listing(left, includeHidden);
-        const QHash<QString, Item> rightItems = listing(right, includeHidden);
-        QStringList names = leftItems.keys();
-        for (auto it = rightItems.cbegin(); it != rightItems.cend(); ++it) {
-            if (!leftItems.contains(it.key()))
-                names.append(it.key());
-        }
-        std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-            const int order = ToolsNaturalOrder::compare(a, b);
-            return order != 0 ? order < 0 : a < b;
-        });
-        for (const QString &name : names) {
+        for (const QString &name : node.names) {
             if (isCancelled && isCancelled()) {
                 stopped = true;
                 return;
             }
             const QString path = prefix.isEmpty() ? name : prefix + QLatin1Char('/') + name;
-            const auto l = leftItems.constFind(name);
-            const auto r = rightItems.constFind(name);
-            if (l == leftItems.cend()) {
+            const auto l = node.leftItems.constFind(name);
+            const auto r = node.rightItems.constFind(name);
+            if (l == node.leftItems.cend()) {
                 entries.append({ path, r->isDirectory, std::nullopt, sideOf(*r), FolderComparison::Status::RightOnly });
                 continue;
             }
-            if (r == rightItems.cend()) {
+            if (r == node.rightItems.cend()) {
                 entries.append({ path, l->isDirectory, sideOf(*l), std::nullopt, FolderComparison::Status::LeftOnly });
                 continue;
             }
             if (l->isDirectory && r->isDirectory && !l->isSymbolicLink && !r->isSymbolicLink) {
                 if (subfolders) {
-                    compare(l->path, r->path, path);
+                    compare(*node.subfolders.value(name), path);
                     if (stopped)
                         return;
                 }
@@ -180,8 +225,13 @@ QList<FolderComparison::Entry> FolderComparison::compare(const QString &left, co
 {
     QList<Entry> entries;
     std::vector<qsizetype> byteChecks;
-    Worker worker { entries, byteChecks, subfolders, contents, includeHidden, isCancelled };
-    worker.compare(QDir::cleanPath(left), QDir::cleanPath(right), QString());
+    PairNode root;
+    root.left = QDir::cleanPath(left);
+    root.right = QDir::cleanPath(right);
+    if (!readPairs(root, subfolders, includeHidden, isCancelled))
+        return entries;
+    Worker worker { entries, byteChecks, subfolders, contents, isCancelled };
+    worker.compare(root, QString());
     if (byteChecks.empty())
         return entries;
 

@@ -49,8 +49,9 @@ std::optional<qint64> FolderSize::calculate(const QString &folder, const std::fu
         }
         total.fetch_add(sum, std::memory_order_relaxed);
     };
-    const bool complete = ParallelWalker::run({ ParallelWalker::Folder { root, 0 } }, ParallelWalker::defaultThreads(8),
-                                              visit, [&] { return !(isCancelled && isCancelled()); });
+    const bool complete =
+        ParallelWalker::run({ ParallelWalker::Folder { root, 0 } }, ParallelWalker::defaultThreads(12), visit,
+                            [&] { return !(isCancelled && isCancelled()); });
     if (!complete)
         return std::nullopt;
     return total.load();

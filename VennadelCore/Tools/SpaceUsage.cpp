@@ -17,6 +17,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -143,7 +144,7 @@ std::optional<SpaceNode> SpaceUsage::scan(const QString &folder, int keepDepth, 
     };
     ParallelWalker::Folder start { root, 0, rootId, rootInfo.st_dev };
     start.record = rootRecord;
-    if (!ParallelWalker::run({ start }, ParallelWalker::defaultThreads(8), visit, tick))
+    if (!ParallelWalker::run({ start }, ParallelWalker::defaultThreads(12), visit, tick))
         return std::nullopt;
 
     // Children are always recorded after their parent, so one backward pass sums every level.
@@ -175,10 +176,27 @@ std::optional<SpaceNode> SpaceUsage::scan(const QString &folder, int keepDepth, 
             node.isTruncated = record.subfolders > 0 || record.ownFiles > 0;
             return node;
         }
-        std::vector<SpaceNode> folders;
-        for (std::int64_t child : subfoldersOf[std::size_t(id)])
-            folders.push_back(build(child));
-        std::vector<FileEntry> entries = record.files;
+        const std::vector<std::int64_t> &subfolders = subfoldersOf[std::size_t(id)];
+        std::vector<SpaceNode> folders(subfolders.size());
+        if (id == 0 && subfolders.size() > 1) {
+            // The root's subtrees are independent: build them on a few threads.
+            std::atomic<std::size_t> next { 0 };
+            auto work = [&] {
+                for (std::size_t i; (i = next.fetch_add(1)) < subfolders.size();)
+                    folders[i] = build(subfolders[i]);
+            };
+            std::vector<std::thread> pool;
+            const int threads = std::min<int>(ParallelWalker::defaultThreads(8), int(subfolders.size()));
+            for (int t = 1; t < threads; ++t)
+                pool.emplace_back(work);
+            work();
+            for (std::thread &thread : pool)
+                thread.join();
+        } else {
+            for (std::size_t i = 0; i < subfolders.size(); ++i)
+                folders[i] = build(subfolders[i]);
+        }
+        std::vector<FileEntry> entries = std::move(records[std::size_t(id)]->files);
         std::stable_sort(folders.begin(), folders.end(),
                          [](const SpaceNode &a, const SpaceNode &b) { return a.size > b.size; });
         std::stable_sort(entries.begin(), entries.end(),

@@ -129,10 +129,16 @@ TEST(FolderComparison, CancellationGivesAShorterList)
     TempTree tree;
     for (int i = 0; i < 20; ++i)
         tree.file(QStringLiteral("L/f%1").arg(i), "x");
+    const auto full = FolderComparison::compare(tree.path("L"), tree.path("R"), true, true, false);
+    ASSERT_EQ(full.size(), 20);
     int asked = 0;
     const auto entries =
-        FolderComparison::compare(tree.path("L"), tree.path("R"), true, true, false, [&] { return ++asked > 5; });
-    EXPECT_EQ(entries.size(), 5);
+        FolderComparison::compare(tree.path("L"), tree.path("R"), true, true, false, [&] { return ++asked > 8; });
+    // The test is asked before each name (and while the folders are read), so at most 7 entries are settled.
+    EXPECT_LT(entries.size(), 8);
+    EXPECT_EQ(entries, full.mid(0, entries.size()));
+    EXPECT_TRUE(
+        FolderComparison::compare(tree.path("L"), tree.path("R"), true, true, false, [] { return true; }).isEmpty());
 }
 
 TEST(FolderComparison, ActionsAndCopyBatches)
