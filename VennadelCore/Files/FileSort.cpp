@@ -19,7 +19,7 @@ QString FileSort::keyName(Key key)
 
 std::optional<FileSort::Key> FileSort::keyFromName(const QString &name)
 {
-    for (Key key : {Key::Name, Key::Extension, Key::Modified, Key::Size}) {
+    for (Key key : { Key::Name, Key::Extension, Key::Modified, Key::Size }) {
         if (keyName(key) == name)
             return key;
     }
@@ -29,13 +29,13 @@ std::optional<FileSort::Key> FileSort::keyFromName(const QString &name)
 FileSort FileSort::choosing(Key picked) const
 {
     if (picked == key)
-        return FileSort{key, !ascending};
-    return FileSort{picked, picked == Key::Name || picked == Key::Extension};
+        return FileSort { key, !ascending };
+    return FileSort { picked, picked == Key::Name || picked == Key::Extension };
 }
 
 QJsonValue FileSort::toJson() const
 {
-    return QJsonObject{{QStringLiteral("key"), keyName(key)}, {QStringLiteral("ascending"), ascending}};
+    return QJsonObject { { QStringLiteral("key"), keyName(key) }, { QStringLiteral("ascending"), ascending } };
 }
 
 std::optional<FileSort> FileSort::fromJson(const QJsonValue &value)
@@ -45,5 +45,5 @@ std::optional<FileSort> FileSort::fromJson(const QJsonValue &value)
     const QJsonValue ascending = object.value(QLatin1String("ascending"));
     if (!key || !ascending.isBool())
         return std::nullopt;
-    return FileSort{*key, ascending.toBool()};
+    return FileSort { *key, ascending.toBool() };
 }
