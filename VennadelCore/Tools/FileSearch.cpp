@@ -1,5 +1,6 @@
 #include "FileSearch.h"
 
+#include "Files/Archive.h"
 #include "Tools/ParallelWalker.h"
 
 #include <QDir>
@@ -7,8 +8,6 @@
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,6 +16,9 @@
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
 #endif
 #include <mutex>
 #include <set>
@@ -115,6 +117,33 @@ bool equalFolded(const char *data, const char *needle, std::size_t size)
     return true;
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VENNADEL_SEARCH_AVX2 1
+// The candidate loop of `findFolded` 32 positions at a time, on processors that have AVX2. Advances `i` past the
+// positions it looked at.
+__attribute__((target("avx2"))) bool findFoldedAvx2(const char *data, std::size_t size, const QByteArray &needle,
+                                                    unsigned char firstHigh, unsigned char lastHigh, std::size_t &i)
+{
+    const std::size_t m = std::size_t(needle.size());
+    const __m256i f0 = _mm256_set1_epi8(needle[0]), f1 = _mm256_set1_epi8(char(firstHigh));
+    const __m256i l0 = _mm256_set1_epi8(needle[qsizetype(m - 1)]), l1 = _mm256_set1_epi8(char(lastHigh));
+    for (; i + m - 1 + 32 <= size; i += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + i + m - 1));
+        const __m256i hitA = _mm256_or_si256(_mm256_cmpeq_epi8(a, f0), _mm256_cmpeq_epi8(a, f1));
+        const __m256i hitB = _mm256_or_si256(_mm256_cmpeq_epi8(b, l0), _mm256_cmpeq_epi8(b, l1));
+        unsigned mask = unsigned(_mm256_movemask_epi8(_mm256_and_si256(hitA, hitB)));
+        while (mask) {
+            const unsigned bit = unsigned(__builtin_ctz(mask));
+            if (m <= 2 || equalFolded(data + i + bit + 1, needle.constData() + 1, m - 2))
+                return true;
+            mask &= mask - 1;
+        }
+    }
+    return false;
+}
+#endif
+
 // Whether `data` holds `needle` (already folded) with ASCII capitals in `data` taken as small letters. Finds
 // candidates by the needle's first and last byte, 16 positions at a time, then compares the rest; the same
 // answer as folding `data` and searching it with memmem, without the folding pass.
@@ -129,6 +158,11 @@ bool findFolded(const char *data, std::size_t size, const QByteArray &needle)
     const unsigned char last = static_cast<unsigned char>(needle[qsizetype(m - 1)]);
     auto upper = [](unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c; };
     std::size_t i = 0;
+#ifdef VENNADEL_SEARCH_AVX2
+    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+    if (hasAvx2 && findFoldedAvx2(data, size, needle, upper(first), upper(last), i))
+        return true;
+#endif
 #ifdef __SSE2__
     const __m128i firstLow = _mm_set1_epi8(char(first)), firstHigh = _mm_set1_epi8(char(upper(first)));
     const __m128i lastLow = _mm_set1_epi8(char(last)), lastHigh = _mm_set1_epi8(char(upper(last)));
@@ -238,37 +272,6 @@ ItemInfo readInfo(int dirfd, const char *name)
         info.created = dateOf(values.stx_btime);
     return info;
 }
-
-QString cleanArchivePath(const char *raw)
-{
-    QString path = QString::fromUtf8(raw);
-    while (path.startsWith(QLatin1String("./")))
-        path.remove(0, 2);
-    while (path.startsWith(QLatin1Char('/')))
-        path.remove(0, 1);
-    while (path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    if (path.isEmpty() || path == QLatin1String("."))
-        return {};
-    for (const QString &part : path.split(QLatin1Char('/'))) {
-        if (part == QLatin1String(".."))
-            return {};
-    }
-    return path;
-}
-
-struct ArchiveReader
-{
-    archive *handle = archive_read_new();
-    ArchiveReader() { }
-    ~ArchiveReader() { archive_read_free(handle); }
-    bool open(const QString &path)
-    {
-        archive_read_support_filter_all(handle);
-        archive_read_support_format_all(handle);
-        return archive_read_open_filename(handle, QFile::encodeName(path).constData(), 65536) == ARCHIVE_OK;
-    }
-};
 
 } // namespace
 
@@ -445,23 +448,6 @@ bool FileSearch::passesSize(const SearchCriteria &criteria, bool isDirectory, co
     return false;
 }
 
-bool FileSearch::isArchiveName(const QString &name)
-{
-    static const QStringList suffixes = {
-        QStringLiteral(".zip"),    QStringLiteral(".jar"),     QStringLiteral(".7z"),     QStringLiteral(".rar"),
-        QStringLiteral(".tar"),    QStringLiteral(".tgz"),     QStringLiteral(".tbz"),    QStringLiteral(".tbz2"),
-        QStringLiteral(".txz"),    QStringLiteral(".tzst"),    QStringLiteral(".tar.gz"), QStringLiteral(".tar.bz2"),
-        QStringLiteral(".tar.xz"), QStringLiteral(".tar.zst"), QStringLiteral(".tar.lz"), QStringLiteral(".tar.lzma"),
-        QStringLiteral(".iso"),    QStringLiteral(".cpio"),    QStringLiteral(".xar"),    QStringLiteral(".cab"),
-        QStringLiteral(".lha"),    QStringLiteral(".lzh")
-    };
-    for (const QString &suffix : suffixes) {
-        if (name.endsWith(suffix, Qt::CaseInsensitive) && name.size() > suffix.size())
-            return true;
-    }
-    return false;
-}
-
 // MARK: Archives
 
 void FileSearch::searchArchive(const QString &archivePath, const SearchCriteria &criteria, const QStringList &masks,
@@ -469,10 +455,10 @@ void FileSearch::searchArchive(const QString &archivePath, const SearchCriteria 
                                const IsCancelled &isCancelled, const Found &found)
 {
     const MaskMatcher matcher(masks);
-    auto resultOf = [&](const QString &entryPath, bool isDirectory, std::optional<qint64> size,
-                        std::optional<QDateTime> modified) {
-        return SearchResult(archivePath, entryPath, entryPath.section(QLatin1Char('/'), -1), isDirectory,
-                            isDirectory ? std::nullopt : size, std::move(modified), std::nullopt);
+    auto resultOf = [&](const ArchiveEntry &entry) {
+        return SearchResult(archivePath, entry.path, entry.name(), entry.isDirectory,
+                            entry.isDirectory ? std::nullopt : std::optional<qint64>(entry.size), entry.modified,
+                            std::nullopt);
     };
     auto passes = [&](const SearchResult &result) {
         const QString &entryPath = *result.pathInArchive;
@@ -494,82 +480,39 @@ void FileSearch::searchArchive(const QString &archivePath, const SearchCriteria 
             return false;
         return matcher.matches(result.name);
     };
-    auto entryValues = [](archive_entry *entry) {
-        std::optional<qint64> size;
-        if (archive_entry_size_is_set(entry))
-            size = qint64(archive_entry_size(entry));
-        std::optional<QDateTime> modified;
-        if (archive_entry_mtime_is_set(entry))
-            modified = QDateTime::fromMSecsSinceEpoch(
-                qint64(archive_entry_mtime(entry)) * 1000 + archive_entry_mtime_nsec(entry) / 1000000, Qt::UTC);
-        return std::make_pair(size, modified);
-    };
-    auto entryPathOf = [](archive_entry *entry) {
-        const char *utf8 = archive_entry_pathname_utf8(entry);
-        return cleanArchivePath(utf8 ? utf8 : archive_entry_pathname(entry));
-    };
 
-    ArchiveReader reader;
-    if (!reader.open(archivePath))
-        return;
-    archive_entry *entry = nullptr;
     if (!needle) {
-        // List first (adding the parent folders the archive does not hold), then report in listing order.
-        std::vector<SearchResult> listing;
-        std::set<QString> seen;
-        while (archive_read_next_header(reader.handle, &entry) == ARCHIVE_OK) {
-            const QString path = entryPathOf(entry);
-            if (path.isEmpty() || seen.count(path))
-                continue;
-            const QStringList parts = path.split(QLatin1Char('/'));
-            QString parent;
-            for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-                parent = parent.isEmpty() ? parts[i] : parent + QLatin1Char('/') + parts[i];
-                if (seen.insert(parent).second)
-                    listing.push_back(resultOf(parent, true, std::nullopt, std::nullopt));
-            }
-            seen.insert(path);
-            const auto [size, modified] = entryValues(entry);
-            listing.push_back(resultOf(path, archive_entry_filetype(entry) == AE_IFDIR, size, modified));
-        }
-        for (const SearchResult &result : listing) {
+        const auto entries = Archive::list(archivePath);
+        if (!entries)
+            return;
+        for (const ArchiveEntry &entry : *entries) {
             if (isCancelled && isCancelled())
                 return;
+            const SearchResult result = resultOf(entry);
             if (passes(result))
                 found(result);
         }
         return;
     }
-    std::vector<char> buffer(static_cast<std::size_t>(chunkSize));
-    while (archive_read_next_header(reader.handle, &entry) == ARCHIVE_OK) {
-        if (isCancelled && isCancelled())
-            return;
-        if (archive_entry_is_encrypted(entry))
-            return;
-        if (archive_entry_filetype(entry) != AE_IFREG)
-            continue;
-        const QString path = entryPathOf(entry);
-        if (path.isEmpty())
-            continue;
-        const auto [size, modified] = entryValues(entry);
-        const SearchResult result = resultOf(path, false, size, modified);
-        if (!passes(result))
-            continue;
-        NeedleScanner scanner(*needle);
-        for (;;) {
-            if (isCancelled && isCancelled())
-                return;
-            const la_ssize_t got = archive_read_data(reader.handle, buffer.data(), buffer.size());
-            if (got < 0)
-                return;
-            if (got == 0)
-                break;
-            if (scanner.feed(QByteArrayView(buffer.data(), qsizetype(got)))) {
-                found(result);
-                break;
+    // One pass over the archive; an entry's bytes are read only when its listing data pass the tests.
+    QString current;
+    bool first = true;
+    std::optional<NeedleScanner> scanner;
+    Archive::scanFiles(
+        archivePath, [&](const ArchiveEntry &entry) { return !entry.isSymbolicLink && passes(resultOf(entry)); },
+        isCancelled,
+        [&](const ArchiveEntry &entry, const QByteArray &piece) {
+            if (first || entry.path != current) {
+                first = false;
+                current = entry.path;
+                scanner.emplace(*needle);
             }
-        }
-    }
+            if (!scanner->feed(piece))
+                return true;
+            if (!(isCancelled && isCancelled()))
+                found(resultOf(entry));
+            return false;
+        });
 }
 
 // MARK: The walk
@@ -620,7 +563,7 @@ void FileSearch::run(const QString &folder, const SearchCriteria &criteria, cons
                 context.push(ParallelWalker::Folder { ParallelWalker::join(current.path, name), current.depth + 1 });
             const QString itemName = QFile::decodeName(nameBuffer.c_str());
             const bool lookInside =
-                criteria.includeArchives && !isDirectory && type != DT_LNK && isArchiveName(itemName);
+                criteria.includeArchives && !isDirectory && type != DT_LNK && Archive::isArchive(itemName);
             auto itemPath = [&] { return folderText + (folderText.endsWith(QLatin1Char('/')) ? "" : "/") + itemName; };
 
             bool passes = true;

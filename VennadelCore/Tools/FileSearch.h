@@ -81,9 +81,6 @@ public:
                               const std::optional<DateRange> &dates, const std::optional<Needle> &needle,
                               const IsCancelled &isCancelled, const Found &found);
 
-    // Whether a file is an archive that the search looks into (by its name).
-    static bool isArchiveName(const QString &name);
-
     // Masks prepared once per search: an ASCII name is matched on its bytes without conversion.
     class MaskMatcher
     {

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <random>
 
 using VennadelTest::TempTree;
 
@@ -307,4 +308,32 @@ TEST(FileSearchWalk, NoHitAfterCancellation)
     FileSearch::run(
         tree.root(), content, [] { return true; }, [&](const SearchResult &) { ++hits; });
     EXPECT_EQ(hits, 0);
+}
+
+TEST(FileSearchContent, ScannerAgreesWithFoldingAndMemmemOnRandomBytes)
+{
+    // Small alphabets make many near misses at every offset of the vector loops and their tails.
+    std::mt19937 random(12);
+    const QByteArray alphabet("aAbB\0", 5);
+    for (int round = 0; round < 400; ++round) {
+        QByteArray data(int(random() % 300), '\0');
+        for (char &c : data)
+            c = alphabet[int(random() % alphabet.size())];
+        QByteArray needle(1 + int(random() % 40), '\0');
+        for (char &c : needle)
+            c = alphabet[int(random() % 4)];
+        const FileSearch::Needle folded = FileSearch::Needle::fromText(QString::fromLatin1(needle));
+        const bool expected = FileSearch::search(folded.bytes, data.toLower());
+        FileSearch::NeedleScanner whole(folded);
+        EXPECT_EQ(whole.feed(data), expected) << round;
+        // Fed in random pieces, the answer is the same.
+        FileSearch::NeedleScanner pieces(folded);
+        bool seen = false;
+        for (qsizetype at = 0; at < data.size() && !seen;) {
+            const qsizetype length = 1 + qsizetype(random() % 50);
+            seen = pieces.feed(data.mid(at, length));
+            at += length;
+        }
+        EXPECT_EQ(seen, expected) << round;
+    }
 }
