@@ -539,7 +539,7 @@ void FileSearch::run(const QString &folder, const SearchCriteria &criteria, cons
     const QString rootText = QDir::cleanPath(folder);
 
     auto visit = [&](const ParallelWalker::Folder &current, ParallelWalker::Context &context) {
-        ParallelWalker::Reader reader(current.path);
+        ParallelWalker::Reader reader(current.path, current.depth == 0);
         if (!reader.isOpen())
             return;
         const QString folderText = current.depth == 0 ? rootText : QFile::decodeName(current.path.c_str());

@@ -39,11 +39,11 @@ QDateTime dateOf(const statx_timestamp &stamp)
 }
 
 // A folder's items keyed by name, as a listing shows them: a link counts as what it points to.
-QHash<QString, Item> listing(const QString &folder, bool includeHidden)
+QHash<QString, Item> listing(const QString &folder, bool includeHidden, bool followLink)
 {
     QHash<QString, Item> items;
     const std::string path = QFile::encodeName(folder).toStdString();
-    ParallelWalker::Reader reader(path);
+    ParallelWalker::Reader reader(path, followLink);
     std::string_view name;
     unsigned char type = 0;
     std::string buffer;
@@ -120,8 +120,8 @@ bool readPairs(PairNode &root, bool subfolders, bool includeHidden, const std::f
 {
     auto visit = [&](const ParallelWalker::Folder &folder, ParallelWalker::Context &context) {
         PairNode &node = *static_cast<PairNode *>(folder.record);
-        node.leftItems = listing(node.left, includeHidden);
-        node.rightItems = listing(node.right, includeHidden);
+        node.leftItems = listing(node.left, includeHidden, folder.depth == 0);
+        node.rightItems = listing(node.right, includeHidden, folder.depth == 0);
         node.names = node.leftItems.keys();
         for (auto it = node.rightItems.cbegin(); it != node.rightItems.cend(); ++it) {
             if (!node.leftItems.contains(it.key()))

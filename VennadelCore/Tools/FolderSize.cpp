@@ -16,13 +16,13 @@ std::optional<qint64> FolderSize::calculate(const QString &folder, const std::fu
 {
     const std::string root = QFile::encodeName(QDir::cleanPath(folder)).toStdString();
     {
-        ParallelWalker::Reader probe(root);
+        ParallelWalker::Reader probe(root, true);
         if (!probe.isOpen())
             return std::nullopt;
     }
     std::atomic<qint64> total { 0 };
     auto visit = [&](const ParallelWalker::Folder &current, ParallelWalker::Context &context) {
-        ParallelWalker::Reader reader(current.path);
+        ParallelWalker::Reader reader(current.path, current.depth == 0);
         if (!reader.isOpen())
             return;
         qint64 sum = 0;

@@ -119,9 +119,9 @@ bool ParallelWalker::run(std::vector<Folder> roots, int threads, const Visit &vi
     return !shared.stop.load();
 }
 
-ParallelWalker::Reader::Reader(const std::string &path)
+ParallelWalker::Reader::Reader(const std::string &path, bool followLink)
 {
-    m_fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    m_fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
     if (m_fd < 0)
         return;
     DIR *dir = ::fdopendir(m_fd);

@@ -52,11 +52,12 @@ public:
     // The default pool size: 8 for stat-heavy walks, fewer on small machines.
     static int defaultThreads(int wanted = 8);
 
-    // Reads one folder without following a symbolic link at its path. Entries "." and ".." are skipped.
+    // Reads one folder; a symbolic link at its path is followed only when `followLink` is set (for the folder a
+    // walk starts at, which the user chose). Entries "." and ".." are skipped.
     class Reader
     {
     public:
-        explicit Reader(const std::string &path);
+        explicit Reader(const std::string &path, bool followLink = false);
         ~Reader();
         Reader(const Reader &) = delete;
         Reader &operator=(const Reader &) = delete;

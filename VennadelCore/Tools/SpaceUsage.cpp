@@ -85,7 +85,7 @@ std::optional<SpaceNode> SpaceUsage::scan(const QString &folder, int keepDepth, 
 
     auto visit = [&](const ParallelWalker::Folder &current, ParallelWalker::Context &context) {
         Record *record = static_cast<Record *>(current.record);
-        ParallelWalker::Reader reader(current.path);
+        ParallelWalker::Reader reader(current.path, current.depth == 0);
         std::string_view name;
         unsigned char type = 0;
         std::string buffer;

@@ -12,7 +12,7 @@ if ! "$BENCH_BIN/bench_toolsgen" small "$tree" "$folders" 20; then
     bench_fail "size" "could not generate the tree"
     bench_finish
 fi
-expected=$(find "$tree" -type f -printf '%s\n' | awk '{ s += $1 } END { printf "%d\n", s }')
+expected=$(find "$tree" -type f -printf '%s\n' | awk '{ s += $1 } END { printf "%.0f\n", s }')
 got=$("$BENCH_BIN/bench_size" "$tree")
 if [ "$got" = "$expected" ]; then
     ours=$(bench_best 3 "$BENCH_BIN/bench_size" "$tree")

@@ -224,6 +224,10 @@ TEST(FileSearchWalk, TestsKindSizeNameContentHiddenAndDepth)
     EXPECT_TRUE(runSearch(tree.root(), old).isEmpty());
 
     EXPECT_TRUE(runSearch(tree.path("missing"), criteria("*")).isEmpty());
+    // A chosen folder that is a link is searched; the link inside it to another folder is not entered.
+    tree.symlink("sub-link", tree.path("sub"));
+    EXPECT_EQ(relativePaths(tree.path("sub-link"), runSearch(tree.path("sub-link"), criteria("report"))),
+              QSet<QString>({ "deep/report-old.txt", "reports" }));
 }
 
 TEST(FileSearchWalk, LooksInsideArchivesInOrderAndScope)

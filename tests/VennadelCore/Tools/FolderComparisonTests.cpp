@@ -119,6 +119,10 @@ TEST(FolderComparison, SubfoldersOneSidedFoldersAndLinkCycles)
     EXPECT_TRUE(lines.contains("only-left leftOnly/"));
     EXPECT_EQ(lines.filter("inner").size(), 0);
     EXPECT_EQ(lines.filter("loop").size(), 1) << lines.join(", ").toStdString();
+    // The compared folders themselves may be links.
+    tree.symlink("L-link", tree.path("L"));
+    EXPECT_EQ(FolderComparison::compare(tree.path("L-link"), tree.path("R"), true, false, false).size(),
+              entries.size());
     EXPECT_TRUE(
         FolderComparison::compare(tree.path("L/empty-missing"), tree.path("R/empty"), true, true, false).isEmpty());
     EXPECT_TRUE(FolderComparison::compare(tree.path("R/empty"), tree.path("R/empty"), true, true, false).isEmpty());

@@ -27,6 +27,9 @@ TEST(FolderSize, SumsRegularFilesOnlyAndHardLinksPerName)
                      QFile::encodeName(tree.path("deep/hard")).constData()),
               0);
     EXPECT_EQ(FolderSize::calculate(tree.path("deep")), 8);
+    // A chosen folder reached through a link is measured; links inside are not followed.
+    tree.symlink("deep-link", tree.path("deep"));
+    EXPECT_EQ(FolderSize::calculate(tree.path("deep-link")), 8);
     EXPECT_EQ(FolderSize::calculate(tree.root()), 15 + (1 << 20) + 8);
     EXPECT_FALSE(FolderSize::calculate(tree.path("missing")));
     EXPECT_FALSE(FolderSize::calculate(tree.path("ten.txt")));

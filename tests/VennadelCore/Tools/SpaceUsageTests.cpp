@@ -94,6 +94,7 @@ TEST(SpaceUsage, TruncatesAtTheKeepDepthWithFullSizes)
     EXPECT_EQ(root->size, a->size + big->size + blocksOf(tree.path("link-to-big")));
     EXPECT_EQ(root->fileCount, 4);
     EXPECT_FALSE(root->node("/elsewhere"));
+    EXPECT_EQ(scan(tree.path("link-to-big"))->size, big->size);
 
     const auto deep = scan(tree.root(), 3);
     const SpaceNode *c = deep->node(tree.path("a/b/c"));
