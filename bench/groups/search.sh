@@ -31,7 +31,7 @@ else
 fi
 rm -rf "$names"
 
-bytes=$(awk -v s="$scale" 'BEGIN { n = int(2147483648 * s); if (n < 1048576) n = 1048576; printf "%d\n", n }')
+bytes=$(awk -v s="$scale" 'BEGIN { n = int(2147483648 * s); if (n < 1048576) n = 1048576; printf "%.0f\n", n }')
 files=$(awk -v s="$scale" 'BEGIN { n = int(1500 * s); if (n < 30) n = 30; print n }')
 content="$BENCH_TMP/content"
 needle=needleinhay
