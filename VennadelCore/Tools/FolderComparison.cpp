@@ -251,7 +251,10 @@ QList<FolderComparison::Entry> FolderComparison::compare(const QString &left, co
             if (index >= byteChecks.size())
                 break;
             Entry &entry = entries[byteChecks[index]];
-            if (!sameContents(entry.left->path, entry.right->path))
+            const bool same = sameContentsUnless(entry.left->path, entry.right->path, &stop);
+            if (stop.load())
+                break;
+            if (!same)
                 entry.status = Status::Different;
             done[index] = 1;
         }
@@ -332,6 +335,11 @@ QList<FolderComparison::CopyBatch> FolderComparison::copies(const QList<Entry> &
 
 bool FolderComparison::sameContents(const QString &a, const QString &b)
 {
+    return sameContentsUnless(a, b, nullptr);
+}
+
+bool FolderComparison::sameContentsUnless(const QString &a, const QString &b, const std::atomic<bool> *stop)
+{
     // Only regular files are read: a FIFO or device would block or never end.
     auto openRegular = [](const QString &path) {
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -356,6 +364,8 @@ bool FolderComparison::sameContents(const QString &a, const QString &b)
     thread_local std::vector<char> first(chunk), second(chunk);
     bool same = false;
     for (;;) {
+        if (stop && stop->load(std::memory_order_relaxed))
+            break;
         std::size_t gotA = 0, gotB = 0;
         if (!readFull(fa, first.data(), chunk, gotA))
             gotA = 0;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -58,4 +59,8 @@ public:
     static bool sameContents(const QString &a, const QString &b);
 
     static constexpr double timeTolerance = 2.0;
+
+private:
+    // The same, giving up (false) as soon as `stop` is set.
+    static bool sameContentsUnless(const QString &a, const QString &b, const std::atomic<bool> *stop);
 };
