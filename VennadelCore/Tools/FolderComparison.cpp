@@ -1,7 +1,7 @@
 #include "FolderComparison.h"
 
+#include "Files/FileSort.h"
 #include "Tools/ParallelWalker.h"
-#include "Tools/ToolsNaturalOrder.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,10 +127,14 @@ bool readPairs(PairNode &root, bool subfolders, bool includeHidden, const std::f
             if (!node.leftItems.contains(it.key()))
                 node.names.append(it.key());
         }
-        std::sort(node.names.begin(), node.names.end(), [](const QString &a, const QString &b) {
-            const int order = ToolsNaturalOrder::compare(a, b);
-            return order != 0 ? order < 0 : a < b;
-        });
+        // The panels' natural order, through keys made once per name; equal keys keep a fixed order.
+        std::vector<std::pair<QByteArray, QString>> keyed;
+        keyed.reserve(std::size_t(node.names.size()));
+        for (const QString &name : node.names)
+            keyed.emplace_back(FileSort::naturalKey(name), name);
+        std::sort(keyed.begin(), keyed.end());
+        for (qsizetype i = 0; i < node.names.size(); ++i)
+            node.names[i] = keyed[std::size_t(i)].second;
         if (!subfolders)
             return;
         for (const QString &name : node.names) {

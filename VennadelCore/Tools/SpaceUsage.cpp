@@ -1,7 +1,7 @@
 #include "SpaceUsage.h"
 
+#include "Files/FileSort.h"
 #include "Tools/ParallelWalker.h"
-#include "Tools/ToolsNaturalOrder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -239,11 +239,22 @@ std::optional<SpaceNode> SpaceUsage::scan(const QString &folder, int keepDepth, 
         }
         if (folded.otherCount > 0)
             node.children.append(std::move(folded));
-        std::stable_sort(node.children.begin(), node.children.end(), [](const SpaceNode &a, const SpaceNode &b) {
-            if (a.size != b.size)
-                return a.size > b.size;
-            return ToolsNaturalOrder::less(a.name, b.name);
+        // Largest first; equal sizes in the panels' natural name order (the folded node's empty name first).
+        std::vector<std::pair<QByteArray, qsizetype>> keys;
+        keys.reserve(std::size_t(node.children.size()));
+        for (qsizetype i = 0; i < node.children.size(); ++i)
+            keys.emplace_back(FileSort::naturalKey(node.children[i].name), i);
+        std::stable_sort(keys.begin(), keys.end(), [&](const auto &a, const auto &b) {
+            const qint64 sizeA = node.children[a.second].size, sizeB = node.children[b.second].size;
+            if (sizeA != sizeB)
+                return sizeA > sizeB;
+            return a.first < b.first;
         });
+        QList<SpaceNode> ordered;
+        ordered.reserve(node.children.size());
+        for (const auto &key : keys)
+            ordered.append(std::move(node.children[key.second]));
+        node.children = std::move(ordered);
         return node;
     };
     return build(0);
