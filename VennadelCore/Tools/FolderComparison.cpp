@@ -29,6 +29,7 @@ struct Item
     QString path;
     bool isDirectory = false;
     bool isSymbolicLink = false;
+    bool isRegular = false;
     std::optional<qint64> size;
     std::optional<QDateTime> modified;
 };
@@ -68,6 +69,7 @@ QHash<QString, Item> listing(const QString &folder, bool includeHidden, bool fol
         }
         if (known) {
             item.isDirectory = S_ISDIR(values.stx_mode);
+            item.isRegular = S_ISREG(values.stx_mode);
             if (!item.isDirectory)
                 item.size = qint64(values.stx_size);
             item.modified = dateOf(values.stx_mtime);
@@ -167,6 +169,7 @@ struct Worker
 {
     QList<FolderComparison::Entry> &entries;
     std::vector<qsizetype> &byteChecks;
+    std::vector<bool> &regular; // per byte check: both were regular files when listed
     bool subfolders;
     bool contents;
     const std::function<bool()> &isCancelled;
@@ -200,8 +203,10 @@ struct Worker
             }
             bool needsBytes = false;
             const FolderComparison::Status status = quickStatus(*l, *r, contents, needsBytes);
-            if (needsBytes)
+            if (needsBytes) {
                 byteChecks.push_back(entries.size());
+                regular.push_back(l->isRegular && r->isRegular);
+            }
             entries.append({ path, l->isDirectory, sideOf(*l), sideOf(*r), status });
         }
     }
@@ -229,12 +234,13 @@ QList<FolderComparison::Entry> FolderComparison::compare(const QString &left, co
 {
     QList<Entry> entries;
     std::vector<qsizetype> byteChecks;
+    std::vector<bool> regular;
     PairNode root;
     root.left = QDir::cleanPath(left);
     root.right = QDir::cleanPath(right);
     if (!readPairs(root, subfolders, includeHidden, isCancelled))
         return entries;
-    Worker worker { entries, byteChecks, subfolders, contents, isCancelled };
+    Worker worker { entries, byteChecks, regular, subfolders, contents, isCancelled };
     worker.compare(root, QString());
     if (byteChecks.empty())
         return entries;
@@ -245,7 +251,7 @@ QList<FolderComparison::Entry> FolderComparison::compare(const QString &left, co
     std::vector<unsigned char> done(byteChecks.size(), 0);
     std::mutex mutex;
     std::condition_variable finished;
-    int running = ParallelWalker::defaultThreads(8);
+    int running = ParallelWalker::defaultThreads(6);
     const int threads = running;
     auto work = [&] {
         for (;;) {
@@ -255,7 +261,7 @@ QList<FolderComparison::Entry> FolderComparison::compare(const QString &left, co
             if (index >= byteChecks.size())
                 break;
             Entry &entry = entries[byteChecks[index]];
-            const bool same = sameContentsUnless(entry.left->path, entry.right->path, &stop);
+            const bool same = sameContentsUnless(entry.left->path, entry.right->path, &stop, regular[index]);
             if (stop.load())
                 break;
             if (!same)
@@ -339,16 +345,17 @@ QList<FolderComparison::CopyBatch> FolderComparison::copies(const QList<Entry> &
 
 bool FolderComparison::sameContents(const QString &a, const QString &b)
 {
-    return sameContentsUnless(a, b, nullptr);
+    return sameContentsUnless(a, b, nullptr, false);
 }
 
-bool FolderComparison::sameContentsUnless(const QString &a, const QString &b, const std::atomic<bool> *stop)
+bool FolderComparison::sameContentsUnless(const QString &a, const QString &b, const std::atomic<bool> *stop,
+                                          bool knownRegular)
 {
     // Only regular files are read: a FIFO or device would block or never end.
-    auto openRegular = [](const QString &path) {
+    auto openRegular = [&](const QString &path) {
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         struct stat info;
-        if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        if (fd >= 0 && !knownRegular && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
             ::close(fd);
             return -1;
         }
@@ -362,8 +369,6 @@ bool FolderComparison::sameContentsUnless(const QString &a, const QString &b, co
         ::close(fa);
         return false;
     }
-    ::posix_fadvise(fa, 0, 0, POSIX_FADV_SEQUENTIAL);
-    ::posix_fadvise(fb, 0, 0, POSIX_FADV_SEQUENTIAL);
     constexpr std::size_t chunk = 1048576;
     thread_local std::vector<char> first(chunk), second(chunk);
     bool same = false;

@@ -61,6 +61,8 @@ public:
     static constexpr double timeTolerance = 2.0;
 
 private:
-    // The same, giving up (false) as soon as `stop` is set.
-    static bool sameContentsUnless(const QString &a, const QString &b, const std::atomic<bool> *stop);
+    // The same, giving up (false) as soon as `stop` is set; `knownRegular` skips the check that both are regular
+    // files (the listing saw that already; special files are still opened without blocking).
+    static bool sameContentsUnless(const QString &a, const QString &b, const std::atomic<bool> *stop,
+                                   bool knownRegular);
 };
