@@ -12,6 +12,7 @@ if ! "$BENCH_BIN/bench_toolsgen" pair "$left" "$right" "$folders" 100; then
     bench_fail "compare" "could not generate the trees"
     bench_finish
 fi
+sync # no write-back of the new tree while the tools are timed
 "$BENCH_BIN/bench_compare" "$left" "$right" >"$BENCH_TMP/ours.txt"
 diff -rq "$left" "$right" >"$BENCH_TMP/diff.txt"
 grep -E '^(different|leftOnly|rightOnly) ' "$BENCH_TMP/ours.txt" | sort >"$BENCH_TMP/ours-diff.txt"

@@ -13,7 +13,7 @@ for tool in fdfind rg grep find; do bench_have "$tool" || bench_fail "search" "$
 
 folders=$(awk -v s="$scale" 'BEGIN { n = int(20000 * s); if (n < 10) n = 10; print n }')
 names="$BENCH_TMP/names"
-if "$gen" names "$names" "$folders" 10; then
+if "$gen" names "$names" "$folders" 10 && sync; then
     "$search" names "$names" report | sort >"$BENCH_TMP/ours.txt"
     fdfind -H -I -i -F report "$names" | sed 's|/$||' | sort >"$BENCH_TMP/fd.txt"
     find "$names" -iname '*report*' | sort >"$BENCH_TMP/find.txt"
@@ -35,7 +35,7 @@ bytes=$(awk -v s="$scale" 'BEGIN { n = int(2147483648 * s); if (n < 1048576) n =
 files=$(awk -v s="$scale" 'BEGIN { n = int(1500 * s); if (n < 30) n = 30; print n }')
 content="$BENCH_TMP/content"
 needle=needleinhay
-if "$gen" content "$content" "$bytes" "$files" "$needle"; then
+if "$gen" content "$content" "$bytes" "$files" "$needle" && sync; then
     "$search" content "$content" "$needle" | sort >"$BENCH_TMP/c-ours.txt"
     rg -l -F -i -uuu "$needle" "$content" | sort >"$BENCH_TMP/c-rg.txt"
     LC_ALL=C grep -rlF -i "$needle" "$content" | sort >"$BENCH_TMP/c-grep.txt"

@@ -12,6 +12,7 @@ if ! "$BENCH_BIN/bench_toolsgen" small "$tree" "$folders" 20; then
     bench_fail "size" "could not generate the tree"
     bench_finish
 fi
+sync # no write-back of the new tree while the tools are timed
 expected=$(find "$tree" -type f -printf '%s\n' | awk '{ s += $1 } END { printf "%.0f\n", s }')
 got=$("$BENCH_BIN/bench_size" "$tree")
 if [ "$got" = "$expected" ]; then

@@ -13,6 +13,7 @@ if ! "$BENCH_BIN/bench_toolsgen" small "$tree" "$folders" 20; then
     bench_fail "space" "could not generate the tree"
     bench_finish
 fi
+sync # no write-back of the new tree while the tools are timed
 expected=$(find "$tree" -xdev ! -type d -printf '%b\n' | awk '{ s += $1 } END { printf "%.0f\n", s * 512 }')
 got=$("$BENCH_BIN/bench_space" scan "$tree" | cut -d' ' -f1)
 if [ "$got" = "$expected" ]; then
