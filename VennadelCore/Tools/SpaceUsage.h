@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Tools/SpaceNode.h"
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The engine of the space map: measures the disk space (allocated blocks) below a folder on one device and keeps a
+// bounded tree of the largest items, and lays sizes out as a squarified treemap.
+//
+// The scan walks on a pool of worker threads and never follows symbolic links (a link counts its own blocks);
+// folders on another device (mount points) are skipped entirely; a file with several hard links counts once per
+// name, as `find -xdev ! -type d -printf %b` does. The resulting tree does not depend on the order of the walk.
+class SpaceUsage
+{
+public:
+    struct Progress
+    {
+        qint64 files = 0;
+        qint64 bytes = 0;
+        QString folder; // the folder whose walk finished last
+    };
+
+    // Nothing when `isCancelled` answered true (never a partial tree). `isCancelled` and `progress` are called on
+    // the calling thread, the first about every 20 ms, the second at most every 0.1 s.
+    static std::optional<SpaceNode> scan(const QString &folder, int keepDepth, double smallestShare, int maxChildren,
+                                         const std::function<bool()> &isCancelled,
+                                         const std::function<void(const Progress &)> &progress);
+
+    // One rectangle per size, in input order. Sizes are expected largest first: the layout stops at the first size
+    // below 1, which and every later one get an empty rectangle.
+    static QList<QRectF> treemap(const QList<qint64> &sizes, const QRectF &rect);
+};

@@ -1,0 +1,343 @@
+#include "Tools/FileMask.h"
+#include "Tools/FileSearch.h"
+
+#include "Support/TempTree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <random>
+
+using VennadelTest::TempTree;
+
+namespace {
+
+SearchCriteria criteria(const QString &masks, bool subfolders = true)
+{
+    return SearchCriteria(masks, subfolders, false, false, SearchCriteria::Kind::FilesAndFolders, {});
+}
+
+QList<SearchResult> runSearch(const QString &folder, const SearchCriteria &c)
+{
+    QList<SearchResult> hits;
+    FileSearch::run(
+        folder, c, [] { return false; }, [&](const SearchResult &r) { hits.append(r); });
+    return hits;
+}
+
+QSet<QString> relativePaths(const QString &root, const QList<SearchResult> &hits)
+{
+    QSet<QString> paths;
+    for (const SearchResult &hit : hits) {
+        QString path = QDir(root).relativeFilePath(hit.path);
+        if (hit.pathInArchive)
+            path += QStringLiteral("::") + *hit.pathInArchive;
+        paths.insert(path);
+    }
+    return paths;
+}
+
+// A zip (or tar) archive made with libarchive: pairs of path and contents; a path ending in "/" is a folder.
+void writeArchive(const QString &path, const QList<std::pair<QString, QByteArray>> &entries, bool zip = true)
+{
+    archive *a = archive_write_new();
+    if (zip)
+        archive_write_set_format_zip(a);
+    else
+        archive_write_set_format_pax_restricted(a);
+    archive_write_open_filename(a, QFile::encodeName(path).constData());
+    for (const auto &[name, data] : entries) {
+        archive_entry *e = archive_entry_new();
+        archive_entry_set_pathname(e, name.toUtf8().constData());
+        const bool folder = name.endsWith('/');
+        archive_entry_set_filetype(e, folder ? AE_IFDIR : AE_IFREG);
+        archive_entry_set_perm(e, folder ? 0755 : 0644);
+        archive_entry_set_size(e, folder ? 0 : data.size());
+        archive_entry_set_mtime(e, 1'700'000'000, 0);
+        archive_write_header(a, e);
+        if (!folder)
+            archive_write_data(a, data.constData(), size_t(data.size()));
+        archive_entry_free(e);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+}
+
+} // namespace
+
+TEST(FileSearchMasks, ParseAndMatchTable)
+{
+    for (const char *all : { "", ";;", " , ", "*.txt; *" })
+        EXPECT_TRUE(FileSearch::parse(all).isEmpty()) << all;
+    EXPECT_EQ(FileSearch::parse(" report ;*.JPG,\ta?c "), QStringList({ "*report*", "*.JPG", "a?c" }));
+
+    struct Case
+    {
+        const char *mask;
+        QString name;
+        bool matches;
+    } cases[] = {
+        { "*report*", "Q3 Report.pdf", true },
+        { "*report*", "REPORTS", true },
+        { "*.JPG", "photo.jpg", true },
+        { "a?c", "abc", true },
+        { "a?c", "ac", false },
+        { "a?c", "abbc", false },
+        { "*.jp?", "x.jpeg", false },
+        { "[ab]*", "[ab]cd", true },
+        { "[ab]*", "abc", false },
+        { "caf\u00e9*", QStringLiteral("cafe\u0301 au lait"), true }, // NFC mask, NFD name
+        { "cafe\u0301", QStringLiteral("CAF\u00c9"), true }, // NFD mask, NFC capital name
+        { "caf?", QStringLiteral("cafe\u0301"), true }, // "?" is one user-perceived character
+        { "*x*y", "axbxcy", true },
+        { "*", "", true },
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(FileSearch::matches(c.name, QString::fromUtf8(c.mask)), c.matches)
+            << c.mask << " / " << c.name.toStdString();
+        // The prepared matcher on raw bytes agrees with the text test.
+        const FileSearch::MaskMatcher matcher({ QString::fromUtf8(c.mask) });
+        const QByteArray utf8 = c.name.toUtf8();
+        EXPECT_EQ(matcher.matches(std::string_view(utf8.constData(), size_t(utf8.size()))), c.matches) << c.mask;
+    }
+    EXPECT_TRUE(FileMask("").matches("anything"));
+    EXPECT_TRUE(FileMask("txt").matches("a.TXT.bak"));
+    EXPECT_FALSE(FileMask("*.txt").matches("a.txt.bak"));
+}
+
+TEST(FileSearchContent, ScannerFindsNeedlesAcrossPiecesAndFoldsAsciiOnly)
+{
+    const auto needle = FileSearch::Needle::fromText("Hello");
+    EXPECT_EQ(needle.bytes, "hello");
+    FileSearch::NeedleScanner scanner(needle);
+    for (const char *piece : { "xxH", "e", "L", "l" })
+        EXPECT_FALSE(scanner.feed(piece));
+    EXPECT_TRUE(scanner.feed("Ox"));
+
+    FileSearch::NeedleScanner umlaut(FileSearch::Needle::fromText(QStringLiteral("\u00c4")));
+    EXPECT_FALSE(umlaut.feed(QStringLiteral("\u00e4").toUtf8()));
+    EXPECT_TRUE(umlaut.feed(QStringLiteral("\u00c4").toUtf8()));
+    // An NFD text is searched in its composed form.
+    EXPECT_EQ(FileSearch::Needle::fromText(QStringLiteral("e\u0301")).bytes, QStringLiteral("\u00e9").toUtf8());
+    EXPECT_TRUE(FileSearch::search("", "abc"));
+    EXPECT_FALSE(FileSearch::search("abcd", "abc"));
+}
+
+TEST(FileSearchContent, FilesAcrossTheChunkBoundaryLongNeedlesAndBinaryBytes)
+{
+    TempTree tree;
+    QByteArray big(FileSearch::chunkSize * 2 + 100, 'a');
+    big.replace(FileSearch::chunkSize - 2, 5, "NeEdL"); // bytes 1,048,574 .. 1,048,578
+    const QString straddle = tree.file("straddle.bin", big);
+    const QString nothing = tree.file("nothing.bin", QByteArray(FileSearch::chunkSize * 2, 'a'));
+    // A needle longer than one read chunk, ending just before the end of the file.
+    QByteArray longNeedle(FileSearch::chunkSize + 4096, 'a');
+    longNeedle.append('b');
+    QByteArray haystack(FileSearch::chunkSize * 3, 'a');
+    haystack.append('b');
+    const QString longFile = tree.file("long.bin", haystack);
+    // Binary content: NUL bytes and invalid UTF-8 around the text do not hide it or fake it.
+    const QString binary = tree.file("binary.dat", QByteArray("\x00\xff\xfe\x00 three   blanks \x00", 20));
+    const auto never = [] { return false; };
+
+    EXPECT_TRUE(FileSearch::contains(straddle, FileSearch::Needle::fromText("needl"), never));
+    EXPECT_FALSE(FileSearch::contains(nothing, FileSearch::Needle::fromText("needl"), never));
+    EXPECT_TRUE(FileSearch::contains(longFile, FileSearch::Needle { longNeedle }, never));
+    EXPECT_FALSE(FileSearch::contains(nothing, FileSearch::Needle { longNeedle }, never));
+    EXPECT_TRUE(FileSearch::contains(binary, FileSearch::Needle::fromText("   "), never));
+    EXPECT_FALSE(FileSearch::contains(binary, FileSearch::Needle::fromText("    "), never));
+    EXPECT_FALSE(FileSearch::contains(binary, FileSearch::Needle {}, never));
+    EXPECT_FALSE(FileSearch::contains(tree.path("missing"), FileSearch::Needle::fromText("a"), never));
+    // Worst case for a naive search: "aaa…ab" over megabytes of "a" stays fast (linear search).
+    QByteArray pathological(4096, 'a');
+    pathological.append('b');
+    EXPECT_FALSE(FileSearch::contains(nothing, FileSearch::Needle { pathological }, never));
+    QByteArray periodic;
+    while (periodic.size() < 2 * FileSearch::chunkSize)
+        periodic.append(QByteArray(3999, 'A')).append('b');
+    const QString periodicFile = tree.file("periodic.txt", periodic);
+    EXPECT_FALSE(FileSearch::contains(periodicFile, FileSearch::Needle { QByteArray(4000, 'a') }, never));
+    EXPECT_TRUE(FileSearch::contains(periodicFile, FileSearch::Needle { QByteArray(3999, 'a') + 'b' }, never));
+    EXPECT_TRUE(FileSearch::contains(periodicFile, FileSearch::Needle::fromText("aB"), never));
+    EXPECT_FALSE(FileSearch::contains(periodicFile, FileSearch::Needle::fromText("bb"), never));
+    // The scanner agrees when the pieces are tiny.
+    FileSearch::NeedleScanner scanner(FileSearch::Needle { QByteArray(40, 'a') + 'b' });
+    for (int i = 0; i < 40; ++i)
+        EXPECT_FALSE(scanner.feed("A"));
+    EXPECT_TRUE(scanner.feed("B"));
+}
+
+TEST(FileSearchWalk, TestsKindSizeNameContentHiddenAndDepth)
+{
+    TempTree tree;
+    tree.file("Report 2026.TXT", "quarterly HeLLo numbers");
+    tree.file("notes.txt", "nothing here");
+    tree.file("sub/deep/report-old.txt", "hello again");
+    tree.file(".hidden/report.txt", "hello");
+    tree.file("sub/.report-secret.txt", "hello");
+    tree.folder("sub/reports");
+    tree.symlink("link-report.txt", tree.path("Report 2026.TXT"));
+    ::mkfifo(QFile::encodeName(tree.path("report.fifo")).constData(), 0600);
+
+    EXPECT_EQ(relativePaths(tree.root(), runSearch(tree.root(), criteria("report"))),
+              QSet<QString>(
+                  { "Report 2026.TXT", "sub/deep/report-old.txt", "sub/reports", "link-report.txt", "report.fifo" }));
+    EXPECT_EQ(relativePaths(tree.root(), runSearch(tree.root(), criteria("report", false))),
+              QSet<QString>({ "Report 2026.TXT", "link-report.txt", "report.fifo" }));
+
+    SearchCriteria hidden = criteria("report");
+    hidden.includeHidden = true;
+    EXPECT_TRUE(relativePaths(tree.root(), runSearch(tree.root(), hidden))
+                    .contains(QSet<QString>({ ".hidden/report.txt", "sub/.report-secret.txt" })));
+
+    // Content: folders, links and the FIFO are never reported (and the FIFO is never opened for reading).
+    SearchCriteria content = criteria("*");
+    content.containingText = "hello";
+    EXPECT_EQ(relativePaths(tree.root(), runSearch(tree.root(), content)),
+              QSet<QString>({ "Report 2026.TXT", "sub/deep/report-old.txt" }));
+
+    SearchCriteria folders = criteria("report");
+    folders.kind = SearchCriteria::Kind::Folders;
+    EXPECT_EQ(relativePaths(tree.root(), runSearch(tree.root(), folders)), QSet<QString>({ "sub/reports" }));
+
+    SearchCriteria sized = criteria("*.txt");
+    sized.size = SearchCriteria::Size { SearchCriteria::SizeComparison::Exactly, 12 };
+    const auto sizedHits = runSearch(tree.root(), sized);
+    EXPECT_EQ(relativePaths(tree.root(), sizedHits), QSet<QString>({ "notes.txt" }));
+    ASSERT_EQ(sizedHits.size(), 1);
+    EXPECT_EQ(sizedHits.first().size, 12);
+    EXPECT_EQ(sizedHits.first().name, "notes.txt");
+    EXPECT_TRUE(sizedHits.first().modified.has_value());
+    EXPECT_EQ(sizedHits.first().location(), QDir::cleanPath(tree.root()));
+
+    // A date filter that excludes everything just modified.
+    SearchCriteria old = criteria("*");
+    old.date = DateFilter(DateFilter::Attribute::Modified,
+                          DateFilter::OnOrBefore { QDateTime::currentDateTimeUtc().addDays(-2) });
+    EXPECT_TRUE(runSearch(tree.root(), old).isEmpty());
+
+    EXPECT_TRUE(runSearch(tree.path("missing"), criteria("*")).isEmpty());
+    // A chosen folder that is a link is searched; the link inside it to another folder is not entered.
+    tree.symlink("sub-link", tree.path("sub"));
+    EXPECT_EQ(relativePaths(tree.path("sub-link"), runSearch(tree.path("sub-link"), criteria("report"))),
+              QSet<QString>({ "deep/report-old.txt", "reports" }));
+}
+
+TEST(FileSearchWalk, LooksInsideArchivesInOrderAndScope)
+{
+    TempTree tree;
+    writeArchive(tree.path("bundle.zip"),
+                 { { "docs/a.txt", "the needle is here" },
+                   { "top.txt", "no" },
+                   { ".git/needle.txt", "needle" },
+                   { "docs/deeper/b.md", "NEEDLE" } });
+    writeArchive(tree.path("other.tar"), { { "x.txt", "needle" } }, false);
+
+    SearchCriteria names = criteria("*");
+    names.includeArchives = true;
+    const auto hits = runSearch(tree.root(), names);
+    const QSet<QString> paths = relativePaths(tree.root(), hits);
+    EXPECT_TRUE(
+        paths.contains(QSet<QString>({ "bundle.zip", "bundle.zip::docs", "bundle.zip::docs/a.txt",
+                                       "bundle.zip::docs/deeper", "bundle.zip::top.txt", "other.tar::x.txt" })));
+    EXPECT_FALSE(paths.contains("bundle.zip::.git/needle.txt"));
+    // The archive file comes before its entries.
+    qsizetype archiveAt = -1, entryAt = -1;
+    for (qsizetype i = 0; i < hits.size(); ++i) {
+        if (hits[i].name == "bundle.zip" && !hits[i].pathInArchive)
+            archiveAt = i;
+        if (hits[i].pathInArchive == QStringLiteral("docs/a.txt"))
+            entryAt = i;
+    }
+    EXPECT_LT(archiveAt, entryAt);
+
+    SearchCriteria content = criteria("*.txt");
+    content.includeArchives = true;
+    content.containingText = "needle";
+    EXPECT_EQ(relativePaths(tree.root(), runSearch(tree.root(), content)),
+              QSet<QString>({ "bundle.zip::docs/a.txt", "other.tar::x.txt" }));
+
+    SearchCriteria top = criteria("*.txt", false);
+    top.includeArchives = true;
+    EXPECT_EQ(relativePaths(tree.root(), runSearch(tree.root(), top)),
+              QSet<QString>({ "bundle.zip::top.txt", "other.tar::x.txt" }));
+
+    SearchCriteria created = criteria("*");
+    created.includeArchives = true;
+    created.date =
+        DateFilter(DateFilter::Attribute::Created, DateFilter::OnOrAfter { QDateTime::fromSecsSinceEpoch(0, Qt::UTC) });
+    for (const SearchResult &hit : runSearch(tree.root(), created))
+        EXPECT_FALSE(hit.pathInArchive.has_value()) << hit.pathInArchive->toStdString();
+}
+
+TEST(FileSearchWalk, LocationOfHits)
+{
+    EXPECT_EQ(SearchResult("/x/b.zip", QStringLiteral("docs/a.txt"), "a.txt", false, 1, {}, {}).location(),
+              "/x/b.zip/docs");
+    EXPECT_EQ(SearchResult("/x/b.zip", QStringLiteral("a.txt"), "a.txt", false, 1, {}, {}).location(), "/x/b.zip");
+    EXPECT_EQ(SearchResult("/x/y/z.txt", std::nullopt, "z.txt", false, 1, {}, {}).location(), "/x/y");
+}
+
+TEST(FileSearchWalk, NoHitAfterCancellation)
+{
+    TempTree tree;
+    for (int i = 0; i < 50; ++i)
+        tree.file(QStringLiteral("d%1/f%2.txt").arg(i % 7).arg(i), "x");
+    std::atomic<bool> cancel { false };
+    int delivered = 0;
+    int afterCancel = 0;
+    FileSearch::run(
+        tree.root(), criteria("*"), [&] { return cancel.load(); },
+        [&](const SearchResult &) {
+            if (cancel)
+                ++afterCancel;
+            if (++delivered == 3)
+                cancel = true;
+        });
+    EXPECT_EQ(delivered, 3);
+    EXPECT_EQ(afterCancel, 0);
+
+    // Cancelled before it starts: nothing at all, also from inside a large file.
+    tree.file("big.txt", QByteArray(8 * FileSearch::chunkSize, 'z'));
+    SearchCriteria content = criteria("*");
+    content.containingText = "z";
+    int hits = 0;
+    FileSearch::run(
+        tree.root(), content, [] { return true; }, [&](const SearchResult &) { ++hits; });
+    EXPECT_EQ(hits, 0);
+}
+
+TEST(FileSearchContent, ScannerAgreesWithFoldingAndMemmemOnRandomBytes)
+{
+    // Small alphabets make many near misses at every offset of the vector loops and their tails.
+    std::mt19937 random(12);
+    const QByteArray alphabet("aAbB\0", 5);
+    for (int round = 0; round < 400; ++round) {
+        QByteArray data(int(random() % 300), '\0');
+        for (char &c : data)
+            c = alphabet[int(random() % alphabet.size())];
+        QByteArray needle(1 + int(random() % 40), '\0');
+        for (char &c : needle)
+            c = alphabet[int(random() % 4)];
+        const FileSearch::Needle folded = FileSearch::Needle::fromText(QString::fromLatin1(needle));
+        const bool expected = FileSearch::search(folded.bytes, data.toLower());
+        FileSearch::NeedleScanner whole(folded);
+        EXPECT_EQ(whole.feed(data), expected) << round;
+        // Fed in random pieces, the answer is the same.
+        FileSearch::NeedleScanner pieces(folded);
+        bool seen = false;
+        for (qsizetype at = 0; at < data.size() && !seen;) {
+            const qsizetype length = 1 + qsizetype(random() % 50);
+            seen = pieces.feed(data.mid(at, length));
+            at += length;
+        }
+        EXPECT_EQ(seen, expected) << round;
+    }
+}
