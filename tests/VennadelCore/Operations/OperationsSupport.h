@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Operations/IoFaults.h"
-#include "TempTree.h"
+#include "Support/TempTree.h"
 
 #include <QCoreApplication>
 #include <QDir>
