@@ -539,11 +539,7 @@ CopyEngine::Outcome CopyEngine::copy(const QString &source, const QString &targe
     }
     if (options.flush)
         ::fsync(dstParent.get());
-    if (placed) {
-        struct stat made;
-        *placed = ::fstatat(dstParent.get(), finalName.constData(), &made, AT_SYMLINK_NOFOLLOW) == 0
-            ? FileIdentity { made.st_dev, made.st_ino }
-            : FileIdentity {};
-    }
+    if (placed)
+        *placed = FileIdentity::of(target);
     return Outcome::Copied;
 }
