@@ -17,10 +17,9 @@ TEST(FileRelocation, SwapsAndCyclesSucceedAndTakenNamesAreRefused)
     tree.file("a", "A");
     tree.file("b", "B");
     tree.file("c", "C");
-    const auto cycle = FileRelocation::relocate({ ItemPlacement(tree.path("a"), tree.path("b")),
-                                                  ItemPlacement(tree.path("b"), tree.path("c")),
-                                                  ItemPlacement(tree.path("c"), tree.path("a")),
-                                                  ItemPlacement(tree.path("a") + "/", tree.path("a")) });
+    const auto cycle = FileRelocation::relocate(
+        { ItemPlacement(tree.path("a"), tree.path("b")), ItemPlacement(tree.path("b"), tree.path("c")),
+          ItemPlacement(tree.path("c"), tree.path("a")), ItemPlacement(tree.path("a") + "/", tree.path("a")) });
     EXPECT_TRUE(cycle.failures.isEmpty());
     EXPECT_EQ(cycle.done.size(), 3);
     EXPECT_EQ(tree.read("b"), "A");
@@ -72,8 +71,8 @@ TEST(UndoableOperation, RenameAndMoveGoBackOrReport)
     tree.file("src/one", "1");
     tree.file("src/two", "2");
     tree.folder("dst");
-    auto job = std::make_shared<TransferJob>(TransferJob::Kind::Move, QStringList { tree.path("src/one"), tree.path("src/two") },
-                                             tree.path("dst"));
+    auto job = std::make_shared<TransferJob>(
+        TransferJob::Kind::Move, QStringList { tree.path("src/one"), tree.path("src/two") }, tree.path("dst"));
     job->run([](const Conflict &) { return ConflictResolution::stop(); });
     ::unlink(QFile::encodeName(tree.path("dst/one")).constData());
     const QList<ItemFailure> moved = job->undoableOperation()->undo();
@@ -88,7 +87,8 @@ TEST(UndoableOperation, ActsOnlyOnTheItemsItPlaced)
     TempTree tree;
     tree.file("src/f", "copied");
     tree.folder("dst");
-    auto job = std::make_shared<TransferJob>(TransferJob::Kind::Copy, QStringList { tree.path("src/f") }, tree.path("dst"));
+    auto job =
+        std::make_shared<TransferJob>(TransferJob::Kind::Copy, QStringList { tree.path("src/f") }, tree.path("dst"));
     job->run([](const Conflict &) { return ConflictResolution::stop(); });
     const UndoableOperation copy = *job->undoableOperation();
     // The copy was replaced by another file of the same name: undo leaves that one alone.
