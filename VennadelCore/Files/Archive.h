@@ -43,8 +43,11 @@ public:
     // `destination` itself; an empty `entryPath` extracts the whole archive into the folder `destination`. The
     // destination's parent folder must exist. Nothing is ever written outside `destination`: entries with "..",
     // links that would lead out of it, and anything reached through such a link are refused and named in
-    // `refused`. Returns false with `error` set on failure, or with `ArchiveError::Kind::Cancelled` when
-    // `shouldContinue` said stop (the partly written file is removed). Progress gets the bytes of each chunk.
+    // `refused` (the rest is still written and the call succeeds). Files get the entry's permission bits without
+    // set-id bits; devices and pipes are refused. A link is made only when its text stays inside the destination.
+    // Returns false with `error` set on failure, or with `ArchiveError::Kind::Cancelled` when `shouldContinue`
+    // said stop (the partly written file is removed; what was written before stays). Progress gets the bytes of
+    // each 1 MiB chunk; `shouldContinue` is asked before the first chunk of each file and after every chunk.
     static bool extract(const QString &entryPath, const QString &archivePath, const QString &destination,
                         const Progress &progress = {}, const ShouldContinue &shouldContinue = {},
                         ArchiveError *error = nullptr, QStringList *refused = nullptr);

@@ -22,10 +22,13 @@ public:
     // starting with ".") unless `showHidden`. A batch is delivered to `partial` when an item is read at or after
     // the deadline (start + `firstAfter` seconds, then the previous delivery + `interval`). Returns the whole
     // sorted list, or nothing when cancelled (nothing more is delivered then) or when the folder cannot be read
-    // (`error` gets the message).
+    // (`error` gets the message, `errorCode` the errno value: ENOENT for a missing folder, EACCES or EPERM for one
+    // that may not be read). An entry that vanishes while it is read is left out; one whose metadata cannot be read
+    // is listed with what its directory entry tells; a name that is not UTF-8 shows replacement characters; a
+    // symbolic link to nowhere is a file with the link's own size and date.
     static std::optional<FileItems> stream(const QString &folder, bool showHidden, const FileSort &sort,
                                            double interval, double firstAfter, const IsCancelled &isCancelled,
-                                           const Partial &partial, QString *error = nullptr);
+                                           const Partial &partial, QString *error = nullptr, int *errorCode = nullptr);
 
     // A FileItem for each path whose file exists (others are left out), sorted and batched like `stream`. Returns
     // nothing only when cancelled.
@@ -37,7 +40,8 @@ public:
     static FileItem item(const QString &path);
 
     // The folder's direct children in the default order (name ascending, folders first).
-    static std::optional<FileItems> list(const QString &folder, bool showHidden, QString *error = nullptr);
+    static std::optional<FileItems> list(const QString &folder, bool showHidden, QString *error = nullptr,
+                                         int *errorCode = nullptr);
 
     // Sorted by the default sort.
     static FileItems sorted(const FileItems &items);

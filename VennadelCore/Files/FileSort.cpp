@@ -59,8 +59,12 @@ std::optional<FileSort> FileSort::fromJson(const QJsonValue &value)
 
 namespace {
 
-// Appends the UTF-8 bytes of the folded form of `text` (no digits in it).
-void appendFolded(QByteArray &key, QStringView text)
+bool isAsciiDigit(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+template<typename Bytes> void appendFolded(Bytes &key, QStringView text)
 {
     bool ascii = true;
     for (QChar c : text) {
@@ -74,118 +78,113 @@ void appendFolded(QByteArray &key, QStringView text)
             char ch = char(c.unicode());
             if (ch >= 'A' && ch <= 'Z')
                 ch = char(ch - 'A' + 'a');
-            key.append(ch);
+            key.push_back(ch);
         }
         return;
     }
-    key.append(FileFilter::folded(text.toString()).toUtf8());
+    const QByteArray folded = FileFilter::folded(text.toString()).toUtf8();
+    key.insert(key.end(), folded.begin(), folded.end());
 }
 
-bool isAsciiDigit(QChar c)
+// Natural order as bytes: a run of ASCII digits becomes the marker '0' (folded text holds no digits, so the marker
+// only ever meets other runs or text, and digits sort before letters), the length of its value without leading
+// zeros in two bytes, then the digits; shorter values come first. Other text is folded.
+template<typename Bytes> void appendNaturalKey(Bytes &key, QStringView name)
 {
-    return c.unicode() >= '0' && c.unicode() <= '9';
+    const qsizetype n = name.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype start = i;
+        if (isAsciiDigit(name.at(i))) {
+            while (i < n && isAsciiDigit(name.at(i)))
+                ++i;
+            qsizetype first = start;
+            while (first < i - 1 && name.at(first) == QLatin1Char('0'))
+                ++first;
+            const qsizetype length = std::min<qsizetype>(i - first, 0xFFFF);
+            key.push_back('0');
+            key.push_back(char((length >> 8) & 0xFF));
+            key.push_back(char(length & 0xFF));
+            for (qsizetype d = first; d < first + length; ++d)
+                key.push_back(char(name.at(d).unicode()));
+            continue;
+        }
+        while (i < n && !isAsciiDigit(name.at(i)))
+            ++i;
+        appendFolded(key, name.mid(start, i - start));
+    }
 }
 
-int compareKeys(const QByteArray &a, const QByteArray &b)
+int compareBytes(const char *a, size_t na, const char *b, size_t nb)
 {
-    const qsizetype n = std::min(a.size(), b.size());
-    const int c = n ? std::memcmp(a.constData(), b.constData(), size_t(n)) : 0;
+    const size_t n = std::min(na, nb);
+    const int c = n ? std::memcmp(a, b, n) : 0;
     if (c != 0)
         return c;
-    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+    return na < nb ? -1 : (na > nb ? 1 : 0);
 }
 
 } // namespace
 
 QByteArray FileSort::naturalKey(const QString &name)
 {
-    QByteArray key;
-    key.reserve(name.size() + 8);
-    const qsizetype n = name.size();
-    qsizetype i = 0;
-    while (i < n) {
-        if (isAsciiDigit(name.at(i))) {
-            qsizetype start = i;
-            while (i < n && isAsciiDigit(name.at(i)))
-                ++i;
-            qsizetype first = start;
-            while (first < i - 1 && name.at(first) == QLatin1Char('0'))
-                ++first;
-            // A digit run: the marker '0' (no folded text holds a digit, so it only meets other runs or text),
-            // the length of the value in two bytes, then the digits: shorter values sort first.
-            const qsizetype length = std::min<qsizetype>(i - first, 0xFFFF);
-            key.append('0');
-            key.append(char((length >> 8) & 0xFF));
-            key.append(char(length & 0xFF));
-            for (qsizetype d = first; d < first + length; ++d)
-                key.append(char(name.at(d).unicode()));
-            continue;
-        }
-        qsizetype start = i;
-        while (i < n && !isAsciiDigit(name.at(i)))
-            ++i;
-        appendFolded(key, QStringView(name).mid(start, i - start));
-    }
-    return key;
+    std::string key;
+    key.reserve(size_t(name.size()) + 4);
+    appendNaturalKey(key, name);
+    return QByteArray(key.data(), qsizetype(key.size()));
 }
 
 int FileSort::naturalCompare(const QString &a, const QString &b)
 {
-    return compareKeys(naturalKey(a), naturalKey(b));
+    const QByteArray ka = naturalKey(a);
+    const QByteArray kb = naturalKey(b);
+    return compareBytes(ka.constData(), size_t(ka.size()), kb.constData(), size_t(kb.size()));
+}
+
+FileSort::ItemKey FileSort::itemKey(const FileItem &item) const
+{
+    ItemKey k;
+    k.folder = item.isDirectory;
+    switch (key) {
+    case Key::Name:
+        break;
+    case Key::Extension:
+        // The extension's key, a zero byte (lower than any byte that can continue a key), then the name's key.
+        appendNaturalKey(k.bytes, item.extension());
+        k.bytes.push_back('\0');
+        break;
+    case Key::Modified:
+        k.value = item.modified ? item.modified->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+        break;
+    case Key::Size:
+        k.value = item.size.value_or(-1);
+        break;
+    }
+    appendNaturalKey(k.bytes, item.name);
+    return k;
+}
+
+bool FileSort::precedes(const ItemKey &a, const ItemKey &b) const
+{
+    if (a.folder != b.folder)
+        return a.folder;
+    int c = a.value < b.value ? -1 : (a.value > b.value ? 1 : 0);
+    if (c == 0)
+        c = compareBytes(a.bytes.data(), a.bytes.size(), b.bytes.data(), b.bytes.size());
+    return ascending ? c < 0 : c > 0;
 }
 
 QList<qsizetype> FileSort::order(const QList<FileItem> &items) const
 {
     const qsizetype n = items.size();
+    std::vector<ItemKey> keys;
+    keys.reserve(size_t(n));
+    for (const FileItem &item : items)
+        keys.push_back(itemKey(item));
     QList<qsizetype> indices(n);
     std::iota(indices.begin(), indices.end(), qsizetype(0));
-
-    // Keys are computed once per item, never inside the comparator.
-    std::vector<QByteArray> nameKeys(static_cast<size_t>(n));
-    for (qsizetype i = 0; i < n; ++i)
-        nameKeys[size_t(i)] = naturalKey(items.at(i).name);
-    std::vector<QByteArray> extensionKeys;
-    if (key == Key::Extension) {
-        extensionKeys.resize(size_t(n));
-        for (qsizetype i = 0; i < n; ++i)
-            extensionKeys[size_t(i)] = naturalKey(items.at(i).extension());
-    }
-
-    const int sign = ascending ? 1 : -1;
-    auto compareByKey = [&](qsizetype a, qsizetype b) -> int {
-        const FileItem &x = items.at(a);
-        const FileItem &y = items.at(b);
-        switch (key) {
-        case Key::Name:
-            return compareKeys(nameKeys[size_t(a)], nameKeys[size_t(b)]);
-        case Key::Extension: {
-            const int c = compareKeys(extensionKeys[size_t(a)], extensionKeys[size_t(b)]);
-            return c != 0 ? c : compareKeys(nameKeys[size_t(a)], nameKeys[size_t(b)]);
-        }
-        case Key::Modified: {
-            const qint64 mx = x.modified ? x.modified->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
-            const qint64 my = y.modified ? y.modified->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
-            if (mx != my)
-                return mx < my ? -1 : 1;
-            return compareKeys(nameKeys[size_t(a)], nameKeys[size_t(b)]);
-        }
-        case Key::Size: {
-            const qint64 sx = x.size.value_or(-1);
-            const qint64 sy = y.size.value_or(-1);
-            if (sx != sy)
-                return sx < sy ? -1 : 1;
-            return compareKeys(nameKeys[size_t(a)], nameKeys[size_t(b)]);
-        }
-        }
-        return 0;
-    };
-    std::stable_sort(indices.begin(), indices.end(), [&](qsizetype a, qsizetype b) {
-        const bool folderA = items.at(a).isDirectory;
-        const bool folderB = items.at(b).isDirectory;
-        if (folderA != folderB)
-            return folderA;
-        return sign * compareByKey(a, b) < 0;
-    });
+    std::stable_sort(indices.begin(), indices.end(),
+                     [&](qsizetype a, qsizetype b) { return precedes(keys[size_t(a)], keys[size_t(b)]); });
     return indices;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 struct FileItem;
 
@@ -33,6 +34,17 @@ public:
     QList<FileItem> apply(const QList<FileItem> &items) const;
     // The order of `apply` as indices into `items`.
     QList<qsizetype> order(const QList<FileItem> &items) const;
+
+    // A precomputed key of one item under this sort; `precedes` orders two keys (folders first, then the sort key
+    // in the sort's direction). Compute keys once per item, then compare them as often as needed.
+    struct ItemKey
+    {
+        bool folder = false;
+        qint64 value = 0;
+        std::string bytes;
+    };
+    ItemKey itemKey(const FileItem &item) const;
+    bool precedes(const ItemKey &a, const ItemKey &b) const;
 
     // The byte key of a name in natural order: memcmp of two keys orders the names. Letters are case- and
     // diacritic-folded, runs of ASCII digits compare by their value (leading zeros ignored) and before letters.

@@ -1,0 +1,6 @@
+#include "AppQuarantine.h"
+
+bool AppQuarantine::markAsPlacedByUser(const QString &)
+{
+    return false;
+}

@@ -1,0 +1,354 @@
+#include "Files/Archive.h"
+
+#include "Support/TempTree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <sys/stat.h>
+
+using VennadelTest::TempTree;
+
+namespace {
+
+struct Spec
+{
+    enum Type { File, Folder, Link, HardLink, Fifo };
+    Spec(QByteArray p, QByteArray d = {}, Type t = File, QByteArray l = {})
+        : path(std::move(p))
+        , data(std::move(d))
+        , type(t)
+        , link(std::move(l))
+    {
+    }
+    QByteArray path;
+    QByteArray data;
+    Type type;
+    QByteArray link;
+};
+
+enum class Format { Zip, TarGz, SevenZip, Cpio, EncryptedZip };
+
+// Writes an archive with exactly the given raw entries (paths are not cleaned).
+void makeArchive(const QString &path, Format format, const std::vector<Spec> &specs)
+{
+    struct archive *a = archive_write_new();
+    switch (format) {
+    case Format::Zip:
+        archive_write_set_format_zip(a);
+        break;
+    case Format::EncryptedZip:
+        archive_write_set_format_zip(a);
+        ASSERT_EQ(archive_write_set_options(a, "zip:encryption=zipcrypt"), ARCHIVE_OK);
+        archive_write_set_passphrase(a, "secret");
+        break;
+    case Format::TarGz:
+        archive_write_set_format_pax_restricted(a);
+        archive_write_add_filter_gzip(a);
+        break;
+    case Format::SevenZip:
+        archive_write_set_format_7zip(a);
+        break;
+    case Format::Cpio:
+        archive_write_set_format_cpio_newc(a);
+        break;
+    }
+    ASSERT_EQ(archive_write_open_filename(a, QFile::encodeName(path).constData()), ARCHIVE_OK);
+    for (const Spec &spec : specs) {
+        struct archive_entry *e = archive_entry_new();
+        archive_entry_set_pathname_utf8(e, spec.path.constData());
+        archive_entry_set_mtime(e, 1600000000, 0);
+        switch (spec.type) {
+        case Spec::File:
+            archive_entry_set_filetype(e, AE_IFREG);
+            archive_entry_set_perm(e, 0644);
+            archive_entry_set_size(e, spec.data.size());
+            break;
+        case Spec::Folder:
+            archive_entry_set_filetype(e, AE_IFDIR);
+            archive_entry_set_perm(e, 0755);
+            break;
+        case Spec::Link:
+            archive_entry_set_filetype(e, AE_IFLNK);
+            archive_entry_set_perm(e, 0777);
+            archive_entry_set_symlink_utf8(e, spec.link.constData());
+            break;
+        case Spec::HardLink:
+            archive_entry_set_filetype(e, AE_IFREG);
+            archive_entry_set_hardlink_utf8(e, spec.link.constData());
+            archive_entry_set_size(e, 0);
+            break;
+        case Spec::Fifo:
+            archive_entry_set_filetype(e, AE_IFIFO);
+            archive_entry_set_perm(e, 0644);
+            break;
+        }
+        archive_write_header(a, e);
+        if (spec.type == Spec::File && !spec.data.isEmpty())
+            archive_write_data(a, spec.data.constData(), size_t(spec.data.size()));
+        archive_entry_free(e);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList paths(const ArchiveEntries &entries)
+{
+    QStringList out;
+    for (const ArchiveEntry &e : entries)
+        out << e.path + (e.isDirectory ? "/" : "");
+    return out;
+}
+
+const std::vector<Spec> sampleSpecs {
+    { "docs/", {}, Spec::Folder }, { "docs/readme.txt", "hello" }, { "docs/deep/notes.md", "notes" },
+    { "top.txt", "top level" },    { "ok/é-ü.txt", "unicode" },
+};
+
+} // namespace
+
+TEST(Archive, NamesDecideWhatIsAnArchiveAndWhatCanBeUpdated)
+{
+    for (const char *name : { "a.zip", "B.ZIP", "x.tar.gz", "x.TGZ", "y.7z", "z.rar", "i.iso", "c.tar.Z", "d.cpio" })
+        EXPECT_TRUE(Archive::isArchive(name)) << name;
+    for (const char *name : { "a.gz", "zip", "notes.txt", "x.tar.zst" })
+        EXPECT_FALSE(Archive::isArchive(name)) << name;
+    EXPECT_TRUE(Archive::canUpdate("a.zip"));
+    EXPECT_TRUE(Archive::canUpdate("a.tar.bz2"));
+    for (const char *name : { "a.rar", "a.cbr", "a.iso", "a.xar", "a.txt" })
+        EXPECT_FALSE(Archive::canUpdate(name)) << name;
+}
+
+TEST(Archive, ListAddsImpliedFoldersAndCleansPaths)
+{
+    TempTree tree;
+    const QString zip = tree.path("a.zip");
+    makeArchive(zip, Format::Zip,
+                { { "./docs//readme.txt", "hello" },
+                  { "/abs/file", "x" },
+                  { "../evil.txt", "x" },
+                  { "docs/", {}, Spec::Folder },
+                  { "ok/é-ü.txt", "unicode" } });
+    QStringList skipped;
+    ArchiveError error;
+    const auto entries = Archive::list(zip, &error, &skipped);
+    ASSERT_TRUE(entries.has_value()) << error.description().toStdString();
+    EXPECT_EQ(paths(*entries), (QStringList { "docs/", "docs/readme.txt", "abs/", "abs/file", "ok/", "ok/é-ü.txt" }));
+    EXPECT_EQ(skipped, QStringList { "../evil.txt" });
+    EXPECT_EQ(entries->at(1).size, 5);
+    EXPECT_EQ(entries->at(1).name(), "readme.txt");
+    ASSERT_TRUE(entries->at(1).modified.has_value());
+    EXPECT_EQ(entries->at(1).modified->toSecsSinceEpoch(), 1600000000);
+    EXPECT_EQ(paths(Archive::children("", *entries)), (QStringList { "docs/", "abs/", "ok/" }));
+    EXPECT_EQ(paths(Archive::children("docs", *entries)), (QStringList { "docs/readme.txt" }));
+    EXPECT_EQ(Archive::size("docs", *entries), 5);
+    EXPECT_EQ(Archive::size("do", *entries), 0);
+}
+
+TEST(Archive, UnreadableAndEncryptedArchivesGiveClearErrors)
+{
+    TempTree tree;
+    const QString junk = tree.file("junk.zip", QByteArray(4096, 'j'));
+    ArchiveError error;
+    EXPECT_FALSE(Archive::list(junk, &error).has_value());
+    EXPECT_EQ(error.kind, ArchiveError::Kind::Unreadable);
+    EXPECT_TRUE(error.description().startsWith("“junk.zip” can't be read: ")) << error.description().toStdString();
+
+    const QString locked = tree.path("locked.zip");
+    makeArchive(locked, Format::EncryptedZip, { { "secret.txt", "top secret" } });
+    EXPECT_FALSE(Archive::list(locked, &error).has_value());
+    EXPECT_EQ(error, ArchiveError::encrypted("locked.zip"));
+    EXPECT_EQ(error.description(), "“locked.zip” is protected by a password, which Vennadel doesn't support yet.");
+    EXPECT_FALSE(Archive::extract("secret.txt", locked, tree.path("out.txt"), {}, {}, &error));
+    EXPECT_EQ(error.kind, ArchiveError::Kind::Encrypted);
+    EXPECT_FALSE(tree.exists("out.txt") && !readAll(tree.path("out.txt")).isEmpty());
+}
+
+TEST(Archive, ExtractsAFileOrAFolderAtTheDestination)
+{
+    TempTree tree;
+    const QString tgz = tree.path("a.tar.gz");
+    makeArchive(tgz, Format::TarGz, sampleSpecs);
+    qint64 bytes = 0;
+    ArchiveError error;
+    ASSERT_TRUE(Archive::extract(
+        "docs", tgz, tree.path("out"), [&](qint64 n) { bytes += n; }, {}, &error))
+        << error.description().toStdString();
+    EXPECT_EQ(tree.read("out/readme.txt"), "hello");
+    EXPECT_EQ(tree.read("out/deep/notes.md"), "notes");
+    EXPECT_EQ(bytes, 10);
+    EXPECT_EQ(QFileInfo(tree.path("out/readme.txt")).lastModified().toSecsSinceEpoch(), 1600000000);
+
+    ASSERT_TRUE(Archive::extract("ok/é-ü.txt", tgz, tree.path("single.txt")));
+    EXPECT_EQ(tree.read("single.txt"), "unicode");
+
+    ASSERT_TRUE(Archive::extract("", tgz, tree.path("all")));
+    EXPECT_EQ(tree.read("all/top.txt"), "top level");
+
+    EXPECT_FALSE(Archive::extract("gone.txt", tgz, tree.path("x"), {}, {}, &error));
+    EXPECT_EQ(error, ArchiveError::notFound("gone.txt"));
+    EXPECT_EQ(error.description(), "“gone.txt” isn't in the archive any more.");
+}
+
+TEST(Archive, StoppingRemovesThePartlyWrittenFile)
+{
+    TempTree tree;
+    const QString zip = tree.path("big.zip");
+    makeArchive(zip, Format::Zip, { { "big.bin", QByteArray(3 * 1024 * 1024 + 5, 'b') } });
+    int asked = 0;
+    std::vector<qint64> chunks;
+    ArchiveError error;
+    EXPECT_FALSE(Archive::extract(
+        "big.bin", zip, tree.path("big.bin"), [&](qint64 n) { chunks.push_back(n); }, [&] { return ++asked < 3; },
+        &error));
+    EXPECT_EQ(error.kind, ArchiveError::Kind::Cancelled);
+    EXPECT_FALSE(tree.exists("big.bin"));
+    EXPECT_EQ(chunks, (std::vector<qint64> { 1024 * 1024, 1024 * 1024 }));
+}
+
+TEST(Archive, ACraftedArchiveWritesNothingOutsideTheTarget)
+{
+    TempTree tree;
+    tree.folder("victim");
+    const QString victim = tree.path("victim");
+    const QString tarball = tree.path("crafted.tar.gz");
+    makeArchive(tarball, Format::TarGz,
+                {
+                    { "../escape.txt", "dotdot" },
+                    { "a/../../escape2.txt", "dotdot" },
+                    { "/abs.txt", "absolute made relative" },
+                    { "out", {}, Spec::Link, victim.toUtf8() },
+                    { "out/planted.txt", "through the link" },
+                    { "up", {}, Spec::Link, "../victim" },
+                    { "up/planted2.txt", "through the link" },
+                    { "inner", {}, Spec::Link, "sub/../../victim" },
+                    { "fine", {}, Spec::Link, "abs.txt" },
+                    { "pipe", {}, Spec::Fifo },
+                    { "hard", {}, Spec::HardLink, "../victim/x" },
+                    { "ok.txt", "fine" },
+                });
+    ArchiveError error;
+    QStringList refused;
+    ASSERT_TRUE(Archive::extract("", tarball, tree.path("target"), {}, {}, &error, &refused))
+        << error.description().toStdString();
+    EXPECT_TRUE(QDir(victim).isEmpty());
+    EXPECT_FALSE(tree.exists("escape.txt"));
+    EXPECT_FALSE(tree.exists("escape2.txt"));
+    EXPECT_EQ(tree.read("target/abs.txt"), "absolute made relative");
+    EXPECT_EQ(tree.read("target/ok.txt"), "fine");
+    EXPECT_EQ(QFileInfo(tree.path("target/fine")).symLinkTarget(), tree.path("target/abs.txt"));
+    // The refused link is not made, so the file below it lands in a real folder inside the target.
+    EXPECT_FALSE(QFileInfo(tree.path("target/out")).isSymLink());
+    EXPECT_EQ(tree.read("target/out/planted.txt"), "through the link");
+    EXPECT_FALSE(QFileInfo::exists(tree.path("target/pipe")));
+    for (const char *path : { "../escape.txt", "a/../../escape2.txt", "out", "up", "inner", "pipe", "hard" })
+        EXPECT_TRUE(refused.contains(path)) << path << " in " << refused.join(", ").toStdString();
+}
+
+TEST(Archive, AFileEntryIsNeverWrittenThroughAnEarlierLinkEntry)
+{
+    TempTree tree;
+    tree.file("secret.txt", "original");
+    const QString tarball = tree.path("swap.tar.gz");
+    // The link stays inside by its text, but a later file of the same name must not write through it.
+    makeArchive(tarball, Format::TarGz,
+                { { "t.txt", "inside" }, { "ln", {}, Spec::Link, "t.txt" }, { "ln", "replaced" } });
+    QStringList refused;
+    ASSERT_TRUE(Archive::extract("", tarball, tree.path("target"), {}, {}, nullptr, &refused));
+    EXPECT_EQ(tree.read("target/t.txt"), "inside");
+    EXPECT_EQ(refused, QStringList { "ln" });
+}
+
+class ArchiveRewrite : public ::testing::TestWithParam<std::pair<Format, const char *>>
+{
+};
+
+TEST_P(ArchiveRewrite, UpdateAndAddKeepFormatAndEveryOtherEntry)
+{
+    TempTree tree;
+    const QString archive = tree.path(GetParam().second);
+    makeArchive(archive, GetParam().first, sampleSpecs);
+    ::chmod(QFile::encodeName(archive).constData(), 0600);
+    const QByteArray before = readAll(archive);
+    const QString edited = tree.file("edited.txt", "changed text");
+
+    ArchiveError error;
+    ASSERT_TRUE(Archive::update(archive, "docs/readme.txt", edited, &error)) << error.description().toStdString();
+    EXPECT_NE(readAll(archive), before);
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(archive).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_TRUE(Archive::extract("docs/readme.txt", archive, tree.path("check.txt")));
+    EXPECT_EQ(tree.read("check.txt"), "changed text");
+
+    tree.file("add/new.txt", "new");
+    tree.file("add/folder/inner.txt", "inner");
+    ASSERT_TRUE(Archive::add({ tree.path("add/new.txt"), tree.path("add/folder") }, "docs", archive,
+                             { { tree.path("add/folder"), "deep" } }, &error))
+        << error.description().toStdString();
+    const auto entries = Archive::list(archive);
+    ASSERT_TRUE(entries.has_value());
+    const QStringList listed = paths(*entries);
+    EXPECT_TRUE(listed.contains("docs/new.txt"));
+    EXPECT_TRUE(listed.contains("docs/deep/inner.txt"));
+    EXPECT_FALSE(listed.contains("docs/deep/notes.md")); // replaced by the added folder
+    EXPECT_TRUE(listed.contains("ok/é-ü.txt"));
+    EXPECT_TRUE(listed.contains("top.txt"));
+    ASSERT_TRUE(Archive::extract("top.txt", archive, tree.path("top.txt")));
+    EXPECT_EQ(tree.read("top.txt"), "top level");
+    // No temporary sibling is left behind.
+    EXPECT_EQ(QDir(tree.root()).entryList(QDir::Hidden | QDir::Files).filter(QRegularExpression("^\\.")).size(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ArchiveRewrite,
+                         ::testing::Values(std::pair { Format::Zip, "a.zip" }, std::pair { Format::TarGz, "a.tar.gz" },
+                                           std::pair { Format::SevenZip, "a.7z" },
+                                           std::pair { Format::Cpio, "a.cpio" }));
+
+TEST(Archive, AFailedUpdateLeavesTheArchiveByteForByte)
+{
+    TempTree tree;
+    const QString zip = tree.path("a.zip");
+    makeArchive(zip, Format::Zip, sampleSpecs);
+    const QByteArray before = readAll(zip);
+    ArchiveError error;
+    EXPECT_FALSE(Archive::update(zip, "missing.txt", tree.file("x.txt", "x"), &error));
+    EXPECT_EQ(error, ArchiveError::notFound("missing.txt"));
+    EXPECT_FALSE(Archive::update(zip, "top.txt", tree.path("no-such-file"), &error));
+    EXPECT_EQ(error.kind, ArchiveError::Kind::FileSystem);
+    EXPECT_EQ(readAll(zip), before);
+
+    const QString rar = tree.file("a.rar", before);
+    EXPECT_FALSE(Archive::update(rar, "top.txt", tree.path("x.txt"), &error));
+    EXPECT_EQ(error.kind, ArchiveError::Kind::NotWritable);
+    EXPECT_TRUE(error.description().endsWith("only zip, 7z, tar and cpio."));
+    EXPECT_EQ(QDir(tree.root()).entryList(QDir::Hidden | QDir::Files).filter(QRegularExpression("^\\.")).size(), 0);
+}
+
+TEST(Archive, ScanFilesHandsOverTheDataOfWantedFiles)
+{
+    TempTree tree;
+    const QString zip = tree.path("a.zip");
+    makeArchive(zip, Format::Zip, sampleSpecs);
+    QMap<QString, QByteArray> seen;
+    ASSERT_TRUE(Archive::scanFiles(
+        zip, [](const ArchiveEntry &e) { return e.path.startsWith("docs"); }, [] { return false; },
+        [&](const ArchiveEntry &e, const QByteArray &piece) {
+            seen[e.path] += piece;
+            return true;
+        }));
+    EXPECT_EQ(seen.keys(), (QStringList { "docs/deep/notes.md", "docs/readme.txt" }));
+    EXPECT_EQ(seen.value("docs/readme.txt"), "hello");
+}

@@ -1,0 +1,170 @@
+#include "Files/DirectoryLister.h"
+
+#include "Support/TempTree.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+using VennadelTest::TempTree;
+
+namespace {
+
+const FileItem *find(const FileItems &items, const QString &name)
+{
+    for (const FileItem &item : items) {
+        if (item.name == name)
+            return &item;
+    }
+    return nullptr;
+}
+
+QStringList names(const FileItems &items)
+{
+    QStringList out;
+    for (const FileItem &item : items)
+        out << item.name;
+    return out;
+}
+
+} // namespace
+
+TEST(DirectoryLister, ListsKindsSizesLinksAndHiddenItems)
+{
+    TempTree tree;
+    tree.file("b.txt", "12345");
+    tree.file(".hidden", "x");
+    tree.folder("sub");
+    tree.symlink("to-sub", "sub");
+    tree.symlink("to-file", "b.txt");
+    tree.symlink("nowhere", "missing-target");
+
+    QString error;
+    const auto visible = DirectoryLister::list(tree.root(), false, &error);
+    ASSERT_TRUE(visible.has_value()) << error.toStdString();
+    EXPECT_EQ(names(*visible), (QStringList { "sub", "to-sub", "b.txt", "nowhere", "to-file" }));
+
+    const FileItem *file = find(*visible, "b.txt");
+    EXPECT_EQ(file->path, QDir(tree.root()).canonicalPath() + "/b.txt");
+    EXPECT_EQ(file->size, 5);
+    EXPECT_TRUE(file->modified.has_value());
+    EXPECT_FALSE(file->isDirectory);
+
+    const FileItem *sub = find(*visible, "sub");
+    EXPECT_TRUE(sub->isDirectory);
+    EXPECT_FALSE(sub->size.has_value());
+
+    const FileItem *linkToFolder = find(*visible, "to-sub");
+    EXPECT_TRUE(linkToFolder->isDirectory);
+    EXPECT_TRUE(linkToFolder->isSymbolicLink);
+    EXPECT_EQ(find(*visible, "to-file")->size, 5);
+
+    const FileItem *dangling = find(*visible, "nowhere");
+    EXPECT_TRUE(dangling->isSymbolicLink);
+    EXPECT_FALSE(dangling->isDirectory);
+
+    const auto all = DirectoryLister::list(tree.root(), true);
+    ASSERT_TRUE(all.has_value());
+    const FileItem *hidden = find(*all, ".hidden");
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_TRUE(hidden->isHidden);
+}
+
+TEST(DirectoryLister, ANameThatIsNotUtf8IsListedWithReplacementCharacters)
+{
+    TempTree tree;
+    const QByteArray raw = QFile::encodeName(tree.root()) + "/bad-\xff\xfe.txt";
+    const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    tree.file("good.txt");
+    const auto items = DirectoryLister::list(tree.root(), false);
+    ASSERT_TRUE(items.has_value());
+    ASSERT_EQ(items->size(), 2);
+    EXPECT_TRUE(items->at(0).name.startsWith("bad-"));
+    EXPECT_TRUE(items->at(0).name.contains(QChar::ReplacementCharacter));
+    ::unlink(raw.constData()); // the temporary folder cannot name it
+}
+
+TEST(DirectoryLister, AFolderThatCannotBeListedGivesAnError)
+{
+    TempTree tree;
+    tree.file("plain.txt");
+    struct Case
+    {
+        QString path;
+        int code;
+    };
+    for (const Case &c : { Case { tree.path("missing"), ENOENT }, Case { tree.path("plain.txt"), ENOTDIR } }) {
+        QString error;
+        int code = 0;
+        const auto result = DirectoryLister::stream(c.path, false, FileSort {}, 0.5, 0.15, {}, {}, &error, &code);
+        EXPECT_EQ(code, c.code) << c.path.toStdString();
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_TRUE(result.has_value() && result->isEmpty());
+        EXPECT_FALSE(DirectoryLister::list(c.path, false).has_value());
+    }
+}
+
+TEST(DirectoryLister, BatchesAreDeliveredInOrderAndGrowUntilTheFinalList)
+{
+    TempTree tree;
+    for (int i = 0; i < 2500; ++i)
+        ::close(
+            ::open(QFile::encodeName(tree.path(QStringLiteral("f%1").arg(i))).constData(), O_CREAT | O_WRONLY, 0644));
+    std::vector<FileItems> batches;
+    const auto result = DirectoryLister::stream(
+        tree.root(), false, FileSort {}, 0, 0, [] { return false; },
+        [&](const FileItems &items) { batches.push_back(items); });
+    ASSERT_TRUE(result.has_value());
+    ASSERT_EQ(result->size(), 2500);
+    EXPECT_EQ(result->first().name, "f0");
+    EXPECT_EQ(result->at(10).name, "f10");
+    EXPECT_EQ(result->last().name, "f2499");
+    ASSERT_GE(batches.size(), 2u);
+    qsizetype previous = 0;
+    for (const FileItems &batch : batches) {
+        EXPECT_GT(batch.size(), previous);
+        previous = batch.size();
+        EXPECT_EQ(batch, FileSort {}.apply(batch)); // every partial list is sorted
+    }
+}
+
+TEST(DirectoryLister, ACancelledListingDeliversNothingMore)
+{
+    TempTree tree;
+    for (int i = 0; i < 2500; ++i)
+        ::close(
+            ::open(QFile::encodeName(tree.path(QStringLiteral("f%1").arg(i))).constData(), O_CREAT | O_WRONLY, 0644));
+    bool cancelled = false;
+    int deliveries = 0;
+    const auto result = DirectoryLister::stream(
+        tree.root(), false, FileSort {}, 0, 0, [&] { return cancelled; },
+        [&](const FileItems &) {
+            ++deliveries;
+            cancelled = true;
+        });
+    EXPECT_FALSE(result.has_value());
+    EXPECT_EQ(deliveries, 1);
+}
+
+TEST(DirectoryLister, ItemsLeavesOutPathsThatDoNotExist)
+{
+    TempTree tree;
+    const QString a = tree.file("a.txt", "abc");
+    const QString dir = tree.folder("dir");
+    const auto items = DirectoryLister::items({ tree.path("gone"), a, dir }, FileSort {}, 0.5, 0.15, {}, {});
+    ASSERT_TRUE(items.has_value());
+    EXPECT_EQ(names(*items), (QStringList { "dir", "a.txt" }));
+    EXPECT_EQ(items->at(1).path, a);
+
+    const FileItem missing = DirectoryLister::item(tree.path("gone"));
+    EXPECT_EQ(missing.name, "gone");
+    EXPECT_FALSE(missing.isDirectory);
+    EXPECT_FALSE(missing.size.has_value());
+    EXPECT_EQ(DirectoryLister::item(a).size, 3);
+}

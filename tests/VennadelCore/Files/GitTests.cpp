@@ -1,0 +1,123 @@
+#include "Files/Git.h"
+
+#include "Support/TempTree.h"
+
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using VennadelTest::TempTree;
+using Change = GitStatus::Change;
+
+namespace {
+
+bool git(const QString &root, const QStringList &arguments)
+{
+    QProcess p;
+    p.setWorkingDirectory(root);
+    p.start("git",
+            QStringList { "-c", "user.name=Test", "-c", "user.email=t@example.com", "-c", "init.defaultBranch=main" }
+                + arguments);
+    return p.waitForFinished(30000) && p.exitCode() == 0;
+}
+
+} // namespace
+
+TEST(GitStatus, ParsesPorcelainRecordsAndSummarisesFolders)
+{
+    const QByteArray output("# branch.oid 0123\0# branch.head main\0"
+                            "1 .M N... 100644 100644 100644 aaa bbb src/app/main.cpp\0"
+                            "1 A. N... 000000 100644 100644 000 ccc src/new.h\0"
+                            "1 .D N... 100644 100644 000000 ddd ddd old.txt\0"
+                            "2 R. N... 100644 100644 100644 eee eee R100 docs/renamed.md\0docs/original.md\0"
+                            "u UU N... 100644 100644 100644 100644 f1 f2 f3 src/app/conflict.c\0"
+                            "? build/\0? notes with space.txt\0! cache/\0",
+                            sizeof("# branch.oid 0123\0# branch.head main\0"
+                                   "1 .M N... 100644 100644 100644 aaa bbb src/app/main.cpp\0"
+                                   "1 A. N... 000000 100644 100644 000 ccc src/new.h\0"
+                                   "1 .D N... 100644 100644 000000 ddd ddd old.txt\0"
+                                   "2 R. N... 100644 100644 100644 eee eee R100 docs/renamed.md\0docs/original.md\0"
+                                   "u UU N... 100644 100644 100644 100644 f1 f2 f3 src/app/conflict.c\0"
+                                   "? build/\0? notes with space.txt\0! cache/\0")
+                                - 1);
+    const GitStatus status = GitStatus::parse(output);
+    EXPECT_EQ(status.branch, QString("main"));
+    EXPECT_EQ(status.changes.value("src/app/main.cpp"), Change::Modified);
+    EXPECT_EQ(status.changes.value("src/new.h"), Change::Added);
+    EXPECT_EQ(status.changes.value("old.txt"), Change::Deleted);
+    EXPECT_EQ(status.changes.value("docs/renamed.md"), Change::Renamed);
+    EXPECT_FALSE(status.changes.contains("docs/original.md"));
+    EXPECT_EQ(status.changes.value("src/app/conflict.c"), Change::Conflict);
+    EXPECT_EQ(status.changes.value("notes with space.txt"), Change::Untracked);
+    EXPECT_EQ(status.changedFolders.value("src"), Change::Conflict); // the most pressing change below
+    EXPECT_EQ(status.changedFolders.value("docs"), Change::Renamed);
+    EXPECT_EQ(status.untrackedFolders, QSet<QString> { "build" });
+    EXPECT_EQ(status.change("build/deep/x.o"), Change::Untracked);
+    EXPECT_EQ(status.change("src"), Change::Conflict);
+    EXPECT_EQ(status.change("unchanged.txt"), std::nullopt);
+    EXPECT_TRUE(status.isIgnored("cache"));
+    EXPECT_TRUE(status.isIgnored("cache/a/b"));
+    EXPECT_FALSE(status.isIgnored("cached"));
+    EXPECT_EQ(GitStatus::ancestors("a/b/c"), (QStringList { "a/b", "a" }));
+
+    EXPECT_EQ(GitStatus::parse("# branch.head (detached)").branch, std::nullopt);
+}
+
+class GitRepository : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (Git::executable().isEmpty())
+            GTEST_SKIP() << "git is not installed";
+        ASSERT_TRUE(git(tree.root(), { "init", "-q", "." }));
+        tree.file("tracked.txt", "one\n");
+        tree.file("sub/inner.txt", "inner\n");
+        tree.file(".gitignore", "*.log\n");
+        ASSERT_TRUE(git(tree.root(), { "add", "." }));
+        ASSERT_TRUE(git(tree.root(), { "commit", "-q", "-m", "first" }));
+    }
+    TempTree tree;
+};
+
+TEST_F(GitRepository, ReadsTheStatusAndTheFolderInsideTheRepository)
+{
+    tree.file("tracked.txt", "changed\n");
+    tree.file("fresh/new.txt", "new\n");
+    tree.file("debug.log", "ignored\n");
+    const auto atRoot = Git::status(tree.root());
+    ASSERT_TRUE(atRoot.has_value());
+    EXPECT_EQ(atRoot->folder, "");
+    EXPECT_EQ(atRoot->status.branch, QString("main"));
+    EXPECT_EQ(atRoot->status.change("tracked.txt"), Change::Modified);
+    EXPECT_EQ(atRoot->status.change("fresh/new.txt"), Change::Untracked);
+    EXPECT_TRUE(atRoot->status.isIgnored("debug.log"));
+    EXPECT_EQ(atRoot->status.change("sub/inner.txt"), std::nullopt);
+
+    const auto inSub = Git::status(tree.path("sub"));
+    ASSERT_TRUE(inSub.has_value());
+    EXPECT_EQ(inSub->folder, "sub");
+}
+
+TEST_F(GitRepository, NoStatusOutsideARepositoryOrForABrokenOne)
+{
+    TempTree plain;
+    EXPECT_FALSE(Git::status(plain.root()).has_value());
+    plain.file(".git", "gitdir: /nonexistent/place\n");
+    EXPECT_FALSE(Git::status(plain.root()).has_value());
+}
+
+TEST_F(GitRepository, TheRepositorysOwnConfigurationRunsNoProgram)
+{
+    const QString marker = tree.path("ran");
+    const QString command = QStringLiteral("touch '%1'; cat").arg(marker);
+    ASSERT_TRUE(git(tree.root(), { "config", "core.fsmonitor", QStringLiteral("touch '%1'; false").arg(marker) }));
+    ASSERT_TRUE(git(tree.root(), { "config", "filter.evil.clean", command }));
+    ASSERT_TRUE(git(tree.root(), { "config", "filter.evil.process", command }));
+    tree.file(".gitattributes", "*.txt filter=evil\n");
+    // A new modification time with the same size makes git compare the contents, through the clean filter.
+    ASSERT_TRUE(QProcess::execute("touch", { "-d", "2031-01-01", tree.path("tracked.txt") }) == 0);
+    const auto result = Git::status(tree.root());
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(QFile::exists(marker));
+}
