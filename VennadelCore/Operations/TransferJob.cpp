@@ -8,6 +8,7 @@
 #include "Operations/ExtractionError.h"
 #include "Operations/FileOperationError.h"
 #include "Operations/FileOperations.h"
+#include "Operations/IoFaults.h"
 #include "Operations/ItemSize.h"
 #include "Operations/PosixFs.h"
 #include "Operations/SystemError.h"
@@ -450,7 +451,8 @@ bool TransferJob::extract(const QString &path, const QString &target, FileIdenti
     ArchiveError error;
     const bool ok = Archive::extract(
         path, m_archive, temporary,
-        [this](qint64 bytes) {
+        [this, &path](qint64 bytes) {
+            IoFaults::check(IoFaults::Call::CopyData, PosixFs::native(path));
             std::lock_guard guard(m_lock);
             m_current.bytesDone += bytes;
         },
