@@ -23,7 +23,7 @@ public:
     {
         bool clone = false; // try a clone first (the caller knows source and target share a device)
         bool flush = false; // fsync every file and folder before the copy takes its real name
-        int workers = 4; // threads for folder trees
+        int workers = 8; // threads for folder trees
         // Called before each file and each chunk of data, from any worker: blocks while the job is paused and
         // answers false once it is cancelled.
         std::function<bool()> proceed;

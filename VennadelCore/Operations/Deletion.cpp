@@ -236,6 +236,8 @@ Deletion Deletion::plan(const QStringList &items, const std::function<bool()> &p
                     // Unreadable: not descended into; its removal decides what happens.
                     filesHere.clear();
                     foldersHere.clear();
+                    std::lock_guard guard(lock);
+                    deletion.folders[size_t(self)].listingError = error;
                     break;
                 }
                 pause(retryDelays[attempt]);
@@ -370,7 +372,13 @@ void Deletion::perform(const std::function<bool()> &proceed) const
                 ::close(fd);
                 return;
             }
-            removeOne(fd, item, true);
+            if (!removeOne(fd, item, true) && self.listingError) {
+                // A folder that could not be read is not empty to us: say why rather than guess.
+                std::lock_guard guard(outcome.lock);
+                if (outcome.first && outcome.first->path() == path(item)
+                    && (outcome.first->code() == ENOTEMPTY || outcome.first->code() == EEXIST))
+                    outcome.first = SystemError(self.listingError, path(item));
+            }
             ::close(fd);
         });
         std::lock_guard guard(outcome.lock);

@@ -23,6 +23,7 @@ public:
     {
         QString path;
         FileIdentity identity;
+        int listingError = 0; // why the folder could not be listed, when it could not
     };
     // One item to remove: its name in one of the plan's folders.
     struct Item

@@ -311,8 +311,8 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
             const ConflictResolution answer = onConflict({ Conflict::Item::at(target), incoming(source, archivePath) });
             switch (answer.kind) {
             case ConflictResolution::Kind::Replace: {
-                if (!archivePath)
-                    FileOperations::checkReplaceable(target, source);
+                // Never the item being placed, nor a folder that holds it (or, for an entry, its archive).
+                FileOperations::checkReplaceable(target, archivePath ? m_archive : source);
                 const FileIdentity existing = FileIdentity::of(target);
                 const QString trashed = Trash::moveToTrash(target);
                 std::lock_guard guard(m_lock);

@@ -70,7 +70,7 @@ public:
     // Waits between attempts of a deletion's listing or removal that failed with a network error.
     QList<double> deletionRetryDelays = { 0.5, 1, 2, 4 };
     // Threads that copy the files of different folders of one item at once.
-    int copyWorkers = 4;
+    int copyWorkers = 8;
 
     Snapshot snapshot() const;
     void pause();

@@ -151,3 +151,22 @@ TEST(Deletion, RetriesNetworkErrorsThenReports)
     EXPECT_EQ(attempts.load(), 5);
     EXPECT_TRUE(exists(tree.path("down/a")));
 }
+
+TEST(Deletion, AnUnreadableFolderIsReportedWithItsReason)
+{
+    TempTree tree;
+    tree.file("tree/locked/inside", "kept");
+    tree.file("tree/free", "f");
+    Faults faults([](IoFaults::Call call, const QByteArray &path) {
+        return call == IoFaults::Call::ListFolder && path.endsWith("/locked") ? EACCES : 0;
+    });
+    try {
+        FileOperations::deleteItems({ tree.path("tree") });
+        ADD_FAILURE();
+    } catch (const SystemError &error) {
+        EXPECT_EQ(error.code(), EACCES);
+        EXPECT_EQ(error.path(), tree.path("tree/locked"));
+    }
+    EXPECT_EQ(tree.read("tree/locked/inside"), "kept");
+    EXPECT_FALSE(exists(tree.path("tree/free")));
+}
