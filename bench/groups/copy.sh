@@ -69,6 +69,8 @@ if [ -n "$peak" ] && [ -n "$ref_peak" ]; then
 else
     bench_fail "copy memory" "could not measure"
 fi
+# Millions of files are faster to remove with the parallel deletion than with the runner's rm -rf.
+"$BENCH_BIN/bench_delete" "$src/many" "$BENCH_TMP/out" >/dev/null 2>&1
 [ $mounted -eq 1 ] && umount -l "$second"
 trap - EXIT
 bench_finish
