@@ -1,0 +1,545 @@
+#include "Operations/CopyEngine.h"
+
+#include "Operations/IoFaults.h"
+#include "Operations/PosixFs.h"
+#include "Operations/SystemError.h"
+
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr size_t rangeChunk = size_t(16) << 20;
+constexpr size_t bufferSize = size_t(1) << 20;
+constexpr int nameMax = 255;
+
+struct Failure
+{
+    int code = 0;
+    QByteArray path;
+};
+
+class Fd
+{
+public:
+    explicit Fd(int fd = -1)
+        : m_fd(fd)
+    {
+    }
+    ~Fd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+// One copy call: the options, the first failure and the cancellation, shared by all workers.
+struct Run
+{
+    const CopyEngine::Options &options;
+    std::mutex lock;
+    Failure failure;
+    bool cancelled = false;
+    bool stopped = false;
+
+    explicit Run(const CopyEngine::Options &options)
+        : options(options)
+    {
+    }
+
+    bool halted()
+    {
+        std::lock_guard guard(lock);
+        return stopped;
+    }
+    void fail(int code, const QByteArray &path)
+    {
+        std::lock_guard guard(lock);
+        if (!stopped)
+            failure = { code, path };
+        stopped = true;
+    }
+    void cancel()
+    {
+        std::lock_guard guard(lock);
+        if (!stopped)
+            cancelled = true;
+        stopped = true;
+    }
+    bool proceed()
+    {
+        if (halted())
+            return false;
+        if (options.proceed && !options.proceed()) {
+            cancel();
+            return false;
+        }
+        return true;
+    }
+    void progress(qint64 bytes)
+    {
+        if (options.progress && bytes > 0)
+            options.progress(bytes);
+    }
+};
+
+void copyExtendedAttributes(int from, int to)
+{
+    const ssize_t length = ::flistxattr(from, nullptr, 0);
+    if (length <= 0)
+        return;
+    std::vector<char> names(size_t(length) + 1);
+    const ssize_t got = ::flistxattr(from, names.data(), names.size());
+    if (got <= 0)
+        return;
+    std::vector<char> value;
+    for (ssize_t i = 0; i < got; i += ssize_t(strlen(names.data() + i)) + 1) {
+        const char *name = names.data() + i;
+        const ssize_t size = ::fgetxattr(from, name, nullptr, 0);
+        if (size < 0)
+            continue;
+        value.resize(size_t(size) + 1);
+        const ssize_t read = ::fgetxattr(from, name, value.data(), value.size());
+        if (read < 0)
+            continue;
+        // Attributes the target file system or our rights do not allow are left out, as cp -a does.
+        ::fsetxattr(to, name, value.data(), size_t(read), 0);
+    }
+}
+
+// Ownership, mode, extended attributes and times of `fd` from `st`. The setuid and setgid bits survive only when
+// the owner and group could be kept.
+void applyMetadata(int fd, const struct stat &st, int source, const QByteArray &path)
+{
+    mode_t mode = st.st_mode & 07777;
+    if (IoFaults::check(IoFaults::Call::ChangeOwner, path) != 0 || ::fchown(fd, st.st_uid, st.st_gid) != 0)
+        mode &= ~mode_t(S_ISUID | S_ISGID);
+    if (source >= 0)
+        copyExtendedAttributes(source, fd);
+    ::fchmod(fd, mode);
+    const struct timespec times[2] = { st.st_atim, st.st_mtim };
+    ::futimens(fd, times);
+}
+
+bool copyData(Run &run, int in, int out, const struct stat &st, const QByteArray &path)
+{
+    if (run.options.clone && ::ioctl(out, FICLONE, in) == 0) {
+        run.progress(st.st_size);
+        return true;
+    }
+    off_t copied = 0;
+    bool useRange = true;
+    std::unique_ptr<char[]> buffer;
+    for (;;) {
+        if (copied > 0 && !run.proceed())
+            return false;
+        if (const int fault = IoFaults::check(IoFaults::Call::CopyData, path)) {
+            run.fail(fault, path);
+            return false;
+        }
+        ssize_t n = -1;
+        if (useRange) {
+            n = ::copy_file_range(in, nullptr, out, nullptr, rangeChunk, 0);
+            if (n < 0 && copied == 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+                useRange = false;
+                continue;
+            }
+            if (n == 0 && copied == 0 && st.st_size > 0) {
+                useRange = false; // special files that report no data through the kernel path
+                continue;
+            }
+        } else {
+            if (!buffer)
+                buffer.reset(new char[bufferSize]);
+            n = ::read(in, buffer.get(), bufferSize);
+            if (n > 0) {
+                ssize_t written = 0;
+                while (written < n) {
+                    const ssize_t w = ::write(out, buffer.get() + written, size_t(n - written));
+                    if (w < 0) {
+                        if (errno == EINTR)
+                            continue;
+                        run.fail(errno, path);
+                        return false;
+                    }
+                    written += w;
+                }
+            }
+        }
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            run.fail(errno, path);
+            return false;
+        }
+        if (n == 0)
+            return true;
+        copied += n;
+        run.progress(n);
+    }
+}
+
+bool copyFile(Run &run, int srcDir, const char *name, int dstDir, const char *dstName, const struct stat &st,
+              const QByteArray &path)
+{
+    if (const int fault = IoFaults::check(IoFaults::Call::OpenSource, path)) {
+        run.fail(fault, path);
+        return false;
+    }
+    Fd in(::openat(srcDir, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!in.valid()) {
+        run.fail(errno, path);
+        return false;
+    }
+    if (const int fault = IoFaults::check(IoFaults::Call::CreateTarget, path)) {
+        run.fail(fault, path);
+        return false;
+    }
+    Fd out(::openat(dstDir, dstName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!out.valid()) {
+        run.fail(errno, path);
+        return false;
+    }
+    if (run.options.fileStarted)
+        run.options.fileStarted(QString::fromUtf8(name));
+    if (!copyData(run, in.get(), out.get(), st, path))
+        return false;
+    applyMetadata(out.get(), st, in.get(), path);
+    if (run.options.flush && ::fsync(out.get()) != 0) {
+        run.fail(errno, path);
+        return false;
+    }
+    return true;
+}
+
+bool copyLink(Run &run, int srcDir, const char *name, int dstDir, const char *dstName, const struct stat &st,
+              const QByteArray &path)
+{
+    std::vector<char> target(size_t(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
+    const ssize_t length = ::readlinkat(srcDir, name, target.data(), target.size() - 1);
+    if (length < 0) {
+        run.fail(errno, path);
+        return false;
+    }
+    target[size_t(length)] = 0;
+    if (const int fault = IoFaults::check(IoFaults::Call::CreateTarget, path)) {
+        run.fail(fault, path);
+        return false;
+    }
+    if (::symlinkat(target.data(), dstDir, dstName) != 0) {
+        run.fail(errno, path);
+        return false;
+    }
+    ::fchownat(dstDir, dstName, st.st_uid, st.st_gid, AT_SYMLINK_NOFOLLOW);
+    const struct timespec times[2] = { st.st_atim, st.st_mtim };
+    ::utimensat(dstDir, dstName, times, AT_SYMLINK_NOFOLLOW);
+    return true;
+}
+
+bool copyOther(Run &run, int dstDir, const char *dstName, const struct stat &st, const QByteArray &path)
+{
+    if (!S_ISFIFO(st.st_mode)) {
+        run.fail(EOPNOTSUPP, path); // devices and sockets are not copied, so a move never drops them
+        return false;
+    }
+    if (::mkfifoat(dstDir, dstName, 0600) != 0) {
+        run.fail(errno, path);
+        return false;
+    }
+    ::fchownat(dstDir, dstName, st.st_uid, st.st_gid, AT_SYMLINK_NOFOLLOW);
+    mode_t mode = st.st_mode & 07777;
+    ::fchmodat(dstDir, dstName, mode, 0);
+    const struct timespec times[2] = { st.st_atim, st.st_mtim };
+    ::utimensat(dstDir, dstName, times, AT_SYMLINK_NOFOLLOW);
+    return true;
+}
+
+// A folder of the tree: where it is below the top, what its original is, and which folder we created for it.
+struct Folder
+{
+    QByteArray relative; // empty for the top folder
+    struct stat source;
+    FileIdentity created;
+};
+
+class TreeCopy
+{
+public:
+    TreeCopy(Run &run, int srcParent, QByteArray srcName, int dstParent, QByteArray dstName)
+        : m_run(run)
+        , m_srcParent(srcParent)
+        , m_srcName(std::move(srcName))
+        , m_dstParent(dstParent)
+        , m_dstName(std::move(dstName))
+    {
+    }
+
+    bool copy(const struct stat &top)
+    {
+        if (const int fault = IoFaults::check(IoFaults::Call::CreateTarget, m_srcName)) {
+            m_run.fail(fault, m_srcName);
+            return false;
+        }
+        if (::mkdirat(m_dstParent, m_dstName.constData(), 0700) != 0) {
+            m_run.fail(errno, m_srcName);
+            return false;
+        }
+        struct stat made;
+        if (::fstatat(m_dstParent, m_dstName.constData(), &made, AT_SYMLINK_NOFOLLOW) != 0) {
+            m_run.fail(errno, m_srcName);
+            return false;
+        }
+        m_folders.push_back({ QByteArray(), top, { made.st_dev, made.st_ino } });
+        m_queue.push_back(0);
+
+        const int workers = std::max(1, m_run.options.workers);
+        if (workers == 1) {
+            work();
+        } else {
+            std::vector<std::thread> threads;
+            for (int i = 0; i < workers; ++i)
+                threads.emplace_back([this] { work(); });
+            for (std::thread &thread : threads)
+                thread.join();
+        }
+        if (m_run.halted())
+            return false;
+        // Folder metadata last and deepest first, so that copying into a folder does not change its times again.
+        for (size_t i = m_folders.size(); i-- > 0;) {
+            Fd dst(openCreated(m_folders[i]));
+            if (!dst.valid()) {
+                m_run.fail(errno, path(m_folders[i].relative));
+                return false;
+            }
+            Fd src(openSource(m_folders[i].relative));
+            applyMetadata(dst.get(), m_folders[i].source, src.get(), path(m_folders[i].relative));
+            if (m_run.options.flush && ::fsync(dst.get()) != 0) {
+                m_run.fail(errno, path(m_folders[i].relative));
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    QByteArray path(const QByteArray &relative) const
+    {
+        return relative.isEmpty() ? m_srcName : m_srcName + '/' + relative;
+    }
+
+    int openSource(const QByteArray &relative) const
+    {
+        return ::openat(m_srcParent, path(relative).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    }
+
+    // Opens a folder this copy created and checks that it still is that folder.
+    int openCreated(const Folder &folder) const
+    {
+        const QByteArray relative = folder.relative.isEmpty() ? m_dstName : m_dstName + '/' + folder.relative;
+        const int fd = ::openat(m_dstParent, relative.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || st.st_dev != folder.created.device || st.st_ino != folder.created.inode) {
+            ::close(fd);
+            errno = ESTALE;
+            return -1;
+        }
+        return fd;
+    }
+
+    void work()
+    {
+        for (;;) {
+            size_t index;
+            {
+                std::unique_lock guard(m_lock);
+                m_wake.wait(guard, [this] { return !m_queue.empty() || m_busy == 0 || m_run.halted(); });
+                if (m_queue.empty() || m_run.halted()) {
+                    m_wake.notify_all();
+                    return;
+                }
+                index = m_queue.front();
+                m_queue.pop_front();
+                ++m_busy;
+            }
+            copyFolder(index);
+            {
+                std::lock_guard guard(m_lock);
+                --m_busy;
+            }
+            m_wake.notify_all();
+        }
+    }
+
+    void copyFolder(size_t index)
+    {
+        Folder folder;
+        {
+            std::lock_guard guard(m_lock);
+            folder = m_folders[index];
+        }
+        const QByteArray here = path(folder.relative);
+        Fd src(openSource(folder.relative));
+        if (!src.valid()) {
+            m_run.fail(errno, here);
+            return;
+        }
+        Fd dst(openCreated(folder));
+        if (!dst.valid()) {
+            m_run.fail(errno, here);
+            return;
+        }
+        std::vector<QByteArray> names;
+        if (!PosixFs::list(src.get(), [&](const char *name, unsigned char) { names.emplace_back(name); })) {
+            m_run.fail(errno, here);
+            return;
+        }
+        for (const QByteArray &name : names) {
+            if (m_run.halted())
+                return;
+            const QByteArray itemPath = here + '/' + name;
+            struct stat st;
+            if (::fstatat(src.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+                if (errno == ENOENT)
+                    continue; // removed while we copied: nothing to copy
+                m_run.fail(errno, itemPath);
+                return;
+            }
+            if (S_ISDIR(st.st_mode)) {
+                if (const int fault = IoFaults::check(IoFaults::Call::CreateTarget, itemPath)) {
+                    m_run.fail(fault, itemPath);
+                    return;
+                }
+                if (::mkdirat(dst.get(), name.constData(), 0700) != 0) {
+                    m_run.fail(errno, itemPath);
+                    return;
+                }
+                struct stat made;
+                if (::fstatat(dst.get(), name.constData(), &made, AT_SYMLINK_NOFOLLOW) != 0) {
+                    m_run.fail(errno, itemPath);
+                    return;
+                }
+                const QByteArray relative = folder.relative.isEmpty() ? name : folder.relative + '/' + name;
+                {
+                    std::lock_guard guard(m_lock);
+                    m_folders.push_back({ relative, st, { made.st_dev, made.st_ino } });
+                    m_queue.push_back(m_folders.size() - 1);
+                }
+                m_wake.notify_one();
+            } else if (S_ISREG(st.st_mode)) {
+                if (!m_run.proceed())
+                    return;
+                if (!copyFile(m_run, src.get(), name.constData(), dst.get(), name.constData(), st, itemPath))
+                    return;
+            } else if (S_ISLNK(st.st_mode)) {
+                if (!copyLink(m_run, src.get(), name.constData(), dst.get(), name.constData(), st, itemPath))
+                    return;
+            } else if (!copyOther(m_run, dst.get(), name.constData(), st, itemPath)) {
+                return;
+            }
+        }
+    }
+
+    Run &m_run;
+    int m_srcParent;
+    QByteArray m_srcName;
+    int m_dstParent;
+    QByteArray m_dstName;
+
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::deque<Folder> m_folders;
+    std::deque<size_t> m_queue;
+    int m_busy = 0;
+};
+
+} // namespace
+
+QString CopyEngine::temporaryName(const QString &name)
+{
+    const QString prefix =
+        QStringLiteral(".vennadel-%1-").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    QString result = prefix + name;
+    while (PosixFs::native(result).size() > nameMax)
+        result.chop(1);
+    return result;
+}
+
+CopyEngine::Outcome CopyEngine::copy(const QString &source, const QString &target, const Options &options,
+                                     FileIdentity *placed)
+{
+    const QByteArray srcParentPath = PosixFs::native(PosixFs::parentPath(source));
+    const QByteArray srcName = PosixFs::native(PosixFs::fileName(source));
+    const QByteArray dstParentPath = PosixFs::native(PosixFs::parentPath(target));
+    const QByteArray finalName = PosixFs::native(PosixFs::fileName(target));
+
+    Fd srcParent(::open(srcParentPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!srcParent.valid())
+        throw SystemError(errno, source);
+    Fd dstParent(::open(dstParentPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dstParent.valid())
+        throw SystemError(errno, target);
+    struct stat st;
+    if (::fstatat(srcParent.get(), srcName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        throw SystemError(errno, source);
+
+    const QByteArray temporary = PosixFs::native(temporaryName(PosixFs::fileName(target)));
+    Run run(options);
+    if (!run.proceed())
+        return Outcome::Cancelled;
+    bool ok;
+    if (S_ISDIR(st.st_mode)) {
+        TreeCopy tree(run, srcParent.get(), srcName, dstParent.get(), temporary);
+        ok = tree.copy(st);
+    } else if (S_ISREG(st.st_mode)) {
+        ok = copyFile(run, srcParent.get(), srcName.constData(), dstParent.get(), temporary.constData(), st, srcName);
+    } else if (S_ISLNK(st.st_mode)) {
+        ok = copyLink(run, srcParent.get(), srcName.constData(), dstParent.get(), temporary.constData(), st, srcName);
+    } else {
+        ok = copyOther(run, dstParent.get(), temporary.constData(), st, srcName);
+    }
+    if (ok && !run.proceed())
+        ok = false;
+    if (ok
+        && !PosixFs::renameNoReplace(dstParent.get(), temporary.constData(), dstParent.get(), finalName.constData())) {
+        run.fail(errno, finalName);
+        ok = false;
+    }
+    if (!ok) {
+        // Only the temporary item is ours; whatever has the real name was never touched.
+        PosixFs::removeTree(dstParent.get(), temporary.constData());
+        if (run.cancelled)
+            return Outcome::Cancelled;
+        const QString failing = PosixFs::fromNative(run.failure.path);
+        throw SystemError(
+            run.failure.code ? run.failure.code : EIO,
+            failing == PosixFs::fromNative(finalName) ? target : PosixFs::join(PosixFs::parentPath(source), failing));
+    }
+    if (options.flush)
+        ::fsync(dstParent.get());
+    if (placed)
+        *placed = FileIdentity::of(target);
+    return Outcome::Copied;
+}

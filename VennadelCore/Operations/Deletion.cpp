@@ -1,0 +1,390 @@
+#include "Operations/Deletion.h"
+
+#include "Config/CoreText.h"
+#include "Operations/IoFaults.h"
+#include "Operations/PosixFs.h"
+#include "Operations/SystemError.h"
+#include "Operations/Volumes.h"
+
+#include <QDir>
+#include <QHash>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int chunkSize = 512;
+
+void pause(double seconds)
+{
+    if (seconds > 0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+// Opens a planned folder and makes sure it still is the folder that was planned.
+int openPlanned(const Deletion::Folder &folder)
+{
+    const int fd = ::open(PosixFs::native(folder.path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || st.st_dev != folder.identity.device || st.st_ino != folder.identity.inode) {
+        ::close(fd);
+        errno = ESTALE;
+        return -1;
+    }
+    return fd;
+}
+
+SystemError changedError(int code, const QString &path)
+{
+    if (code == ENOTEMPTY || code == EEXIST || code == EBUSY)
+        return SystemError(code, path,
+                           CoreText::format(QStringLiteral("“%@” wasn't deleted: it holds items that were added after "
+                                                           "the deletion began, or another volume is mounted in it."),
+                                            { PosixFs::fileName(path) }));
+    if (code == ESTALE || code == ELOOP || code == ENOTDIR || code == EISDIR)
+        return SystemError(code, path,
+                           CoreText::format(QStringLiteral("“%@” changed after the deletion began and was left alone."),
+                                            { PosixFs::fileName(path) }));
+    return SystemError(code, path);
+}
+
+struct FirstError
+{
+    std::mutex lock;
+    std::optional<SystemError> first;
+    bool stopped = false;
+
+    bool blocked()
+    {
+        std::lock_guard guard(lock);
+        return first.has_value() || stopped;
+    }
+    void stop()
+    {
+        std::lock_guard guard(lock);
+        stopped = true;
+    }
+    void record(const SystemError &error)
+    {
+        std::lock_guard guard(lock);
+        if (!first)
+            first = error;
+    }
+};
+
+} // namespace
+
+int Deletion::count() const
+{
+    size_t total = files.size();
+    for (const auto &level : folderLevels)
+        total += level.size();
+    return int(total);
+}
+
+QString Deletion::path(const Item &item) const
+{
+    return PosixFs::join(folders[size_t(item.folder)].path, PosixFs::fromNative(item.name));
+}
+
+QStringList Deletion::filePaths() const
+{
+    QStringList result;
+    for (const Item &item : files)
+        result.append(path(item));
+    return result;
+}
+
+QList<QStringList> Deletion::folderLevelPaths() const
+{
+    QList<QStringList> result;
+    for (const auto &level : folderLevels) {
+        QStringList paths;
+        for (const Item &item : level)
+            paths.append(path(item));
+        result.append(paths);
+    }
+    return result;
+}
+
+void Deletion::concurrently(int count, int width, const std::function<void(int)> &work)
+{
+    if (count < 2 || width < 2) {
+        for (int i = 0; i < count; ++i)
+            work(i);
+        return;
+    }
+    std::atomic<int> next { 0 };
+    std::vector<std::thread> threads;
+    const int n = std::min(count, width);
+    threads.reserve(size_t(n));
+    for (int t = 0; t < n; ++t) {
+        threads.emplace_back([&] {
+            for (int i = next++; i < count; i = next++)
+                work(i);
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+}
+
+Deletion Deletion::plan(const QStringList &items, const std::function<bool()> &proceed,
+                        const std::function<void(int)> &found, const QList<double> &retryDelays)
+{
+    Deletion deletion;
+    deletion.retryDelays = retryDelays;
+    if (!items.isEmpty() && Volumes::ofExisting(items.first()).isNetwork)
+        deletion.width = 32;
+
+    std::mutex lock; // guards the plan while workers add to it
+    std::atomic<int> foundCount { 0 };
+    std::atomic<bool> stopped { false };
+
+    // The given items: their parents become folders of the plan (not removed), folders form the first level.
+    std::vector<Item> level;
+    QHash<QString, int> parents;
+    std::vector<Item> givenFiles;
+    for (const QString &given : items) {
+        const QString clean = QDir::cleanPath(given);
+        const QString parentPath = PosixFs::parentPath(clean);
+        int parent = parents.value(parentPath, -1);
+        if (parent < 0) {
+            struct stat pst;
+            if (::stat(PosixFs::native(parentPath).constData(), &pst) != 0)
+                continue;
+            deletion.folders.push_back({ parentPath, { pst.st_dev, pst.st_ino } });
+            parent = int(deletion.folders.size()) - 1;
+            parents.insert(parentPath, parent);
+        }
+        struct stat st;
+        const QByteArray name = PosixFs::native(PosixFs::fileName(clean));
+        if (::lstat(PosixFs::native(clean).constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            deletion.folders.push_back({ clean, { st.st_dev, st.st_ino } });
+            level.push_back({ parent, name, int(deletion.folders.size()) - 1 });
+        } else {
+            givenFiles.push_back({ parent, name, -1 });
+        }
+    }
+    std::vector<std::vector<Item>> foundFiles;
+    if (!givenFiles.empty())
+        foundFiles.push_back(givenFiles);
+    foundCount += int(givenFiles.size());
+
+    std::vector<std::vector<Item>> levels;
+    while (!level.empty() && !stopped) {
+        levels.push_back(level);
+        if (levels.size() == 1)
+            foundCount += int(level.size());
+        std::vector<std::vector<Item>> nextLevels;
+        concurrently(int(level.size()), deletion.width, [&](int index) {
+            if (stopped || (proceed && !proceed())) {
+                stopped = true;
+                return;
+            }
+            Folder folder;
+            {
+                std::lock_guard guard(lock);
+                folder = deletion.folders[size_t(level[size_t(index)].self)];
+            }
+            const int self = level[size_t(index)].self;
+            std::vector<Item> filesHere;
+            std::vector<std::pair<QByteArray, FileIdentity>> foldersHere;
+            const QByteArray native = PosixFs::native(folder.path);
+            for (qsizetype attempt = 0; attempt <= retryDelays.size(); ++attempt) {
+                filesHere.clear();
+                foldersHere.clear();
+                int error = IoFaults::check(IoFaults::Call::ListFolder, native);
+                if (!error) {
+                    const int fd = openPlanned(folder);
+                    if (fd < 0) {
+                        error = errno;
+                    } else {
+                        const bool listed =
+                            PosixFs::listWithInodes(fd, [&](const char *name, unsigned char type, ino_t) {
+                                if (type == DT_DIR || type == DT_UNKNOWN) {
+                                    struct stat st;
+                                    if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {
+                                        // Another volume mounted here is never entered; it stays, and so does its
+                                        // parent, which then reports it.
+                                        if (st.st_dev == folder.identity.device)
+                                            foldersHere.emplace_back(name, FileIdentity { st.st_dev, st.st_ino });
+                                        return;
+                                    }
+                                }
+                                filesHere.push_back({ self, name, -1 });
+                            });
+                        if (!listed)
+                            error = errno;
+                        ::close(fd);
+                    }
+                }
+                if (!error)
+                    break;
+                if (!SystemError::isNetworkError(error) || attempt == retryDelays.size()) {
+                    // Unreadable: not descended into; its removal decides what happens.
+                    filesHere.clear();
+                    foldersHere.clear();
+                    std::lock_guard guard(lock);
+                    deletion.folders[size_t(self)].listingError = error;
+                    break;
+                }
+                pause(retryDelays[attempt]);
+            }
+            {
+                std::lock_guard guard(lock);
+                foundCount += int(filesHere.size() + foldersHere.size());
+                if (!filesHere.empty())
+                    foundFiles.push_back(std::move(filesHere));
+                std::vector<Item> subfolders;
+                for (const auto &[name, identity] : foldersHere) {
+                    deletion.folders.push_back({ PosixFs::join(folder.path, PosixFs::fromNative(name)), identity });
+                    subfolders.push_back({ self, name, int(deletion.folders.size()) - 1 });
+                }
+                if (!subfolders.empty())
+                    nextLevels.push_back(std::move(subfolders));
+            }
+            if (found)
+                found(foundCount.load());
+        });
+        if (stopped)
+            break;
+        level = interleaved(nextLevels);
+    }
+    deletion.files = interleaved(foundFiles);
+    deletion.folderLevels.assign(levels.rbegin(), levels.rend());
+    return deletion;
+}
+
+void Deletion::perform(const std::function<bool()> &proceed) const
+{
+    FirstError outcome;
+    auto removeOne = [&](int dirFd, const Item &item, bool isFolder) {
+        if (outcome.blocked())
+            return false;
+        if (proceed && !proceed()) {
+            outcome.stop();
+            return false;
+        }
+        const QString itemPath = path(item);
+        for (qsizetype attempt = 0;; ++attempt) {
+            int error = IoFaults::check(IoFaults::Call::Remove, item.name);
+            if (!error) {
+                if (::unlinkat(dirFd, item.name.constData(), isFolder ? AT_REMOVEDIR : 0) == 0 || errno == ENOENT)
+                    return true;
+                error = errno;
+            }
+            if (SystemError::isNetworkError(error) && attempt < retryDelays.size()) {
+                pause(retryDelays[attempt]);
+                continue;
+            }
+            outcome.record(changedError(error, itemPath));
+            return false;
+        }
+    };
+
+    // Files: the work items are runs of files of one folder, spread over the folders so that workers running at
+    // the same time work in different folders; each opens its folder once.
+    struct Run
+    {
+        int folder;
+        size_t begin;
+        size_t end;
+    };
+    std::vector<Run> runs;
+    {
+        QHash<int, std::vector<size_t>> byFolder;
+        std::vector<int> order;
+        for (size_t i = 0; i < files.size(); ++i) {
+            auto it = byFolder.find(files[i].folder);
+            if (it == byFolder.end()) {
+                order.push_back(files[i].folder);
+                it = byFolder.insert(files[i].folder, {});
+            }
+            it->push_back(i);
+        }
+        std::vector<std::vector<Run>> perFolder;
+        std::vector<size_t> sorted;
+        sorted.reserve(files.size());
+        for (int folder : order) {
+            std::vector<Run> list;
+            const std::vector<size_t> &indices = byFolder[folder];
+            const size_t base = sorted.size();
+            sorted.insert(sorted.end(), indices.begin(), indices.end());
+            for (size_t b = 0; b < indices.size(); b += chunkSize)
+                list.push_back({ folder, base + b, base + std::min(indices.size(), b + chunkSize) });
+            perFolder.push_back(std::move(list));
+        }
+        runs = interleaved(perFolder);
+        concurrently(int(runs.size()), width, [&](int index) {
+            const Run &run = runs[size_t(index)];
+            if (outcome.blocked())
+                return;
+            const int fd = openPlanned(folders[size_t(run.folder)]);
+            if (fd < 0) {
+                outcome.record(changedError(errno, folders[size_t(run.folder)].path));
+                return;
+            }
+            for (size_t i = run.begin; i < run.end; ++i) {
+                if (!removeOne(fd, files[sorted[i]], false))
+                    break;
+            }
+            ::close(fd);
+        });
+    }
+    {
+        std::lock_guard guard(outcome.lock);
+        if (outcome.first)
+            throw *outcome.first;
+        if (outcome.stopped)
+            return;
+    }
+    for (const auto &level : folderLevels) {
+        concurrently(int(level.size()), width, [&](int index) {
+            const Item &item = level[size_t(index)];
+            if (outcome.blocked())
+                return;
+            const int fd = openPlanned(folders[size_t(item.folder)]);
+            if (fd < 0) {
+                outcome.record(changedError(errno, folders[size_t(item.folder)].path));
+                return;
+            }
+            // The folder must still be the planned one: a link or another folder swapped in is left alone.
+            struct stat st;
+            const Folder &self = folders[size_t(item.self)];
+            if (::fstatat(fd, item.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+                && (st.st_dev != self.identity.device || st.st_ino != self.identity.inode)) {
+                if (!proceed || proceed())
+                    outcome.record(changedError(ESTALE, path(item)));
+                else
+                    outcome.stop();
+                ::close(fd);
+                return;
+            }
+            if (!removeOne(fd, item, true) && self.listingError) {
+                // A folder that could not be read is not empty to us: say why rather than guess.
+                std::lock_guard guard(outcome.lock);
+                if (outcome.first && outcome.first->path() == path(item)
+                    && (outcome.first->code() == ENOTEMPTY || outcome.first->code() == EEXIST))
+                    outcome.first = SystemError(self.listingError, path(item));
+            }
+            ::close(fd);
+        });
+        std::lock_guard guard(outcome.lock);
+        if (outcome.first)
+            throw *outcome.first;
+        if (outcome.stopped)
+            return;
+    }
+}

@@ -1,0 +1,33 @@
+#include "Operations/FileOperationError.h"
+
+#include "Config/CoreText.h"
+
+FileOperationError::FileOperationError(Kind kind, QString name)
+    : m_kind(kind)
+    , m_name(std::move(name))
+{
+    m_what = description().toUtf8();
+}
+
+QString FileOperationError::description() const
+{
+    switch (m_kind) {
+    case Kind::IntoItself:
+        return CoreText::format(QStringLiteral("“%@” can't be copied or moved into itself."), { m_name });
+    case Kind::InvalidName:
+        return CoreText::format(QStringLiteral("“%@” is not a valid name."), { m_name });
+    case Kind::AlreadyExists:
+        return CoreText::format(QStringLiteral("An item named “%@” already exists."), { m_name });
+    case Kind::Stopped:
+        return CoreText::translate(QStringLiteral("The operation was stopped."));
+    case Kind::ReplacesSource:
+        return CoreText::format(
+            QStringLiteral("“%@” can't be replaced: it is the item being placed there, or holds it."), { m_name });
+    }
+    return {};
+}
+
+const char *FileOperationError::what() const noexcept
+{
+    return m_what.constData();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Operations/ItemFailure.h"
+#include "Operations/ItemPlacement.h"
+
+#include <QList>
+
+// Moves many items to new places at once, in two phases through hidden temporary names in each item's own folder,
+// so that names that are swapped or rotated in a cycle all work. Nothing is ever replaced: a target that is taken
+// is refused and its item goes back under its old name.
+class FileRelocation
+{
+public:
+    struct Result
+    {
+        QList<ItemPlacement> done;
+        QList<ItemFailure> failures;
+    };
+    static Result relocate(const QList<ItemPlacement> &placements);
+    // The hidden name that `name` carries between the two phases.
+    static QString temporaryName(const QString &name);
+};

@@ -1,0 +1,524 @@
+#include "Operations/TransferJob.h"
+
+#include "Config/CoreText.h"
+#include "Files/Archive.h"
+#include "Operations/CopyEngine.h"
+#include "Operations/CopyVerification.h"
+#include "Operations/Deletion.h"
+#include "Operations/ExtractionError.h"
+#include "Operations/FileOperationError.h"
+#include "Operations/FileOperations.h"
+#include "Operations/IoFaults.h"
+#include "Operations/ItemSize.h"
+#include "Operations/PosixFs.h"
+#include "Operations/SystemError.h"
+#include "Operations/TransferError.h"
+#include "Operations/Trash.h"
+#include "Operations/Volumes.h"
+
+#include <QDir>
+
+#include <cerrno>
+#include <chrono>
+
+#include <sys/stat.h>
+
+double TransferJob::Snapshot::fraction() const
+{
+    double ratio;
+    if (bytesTotal > 0)
+        ratio = double(bytesDone) / double(bytesTotal);
+    else if (itemsTotal > 0)
+        ratio = double(itemsDone) / double(itemsTotal);
+    else
+        return state == State::Finished ? 1.0 : 0.0;
+    return std::min(1.0, std::max(0.0, ratio));
+}
+
+bool TransferJob::Snapshot::isMeasured() const
+{
+    return (bytesTotal > 0 || itemsTotal > 0) && phase != Phase::Counting;
+}
+
+TransferJob::TransferJob(Kind kind)
+    : m_id(QUuid::createUuid())
+    , m_kind(kind)
+{
+}
+
+TransferJob::TransferJob(Kind kind, const QStringList &items, const QString &destination)
+    : TransferJob(kind)
+{
+    m_destination = destination;
+    for (const QString &item : items) {
+        if (kind == Kind::Move && QDir::cleanPath(PosixFs::parentPath(item)) == QDir::cleanPath(destination))
+            continue; // already there
+        m_sources.append(item);
+    }
+    m_current.currentName = m_sources.isEmpty() ? QString() : PosixFs::fileName(m_sources.first());
+}
+
+std::shared_ptr<TransferJob> TransferJob::extracting(const QStringList &paths, const QString &archive,
+                                                     const ArchiveEntries &entries, const QString &destination)
+{
+    std::shared_ptr<TransferJob> job(new TransferJob(Kind::Extract));
+    job->m_destination = destination;
+    job->m_archive = archive;
+    job->m_archivePaths = paths;
+    job->m_archiveEntries = entries;
+    for (const QString &path : paths)
+        job->m_sources.append(PosixFs::join(archive, path));
+    job->m_current.currentName = job->m_sources.isEmpty() ? QString() : PosixFs::fileName(job->m_sources.first());
+    return job;
+}
+
+std::shared_ptr<TransferJob> TransferJob::deleting(const QStringList &items)
+{
+    std::shared_ptr<TransferJob> job(new TransferJob(Kind::Delete));
+    job->m_sources = items;
+    job->m_destination = items.isEmpty() ? QStringLiteral("/") : PosixFs::parentPath(items.first());
+    job->m_current.currentName = items.isEmpty() ? QString() : PosixFs::fileName(items.first());
+    return job;
+}
+
+TransferJob::Snapshot TransferJob::snapshot() const
+{
+    std::lock_guard guard(m_lock);
+    return m_current;
+}
+
+void TransferJob::pause()
+{
+    std::lock_guard guard(m_lock);
+    const State state = m_current.state;
+    if (state == State::Waiting || state == State::Running || state == State::Paused) {
+        m_current.isPauseRequested = true;
+        if (state == State::Running)
+            m_current.state = State::Paused;
+    }
+}
+
+void TransferJob::resume()
+{
+    {
+        std::lock_guard guard(m_lock);
+        m_current.isPauseRequested = false;
+        if (m_current.state == State::Paused)
+            m_current.state = State::Running;
+    }
+    m_condition.notify_all();
+}
+
+void TransferJob::cancel()
+{
+    {
+        std::lock_guard guard(m_lock);
+        const State state = m_current.state;
+        if (state == State::Waiting || state == State::Running || state == State::Paused)
+            m_current.state = State::Cancelled;
+    }
+    m_condition.notify_all();
+}
+
+bool TransferJob::gate()
+{
+    std::unique_lock guard(m_lock);
+    m_condition.wait(guard, [this] { return m_current.state != State::Paused; });
+    return m_current.state != State::Cancelled;
+}
+
+bool TransferJob::waitFor(double seconds)
+{
+    std::unique_lock guard(m_lock);
+    m_condition.wait_for(guard, std::chrono::duration<double>(std::max(0.0, seconds)),
+                         [this] { return m_current.state == State::Cancelled; });
+    return m_current.state != State::Cancelled;
+}
+
+bool TransferJob::isCancelled() const
+{
+    std::lock_guard guard(m_lock);
+    return m_current.state == State::Cancelled;
+}
+
+void TransferJob::setFinished()
+{
+    std::lock_guard guard(m_lock);
+    const State state = m_current.state;
+    if (state == State::Waiting || state == State::Running || state == State::Paused)
+        m_current.state = State::Finished;
+}
+
+QString TransferJob::volumeKey(const QString &path)
+{
+    return Volumes::key(path);
+}
+
+QSet<QString> TransferJob::volumes() const
+{
+    QSet<QString> keys;
+    if (!m_archive.isEmpty()) {
+        keys.insert(volumeKey(m_archive));
+    } else {
+        for (const QString &source : m_sources)
+            keys.insert(volumeKey(source));
+    }
+    keys.insert(volumeKey(m_destination));
+    return keys;
+}
+
+std::optional<UndoableOperation> TransferJob::undoableOperation() const
+{
+    const Snapshot now = snapshot();
+    if (m_kind == Kind::Delete || (now.placements.isEmpty() && now.replaced.isEmpty()))
+        return std::nullopt;
+    const UndoableOperation placed =
+        m_kind == Kind::Move ? UndoableOperation::move(now.placements) : UndoableOperation::copy(now.placements);
+    if (now.replaced.isEmpty())
+        return placed;
+    // Undone from the last member: first the placed items leave, then the replaced ones come back.
+    return UndoableOperation::group({ UndoableOperation::trash(now.replaced), placed });
+}
+
+void TransferJob::run(const ConflictHandler &onConflict)
+{
+    {
+        std::lock_guard guard(m_lock);
+        if (m_current.state == State::Waiting)
+            m_current.state = m_current.isPauseRequested ? State::Paused : State::Running;
+        if (m_current.state == State::Cancelled)
+            return;
+    }
+    if (m_kind == Kind::Delete) {
+        runDeletion();
+        return;
+    }
+    try {
+        measure();
+        for (qsizetype i = 0; i < m_sources.size(); ++i) {
+            if (!gate())
+                return;
+            std::optional<QString> archivePath;
+            if (i < m_archivePaths.size())
+                archivePath = m_archivePaths[i];
+            transfer(m_sources[i], archivePath, onConflict);
+            std::lock_guard guard(m_lock);
+            ++m_current.itemsDone;
+        }
+        setFinished();
+    } catch (const FileOperationError &error) {
+        if (error.kind() == FileOperationError::Kind::Stopped) {
+            std::lock_guard guard(m_lock);
+            m_current.state = State::Cancelled;
+            return;
+        }
+        if (isCancelled())
+            return;
+        {
+            std::lock_guard guard(m_lock);
+            m_current.state = State::Failed;
+            m_current.failureMessage = error.description();
+        }
+        throw;
+    } catch (const std::exception &error) {
+        if (isCancelled())
+            return;
+        {
+            std::lock_guard guard(m_lock);
+            m_current.state = State::Failed;
+            m_current.failureMessage = FileOperations::message(error);
+        }
+        throw;
+    }
+}
+
+void TransferJob::measure()
+{
+    qint64 total = 0;
+    if (m_kind == Kind::Extract) {
+        for (const QString &path : m_archivePaths)
+            total += Archive::size(path, m_archiveEntries);
+    } else {
+        for (const QString &source : m_sources)
+            total += ItemSize::of(source, [this] { return !isCancelled(); });
+    }
+    std::lock_guard guard(m_lock);
+    m_current.bytesTotal = total;
+}
+
+Conflict::Item TransferJob::incoming(const QString &source, const std::optional<QString> &archivePath) const
+{
+    if (!archivePath)
+        return Conflict::Item::at(source);
+    Conflict::Item item;
+    item.name = PosixFs::fileName(*archivePath);
+    for (const ArchiveEntry &entry : m_archiveEntries) {
+        if (entry.path == *archivePath) {
+            item.isDirectory = entry.isDirectory;
+            if (!entry.isDirectory)
+                item.size = entry.size;
+            item.modified = entry.modified;
+            return item;
+        }
+    }
+    const QString prefix = *archivePath + '/';
+    for (const ArchiveEntry &entry : m_archiveEntries) {
+        if (entry.path.startsWith(prefix)) {
+            item.isDirectory = true;
+            break;
+        }
+    }
+    return item;
+}
+
+namespace {
+
+bool onSameVolume(const QString &source, const QString &destination)
+{
+    struct stat a, b;
+    if (::stat(PosixFs::native(PosixFs::parentPath(source)).constData(), &a) != 0
+        || ::stat(PosixFs::native(destination).constData(), &b) != 0)
+        return false;
+    return a.st_dev == b.st_dev;
+}
+
+// Removes an item this job placed, only while it still is that item.
+void removePlaced(const QString &target, const FileIdentity &placed)
+{
+    if (placed.isValid() && FileIdentity::of(target) == placed)
+        PosixFs::removeTree(target);
+}
+
+} // namespace
+
+void TransferJob::transfer(const QString &source, const std::optional<QString> &archivePath,
+                           const ConflictHandler &onConflict)
+{
+    const QString name = PosixFs::fileName(source);
+    {
+        std::lock_guard guard(m_lock);
+        m_current.currentName = name;
+    }
+    if (m_kind != Kind::Extract && FileOperations::isAncestor(source, m_destination))
+        throw FileOperationError::intoItself(name);
+
+    const qint64 size = archivePath ? Archive::size(*archivePath, m_archiveEntries) : ItemSize::of(source);
+    QString target = PosixFs::join(m_destination, name);
+    if (FileOperations::exists(target)) {
+        if (QDir::cleanPath(target) == QDir::cleanPath(source)) {
+            target = FileOperations::uniqueURL(name, m_destination);
+        } else {
+            const ConflictResolution answer = onConflict({ Conflict::Item::at(target), incoming(source, archivePath) });
+            switch (answer.kind) {
+            case ConflictResolution::Kind::Replace: {
+                // Never the item being placed, nor a folder that holds it (or, for an entry, its archive).
+                FileOperations::checkReplaceable(target, archivePath ? m_archive : source);
+                const FileIdentity existing = FileIdentity::of(target);
+                const QString trashed = Trash::moveToTrash(target);
+                std::lock_guard guard(m_lock);
+                m_current.replaced.append(ItemPlacement(target, trashed, existing));
+                break;
+            }
+            case ConflictResolution::Kind::Skip: {
+                std::lock_guard guard(m_lock);
+                m_current.bytesDone += size;
+                return;
+            }
+            case ConflictResolution::Kind::KeepBoth:
+                target = FileOperations::uniqueURL(name, m_destination);
+                break;
+            case ConflictResolution::Kind::Rename:
+                FileOperations::validate(answer.name);
+                target = FileOperations::uniqueURL(answer.name, m_destination);
+                break;
+            case ConflictResolution::Kind::Stop:
+                throw FileOperationError::stopped();
+            }
+        }
+    }
+
+    qint64 bytesBefore;
+    {
+        std::lock_guard guard(m_lock);
+        bytesBefore = m_current.bytesDone;
+    }
+    auto place = [&](const QString &from, const FileIdentity &identity) {
+        std::lock_guard guard(m_lock);
+        m_current.bytesDone = bytesBefore + size;
+        m_current.placements.append(ItemPlacement(from, target, identity));
+    };
+
+    FileIdentity placed;
+    if (m_kind == Kind::Extract && archivePath) {
+        if (!extract(*archivePath, target, &placed))
+            return;
+        place(source, placed);
+        return;
+    }
+    const bool sameVolume = onSameVolume(source, m_destination);
+    if (m_kind == Kind::Move && sameVolume) {
+        if (PosixFs::renameNoReplace(source, target)) {
+            place(source, FileIdentity::of(target));
+            return;
+        }
+        if (errno == EEXIST)
+            throw FileOperationError::alreadyExists(PosixFs::fileName(target));
+        if (errno != EXDEV) // a bind mount or subvolume: copied like another volume
+            throw SystemError(errno, source);
+    }
+    const bool crossMove = m_kind == Kind::Move;
+    if (!copyRetrying(source, target, bytesBefore, crossMove, &placed))
+        return;
+    if (isCancelled()) {
+        removePlaced(target, placed);
+        return;
+    }
+    if (verifies) {
+        {
+            std::lock_guard guard(m_lock);
+            m_current.phase = Snapshot::Phase::Verifying;
+        }
+        const std::optional<QString> difference = CopyVerification::firstDifference(source, target);
+        {
+            std::lock_guard guard(m_lock);
+            m_current.phase = Snapshot::Phase::Copying;
+        }
+        if (difference) {
+            removePlaced(target, placed);
+            throw TransferError::verificationFailed(*difference);
+        }
+    }
+    if (crossMove) {
+        // The copy is complete and on the disk: only now does the original go.
+        try {
+            Deletion::plan({ source }, {}, {}, deletionRetryDelays).perform();
+        } catch (const SystemError &error) {
+            throw SystemError(error.code(), source,
+                              CoreText::format(QStringLiteral("“%@” was copied to “%@”, but the original couldn't be "
+                                                              "removed: %@"),
+                                               { name, target, error.message() }));
+        }
+    }
+    place(source, placed);
+}
+
+bool TransferJob::copyRetrying(const QString &source, const QString &target, qint64 bytesBefore, bool flush,
+                               FileIdentity *placed)
+{
+    CopyEngine::Options options;
+    options.clone = onSameVolume(source, m_destination);
+    options.flush = flush;
+    options.workers = copyWorkers;
+    options.proceed = [this] { return gate(); };
+    options.progress = [this](qint64 bytes) {
+        std::lock_guard guard(m_lock);
+        m_current.bytesDone += bytes;
+    };
+    options.fileStarted = [this](const QString &name) {
+        std::lock_guard guard(m_lock);
+        m_current.currentName = name;
+    };
+    const QString name = PosixFs::fileName(source);
+    for (qsizetype attempt = 0;; ++attempt) {
+        try {
+            const CopyEngine::Outcome outcome = CopyEngine::copy(source, target, options, placed);
+            std::lock_guard guard(m_lock);
+            m_current.phase = Snapshot::Phase::Copying;
+            m_current.retry = 0;
+            return outcome == CopyEngine::Outcome::Copied;
+        } catch (const SystemError &error) {
+            if (isCancelled())
+                return false;
+            if (!SystemError::isNetworkError(error.code()) || attempt >= retryDelays.size())
+                throw TransferError::copyFailed(name, error.code());
+            {
+                std::lock_guard guard(m_lock);
+                m_current.phase = Snapshot::Phase::Retrying;
+                m_current.retry = int(attempt) + 1;
+                m_current.bytesDone = bytesBefore; // the failed attempt's bytes are taken back
+            }
+            if (!waitFor(retryDelays[attempt]) || !gate())
+                return false;
+        }
+    }
+}
+
+bool TransferJob::extract(const QString &path, const QString &target, FileIdentity *placed)
+{
+    // Written under a hidden temporary sibling and given its name only when complete.
+    const QString temporary =
+        PosixFs::join(PosixFs::parentPath(target), CopyEngine::temporaryName(PosixFs::fileName(target)));
+    ArchiveError error;
+    const bool ok = Archive::extract(
+        path, m_archive, temporary,
+        [this, &path](qint64 bytes) {
+            IoFaults::check(IoFaults::Call::CopyData, PosixFs::native(path));
+            std::lock_guard guard(m_lock);
+            m_current.bytesDone += bytes;
+        },
+        [this] { return gate(); }, &error);
+    if (!ok) {
+        PosixFs::removeTree(temporary);
+        if (error.kind == ArchiveError::Kind::Cancelled || isCancelled())
+            return false;
+        throw ExtractionError(error);
+    }
+    if (isCancelled()) {
+        PosixFs::removeTree(temporary);
+        return false;
+    }
+    if (!PosixFs::renameNoReplace(temporary, target)) {
+        const int code = errno;
+        PosixFs::removeTree(temporary);
+        if (code == EEXIST)
+            throw FileOperationError::alreadyExists(PosixFs::fileName(target));
+        throw SystemError(code, target);
+    }
+    *placed = FileIdentity::of(target);
+    return true;
+}
+
+void TransferJob::runDeletion()
+{
+    {
+        std::lock_guard guard(m_lock);
+        m_current.phase = Snapshot::Phase::Counting;
+    }
+    const Deletion plan = Deletion::plan(
+        m_sources, [this] { return gate(); },
+        [this](int found) {
+            std::lock_guard guard(m_lock);
+            m_current.itemsTotal = std::max(m_current.itemsTotal, found);
+        },
+        deletionRetryDelays);
+    {
+        std::lock_guard guard(m_lock);
+        if (m_current.state == State::Cancelled)
+            return;
+        m_current.itemsTotal = plan.count();
+        m_current.phase = Snapshot::Phase::Copying;
+    }
+    std::optional<SystemError> failure;
+    try {
+        plan.perform([this] {
+            if (!gate())
+                return false;
+            std::lock_guard guard(m_lock);
+            ++m_current.itemsDone;
+            return true;
+        });
+    } catch (const SystemError &error) {
+        failure = error;
+    }
+    std::lock_guard guard(m_lock);
+    if (m_current.state == State::Cancelled)
+        return;
+    if (failure) {
+        m_current.state = State::Failed;
+        m_current.failureMessage = failure->message();
+        throw *failure;
+    }
+    m_current.itemsDone = m_current.itemsTotal;
+    if (m_current.state == State::Running || m_current.state == State::Paused || m_current.state == State::Waiting)
+        m_current.state = State::Finished;
+}

@@ -1,0 +1,289 @@
+#include "Operations/TransferQueue.h"
+
+#include "Config/CoreText.h"
+#include "Operations/PosixFs.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QPointer>
+
+#include <cmath>
+#include <thread>
+
+TransferQueue::TransferQueue(QObject *parent)
+    : QObject(parent)
+{
+    m_refreshTimer.setInterval(250);
+    connect(&m_refreshTimer, &QTimer::timeout, this, [this] {
+        measure();
+        if (onChange)
+            onChange();
+    });
+}
+
+TransferQueue::~TransferQueue()
+{
+    // Running jobs are told to stop; their threads end on their own and find the queue gone.
+    for (const Entry &entry : std::as_const(m_entries))
+        entry.job->cancel();
+}
+
+void TransferQueue::add(const std::shared_ptr<TransferJob> &job, ConflictHandler onConflict, Completion completion)
+{
+    job->verifies =
+        verifiesCopies && (job->kind() == TransferJob::Kind::Copy || job->kind() == TransferJob::Kind::Move);
+    m_entries.append({ job, job->volumes(), std::move(onConflict), std::move(completion) });
+    startPass();
+    changed();
+}
+
+void TransferQueue::startPass()
+{
+    QSet<QString> ahead;
+    const QList<Entry> entries = m_entries;
+    for (const Entry &entry : entries) {
+        if (!m_running.contains(entry.job->id()) && !ahead.intersects(entry.volumes))
+            start(entry);
+        ahead.unite(entry.volumes);
+    }
+}
+
+void TransferQueue::start(const Entry &entry)
+{
+    m_running.insert(entry.job->id());
+    m_throughput.insert(entry.job->id(), Throughput());
+    QPointer<TransferQueue> queue(this);
+    std::thread([queue, job = entry.job, onConflict = entry.onConflict] {
+        std::exception_ptr error;
+        try {
+            job->run(onConflict);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [queue, job, error] {
+                if (queue)
+                    queue->ended(job, error);
+            },
+            Qt::QueuedConnection);
+    }).detach();
+}
+
+void TransferQueue::ended(const std::shared_ptr<TransferJob> &job, std::exception_ptr error)
+{
+    m_running.remove(job->id());
+    m_throughput.remove(job->id());
+    Completion completion;
+    for (qsizetype i = m_entries.size(); i-- > 0;) {
+        if (m_entries[i].job == job) {
+            if (!completion)
+                completion = m_entries[i].completion;
+            m_entries.removeAt(i);
+        }
+    }
+    if (completion)
+        completion(job, error);
+    startPass();
+    changed();
+}
+
+void TransferQueue::changed()
+{
+    if (onChange)
+        onChange();
+    if (m_entries.isEmpty() && m_whenEmpty) {
+        auto then = std::move(m_whenEmpty);
+        m_whenEmpty = nullptr;
+        then();
+    }
+    if (!m_entries.isEmpty()) {
+        if (!m_refreshTimer.isActive())
+            m_refreshTimer.start();
+    } else {
+        m_refreshTimer.stop();
+    }
+}
+
+void TransferQueue::measure(Throughput::Clock::time_point now)
+{
+    for (const Entry &entry : std::as_const(m_entries)) {
+        auto meter = m_throughput.find(entry.job->id());
+        if (!m_running.contains(entry.job->id()) || meter == m_throughput.end())
+            continue;
+        const TransferJob::Snapshot snapshot = entry.job->snapshot();
+        if (snapshot.state == TransferJob::State::Paused)
+            meter->reset();
+        else
+            meter->record(snapshot.bytesDone, now);
+    }
+}
+
+void TransferQueue::cancel(const std::shared_ptr<TransferJob> &job)
+{
+    job->cancel();
+    if (!m_running.contains(job->id())) {
+        for (qsizetype i = 0; i < m_entries.size(); ++i) {
+            if (m_entries[i].job == job) {
+                const Completion completion = m_entries[i].completion;
+                m_entries.removeAt(i);
+                if (completion)
+                    completion(job, nullptr);
+                break;
+            }
+        }
+    }
+    changed();
+}
+
+void TransferQueue::togglePause(const std::shared_ptr<TransferJob> &job)
+{
+    const TransferJob::Snapshot snapshot = job->snapshot();
+    if (snapshot.isPauseRequested || snapshot.state == TransferJob::State::Paused)
+        job->resume();
+    else
+        job->pause();
+    auto meter = m_throughput.find(job->id());
+    if (meter != m_throughput.end())
+        meter->reset();
+    changed();
+}
+
+void TransferQueue::cancelAll(std::function<void()> then)
+{
+    for (const std::shared_ptr<TransferJob> &job : jobs()) {
+        if (!m_running.contains(job->id()))
+            cancel(job);
+    }
+    if (m_running.isEmpty()) {
+        if (then)
+            then();
+        return;
+    }
+    for (const Entry &entry : std::as_const(m_entries)) {
+        if (m_running.contains(entry.job->id()))
+            entry.job->cancel();
+    }
+    m_whenEmpty = std::move(then);
+}
+
+QList<std::shared_ptr<TransferJob>> TransferQueue::jobs() const
+{
+    QList<std::shared_ptr<TransferJob>> started, waiting;
+    for (const Entry &entry : m_entries)
+        (m_running.contains(entry.job->id()) ? started : waiting).append(entry.job);
+    return started + waiting;
+}
+
+QString TransferQueue::formatBytes(qint64 bytes)
+{
+    // Decimal units, as file sizes are shown everywhere in the program.
+    const QLocale locale;
+    if (bytes < 1000)
+        return CoreText::format(bytes == 1 ? QStringLiteral("%lld byte") : QStringLiteral("%lld bytes"),
+                                { qlonglong(bytes) });
+    static const char *units[] = { "KB", "MB", "GB", "TB", "PB" };
+    double value = double(bytes);
+    int unit = -1;
+    while (value >= 1000 && unit < 4) {
+        value /= 1000;
+        ++unit;
+    }
+    const int decimals = unit == 0 ? 0 : (unit == 1 ? 1 : 2);
+    return locale.toString(value, 'f', decimals) + ' ' + QLatin1String(units[unit]);
+}
+
+std::optional<QString> TransferQueue::pace(const std::shared_ptr<TransferJob> &job) const
+{
+    const TransferJob::Snapshot snapshot = job->snapshot();
+    const auto meter = m_throughput.constFind(job->id());
+    if (snapshot.state != TransferJob::State::Running || meter == m_throughput.constEnd())
+        return std::nullopt;
+    const std::optional<double> rate = meter->bytesPerSecond();
+    if (!rate || *rate <= 0)
+        return std::nullopt;
+    const QString speed = CoreText::format(QStringLiteral("%@/s"), { formatBytes(qint64(*rate)) });
+    if (snapshot.bytesTotal <= 0)
+        return speed;
+    const double seconds = std::max<double>(0, double(snapshot.bytesTotal - snapshot.bytesDone)) / *rate;
+    const qint64 whole = qint64(std::llround(seconds));
+    QString time;
+    if (whole >= 3600)
+        time = QStringLiteral("%1:%2").arg(whole / 3600, 2, 10, QChar('0')).arg((whole % 3600) / 60, 2, 10, QChar('0'));
+    else
+        time = QStringLiteral("%1:%2").arg(whole / 60, 2, 10, QChar('0')).arg(whole % 60, 2, 10, QChar('0'));
+    return CoreText::format(QStringLiteral("%@ · %@ left"), { speed, time });
+}
+
+QString TransferQueue::title(const TransferJob &job)
+{
+    QString destination = PosixFs::fileName(job.destination());
+    if (destination.isEmpty())
+        destination = QStringLiteral("/");
+    const QStringList sources = job.sources();
+    const QString object = sources.size() == 1
+        ? CoreText::format(QStringLiteral("“%@”"), { PosixFs::fileName(sources.first()) })
+        : CoreText::format(QStringLiteral("%lld items"), { qlonglong(sources.size()) });
+    switch (job.kind()) {
+    case TransferJob::Kind::Copy:
+        return CoreText::format(QStringLiteral("Copying %@ to %@"), { object, destination });
+    case TransferJob::Kind::Move:
+        return CoreText::format(QStringLiteral("Moving %@ to %@"), { object, destination });
+    case TransferJob::Kind::Extract:
+        return CoreText::format(QStringLiteral("Extracting %@ to %@"), { object, destination });
+    case TransferJob::Kind::Delete:
+        return CoreText::format(QStringLiteral("Deleting %@ from %@"), { object, destination });
+    }
+    return {};
+}
+
+QString TransferQueue::statusText(const TransferJob::Snapshot &snapshot, TransferJob::Kind kind)
+{
+    using Phase = TransferJob::Snapshot::Phase;
+    using State = TransferJob::State;
+    const QLocale locale;
+    QString progress;
+    if (kind == TransferJob::Kind::Delete) {
+        if (snapshot.phase == Phase::Counting)
+            progress = snapshot.itemsTotal < 1 ? CoreText::translate(QStringLiteral("Looking for items…"))
+                                               : CoreText::format(QStringLiteral("Looking for items… %@ found"),
+                                                                  { locale.toString(snapshot.itemsTotal) });
+        else
+            progress = CoreText::format(QStringLiteral("%@ of %@ items"),
+                                        { locale.toString(snapshot.itemsDone), locale.toString(snapshot.itemsTotal) });
+    } else if (snapshot.bytesTotal < 1) {
+        progress = CoreText::translate(QStringLiteral("Preparing…"));
+    } else {
+        progress = CoreText::format(QStringLiteral("%@ of %@"),
+                                    { formatBytes(snapshot.bytesDone), formatBytes(snapshot.bytesTotal) });
+    }
+    switch (snapshot.state) {
+    case State::Waiting:
+        return CoreText::translate(snapshot.isPauseRequested ? QStringLiteral("Paused, waiting")
+                                                             : QStringLiteral("Waiting"));
+    case State::Running:
+        if (kind == TransferJob::Kind::Delete)
+            return progress;
+        switch (snapshot.phase) {
+        case Phase::Retrying:
+            return CoreText::format(QStringLiteral("The network went away, trying again (%lld)…"),
+                                    { qlonglong(snapshot.retry) });
+        case Phase::Verifying:
+            return CoreText::format(QStringLiteral("Checking the copy of %@"), { snapshot.currentName });
+        case Phase::Counting:
+            return progress;
+        case Phase::Copying:
+            return snapshot.currentName.isEmpty() ? progress : progress + QStringLiteral(" · ") + snapshot.currentName;
+        }
+        return progress;
+    case State::Paused:
+        return CoreText::format(QStringLiteral("Paused · %@"), { progress });
+    case State::Finished:
+        return CoreText::translate(QStringLiteral("Done"));
+    case State::Cancelled:
+        return CoreText::translate(QStringLiteral("Cancelled"));
+    case State::Failed:
+        return snapshot.failureMessage;
+    }
+    return progress;
+}

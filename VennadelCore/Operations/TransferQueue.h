@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Operations/Throughput.h"
+#include "Operations/TransferJob.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QTimer>
+#include <QUuid>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// A window's queue of transfer jobs. Jobs run in the order of addition per volume (told apart by mount) and in
+// parallel across volumes: an entry starts only when its volumes are disjoint from those of every entry ahead of
+// it, running or waiting. Each job runs on a thread of its own; the queue itself lives on the main thread, and
+// completions are called there.
+class TransferQueue : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Completion = std::function<void(const std::shared_ptr<TransferJob> &job, std::exception_ptr error)>;
+
+    explicit TransferQueue(QObject *parent = nullptr);
+    ~TransferQueue() override;
+
+    void add(const std::shared_ptr<TransferJob> &job, ConflictHandler onConflict, Completion completion);
+    void cancel(const std::shared_ptr<TransferJob> &job);
+    void togglePause(const std::shared_ptr<TransferJob> &job);
+    void cancelAll(std::function<void()> then);
+
+    // Started jobs first, then waiting ones, each in queue order.
+    QList<std::shared_ptr<TransferJob>> jobs() const;
+    bool isEmpty() const { return m_entries.isEmpty(); }
+    bool isRunning(const std::shared_ptr<TransferJob> &job) const { return m_running.contains(job->id()); }
+    bool hasRefreshTimer() const { return m_refreshTimer.isActive(); }
+
+    // "12 MB/s · 01:05 left" for a running job with a rate, else nothing.
+    std::optional<QString> pace(const std::shared_ptr<TransferJob> &job) const;
+    static QString title(const TransferJob &job);
+    static QString statusText(const TransferJob::Snapshot &snapshot, TransferJob::Kind kind);
+    static QString formatBytes(qint64 bytes);
+
+    bool verifiesCopies = false;
+    std::function<void()> onChange;
+
+    // Feeds the byte-rate meters once (the refresh timer does this four times a second).
+    void measure(Throughput::Clock::time_point now = Throughput::Clock::now());
+
+private:
+    struct Entry
+    {
+        std::shared_ptr<TransferJob> job;
+        QSet<QString> volumes;
+        ConflictHandler onConflict;
+        Completion completion;
+    };
+
+    void startPass();
+    void start(const Entry &entry);
+    void ended(const std::shared_ptr<TransferJob> &job, std::exception_ptr error);
+    void changed();
+
+    QList<Entry> m_entries;
+    QSet<QUuid> m_running;
+    QTimer m_refreshTimer;
+    std::function<void()> m_whenEmpty;
+    QHash<QUuid, Throughput> m_throughput;
+};

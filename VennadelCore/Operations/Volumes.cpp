@@ -1,0 +1,123 @@
+#include "Operations/Volumes.h"
+
+#include "Operations/PosixFs.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+namespace {
+
+// mountinfo escapes blanks, tabs, newlines and backslashes as three octal digits.
+QString unescape(const QByteArray &field)
+{
+    QByteArray out;
+    out.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            bool ok = false;
+            const int value = field.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok) {
+                out.append(char(value));
+                i += 3;
+                continue;
+            }
+        }
+        out.append(field[i]);
+    }
+    return QFile::decodeName(out);
+}
+
+bool isUnder(const QString &path, const QString &mountPoint)
+{
+    if (mountPoint == QLatin1String("/"))
+        return true;
+    return path == mountPoint || path.startsWith(mountPoint + '/');
+}
+
+} // namespace
+
+bool Volumes::isNetworkType(const QString &type)
+{
+    static const QStringList network = { "nfs",   "nfs4", "cifs",  "smb3",  "smbfs",  "9p",   "ceph",  "glusterfs",
+                                         "davfs", "afs",  "ncpfs", "sshfs", "lustre", "gfs2", "ocfs2", "orangefs" };
+    if (network.contains(type))
+        return true;
+    return type == QLatin1String("fuse") || (type.startsWith(QLatin1String("fuse.")) && type != "fuse.portal");
+}
+
+QList<Volumes::Mount> Volumes::mounts()
+{
+    QList<Mount> result;
+    QFile file(QStringLiteral("/proc/self/mountinfo"));
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> fields = line.split(' ');
+        // id parent major:minor root mountpoint options [optional...] - type source superoptions
+        const qsizetype dash = fields.indexOf("-");
+        if (fields.size() < 7 || dash < 6 || dash + 2 >= fields.size())
+            continue;
+        Mount mount;
+        const QList<QByteArray> numbers = fields[2].split(':');
+        if (numbers.size() == 2)
+            mount.device = makedev(numbers[0].toUInt(), numbers[1].toUInt());
+        mount.mountPoint = unescape(fields[4]);
+        mount.fileSystemType = unescape(fields[dash + 1]);
+        mount.source = unescape(fields[dash + 2]);
+        mount.isNetwork = isNetworkType(mount.fileSystemType);
+        result.append(mount);
+    }
+    return result;
+}
+
+Volumes::Mount Volumes::containing(const QString &path)
+{
+    const QString clean = QDir::cleanPath(path);
+    Mount best;
+    best.mountPoint = QStringLiteral("/");
+    qsizetype bestLength = -1;
+    // Later lines are mounted on top of earlier ones at the same point, so the last longest match wins.
+    for (const Mount &mount : mounts()) {
+        if (isUnder(clean, mount.mountPoint) && mount.mountPoint.size() >= bestLength) {
+            best = mount;
+            bestLength = mount.mountPoint.size();
+        }
+    }
+    return best;
+}
+
+Volumes::Mount Volumes::ofExisting(const QString &path)
+{
+    QString probe = QDir::cleanPath(path);
+    struct stat st;
+    while (::stat(PosixFs::native(probe).constData(), &st) != 0 && probe != QLatin1String("/"))
+        probe = PosixFs::parentPath(probe);
+    const QString real = QDir(probe).canonicalPath().isEmpty() ? probe : QDir(probe).canonicalPath();
+    Mount best;
+    best.mountPoint = QStringLiteral("/");
+    qsizetype bestLength = -1;
+    bool matchedDevice = false;
+    for (const Mount &mount : mounts()) {
+        const bool sameDevice = mount.device == st.st_dev;
+        if (!isUnder(real, mount.mountPoint))
+            continue;
+        if (sameDevice && (!matchedDevice || mount.mountPoint.size() >= bestLength)) {
+            best = mount;
+            bestLength = mount.mountPoint.size();
+            matchedDevice = true;
+        } else if (!matchedDevice && mount.mountPoint.size() >= bestLength) {
+            best = mount;
+            bestLength = mount.mountPoint.size();
+        }
+    }
+    return best;
+}
+
+QString Volumes::key(const QString &path)
+{
+    return containing(path).mountPoint;
+}

@@ -1,0 +1,28 @@
+// bench_delete ITEM...: deletes the items permanently with a deletion job (planning, then parallel removal).
+// Prints the number of items removed; exits 1 on failure.
+#include "Operations/FileOperations.h"
+#include "Operations/TransferJob.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList items = app.arguments().mid(1);
+    if (items.isEmpty()) {
+        std::fprintf(stderr, "usage: bench_delete ITEM...\n");
+        return 2;
+    }
+    auto job = TransferJob::deleting(items);
+    try {
+        job->run([](const Conflict &) { return ConflictResolution::stop(); });
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "bench_delete: %s\n", qPrintable(FileOperations::message(error)));
+        return 1;
+    }
+    std::printf("%d items\n", job->snapshot().itemsDone);
+    return 0;
+}

@@ -1,0 +1,103 @@
+#include "OperationsSupport.h"
+
+#include "Files/Archive.h"
+#include "Operations/ExtractionError.h"
+#include "Operations/TransferJob.h"
+
+#include <gtest/gtest.h>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+using namespace OperationsTest;
+using VennadelTest::TempTree;
+using State = TransferJob::State;
+
+namespace {
+
+// A tar archive of the given files (no folder entries: folders exist only through the paths below them).
+void makeTar(const QString &path, const QList<QPair<QString, QByteArray>> &files)
+{
+    struct archive *a = archive_write_new();
+    archive_write_set_format_pax_restricted(a);
+    ASSERT_EQ(archive_write_open_filename(a, QFile::encodeName(path).constData()), ARCHIVE_OK);
+    for (const auto &[name, data] : files) {
+        struct archive_entry *entry = archive_entry_new();
+        archive_entry_set_pathname(entry, name.toUtf8().constData());
+        archive_entry_set_filetype(entry, AE_IFREG);
+        archive_entry_set_perm(entry, 0644);
+        archive_entry_set_size(entry, data.size());
+        archive_write_header(a, entry);
+        archive_write_data(a, data.constData(), size_t(data.size()));
+        archive_entry_free(entry);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+}
+
+} // namespace
+
+TEST(ExtractionJob, ExtractsImplicitFoldersAndAsksAboutTakenNames)
+{
+    TempTree tree;
+    const QString archive = tree.path("docs.tar");
+    makeTar(archive, { { "docs/a.txt", "aaa" }, { "docs/sub/b.txt", "bb" }, { "other.txt", "o" } });
+    const std::optional<ArchiveEntries> entries = Archive::list(archive);
+    ASSERT_TRUE(entries.has_value());
+    tree.folder("dst/docs");
+
+    auto job = TransferJob::extracting({ "docs", "other.txt" }, archive, *entries, tree.path("dst"));
+    EXPECT_EQ(job->volumes().size(), 1);
+    Conflict asked;
+    job->run([&](const Conflict &conflict) {
+        asked = conflict;
+        return ConflictResolution::keepBoth();
+    });
+    const TransferJob::Snapshot done = job->snapshot();
+    EXPECT_EQ(done.state, State::Finished);
+    EXPECT_TRUE(asked.incoming.url.isEmpty());
+    EXPECT_EQ(asked.incoming.name, "docs");
+    EXPECT_TRUE(asked.incoming.isDirectory);
+    EXPECT_EQ(tree.read("dst/docs 2/a.txt"), "aaa");
+    EXPECT_EQ(tree.read("dst/docs 2/sub/b.txt"), "bb");
+    EXPECT_EQ(tree.read("dst/other.txt"), "o");
+    EXPECT_EQ(done.bytesTotal, 6);
+    EXPECT_EQ(done.bytesDone, 6);
+    ASSERT_EQ(done.placements.size(), 2);
+    EXPECT_EQ(done.placements[0], ItemPlacement(archive + "/docs", tree.path("dst/docs 2")));
+    EXPECT_EQ(namesIn(tree.path("dst")), QStringList({ "docs", "docs 2", "other.txt" }));
+}
+
+TEST(ExtractionJob, CancelInTheMiddleOfAnEntryLeavesNothing)
+{
+    TempTree tree;
+    const QString archive = tree.path("big.tar");
+    makeTar(archive, { { "big.bin", randomBytes(5 << 20) } });
+    const ArchiveEntries entries = *Archive::list(archive);
+    tree.folder("dst");
+    auto job = TransferJob::extracting({ "big.bin" }, archive, entries, tree.path("dst"));
+    Faults faults([&](IoFaults::Call call, const QByteArray &) {
+        if (call == IoFaults::Call::CopyData)
+            job->cancel();
+        return 0;
+    });
+    EXPECT_NO_THROW(job->run([](const Conflict &) { return ConflictResolution::stop(); }));
+    EXPECT_EQ(job->snapshot().state, State::Cancelled);
+    EXPECT_TRUE(job->snapshot().placements.isEmpty());
+    EXPECT_EQ(namesIn(tree.path("dst")), QStringList());
+}
+
+TEST(ExtractionJob, AnEntryThatLeftTheArchiveFailsTheJob)
+{
+    TempTree tree;
+    const QString archive = tree.path("a.tar");
+    makeTar(archive, { { "gone.txt", "g" }, { "kept.txt", "k" } });
+    const ArchiveEntries entries = *Archive::list(archive);
+    makeTar(archive, { { "kept.txt", "k" } }); // rewritten after it was listed
+    tree.folder("dst");
+    auto job = TransferJob::extracting({ "gone.txt" }, archive, entries, tree.path("dst"));
+    EXPECT_THROW(job->run([](const Conflict &) { return ConflictResolution::stop(); }), ExtractionError);
+    EXPECT_EQ(job->snapshot().state, State::Failed);
+    EXPECT_EQ(job->snapshot().failureMessage, ArchiveError::notFound("gone.txt").description());
+    EXPECT_EQ(namesIn(tree.path("dst")), QStringList());
+}

@@ -1,0 +1,217 @@
+#include "OperationsSupport.h"
+
+#include "Operations/TransferQueue.h"
+#include "Operations/Volumes.h"
+
+#include <gtest/gtest.h>
+
+using namespace OperationsTest;
+using VennadelTest::TempTree;
+using State = TransferJob::State;
+
+namespace {
+
+ConflictResolution keepBoth(const Conflict &)
+{
+    return ConflictResolution::keepBoth();
+}
+
+struct Ended
+{
+    int count = 0;
+    bool hadError = false;
+};
+
+TransferQueue::Completion recordInto(Ended &ended)
+{
+    return [&ended](const std::shared_ptr<TransferJob> &, std::exception_ptr error) {
+        ++ended.count;
+        ended.hadError = ended.hadError || error;
+    };
+}
+
+// Two mounted volumes X and Y in one temporary tree.
+class TwoVolumes : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        x = std::make_unique<TmpfsMount>(tree.path("x"));
+        y = std::make_unique<TmpfsMount>(tree.path("y"));
+        if (!x->mounted() || !y->mounted())
+            GTEST_SKIP() << "no tmpfs can be mounted here";
+        tree.file("x/a", "a");
+        tree.file("y/b", "b");
+        tree.folder("x/to");
+        tree.folder("y/to");
+    }
+
+    std::shared_ptr<TransferJob> copy(const QString &from, const QString &to)
+    {
+        return std::make_shared<TransferJob>(TransferJob::Kind::Copy, QStringList { tree.path(from) }, tree.path(to));
+    }
+
+    TempTree tree;
+    std::unique_ptr<TmpfsMount> x;
+    std::unique_ptr<TmpfsMount> y;
+};
+
+} // namespace
+
+TEST_F(TwoVolumes, VolumesAreToldApartByMount)
+{
+    EXPECT_EQ(Volumes::key(tree.path("x/a")), tree.path("x"));
+    EXPECT_EQ(Volumes::key(tree.path("x")), tree.path("x"));
+    EXPECT_EQ(Volumes::key(tree.path("y/deep/not/there")), tree.path("y"));
+    EXPECT_NE(Volumes::key(tree.path("xx")), tree.path("x"));
+    EXPECT_EQ(copy("x/a", "y/to")->volumes(), (QSet<QString> { tree.path("x"), tree.path("y") }));
+    EXPECT_EQ(TransferJob::deleting({ tree.path("y/b") })->volumes(), QSet<QString> { tree.path("y") });
+    EXPECT_EQ(Volumes::containing(tree.path("x/a")).fileSystemType, "tmpfs");
+    EXPECT_FALSE(Volumes::containing(tree.path("x/a")).isNetwork);
+    EXPECT_TRUE(Volumes::isNetworkType("nfs4"));
+    EXPECT_TRUE(Volumes::isNetworkType("fuse.sshfs"));
+    EXPECT_FALSE(Volumes::isNetworkType("ext4"));
+}
+
+TEST_F(TwoVolumes, JobsRunInOrderPerVolumeAndSideBySideAcross)
+{
+    TransferQueue queue;
+    Ended endedA, endedB, endedC, endedD;
+    auto a = copy("x/a", "x/to"); // X
+    auto b = copy("x/a", "y/to"); // X and Y
+    auto c = copy("y/b", "y/to"); // Y
+    a->pause(); // holds X while it runs
+    queue.add(a, keepBoth, recordInto(endedA));
+    queue.add(b, keepBoth, recordInto(endedB));
+    queue.add(c, keepBoth, recordInto(endedC));
+    EXPECT_TRUE(queue.isRunning(a));
+    EXPECT_FALSE(queue.isRunning(b));
+    EXPECT_FALSE(queue.isRunning(c)); // behind B, although Y is free
+    EXPECT_TRUE(queue.hasRefreshTimer());
+    EXPECT_EQ(queue.jobs(), (QList<std::shared_ptr<TransferJob>> { a, b, c }));
+    ASSERT_TRUE(waitUntil([&] { return a->snapshot().state == State::Paused; }));
+    EXPECT_EQ(TransferQueue::statusText(b->snapshot(), b->kind()), "Waiting");
+
+    queue.cancel(b); // removed at once; C still waits for the next start pass
+    EXPECT_EQ(endedB.count, 1);
+    EXPECT_FALSE(endedB.hadError);
+    EXPECT_FALSE(queue.isRunning(c));
+
+    a->resume();
+    ASSERT_TRUE(waitUntil([&] { return endedA.count == 1 && endedC.count == 1; }));
+    EXPECT_FALSE(endedA.hadError || endedC.hadError);
+    EXPECT_EQ(tree.read("x/to/a"), "a");
+    EXPECT_EQ(tree.read("y/to/b"), "b");
+    EXPECT_FALSE(exists(tree.path("y/to/a")));
+    EXPECT_TRUE(queue.isEmpty());
+    EXPECT_FALSE(queue.hasRefreshTimer());
+
+    // A job on another volume starts beside a running one.
+    auto held = copy("x/a", "x/to");
+    held->pause();
+    auto beside = copy("y/b", "y/to");
+    queue.add(held, keepBoth, recordInto(endedA));
+    queue.add(beside, keepBoth, recordInto(endedD));
+    EXPECT_TRUE(queue.isRunning(beside));
+    ASSERT_TRUE(waitUntil([&] { return endedD.count == 1; }));
+    EXPECT_TRUE(queue.isRunning(held));
+    queue.togglePause(held);
+    ASSERT_TRUE(waitUntil([&] { return queue.isEmpty(); }));
+}
+
+TEST_F(TwoVolumes, CancelAllWaitsForRunningJobs)
+{
+    TransferQueue queue;
+    int calls = 0;
+    queue.cancelAll([&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+
+    Ended running, waiting;
+    auto a = copy("x/a", "x/to");
+    a->pause();
+    auto b = copy("x/a", "x/to");
+    queue.add(a, keepBoth, recordInto(running));
+    queue.add(b, keepBoth, recordInto(waiting));
+    ASSERT_TRUE(waitUntil([&] { return a->snapshot().state == State::Paused; }));
+    queue.cancelAll([&] { ++calls; });
+    EXPECT_EQ(waiting.count, 1);
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(waitUntil([&] { return calls == 2; }));
+    EXPECT_EQ(running.count, 1);
+    EXPECT_FALSE(running.hadError);
+    EXPECT_EQ(a->snapshot().state, State::Cancelled);
+    EXPECT_FALSE(exists(tree.path("x/to/a")));
+}
+
+TEST(TransferQueue, VerificationOnlyForCopiesAndMoves)
+{
+    TempTree tree;
+    tree.file("a", "a");
+    tree.folder("to");
+    TransferQueue queue;
+    queue.verifiesCopies = true;
+    Ended ended;
+    auto copy = std::make_shared<TransferJob>(TransferJob::Kind::Copy, QStringList { tree.path("a") }, tree.path("to"));
+    auto remove = TransferJob::deleting({ tree.path("to/missing") });
+    queue.add(copy, keepBoth, recordInto(ended));
+    queue.add(remove, keepBoth, recordInto(ended));
+    EXPECT_TRUE(copy->verifies);
+    EXPECT_FALSE(remove->verifies);
+    ASSERT_TRUE(waitUntil([&] { return ended.count == 2; }));
+    EXPECT_EQ(tree.read("to/a"), "a");
+}
+
+TEST(TransferQueue, TitlesStatusTextsAndPace)
+{
+    const TransferJob one(TransferJob::Kind::Copy, { "/home/u/report.txt" }, "/media/stick");
+    EXPECT_EQ(TransferQueue::title(one), QString::fromUtf8("Copying “report.txt” to stick"));
+    const TransferJob two(TransferJob::Kind::Move, { "/a/x", "/a/y" }, "/b");
+    EXPECT_EQ(TransferQueue::title(two), "Moving 2 items to b");
+    EXPECT_EQ(TransferQueue::title(*TransferJob::deleting({ "/data/old" })),
+              QString::fromUtf8("Deleting “old” from data"));
+
+    using Phase = TransferJob::Snapshot::Phase;
+    struct Case
+    {
+        TransferJob::Kind kind;
+        TransferJob::Snapshot snapshot;
+        QString expected;
+    };
+    auto make = [](State state, Phase phase, qint64 done, qint64 total, int items, int itemsTotal, bool pause = false) {
+        TransferJob::Snapshot s;
+        s.state = state;
+        s.phase = phase;
+        s.bytesDone = done;
+        s.bytesTotal = total;
+        s.itemsDone = items;
+        s.itemsTotal = itemsTotal;
+        s.isPauseRequested = pause;
+        s.currentName = "f.txt";
+        s.retry = 2;
+        return s;
+    };
+    const QList<Case> cases = {
+        { TransferJob::Kind::Copy, make(State::Waiting, Phase::Copying, 0, 0, 0, 0, true), "Paused, waiting" },
+        { TransferJob::Kind::Copy, make(State::Running, Phase::Copying, 0, 0, 0, 0),
+          QString::fromUtf8("Preparing… · f.txt") },
+        { TransferJob::Kind::Copy, make(State::Running, Phase::Copying, 500, 2'500'000, 0, 0),
+          QString::fromUtf8("500 bytes of 2.5 MB · f.txt") },
+        { TransferJob::Kind::Copy, make(State::Running, Phase::Retrying, 0, 10, 0, 0),
+          QString::fromUtf8("The network went away, trying again (2)…") },
+        { TransferJob::Kind::Copy, make(State::Running, Phase::Verifying, 0, 10, 0, 0), "Checking the copy of f.txt" },
+        { TransferJob::Kind::Copy, make(State::Paused, Phase::Copying, 1000, 3000, 0, 0),
+          QString::fromUtf8("Paused · 1 KB of 3 KB") },
+        { TransferJob::Kind::Delete, make(State::Running, Phase::Counting, 0, 0, 0, 0),
+          QString::fromUtf8("Looking for items…") },
+        { TransferJob::Kind::Delete, make(State::Running, Phase::Counting, 0, 0, 0, 1234),
+          QString::fromUtf8("Looking for items… 1,234 found") },
+        { TransferJob::Kind::Delete, make(State::Running, Phase::Copying, 0, 0, 3, 9), "3 of 9 items" },
+        { TransferJob::Kind::Copy, make(State::Finished, Phase::Copying, 0, 0, 0, 0), "Done" },
+        { TransferJob::Kind::Copy, make(State::Cancelled, Phase::Copying, 0, 0, 0, 0), "Cancelled" },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TransferQueue::statusText(c.snapshot, c.kind), c.expected);
+
+    TransferQueue queue;
+    EXPECT_FALSE(queue.pace(std::make_shared<TransferJob>(TransferJob::Kind::Copy, QStringList {}, "/")).has_value());
+}
