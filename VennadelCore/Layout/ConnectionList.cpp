@@ -76,9 +76,8 @@ ConnectionList ConnectionList::load(const QString &path, bool *damaged)
 {
     if (damaged)
         *damaged = false;
-    if (const auto object = JsonFile::readObject(path))
-        if (auto list = fromJson(*object))
-            return *list;
+    if (auto list = JsonFile::read<ConnectionList>(path))
+        return *list;
     if (damaged)
         *damaged = QFile::exists(path);
     return {};
@@ -86,6 +85,5 @@ ConnectionList ConnectionList::load(const QString &path, bool *damaged)
 
 bool ConnectionList::save(const QString &path, QString *error) const
 {
-    return JsonFile::writeObject(
-        path, toJson(), QJsonDocument::Indented, [](const QJsonObject &o) { return fromJson(o).has_value(); }, error);
+    return JsonFile::write(*this, path, QJsonDocument::Indented, error);
 }
