@@ -42,16 +42,9 @@ std::optional<Connection::Kind> kindForScheme(const QString &scheme)
     return std::nullopt;
 }
 
-// The scheme of a mount's URL as a connection's URL spells it.
-QString normalizedScheme(const QString &scheme)
-{
-    const auto kind = kindForScheme(scheme);
-    return kind ? Connection::scheme(*kind) : scheme.toLower();
-}
-
 QString serverKey(const QUrl &url)
 {
-    return normalizedScheme(url.scheme()) + QStringLiteral("://") + url.host().toLower();
+    return Connection::normalizedScheme(url.scheme()) + QStringLiteral("://") + url.host().toLower();
 }
 
 QString shareKey(const QUrl &url)
@@ -153,6 +146,12 @@ int Connection::defaultPort(Kind kind)
         return 22;
     }
     return 0;
+}
+
+QString Connection::normalizedScheme(const QString &scheme)
+{
+    const auto kind = kindForScheme(scheme);
+    return kind ? Connection::scheme(*kind) : scheme.toLower();
 }
 
 std::optional<Connection> Connection::fromAddress(const QString &address, const std::optional<QString> &name)
