@@ -69,7 +69,7 @@ std::optional<ConnectionList> ConnectionList::fromJson(const QJsonObject &object
 
 QString ConnectionList::defaultPath()
 {
-    return Storage::path(QStringLiteral("connections.json"));
+    return Storage::connectionsPath();
 }
 
 ConnectionList ConnectionList::load(const QString &path, bool *damaged)
