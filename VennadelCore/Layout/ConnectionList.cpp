@@ -3,6 +3,7 @@
 #include "Config/Storage.h"
 #include "JsonFile.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QJsonArray>
 #include <QSet>
@@ -85,5 +86,11 @@ ConnectionList ConnectionList::load(const QString &path, bool *damaged)
 
 bool ConnectionList::save(const QString &path, QString *error) const
 {
-    return JsonFile::write(*this, path, QJsonDocument::Indented, error);
+    QString why;
+    if (JsonFile::write(*this, path, QJsonDocument::Indented, &why))
+        return true;
+    qWarning().noquote() << "Vennadel: failed to save the connections:" << why;
+    if (error)
+        *error = why;
+    return false;
 }

@@ -177,3 +177,29 @@ TEST(ConnectionList, ADamagedFileIsReportedAndKeptAsideBeforeTheNextSave)
     ASSERT_TRUE(edited.save(tree.path("connections.json")));
     EXPECT_FALSE(tree.read("connections.json").contains("hunter2"));
 }
+
+namespace {
+QStringList g_logged;
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    g_logged.append(message);
+}
+} // namespace
+
+TEST(ConnectionList, AFailedSaveGoesToTheLogAndKeepsTheOldFile)
+{
+    VennadelTest::TempTree tree;
+    tree.file("blocker", "a file where the folder should be");
+    ConnectionList list;
+    list.connections << *Connection::fromAddress("nas/share");
+    QString error;
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    const bool saved = list.save(tree.path("blocker/connections.json"), &error);
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(error.isEmpty());
+    ASSERT_EQ(g_logged.size(), 1);
+    EXPECT_TRUE(g_logged.first().startsWith("Vennadel: failed to save the connections: ")) << g_logged.first().toStdString();
+    EXPECT_EQ(tree.read("blocker"), "a file where the folder should be");
+}
