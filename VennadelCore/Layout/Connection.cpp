@@ -42,6 +42,22 @@ std::optional<Connection::Kind> kindForScheme(const QString &scheme)
     return std::nullopt;
 }
 
+// A part of a URL as text: percent-decoded, or left as written (still encoded) when its escapes do not decode to
+// UTF-8 ("M%FCller" from a server with Latin-1 names), since the decoded text could not name those bytes.
+QString decodedOrRaw(const QString &encoded)
+{
+    const QByteArray bytes = QByteArray::fromPercentEncoding(encoded.toUtf8());
+    return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : encoded;
+}
+
+// How a stored path or user name goes back into a URL: a part kept as written (see decodedOrRaw) keeps its escapes;
+// any other is plain text, in which a "%" is a percent sign.
+QUrl::ParsingMode modeFor(const QString &part)
+{
+    return part.contains(u'%') && !QByteArray::fromPercentEncoding(part.toUtf8()).isValidUtf8() ? QUrl::TolerantMode
+                                                                                                : QUrl::DecodedMode;
+}
+
 QString serverKey(const QUrl &url)
 {
     return Connection::normalizedScheme(url.scheme()) + QStringLiteral("://") + url.host().toLower();
@@ -171,8 +187,8 @@ std::optional<Connection> Connection::fromAddress(const QString &address, const 
     connection.host = url.host();
     if (url.port() >= 0)
         connection.port = url.port();
-    connection.path = trimmedOf(url.path(QUrl::FullyDecoded), QStringLiteral("/"));
-    connection.user = url.userName(QUrl::FullyDecoded);
+    connection.path = trimmedOf(decodedOrRaw(url.path(QUrl::FullyEncoded)), QStringLiteral("/"));
+    connection.user = decodedOrRaw(url.userName(QUrl::FullyEncoded));
     // url.password() is deliberately never read.
     connection.name = name && !name->isEmpty() ? *name : connection.displayName();
     return connection;
@@ -199,10 +215,10 @@ std::optional<QUrl> Connection::url() const
     if (port)
         url.setPort(*port);
     if (!user.isEmpty())
-        url.setUserName(user);
+        url.setUserName(user, modeFor(user));
     const QString folder = trimmedOf(path, QStringLiteral("/ "));
     if (!folder.isEmpty())
-        url.setPath(u'/' + folder);
+        url.setPath(u'/' + folder, modeFor(folder));
     if (!url.isValid() || url.host().isEmpty())
         return std::nullopt;
     return url;
