@@ -64,7 +64,9 @@ Key Key::function(int number)
 
 std::optional<Key> Key::fromCharacter(const QString &text)
 {
-    if (text.isEmpty())
+    // A control character (the text of Delete, Escape or Ctrl+letter on some keyboards) names no key a binding
+    // could name or a caption could show.
+    if (text.isEmpty() || text.front().category() == QChar::Other_Control)
         return std::nullopt;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     if (finder.toNextBoundary() != text.size())

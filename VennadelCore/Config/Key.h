@@ -43,7 +43,8 @@ public:
     static Key function(int number);
 
     // The character key of `text` when it is exactly one character (one grapheme cluster, not one byte or one
-    // UTF-16 unit); none otherwise. This is how a key event's unshifted text becomes a key.
+    // UTF-16 unit) and not a control character; none otherwise. This is how a key event's unshifted text becomes
+    // a key.
     static std::optional<Key> fromCharacter(const QString &text);
 
     // The named key or function key of a Qt key code (`Qt::Key`, a QtCore type): Return and Enter give

@@ -264,53 +264,45 @@ const QList<Setting> &settings()
                               object.insert(it.key(), QJsonArray::fromStringList(it.value()));
                           return QJsonValue(object);
                       } });
-        list.append({ QStringLiteral("toolbarTools"),
-                      [](const QJsonValue &v, Config &c, QStringList &problems) -> std::optional<QString> {
-                          if (!v.isArray())
-                              return CoreText::translate(QStringLiteral("it must be a list of tools"));
-                          QList<ToolbarTool> tools;
-                          const QJsonArray array = v.toArray();
-                          for (qsizetype i = 0; i < array.size(); ++i) {
-                              QString why;
-                              if (const auto tool = ToolbarTool::fromJson(array.at(i), &why))
-                                  tools.append(*tool);
-                              else
-                                  problems.append(CoreText::format(
-                                      QStringLiteral("Tool %lld in “toolbarTools” was ignored: %@."), { i + 1, why }));
-                          }
-                          c.toolbarTools = tools;
-                          return std::nullopt;
-                      },
-                      [](const Config &c) {
-                          QJsonArray array;
-                          for (const ToolbarTool &tool : c.toolbarTools)
-                              array.append(tool.toJson());
-                          return QJsonValue(array);
-                      } });
-        list.append(
-            { QStringLiteral("userCommands"),
-              [](const QJsonValue &v, Config &c, QStringList &problems) -> std::optional<QString> {
-                  if (!v.isArray())
-                      return CoreText::translate(QStringLiteral("it must be a list of commands"));
-                  QList<UserCommand> commands;
-                  const QJsonArray array = v.toArray();
-                  for (qsizetype i = 0; i < array.size(); ++i) {
-                      QString why;
-                      if (const auto command = UserCommand::fromJson(array.at(i), &why))
-                          commands.append(*command);
-                      else
-                          problems.append(CoreText::format(
-                              QStringLiteral("Command %lld in “userCommands” was ignored: %@."), { i + 1, why }));
-                  }
-                  c.userCommands = commands;
-                  return std::nullopt;
-              },
-              [](const Config &c) {
-                  QJsonArray array;
-                  for (const UserCommand &command : c.userCommands)
-                      array.append(command.toJson());
-                  return QJsonValue(array);
-              } });
+        // A list of records read one by one with the record type's fromJson: an entry that cannot be used is
+        // dropped with a line of its own (`droppedLine` gets its place in the list, from 1, and the reason).
+        const auto records = [&](const char *key, auto Config::*field, auto notAList, auto droppedLine) {
+            using Record = typename std::remove_reference_t<decltype(Config().*field)>::value_type;
+            list.append({ QLatin1String(key),
+                          [=](const QJsonValue &v, Config &c, QStringList &problems) -> std::optional<QString> {
+                              if (!v.isArray())
+                                  return notAList();
+                              QList<Record> entries;
+                              const QJsonArray array = v.toArray();
+                              for (qsizetype i = 0; i < array.size(); ++i) {
+                                  QString why;
+                                  if (const auto entry = Record::fromJson(array.at(i), &why))
+                                      entries.append(*entry);
+                                  else
+                                      problems.append(droppedLine(i + 1, why));
+                              }
+                              c.*field = entries;
+                              return std::nullopt;
+                          },
+                          [field](const Config &c) {
+                              QJsonArray array;
+                              for (const Record &entry : c.*field)
+                                  array.append(entry.toJson());
+                              return QJsonValue(array);
+                          } });
+        };
+        records(
+            "toolbarTools", &Config::toolbarTools,
+            [] { return CoreText::translate(QStringLiteral("it must be a list of tools")); },
+            [](qsizetype n, const QString &why) {
+                return CoreText::format(QStringLiteral("Tool %lld in “toolbarTools” was ignored: %@."), { n, why });
+            });
+        records(
+            "userCommands", &Config::userCommands,
+            [] { return CoreText::translate(QStringLiteral("it must be a list of commands")); },
+            [](qsizetype n, const QString &why) {
+                return CoreText::format(QStringLiteral("Command %lld in “userCommands” was ignored: %@."), { n, why });
+            });
         std::sort(list.begin(), list.end(), [](const Setting &a, const Setting &b) { return a.key < b.key; });
         return list;
     }();

@@ -41,14 +41,10 @@ QString AddressHistory::defaultPath()
 
 AddressHistory AddressHistory::load(const QString &path)
 {
-    if (const auto object = JsonFile::readObject(path))
-        if (auto history = fromJson(*object))
-            return *history;
-    return {};
+    return JsonFile::read<AddressHistory>(path).value_or(AddressHistory());
 }
 
 bool AddressHistory::save(const QString &path, QString *error) const
 {
-    return JsonFile::writeObject(
-        path, toJson(), QJsonDocument::Compact, [](const QJsonObject &o) { return fromJson(o).has_value(); }, error);
+    return JsonFile::write(*this, path, QJsonDocument::Compact, error);
 }

@@ -42,16 +42,25 @@ std::optional<Connection::Kind> kindForScheme(const QString &scheme)
     return std::nullopt;
 }
 
-// The scheme of a mount's URL as a connection's URL spells it.
-QString normalizedScheme(const QString &scheme)
+// A part of a URL as text: percent-decoded, or left as written (still encoded) when its escapes do not decode to
+// UTF-8 ("M%FCller" from a server with Latin-1 names), since the decoded text could not name those bytes.
+QString decodedOrRaw(const QString &encoded)
 {
-    const auto kind = kindForScheme(scheme);
-    return kind ? Connection::scheme(*kind) : scheme.toLower();
+    const QByteArray bytes = QByteArray::fromPercentEncoding(encoded.toUtf8());
+    return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : encoded;
+}
+
+// How a stored path or user name goes back into a URL: a part kept as written (see decodedOrRaw) keeps its escapes;
+// any other is plain text, in which a "%" is a percent sign.
+QUrl::ParsingMode modeFor(const QString &part)
+{
+    return part.contains(u'%') && !QByteArray::fromPercentEncoding(part.toUtf8()).isValidUtf8() ? QUrl::TolerantMode
+                                                                                                : QUrl::DecodedMode;
 }
 
 QString serverKey(const QUrl &url)
 {
-    return normalizedScheme(url.scheme()) + QStringLiteral("://") + url.host().toLower();
+    return Connection::normalizedScheme(url.scheme()) + QStringLiteral("://") + url.host().toLower();
 }
 
 QString shareKey(const QUrl &url)
@@ -155,6 +164,12 @@ int Connection::defaultPort(Kind kind)
     return 0;
 }
 
+QString Connection::normalizedScheme(const QString &scheme)
+{
+    const auto kind = kindForScheme(scheme);
+    return kind ? Connection::scheme(*kind) : scheme.toLower();
+}
+
 std::optional<Connection> Connection::fromAddress(const QString &address, const std::optional<QString> &name)
 {
     QString text = trimBlanks(address);
@@ -172,8 +187,8 @@ std::optional<Connection> Connection::fromAddress(const QString &address, const 
     connection.host = url.host();
     if (url.port() >= 0)
         connection.port = url.port();
-    connection.path = trimmedOf(url.path(QUrl::FullyDecoded), QStringLiteral("/"));
-    connection.user = url.userName(QUrl::FullyDecoded);
+    connection.path = trimmedOf(decodedOrRaw(url.path(QUrl::FullyEncoded)), QStringLiteral("/"));
+    connection.user = decodedOrRaw(url.userName(QUrl::FullyEncoded));
     // url.password() is deliberately never read.
     connection.name = name && !name->isEmpty() ? *name : connection.displayName();
     return connection;
@@ -200,10 +215,10 @@ std::optional<QUrl> Connection::url() const
     if (port)
         url.setPort(*port);
     if (!user.isEmpty())
-        url.setUserName(user);
+        url.setUserName(user, modeFor(user));
     const QString folder = trimmedOf(path, QStringLiteral("/ "));
     if (!folder.isEmpty())
-        url.setPath(u'/' + folder);
+        url.setPath(u'/' + folder, modeFor(folder));
     if (!url.isValid() || url.host().isEmpty())
         return std::nullopt;
     return url;

@@ -27,6 +27,9 @@ public:
     // The URL scheme: "smb", "afp", "nfs", "http", "https", "ftp", "sftp".
     static QString scheme(Kind kind);
     static int defaultPort(Kind kind);
+    // The scheme of the kind that a URL scheme stands for ("cifs" gives "smb", "webdav" and "dav" "http",
+    // "webdavs" and "davs" "https", "ssh" "sftp"); any other scheme lower-cased.
+    static QString normalizedScheme(const QString &scheme);
 
     QUuid id;
     QString name;

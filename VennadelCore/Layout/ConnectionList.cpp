@@ -3,6 +3,7 @@
 #include "Config/Storage.h"
 #include "JsonFile.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QJsonArray>
 #include <QSet>
@@ -69,16 +70,15 @@ std::optional<ConnectionList> ConnectionList::fromJson(const QJsonObject &object
 
 QString ConnectionList::defaultPath()
 {
-    return Storage::path(QStringLiteral("connections.json"));
+    return Storage::connectionsPath();
 }
 
 ConnectionList ConnectionList::load(const QString &path, bool *damaged)
 {
     if (damaged)
         *damaged = false;
-    if (const auto object = JsonFile::readObject(path))
-        if (auto list = fromJson(*object))
-            return *list;
+    if (auto list = JsonFile::read<ConnectionList>(path))
+        return *list;
     if (damaged)
         *damaged = QFile::exists(path);
     return {};
@@ -86,6 +86,11 @@ ConnectionList ConnectionList::load(const QString &path, bool *damaged)
 
 bool ConnectionList::save(const QString &path, QString *error) const
 {
-    return JsonFile::writeObject(
-        path, toJson(), QJsonDocument::Indented, [](const QJsonObject &o) { return fromJson(o).has_value(); }, error);
+    QString why;
+    if (JsonFile::write(*this, path, QJsonDocument::Indented, &why))
+        return true;
+    qWarning().noquote() << "Vennadel: failed to save the connections:" << why;
+    if (error)
+        *error = why;
+    return false;
 }

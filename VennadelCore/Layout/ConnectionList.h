@@ -30,7 +30,8 @@ public:
     // The list in the file; empty when it is missing or damaged (`damaged` then tells the two apart).
     static ConnectionList load(const QString &path = defaultPath(), bool *damaged = nullptr);
     // Writes the file atomically; a damaged file is first kept as "connections.json.damaged", so the user's
-    // servers are never lost to a save that started from an empty list.
+    // servers are never lost to a save that started from an empty list. A failure also goes to the log
+    // ("Vennadel: failed to save the connections: ...").
     bool save(const QString &path = defaultPath(), QString *error = nullptr) const;
 
     friend bool operator==(const ConnectionList &, const ConnectionList &) = default;

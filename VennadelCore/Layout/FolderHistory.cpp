@@ -94,14 +94,10 @@ QString FolderHistory::defaultPath()
 
 FolderHistory FolderHistory::load(const QString &path)
 {
-    if (const auto object = JsonFile::readObject(path))
-        if (auto history = fromJson(*object))
-            return *history;
-    return {};
+    return JsonFile::read<FolderHistory>(path).value_or(FolderHistory());
 }
 
 bool FolderHistory::save(const QString &path, QString *error) const
 {
-    return JsonFile::writeObject(
-        path, toJson(), QJsonDocument::Compact, [](const QJsonObject &o) { return fromJson(o).has_value(); }, error);
+    return JsonFile::write(*this, path, QJsonDocument::Compact, error);
 }

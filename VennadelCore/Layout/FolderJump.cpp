@@ -1,11 +1,11 @@
 #include "FolderJump.h"
 
+#include "FuzzyMatch.h"
 #include "PaletteUsage.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -76,34 +76,12 @@ QList<FolderHistory::Visit> FolderJump::rank(const QString &query, const QList<F
         qsizetype index;
     };
     const qint64 nowMs = now.toMSecsSinceEpoch();
-    const auto scoreRange = [&](qsizetype from, qsizetype to, std::vector<Hit> &out) {
-        for (qsizetype i = from; i < to; ++i) {
-            const FolderHistory::Visit &visit = visits.at(i);
-            if (matches(parts, visit.path))
-                out.push_back(
-                    { visit.count * PaletteUsage::ageWeight((nowMs - visit.last.toMSecsSinceEpoch()) / 1000), i });
-        }
-    };
-    // Long lists are matched on several threads, each over a contiguous range; joined in range order the hits
-    // are in list order again, so the stable sort gives the same result as one pass.
-    const qsizetype n = visits.size();
-    const unsigned workers = std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8);
-    std::vector<std::vector<Hit>> ranges(n > 8192 && workers > 1 ? workers : 1);
-    if (ranges.size() == 1) {
-        scoreRange(0, n, ranges[0]);
-    } else {
-        std::vector<std::thread> threads;
-        const qsizetype per = (n + qsizetype(ranges.size()) - 1) / qsizetype(ranges.size());
-        for (size_t w = 0; w < ranges.size(); ++w) {
-            const qsizetype from = std::min(n, qsizetype(w) * per), to = std::min(n, from + per);
-            threads.emplace_back([&, w, from, to]() { scoreRange(from, to, ranges[w]); });
-        }
-        for (std::thread &t : threads)
-            t.join();
-    }
-    std::vector<Hit> hits;
-    for (const auto &range : ranges)
-        hits.insert(hits.end(), range.begin(), range.end());
+    std::vector<Hit> hits = FuzzyMatch::matchAll<Hit>(visits.size(), [&](qsizetype i) -> std::optional<Hit> {
+        const FolderHistory::Visit &visit = visits.at(i);
+        if (!matches(parts, visit.path))
+            return std::nullopt;
+        return Hit { visit.count * PaletteUsage::ageWeight((nowMs - visit.last.toMSecsSinceEpoch()) / 1000), i };
+    });
     std::stable_sort(hits.begin(), hits.end(), [](const Hit &a, const Hit &b) { return a.score > b.score; });
     QList<FolderHistory::Visit> out;
     for (const Hit &hit : hits) {

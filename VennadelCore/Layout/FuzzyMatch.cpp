@@ -3,7 +3,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -205,30 +204,11 @@ QList<qsizetype> FuzzyMatch::rank(const QString &query, const QStringList &candi
         int score;
         qsizetype index;
     };
-    const auto scoreRange = [&](qsizetype from, qsizetype to, std::vector<Hit> &out) {
-        for (qsizetype i = from; i < to; ++i)
-            if (const auto s = prepared.score(candidates.at(i)))
-                out.push_back({ *s, i });
-    };
-
-    const qsizetype chunk = 8192;
-    const unsigned workers = std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8);
-    std::vector<std::vector<Hit>> parts(n > chunk && workers > 1 ? workers : 1);
-    if (parts.size() == 1) {
-        scoreRange(0, n, parts[0]);
-    } else {
-        std::vector<std::thread> threads;
-        const qsizetype per = (n + qsizetype(parts.size()) - 1) / qsizetype(parts.size());
-        for (size_t w = 0; w < parts.size(); ++w) {
-            const qsizetype from = std::min(n, qsizetype(w) * per), to = std::min(n, from + per);
-            threads.emplace_back([&, w, from, to]() { scoreRange(from, to, parts[w]); });
-        }
-        for (std::thread &t : threads)
-            t.join();
-    }
-    std::vector<Hit> hits;
-    for (const auto &part : parts)
-        hits.insert(hits.end(), part.begin(), part.end());
+    std::vector<Hit> hits = matchAll<Hit>(n, [&](qsizetype i) -> std::optional<Hit> {
+        if (const auto s = prepared.score(candidates.at(i)))
+            return Hit { *s, i };
+        return std::nullopt;
+    });
     const auto better = [](const Hit &a, const Hit &b) {
         return a.score != b.score ? a.score > b.score : a.index < b.index;
     };

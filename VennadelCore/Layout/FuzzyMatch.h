@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
+#include <thread>
+#include <vector>
 
 // Fuzzy matching of typed text against names, titles and paths (the command palette, workspaces, folders).
 //
@@ -44,4 +47,33 @@ public:
 
     // The score of one lower-cased term in a candidate; nothing when it is not a subsequence.
     static std::optional<int> termScore(QStringView term, QStringView candidate);
+
+    // The hits of `match(i)` (an optional `Hit`) for every index below `count`, in index order. A long list is
+    // matched on several threads, each over a contiguous range, so the result does not depend on their number.
+    template<typename Hit, typename Match> static std::vector<Hit> matchAll(qsizetype count, const Match &match)
+    {
+        const auto matchRange = [&](qsizetype from, qsizetype to, std::vector<Hit> &out) {
+            for (qsizetype i = from; i < to; ++i)
+                if (std::optional<Hit> hit = match(i))
+                    out.push_back(std::move(*hit));
+        };
+        const unsigned workers = std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8);
+        std::vector<std::vector<Hit>> ranges(count > 8192 && workers > 1 ? workers : 1);
+        if (ranges.size() == 1) {
+            matchRange(0, count, ranges[0]);
+            return std::move(ranges[0]);
+        }
+        std::vector<std::thread> threads;
+        const qsizetype per = (count + qsizetype(ranges.size()) - 1) / qsizetype(ranges.size());
+        for (size_t w = 0; w < ranges.size(); ++w) {
+            const qsizetype from = std::min(count, qsizetype(w) * per), to = std::min(count, from + per);
+            threads.emplace_back([&, w, from, to]() { matchRange(from, to, ranges[w]); });
+        }
+        for (std::thread &t : threads)
+            t.join();
+        std::vector<Hit> hits;
+        for (const auto &range : ranges)
+            hits.insert(hits.end(), range.begin(), range.end());
+        return hits;
+    }
 };

@@ -18,4 +18,22 @@ public:
     // replaced. On failure the old file is untouched and `error` says why.
     static bool writeObject(const QString &path, const QJsonObject &object, QJsonDocument::JsonFormat format,
                             bool (*isValid)(const QJsonObject &), QString *error = nullptr);
+
+    // The record stored in `path` (a type with `toJson()` and a static `fromJson(const QJsonObject &)` that
+    // gives an optional); nothing when the file is missing, unreadable or does not decode as that record.
+    template<typename Record> static std::optional<Record> read(const QString &path)
+    {
+        if (const auto object = readObject(path))
+            return Record::fromJson(*object);
+        return std::nullopt;
+    }
+
+    // Writes the record as writeObject() does; a file there that does not decode as the record is kept aside.
+    template<typename Record>
+    static bool write(const Record &record, const QString &path, QJsonDocument::JsonFormat format,
+                      QString *error = nullptr)
+    {
+        return writeObject(
+            path, record.toJson(), format, [](const QJsonObject &o) { return Record::fromJson(o).has_value(); }, error);
+    }
 };

@@ -103,14 +103,10 @@ QString PaletteUsage::defaultPath()
 
 PaletteUsage PaletteUsage::load(const QString &path)
 {
-    if (const auto object = JsonFile::readObject(path))
-        if (auto usage = fromJson(*object))
-            return *usage;
-    return {};
+    return JsonFile::read<PaletteUsage>(path).value_or(PaletteUsage());
 }
 
 bool PaletteUsage::save(const QString &path, QString *error) const
 {
-    return JsonFile::writeObject(
-        path, toJson(), QJsonDocument::Compact, [](const QJsonObject &o) { return fromJson(o).has_value(); }, error);
+    return JsonFile::write(*this, path, QJsonDocument::Compact, error);
 }

@@ -21,24 +21,10 @@ QString folded(const QString &text)
     return out.toCaseFolded();
 }
 
-QString normalizedScheme(const QString &scheme)
-{
-    const QString s = scheme.toLower();
-    if (s == QLatin1String("cifs"))
-        return QStringLiteral("smb");
-    if (s == QLatin1String("dav") || s == QLatin1String("webdav"))
-        return QStringLiteral("http");
-    if (s == QLatin1String("davs") || s == QLatin1String("webdavs"))
-        return QStringLiteral("https");
-    if (s == QLatin1String("ssh"))
-        return QStringLiteral("sftp");
-    return s;
-}
-
 // The share of a server URL: scheme, host, port and the whole path without trailing "/" (its case kept).
 QString shareKey(const QUrl &url)
 {
-    QString key = normalizedScheme(url.scheme()) + QStringLiteral("://") + url.host().toLower();
+    QString key = Connection::normalizedScheme(url.scheme()) + QStringLiteral("://") + url.host().toLower();
     if (url.port() >= 0)
         key += u':' + QString::number(url.port());
     QString path = url.path(QUrl::FullyDecoded);

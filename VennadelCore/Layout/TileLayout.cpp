@@ -138,6 +138,23 @@ void treeDividers(const LayoutNode &node, const QRectF &area, double inner, QLis
     path.removeLast();
 }
 
+// The tree without the second and later leaves of a tile that it holds more than once (a damaged or hand-edited
+// file): each such leaf is taken out as remove() would, its sibling taking the place. Nothing when no leaf is left.
+std::optional<LayoutNode> withoutRepeatedTiles(LayoutNode node, QSet<TileID> &seen)
+{
+    if (node.isTile()) {
+        if (seen.contains(node.tileID()))
+            return std::nullopt;
+        seen.insert(node.tileID());
+        return node;
+    }
+    auto first = withoutRepeatedTiles(std::move(node.first()), seen);
+    auto second = withoutRepeatedTiles(std::move(node.second()), seen);
+    if (first && second)
+        return LayoutNode::split(node.axis(), node.ratio(), std::move(*first), std::move(*second));
+    return first ? std::move(first) : std::move(second);
+}
+
 } // namespace
 
 QList<TileID> TileLayout::tiles() const
@@ -394,9 +411,11 @@ std::optional<TileLayout> TileLayout::fromJson(const QJsonValue &value)
     const QJsonObject object = value.toObject();
     TileLayout layout;
     if (const QJsonValue root = object.value(QLatin1String("root")); !root.isUndefined() && !root.isNull()) {
-        layout.root = LayoutNode::fromJson(root);
-        if (!layout.root)
+        auto node = LayoutNode::fromJson(root);
+        if (!node)
             return std::nullopt;
+        QSet<TileID> seen;
+        layout.root = withoutRepeatedTiles(std::move(*node), seen);
     }
     if (const QJsonValue focused = object.value(QLatin1String("focused")); focused.isString())
         layout.focused = TileID::fromJson(focused);

@@ -167,6 +167,8 @@ TEST(KeyStroke, ComesFromAQtKeyPress)
         { Qt::Key_A, Qt::MetaModifier, "a", KeyStroke(ctrl, Key::character("a")) },
         { Qt::Key_Shift, Qt::ShiftModifier, "", std::nullopt },
         { Qt::Key_unknown, Qt::NoModifier, "ab", std::nullopt },
+        // Forward Delete has no key of its own and types DEL: no stroke, rather than an invisible character key.
+        { Qt::Key_Delete, Qt::NoModifier, "\x7f", std::nullopt },
     };
     for (const Case &c : cases)
         EXPECT_EQ(KeyStroke::fromQt(c.key, c.modifiers, QString::fromUtf8(c.unshifted)), c.expected) << c.key;

@@ -54,6 +54,10 @@ TEST(Key, MakesACharacterKeyOnlyFromOneCharacter)
     EXPECT_TRUE(Key::fromCharacter(QString::fromUtf8("\U0001F600")));
     EXPECT_FALSE(Key::fromCharacter(""));
     EXPECT_FALSE(Key::fromCharacter("ab"));
+    // Control characters are the texts of keys such as Delete and Escape, not characters of their own.
+    for (const char *control : { "\x7f", "\x1b", "\x01", "\t", "\n" })
+        EXPECT_FALSE(Key::fromCharacter(control)) << int(control[0]);
+    EXPECT_FALSE(Key::fromBindingName("\x7f"));
 }
 
 TEST(Key, ShowsMenuSymbolsAndLinuxCaptions)

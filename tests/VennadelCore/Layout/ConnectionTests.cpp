@@ -44,6 +44,9 @@ TEST(Connection, ParsesTypedAddresses)
         { "webdav://h", Kind::Webdav, "h", {}, "", "", "h" },
         { "DAVS://h///x%20y//", Kind::Webdavs, "h", {}, "x y", "", "x y" },
         { "smb://me:secret@nas/share", Kind::Smb, "nas", {}, "share", "me", "share" },
+        { "smb://h/100%25%20done/", Kind::Smb, "h", {}, "100% done", "", "100% done" },
+        // Escapes that are no UTF-8 (a Latin-1 "ü") stay as written instead of turning into "\uFFFD".
+        { "smb://M%FCller@h/M%FCller/x", Kind::Smb, "h", {}, "M%FCller/x", "M%FCller", "x" },
         { "gopher://h/x", std::nullopt },
         { "smb:///share", std::nullopt },
         { "smb://my nas/x", std::nullopt },
@@ -64,6 +67,9 @@ TEST(Connection, ParsesTypedAddresses)
         EXPECT_FALSE(c->address().contains("secret"));
         EXPECT_FALSE(QJsonDocument(c->toJson()).toJson().contains("secret"));
     }
+    // Either way the connection leads back to the server and the share that were typed.
+    EXPECT_EQ(Connection::fromAddress("smb://h/100%25%20done/")->address(), "smb://h/100%25%20done");
+    EXPECT_EQ(Connection::fromAddress("smb://M%FCller@h/M%FCller/x")->address(), "smb://M%FCller@h/M%FCller/x");
     EXPECT_EQ(Connection::fromAddress("nas/x", QStringLiteral("Mine"))->name, "Mine");
     EXPECT_EQ(Connection::fromAddress("nas/x", QString())->name, "x");
     EXPECT_NE(Connection::fromAddress("nas")->id, Connection::fromAddress("nas")->id);
@@ -176,4 +182,31 @@ TEST(ConnectionList, ADamagedFileIsReportedAndKeptAsideBeforeTheNextSave)
     ASSERT_EQ(edited.connections.size(), 1);
     ASSERT_TRUE(edited.save(tree.path("connections.json")));
     EXPECT_FALSE(tree.read("connections.json").contains("hunter2"));
+}
+
+namespace {
+QStringList g_logged;
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    g_logged.append(message);
+}
+} // namespace
+
+TEST(ConnectionList, AFailedSaveGoesToTheLogAndKeepsTheOldFile)
+{
+    VennadelTest::TempTree tree;
+    tree.file("blocker", "a file where the folder should be");
+    ConnectionList list;
+    list.connections << *Connection::fromAddress("nas/share");
+    QString error;
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    const bool saved = list.save(tree.path("blocker/connections.json"), &error);
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(error.isEmpty());
+    ASSERT_EQ(g_logged.size(), 1);
+    EXPECT_TRUE(g_logged.first().startsWith("Vennadel: failed to save the connections: "))
+        << g_logged.first().toStdString();
+    EXPECT_EQ(tree.read("blocker"), "a file where the folder should be");
 }

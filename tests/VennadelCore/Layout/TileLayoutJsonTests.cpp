@@ -31,3 +31,23 @@ TEST(TileLayoutJson, EmptyLayoutHasNoRootAndDamagedNodesAreRejected)
             .object());
     EXPECT_FALSE(broken.has_value());
 }
+
+TEST(TileLayoutJson, ATileStoredTwiceKeepsOnlyItsFirstPlace)
+{
+    // A damaged file that holds tile a twice: a | (b / a). The second a goes as if removed, b takes its place.
+    const TileID a = TileID::make(), b = TileID::make();
+    TileLayout stored;
+    stored.root = LayoutNode::split(Axis::Horizontal, 0.3, LayoutNode::tile(a),
+                                    LayoutNode::split(Axis::Vertical, 0.6, LayoutNode::tile(b), LayoutNode::tile(a)));
+    stored.focused = a;
+
+    const auto back = TileLayout::fromJson(stored.toJson());
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->tiles(), (QList<TileID> { a, b }));
+    EXPECT_EQ(*back->root, LayoutNode::split(Axis::Horizontal, 0.3, LayoutNode::tile(a), LayoutNode::tile(b)));
+    EXPECT_EQ(back->focused, a);
+    // Both tiles have their own frame again, side by side.
+    const auto frames = back->frames(QRectF(0, 0, 1000, 600), Gaps {});
+    EXPECT_EQ(frames.size(), 2);
+    EXPECT_FALSE(frames.value(a).intersects(frames.value(b)));
+}
