@@ -26,11 +26,31 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Entries read but not yet looked at: raw names with their directory-entry kind.
-struct RawEntry
+// Entries read but not yet looked at: raw names back to back, with their directory-entry kinds.
+class RawGroup
 {
-    std::string name;
-    unsigned char type = DT_UNKNOWN;
+public:
+    void add(const char *name, unsigned char type)
+    {
+        m_offsets.push_back(m_names.size());
+        m_names.insert(m_names.end(), name, name + std::strlen(name) + 1);
+        m_types.push_back(type);
+    }
+    size_t size() const { return m_types.size(); }
+    bool empty() const { return m_types.empty(); }
+    const char *name(size_t i) const { return m_names.data() + m_offsets[i]; }
+    unsigned char type(size_t i) const { return m_types[i]; }
+    void clear()
+    {
+        m_names.clear();
+        m_offsets.clear();
+        m_types.clear();
+    }
+
+private:
+    std::vector<char> m_names;
+    std::vector<size_t> m_offsets;
+    std::vector<unsigned char> m_types;
 };
 
 // One listed entry while the listing runs: the item, its sort key, or nothing when it vanished.
@@ -43,17 +63,18 @@ struct Slot
 
 QDateTime fromStatx(const struct statx_timestamp &t)
 {
-    return QDateTime::fromMSecsSinceEpoch(qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000);
+    return QDateTime::fromMSecsSinceEpoch(qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000, Qt::UTC);
 }
 
 // Fills `slot` for the entry `name` of the folder open at `dirFd` (or the absolute path `name` when `dirFd` is
 // AT_FDCWD). `folderPrefix` is the folder's path with a trailing "/" (empty for absolute names).
-void readEntry(int dirFd, const std::string &name, unsigned char type, const QString &folderPrefix,
-               const FileSort &sort, Slot &slot)
+void readEntry(int dirFd, const char *name, unsigned char type, const QString &folderPrefix, const FileSort &sort,
+               Slot &slot)
 {
     constexpr unsigned mask = STATX_TYPE | STATX_SIZE | STATX_MTIME;
     struct statx own;
-    if (statx(dirFd, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mask, &own) != 0) {
+    slot.item = FileItem();
+    if (statx(dirFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mask, &own) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
             slot.present = false; // vanished since the folder was read
             return;
@@ -61,7 +82,7 @@ void readEntry(int dirFd, const std::string &name, unsigned char type, const QSt
         own.stx_mask = 0;
     }
     FileItem &item = slot.item;
-    const QString decoded = QFile::decodeName(QByteArray::fromRawData(name.data(), qsizetype(name.size())));
+    const QString decoded = QFile::decodeName(QByteArray::fromRawData(name, qsizetype(std::strlen(name))));
     if (dirFd == AT_FDCWD) {
         item.path = decoded;
         const qsizetype slash = decoded.lastIndexOf(QLatin1Char('/'));
@@ -79,7 +100,7 @@ void readEntry(int dirFd, const std::string &name, unsigned char type, const QSt
     struct statx target;
     if (item.isSymbolicLink) {
         // A link counts as what it points to; a link to nowhere keeps its own values.
-        if (statx(dirFd, name.c_str(), AT_NO_AUTOMOUNT, mask, &target) == 0 && (target.stx_mask & STATX_TYPE))
+        if (statx(dirFd, name, AT_NO_AUTOMOUNT, mask, &target) == 0 && (target.stx_mask & STATX_TYPE))
             values = &target;
     }
     const mode_t mode = values ? values->stx_mode : ownMode;
@@ -90,7 +111,7 @@ void readEntry(int dirFd, const std::string &name, unsigned char type, const QSt
         if (values->stx_mask & STATX_MTIME)
             item.modified = fromStatx(values->stx_mtime);
     }
-    slot.key = sort.itemKey(item);
+    sort.fillItemKey(item, slot.key);
     slot.present = true;
 }
 
@@ -177,7 +198,9 @@ private:
     bool m_stop = false;
 };
 
-constexpr size_t GroupSize = 2048;
+// Groups start small, so that the first items are ready early, and grow to amortise the hand-over to the threads.
+constexpr size_t FirstGroupSize = 1024;
+constexpr size_t GroupSize = 8192;
 constexpr size_t ParallelFrom = 256;
 
 int readerThreads()
@@ -186,12 +209,12 @@ int readerThreads()
     return int(std::clamp(n ? n : 4u, 2u, 16u)) - 1;
 }
 
-// Collects filled, hands out sorted partial lists on their deadlines, and builds the final list.
+// Collects slots, hands out sorted partial lists on their deadlines, and builds the final list.
 class Collector
 {
 public:
     Collector(const FileSort &sort, double interval, double firstAfter, const DirectoryLister::Partial &partial)
-        : m_sort(sort)
+        : m_sorter(sort)
         , m_interval(interval)
         , m_partial(partial)
         , m_deadline(
@@ -200,33 +223,41 @@ public:
     {
     }
 
-    void add(std::vector<Slot> &group)
+    void add(std::vector<Slot> &group, size_t count)
     {
-        for (Slot &slot : group) {
+        for (size_t i = 0; i < count; ++i) {
+            Slot &slot = group[i];
             if (!slot.present)
                 continue;
             m_items.append(std::move(slot.item));
-            m_keys.push_back(std::move(slot.key));
+            m_sorter.append(slot.key);
         }
-        group.clear();
-        if (m_partial && Clock::now() >= m_deadline && qsizetype(m_sorted.size()) < m_items.size())
+        if (m_partial && Clock::now() >= m_deadline && m_sorter.sortedCount() < m_items.size())
             deliver();
     }
 
     FileItems finish()
     {
-        mergeNew();
-        m_keys = {};
-        // Put the items in sorted order in place: follow the permutation's cycles.
-        std::vector<bool> placed(m_sorted.size(), false);
-        for (size_t start = 0; start < m_sorted.size(); ++start) {
+        arrange();
+        return std::move(m_items);
+    }
+
+private:
+    // Sorts what was read and puts the items themselves into that order (following the permutation's cycles),
+    // so that a partial list is a shallow copy of `m_items`.
+    void arrange()
+    {
+        m_sorter.sort();
+        const size_t n = size_t(m_items.size());
+        std::vector<bool> placed(n, false);
+        for (size_t start = 0; start < n; ++start) {
             if (placed[start])
                 continue;
             FileItem held = std::move(m_items[qsizetype(start)]);
             size_t at = start;
             for (;;) {
                 placed[at] = true;
-                const size_t from = m_sorted[at];
+                const size_t from = m_sorter.indexAt(qsizetype(at));
                 if (from == start) {
                     m_items[qsizetype(at)] = std::move(held);
                     break;
@@ -235,52 +266,32 @@ public:
                 at = from;
             }
         }
-        m_sorted = {};
-        return std::move(m_items);
-    }
-
-private:
-    void mergeNew()
-    {
-        const size_t oldCount = m_sorted.size();
-        const size_t total = size_t(m_items.size());
-        if (oldCount == total)
-            return;
-        auto less = [this](quint32 a, quint32 b) { return m_sort.precedes(m_keys[a], m_keys[b]); };
-        m_sorted.resize(total);
-        for (size_t i = oldCount; i < total; ++i)
-            m_sorted[i] = quint32(i);
-        std::stable_sort(m_sorted.begin() + qsizetype(oldCount), m_sorted.end(), less);
-        std::inplace_merge(m_sorted.begin(), m_sorted.begin() + qsizetype(oldCount), m_sorted.end(), less);
+        m_sorter.renumber();
     }
 
     void deliver()
     {
-        mergeNew();
-        FileItems list;
-        list.reserve(qsizetype(m_sorted.size()));
-        for (quint32 i : m_sorted)
-            list.append(m_items.at(i));
-        m_partial(list);
+        arrange();
+        m_partial(m_items);
         m_deadline = Clock::now()
             + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(0.0, m_interval)));
     }
 
-    const FileSort &m_sort;
+    FileSort::Sorter m_sorter;
     double m_interval;
     const DirectoryLister::Partial &m_partial;
     Clock::time_point m_deadline;
     FileItems m_items;
-    std::vector<FileSort::ItemKey> m_keys;
-    std::vector<quint32> m_sorted;
 };
 
 // Reads the metadata of a group of entries, in parallel when it is large enough.
-void readGroup(std::unique_ptr<MetadataReaders> &readers, int dirFd, const std::vector<RawEntry> &raw,
-               const QString &prefix, const FileSort &sort, std::vector<Slot> &filled)
+void readGroup(std::unique_ptr<MetadataReaders> &readers, int dirFd, const RawGroup &raw, const QString &prefix,
+               const FileSort &sort, std::vector<Slot> &filled)
 {
-    filled.resize(raw.size());
-    const auto work = [&](size_t i) { readEntry(dirFd, raw[i].name, raw[i].type, prefix, sort, filled[i]); };
+    // Slots are kept from group to group, so their key buffers are reused rather than allocated again.
+    if (filled.size() < raw.size())
+        filled.resize(raw.size());
+    const auto work = [&](size_t i) { readEntry(dirFd, raw.name(i), raw.type(i), prefix, sort, filled[i]); };
     if (raw.size() < ParallelFrom) {
         for (size_t i = 0; i < raw.size(); ++i)
             work(i);
@@ -350,9 +361,9 @@ std::optional<FileItems> DirectoryLister::stream(const QString &folder, bool sho
 
     Collector collector(sort, interval, firstAfter, partial);
     std::unique_ptr<MetadataReaders> readers;
-    std::vector<RawEntry> raw;
+    RawGroup raw;
+    size_t groupSize = FirstGroupSize;
     std::vector<Slot> filled;
-    raw.reserve(GroupSize);
     alignas(linux_dirent64) char buffer[64 * 1024];
     for (;;) {
         const long got = syscall(SYS_getdents64, dirFd, buffer, sizeof buffer);
@@ -373,21 +384,22 @@ std::optional<FileItems> DirectoryLister::stream(const QString &folder, bool sho
                 continue;
             if (isCancelled && isCancelled())
                 return std::nullopt;
-            raw.push_back({ std::string(name), entry->d_type });
+            raw.add(name, entry->d_type);
         }
-        if (raw.size() >= GroupSize) {
+        if (raw.size() >= groupSize) {
+            groupSize = std::min(groupSize * 2, GroupSize);
             readGroup(readers, dirFd, raw, prefix, sort, filled);
-            raw.clear();
             if (isCancelled && isCancelled())
                 return std::nullopt;
-            collector.add(filled);
+            collector.add(filled, raw.size());
+            raw.clear();
         }
     }
     if (!raw.empty()) {
         readGroup(readers, dirFd, raw, prefix, sort, filled);
         if (isCancelled && isCancelled())
             return std::nullopt;
-        collector.add(filled);
+        collector.add(filled, raw.size());
     }
     readers.reset();
     return collector.finish();
@@ -399,18 +411,20 @@ std::optional<FileItems> DirectoryLister::items(const QStringList &paths, const 
 {
     Collector collector(sort, interval, firstAfter, partial);
     std::unique_ptr<MetadataReaders> readers;
-    std::vector<RawEntry> raw;
+    RawGroup raw;
+    size_t groupSize = FirstGroupSize;
     std::vector<Slot> filled;
     for (qsizetype i = 0; i < paths.size(); ++i) {
         if (isCancelled && isCancelled())
             return std::nullopt;
-        raw.push_back({ QFile::encodeName(paths.at(i)).toStdString(), DT_UNKNOWN });
-        if (raw.size() >= GroupSize || i + 1 == paths.size()) {
+        raw.add(QFile::encodeName(paths.at(i)).constData(), DT_UNKNOWN);
+        if (raw.size() >= groupSize || i + 1 == paths.size()) {
+            groupSize = std::min(groupSize * 2, GroupSize);
             readGroup(readers, AT_FDCWD, raw, QString(), sort, filled);
-            raw.clear();
             if (isCancelled && isCancelled())
                 return std::nullopt;
-            collector.add(filled);
+            collector.add(filled, raw.size());
+            raw.clear();
         }
     }
     readers.reset();
@@ -420,7 +434,7 @@ std::optional<FileItems> DirectoryLister::items(const QStringList &paths, const 
 FileItem DirectoryLister::item(const QString &path)
 {
     Slot slot;
-    readEntry(AT_FDCWD, QFile::encodeName(path).toStdString(), DT_UNKNOWN, QString(), FileSort {}, slot);
+    readEntry(AT_FDCWD, QFile::encodeName(path).constData(), DT_UNKNOWN, QString(), FileSort {}, slot);
     if (!slot.present) {
         FileItem item;
         item.path = path;
