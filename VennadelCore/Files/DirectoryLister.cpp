@@ -88,7 +88,11 @@ void readEntry(int dirFd, const char *name, unsigned char type, const QString &f
         const qsizetype slash = decoded.lastIndexOf(QLatin1Char('/'));
         item.name = slash >= 0 ? decoded.mid(slash + 1) : decoded;
     } else {
-        item.path = folderPrefix + decoded;
+        // Allocated at its exact size: a million paths make the slack of appending count.
+        QString path(folderPrefix.size() + decoded.size(), Qt::Uninitialized);
+        std::memcpy(path.data(), folderPrefix.constData(), size_t(folderPrefix.size()) * sizeof(QChar));
+        std::memcpy(path.data() + folderPrefix.size(), decoded.constData(), size_t(decoded.size()) * sizeof(QChar));
+        item.path = std::move(path);
         item.name = decoded;
     }
     item.isHidden = item.name.startsWith(QLatin1Char('.'));
@@ -346,6 +350,8 @@ std::optional<FileItems> DirectoryLister::stream(const QString &folder, bool sho
             *errorCode = code;
         return FileItems {};
     };
+    if (errorCode)
+        *errorCode = 0;
     const QByteArray encoded = QFile::encodeName(folder);
     char resolved[PATH_MAX];
     if (!::realpath(encoded.constData(), resolved))

@@ -84,7 +84,8 @@ template<typename Bytes> void appendFolded(Bytes &key, QStringView text)
         return;
     }
     const QByteArray folded = FileFilter::folded(text.toString()).toUtf8();
-    key.insert(key.end(), folded.begin(), folded.end());
+    for (char byte : folded)
+        key.push_back(byte);
 }
 
 // Natural order as bytes: a run of ASCII digits becomes the marker '0' (folded text holds no digits, so the marker
@@ -184,17 +185,18 @@ bool FileSort::precedes(const ItemKey &a, const ItemKey &b) const
 
 void FileSort::Sorter::append(const ItemKey &key)
 {
-    const size_t offset = m_bytes.size();
+    const size_t offset = size_t(m_bytes.size());
     m_bytes.push_back(0);
     m_bytes.push_back(0);
-    m_bytes.insert(m_bytes.end(), key.bytes.begin(), key.bytes.end());
+    for (char byte : key.bytes)
+        m_bytes.push_back(byte);
     finishRecord(offset, key.folder, key.value);
 }
 
 void FileSort::Sorter::append(const FileItem &item)
 {
     // The key goes straight into the shared buffer, as `itemKey` would make it.
-    const size_t offset = m_bytes.size();
+    const size_t offset = size_t(m_bytes.size());
     m_bytes.push_back(0);
     m_bytes.push_back(0);
     qint64 value = 0;
@@ -237,7 +239,7 @@ void FileSort::Sorter::appendAll(const QList<FileItem> &items)
     for (Sorter &part : parts) {
         const quint32 offsetShift = quint32(m_bytes.size());
         const quint32 indexShift = quint32(m_records.size());
-        m_bytes.insert(m_bytes.end(), part.m_bytes.begin(), part.m_bytes.end());
+        m_bytes.append(part.m_bytes);
         for (Record record : part.m_records) {
             record.offset += offsetShift;
             record.index += indexShift;
@@ -249,13 +251,13 @@ void FileSort::Sorter::appendAll(const QList<FileItem> &items)
 
 void FileSort::Sorter::finishRecord(size_t offset, bool folder, qint64 value)
 {
-    size_t length = m_bytes.size() - offset - 2;
+    size_t length = size_t(m_bytes.size()) - offset - 2;
     if (length > 0xFFFF) {
-        m_bytes.resize(offset + 2 + 0xFFFF);
+        m_bytes.resize(qsizetype(offset + 2 + 0xFFFF));
         length = 0xFFFF;
     }
-    m_bytes[offset] = char(length >> 8);
-    m_bytes[offset + 1] = char(length & 0xFF);
+    m_bytes[qsizetype(offset)] = char(length >> 8);
+    m_bytes[qsizetype(offset + 1)] = char(length & 0xFF);
     const char *key = m_bytes.data() + offset + 2;
     quint64 prefix[2] = { 0, 0 };
     for (size_t i = 0; i < 16 && i < length; ++i)
@@ -296,20 +298,20 @@ bool FileSort::Sorter::less(const Record &a, const Record &b) const
 
 void FileSort::Sorter::renumber()
 {
-    for (size_t i = 0; i < m_records.size(); ++i)
+    for (qsizetype i = 0; i < m_records.size(); ++i)
         m_records[i].index = quint32(i) | (m_records[i].index & FileFlag);
 }
 
 void FileSort::Sorter::sort()
 {
-    if (m_sorted == m_records.size())
+    if (m_sorted == size_t(m_records.size()))
         return;
     const auto comparator = [this](const Record &a, const Record &b) { return less(a, b); };
     const auto begin = m_records.begin() + qsizetype(m_sorted);
     const auto end = m_records.end();
     const size_t count = size_t(end - begin);
     const size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), 8);
-    if (count < 65536 || threads < 2) {
+    if (count < 16384 || threads < 2) {
         std::stable_sort(begin, end, comparator);
     } else {
         // Sort runs of the new part on several threads, then merge neighbouring runs (left before right, so
@@ -346,7 +348,7 @@ void FileSort::Sorter::sort()
         }
     }
     std::inplace_merge(m_records.begin(), begin, end, comparator);
-    m_sorted = m_records.size();
+    m_sorted = size_t(m_records.size());
 }
 
 QList<qsizetype> FileSort::order(const QList<FileItem> &items) const

@@ -67,10 +67,10 @@ public:
         void appendAll(const QList<FileItem> &items);
         void append(const ItemKey &key);
         void sort();
-        qsizetype size() const { return qsizetype(m_records.size()); }
+        qsizetype size() const { return m_records.size(); }
         qsizetype sortedCount() const { return qsizetype(m_sorted); }
         // The appending index of the item at `position` in the sorted order (after `sort()`).
-        quint32 indexAt(qsizetype position) const { return m_records[size_t(position)].index & ~FileFlag; }
+        quint32 indexAt(qsizetype position) const { return m_records[position].index & ~FileFlag; }
         // After the caller has put its items into the sorted order: position i now holds the item appended as i.
         void renumber();
 
@@ -90,8 +90,9 @@ public:
 
         Key m_key;
         bool m_ascending;
-        std::vector<Record> m_records;
-        std::vector<char> m_bytes;
+        // Qt lists, not vectors: they grow by reallocating in place, so a long listing never holds two copies.
+        QList<Record> m_records;
+        QList<char> m_bytes;
         size_t m_sorted = 0;
     };
 
