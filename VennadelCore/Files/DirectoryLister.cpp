@@ -139,22 +139,27 @@ public:
             t.join();
     }
 
-    // Calls `work(i)` for every i in [0, count) on the threads and the caller; returns when all are done.
-    void forEach(size_t count, const std::function<void(size_t)> &work)
+    // Starts `work(i)` for every i in [0, count) on the threads and returns at once; `wait()` joins in and returns
+    // when all are done.
+    void start(size_t count, std::function<void(size_t)> work)
     {
         {
             std::lock_guard lock(m_mutex);
-            m_work = &work;
+            m_workStore = std::move(work);
+            m_work = &m_workStore;
             m_count = count;
             m_next = 0;
             m_busy = m_threads.size();
             ++m_generation;
         }
         m_wake.notify_all();
+    }
+
+    void wait()
+    {
         drain();
         std::unique_lock lock(m_mutex);
         m_done.wait(lock, [this] { return m_busy == 0; });
-        m_work = nullptr;
     }
 
 private:
@@ -194,6 +199,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_done;
+    std::function<void(size_t)> m_workStore;
     const std::function<void(size_t)> *m_work = nullptr;
     std::atomic<size_t> m_next { 0 };
     size_t m_count = 0;
@@ -288,23 +294,78 @@ private:
     FileItems m_items;
 };
 
-// Reads the metadata of a group of entries, in parallel when it is large enough.
-void readGroup(std::unique_ptr<MetadataReaders> &readers, int dirFd, const RawGroup &raw, const QString &prefix,
-               const FileSort &sort, std::vector<Slot> &filled)
+// Reads the metadata of groups of entries on the reader threads while the caller reads the next names: one group
+// is in flight at a time, and its items are collected before the next one starts.
+class GroupPipeline
 {
-    // Slots are kept from group to group, so their key buffers are reused rather than allocated again.
-    if (filled.size() < raw.size())
-        filled.resize(raw.size());
-    const auto work = [&](size_t i) { readEntry(dirFd, raw.name(i), raw.type(i), prefix, sort, filled[i]); };
-    if (raw.size() < ParallelFrom) {
-        for (size_t i = 0; i < raw.size(); ++i)
-            work(i);
-        return;
+public:
+    GroupPipeline(int dirFd, const QString &prefix, const FileSort &sort, Collector &collector)
+        : m_dirFd(dirFd)
+        , m_prefix(prefix)
+        , m_sort(sort)
+        , m_collector(collector)
+    {
     }
-    if (!readers)
-        readers = std::make_unique<MetadataReaders>(readerThreads());
-    readers->forEach(raw.size(), work);
-}
+    ~GroupPipeline() { m_readers.reset(); } // joins the threads before the groups go
+
+    RawGroup &filling() { return m_raw[m_current]; }
+
+    // Hands the group being filled over; false when cancelled meanwhile.
+    bool submit(const DirectoryLister::IsCancelled &isCancelled)
+    {
+        if (!collectPending(isCancelled))
+            return false;
+        const int group = m_current;
+        RawGroup &raw = m_raw[group];
+        std::vector<Slot> &groupSlots = m_slots[group];
+        // Slots are kept from group to group, so their key buffers are reused rather than allocated again.
+        if (groupSlots.size() < raw.size())
+            groupSlots.resize(raw.size());
+        auto work = [this, &raw, &groupSlots](size_t i) {
+            readEntry(m_dirFd, raw.name(i), raw.type(i), m_prefix, m_sort, groupSlots[i]);
+        };
+        if (raw.size() < ParallelFrom) {
+            for (size_t i = 0; i < raw.size(); ++i)
+                work(i);
+            if (isCancelled && isCancelled())
+                return false;
+            m_collector.add(groupSlots, raw.size());
+            raw.clear();
+            return true;
+        }
+        if (!m_readers)
+            m_readers = std::make_unique<MetadataReaders>(readerThreads());
+        m_readers->start(raw.size(), work);
+        m_pending = group;
+        m_current = 1 - group;
+        return true;
+    }
+
+    bool collectPending(const DirectoryLister::IsCancelled &isCancelled)
+    {
+        if (m_pending < 0)
+            return true;
+        m_readers->wait();
+        const int group = m_pending;
+        m_pending = -1;
+        if (isCancelled && isCancelled())
+            return false;
+        m_collector.add(m_slots[group], m_raw[group].size());
+        m_raw[group].clear();
+        return true;
+    }
+
+private:
+    int m_dirFd;
+    const QString &m_prefix;
+    const FileSort &m_sort;
+    Collector &m_collector;
+    RawGroup m_raw[2];
+    std::vector<Slot> m_slots[2];
+    int m_current = 0;
+    int m_pending = -1;
+    std::unique_ptr<MetadataReaders> m_readers; // last, so that it is gone first
+};
 
 struct linux_dirent64
 {
@@ -366,10 +427,8 @@ std::optional<FileItems> DirectoryLister::stream(const QString &folder, bool sho
         prefix += QLatin1Char('/');
 
     Collector collector(sort, interval, firstAfter, partial);
-    std::unique_ptr<MetadataReaders> readers;
-    RawGroup raw;
+    GroupPipeline pipeline(dirFd, prefix, sort, collector);
     size_t groupSize = FirstGroupSize;
-    std::vector<Slot> filled;
     alignas(linux_dirent64) char buffer[64 * 1024];
     for (;;) {
         const long got = syscall(SYS_getdents64, dirFd, buffer, sizeof buffer);
@@ -380,6 +439,7 @@ std::optional<FileItems> DirectoryLister::stream(const QString &folder, bool sho
         }
         if (got == 0)
             break;
+        RawGroup &raw = pipeline.filling();
         for (long offset = 0; offset < got;) {
             const auto *entry = reinterpret_cast<const linux_dirent64 *>(buffer + offset);
             offset += entry->d_reclen;
@@ -394,20 +454,14 @@ std::optional<FileItems> DirectoryLister::stream(const QString &folder, bool sho
         }
         if (raw.size() >= groupSize) {
             groupSize = std::min(groupSize * 2, GroupSize);
-            readGroup(readers, dirFd, raw, prefix, sort, filled);
-            if (isCancelled && isCancelled())
+            if (!pipeline.submit(isCancelled))
                 return std::nullopt;
-            collector.add(filled, raw.size());
-            raw.clear();
         }
     }
-    if (!raw.empty()) {
-        readGroup(readers, dirFd, raw, prefix, sort, filled);
-        if (isCancelled && isCancelled())
-            return std::nullopt;
-        collector.add(filled, raw.size());
-    }
-    readers.reset();
+    if (!pipeline.filling().empty() && !pipeline.submit(isCancelled))
+        return std::nullopt;
+    if (!pipeline.collectPending(isCancelled))
+        return std::nullopt;
     return collector.finish();
 }
 
@@ -416,24 +470,21 @@ std::optional<FileItems> DirectoryLister::items(const QStringList &paths, const 
                                                 const Partial &partial)
 {
     Collector collector(sort, interval, firstAfter, partial);
-    std::unique_ptr<MetadataReaders> readers;
-    RawGroup raw;
+    const QString noPrefix;
+    GroupPipeline pipeline(AT_FDCWD, noPrefix, sort, collector);
     size_t groupSize = FirstGroupSize;
-    std::vector<Slot> filled;
     for (qsizetype i = 0; i < paths.size(); ++i) {
         if (isCancelled && isCancelled())
             return std::nullopt;
-        raw.add(QFile::encodeName(paths.at(i)).constData(), DT_UNKNOWN);
-        if (raw.size() >= groupSize || i + 1 == paths.size()) {
+        pipeline.filling().add(QFile::encodeName(paths.at(i)).constData(), DT_UNKNOWN);
+        if (pipeline.filling().size() >= groupSize || i + 1 == paths.size()) {
             groupSize = std::min(groupSize * 2, GroupSize);
-            readGroup(readers, AT_FDCWD, raw, QString(), sort, filled);
-            if (isCancelled && isCancelled())
+            if (!pipeline.submit(isCancelled))
                 return std::nullopt;
-            collector.add(filled, raw.size());
-            raw.clear();
         }
     }
-    readers.reset();
+    if (!pipeline.collectPending(isCancelled))
+        return std::nullopt;
     return collector.finish();
 }
 
