@@ -277,6 +277,8 @@ void FileSort::Sorter::finishRecord(size_t offset, bool folder, qint64 value)
 
 bool FileSort::Sorter::less(const Record &a, const Record &b) const
 {
+    // Equal keys are ordered by their appending index, so the order is total and an unstable sort gives the
+    // stable result without the buffers of a stable one.
     const quint32 fileA = a.index & FileFlag;
     const quint32 fileB = b.index & FileFlag;
     if (fileA != fileB)
@@ -293,6 +295,8 @@ bool FileSort::Sorter::less(const Record &a, const Record &b) const
         const size_t lb = (size_t(quint8(kb[0])) << 8) | quint8(kb[1]);
         c = compareBytes(ka + 2, la, kb + 2, lb);
     }
+    if (c == 0)
+        return a.index < b.index;
     return m_ascending ? c < 0 : c > 0;
 }
 
@@ -312,21 +316,18 @@ void FileSort::Sorter::sort()
     const size_t count = size_t(end - begin);
     const size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), 8);
     if (count < 16384 || threads < 2) {
-        std::stable_sort(begin, end, comparator);
+        std::sort(begin, end, comparator);
     } else {
-        // Sort runs of the new part on several threads, then merge neighbouring runs (left before right, so
-        // equal keys keep their order) until one is left.
+        // Sort runs of the new part on several threads, then merge neighbouring runs until one is left.
         std::vector<size_t> bounds;
         for (size_t i = 0; i <= threads; ++i)
             bounds.push_back(count * i / threads);
         std::vector<std::thread> workers;
         for (size_t i = 0; i < threads; ++i)
-            workers.emplace_back([&, i] {
-                std::stable_sort(begin + qsizetype(bounds[i]), begin + qsizetype(bounds[i + 1]), comparator);
-            });
+            workers.emplace_back(
+                [&, i] { std::sort(begin + qsizetype(bounds[i]), begin + qsizetype(bounds[i + 1]), comparator); });
         for (std::thread &worker : workers)
             worker.join();
-        std::vector<Record> buffer(count);
         while (bounds.size() > 2) {
             std::vector<size_t> merged { 0 };
             workers.clear();
@@ -335,10 +336,8 @@ void FileSort::Sorter::sort()
                 const size_t middle = bounds[i + 1];
                 const size_t right = i + 2 < bounds.size() ? bounds[i + 2] : middle;
                 workers.emplace_back([&, left, middle, right] {
-                    std::merge(begin + qsizetype(left), begin + qsizetype(middle), begin + qsizetype(middle),
-                               begin + qsizetype(right), buffer.begin() + qsizetype(left), comparator);
-                    std::copy(buffer.begin() + qsizetype(left), buffer.begin() + qsizetype(right),
-                              begin + qsizetype(left));
+                    std::inplace_merge(begin + qsizetype(left), begin + qsizetype(middle), begin + qsizetype(right),
+                                       comparator);
                 });
                 merged.push_back(right);
             }
