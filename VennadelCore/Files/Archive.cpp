@@ -158,8 +158,8 @@ ArchiveEntry entryFrom(struct archive_entry *entry, const QString &path)
     if (!e.isDirectory && archive_entry_size_is_set(entry))
         e.size = archive_entry_size(entry);
     if (archive_entry_mtime_is_set(entry) && archive_entry_mtime(entry) > 0)
-        e.modified = QDateTime::fromMSecsSinceEpoch(qint64(archive_entry_mtime(entry)) * 1000
-                                                    + archive_entry_mtime_nsec(entry) / 1000000);
+        e.modified = QDateTime::fromMSecsSinceEpoch(
+            qint64(archive_entry_mtime(entry)) * 1000 + archive_entry_mtime_nsec(entry) / 1000000, Qt::UTC);
     return e;
 }
 
@@ -621,6 +621,17 @@ bool Archive::canUpdate(const QString &path)
 
 std::optional<QString> Archive::normalisedPath(const QString &raw)
 {
+    // Most paths are clean already: no empty, "." or ".." component.
+    bool clean = !raw.isEmpty() && raw.front() != '/' && raw.back() != '/';
+    for (qsizetype i = 0; clean && i < raw.size(); ++i) {
+        if (raw.at(i) != '.')
+            continue;
+        const bool starts = i == 0 || raw.at(i - 1) == '/';
+        if (starts && (i + 1 == raw.size() || raw.at(i + 1) == '/' || raw.at(i + 1) == '.'))
+            clean = false;
+    }
+    if (clean && !raw.contains(QLatin1String("//")))
+        return raw;
     QStringList parts;
     for (const QString &component : raw.split('/')) {
         if (component.isEmpty() || component == QLatin1String("."))

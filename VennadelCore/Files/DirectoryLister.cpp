@@ -26,11 +26,31 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Entries read but not yet looked at: raw names with their directory-entry kind.
-struct RawEntry
+// Entries read but not yet looked at: raw names back to back, with their directory-entry kinds.
+class RawGroup
 {
-    std::string name;
-    unsigned char type = DT_UNKNOWN;
+public:
+    void add(const char *name, unsigned char type)
+    {
+        m_offsets.push_back(m_names.size());
+        m_names.insert(m_names.end(), name, name + std::strlen(name) + 1);
+        m_types.push_back(type);
+    }
+    size_t size() const { return m_types.size(); }
+    bool empty() const { return m_types.empty(); }
+    const char *name(size_t i) const { return m_names.data() + m_offsets[i]; }
+    unsigned char type(size_t i) const { return m_types[i]; }
+    void clear()
+    {
+        m_names.clear();
+        m_offsets.clear();
+        m_types.clear();
+    }
+
+private:
+    std::vector<char> m_names;
+    std::vector<size_t> m_offsets;
+    std::vector<unsigned char> m_types;
 };
 
 // One listed entry while the listing runs: the item, its sort key, or nothing when it vanished.
@@ -43,17 +63,18 @@ struct Slot
 
 QDateTime fromStatx(const struct statx_timestamp &t)
 {
-    return QDateTime::fromMSecsSinceEpoch(qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000);
+    return QDateTime::fromMSecsSinceEpoch(qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000, Qt::UTC);
 }
 
 // Fills `slot` for the entry `name` of the folder open at `dirFd` (or the absolute path `name` when `dirFd` is
 // AT_FDCWD). `folderPrefix` is the folder's path with a trailing "/" (empty for absolute names).
-void readEntry(int dirFd, const std::string &name, unsigned char type, const QString &folderPrefix,
-               const FileSort &sort, Slot &slot)
+void readEntry(int dirFd, const char *name, unsigned char type, const QString &folderPrefix, const FileSort &sort,
+               Slot &slot)
 {
     constexpr unsigned mask = STATX_TYPE | STATX_SIZE | STATX_MTIME;
     struct statx own;
-    if (statx(dirFd, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mask, &own) != 0) {
+    slot.item = FileItem();
+    if (statx(dirFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mask, &own) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
             slot.present = false; // vanished since the folder was read
             return;
@@ -61,13 +82,17 @@ void readEntry(int dirFd, const std::string &name, unsigned char type, const QSt
         own.stx_mask = 0;
     }
     FileItem &item = slot.item;
-    const QString decoded = QFile::decodeName(QByteArray::fromRawData(name.data(), qsizetype(name.size())));
+    const QString decoded = QFile::decodeName(QByteArray::fromRawData(name, qsizetype(std::strlen(name))));
     if (dirFd == AT_FDCWD) {
         item.path = decoded;
         const qsizetype slash = decoded.lastIndexOf(QLatin1Char('/'));
         item.name = slash >= 0 ? decoded.mid(slash + 1) : decoded;
     } else {
-        item.path = folderPrefix + decoded;
+        // Allocated at its exact size: a million paths make the slack of appending count.
+        QString path(folderPrefix.size() + decoded.size(), Qt::Uninitialized);
+        std::memcpy(path.data(), folderPrefix.constData(), size_t(folderPrefix.size()) * sizeof(QChar));
+        std::memcpy(path.data() + folderPrefix.size(), decoded.constData(), size_t(decoded.size()) * sizeof(QChar));
+        item.path = std::move(path);
         item.name = decoded;
     }
     item.isHidden = item.name.startsWith(QLatin1Char('.'));
@@ -79,7 +104,7 @@ void readEntry(int dirFd, const std::string &name, unsigned char type, const QSt
     struct statx target;
     if (item.isSymbolicLink) {
         // A link counts as what it points to; a link to nowhere keeps its own values.
-        if (statx(dirFd, name.c_str(), AT_NO_AUTOMOUNT, mask, &target) == 0 && (target.stx_mask & STATX_TYPE))
+        if (statx(dirFd, name, AT_NO_AUTOMOUNT, mask, &target) == 0 && (target.stx_mask & STATX_TYPE))
             values = &target;
     }
     const mode_t mode = values ? values->stx_mode : ownMode;
@@ -90,7 +115,7 @@ void readEntry(int dirFd, const std::string &name, unsigned char type, const QSt
         if (values->stx_mask & STATX_MTIME)
             item.modified = fromStatx(values->stx_mtime);
     }
-    slot.key = sort.itemKey(item);
+    sort.fillItemKey(item, slot.key);
     slot.present = true;
 }
 
@@ -114,22 +139,27 @@ public:
             t.join();
     }
 
-    // Calls `work(i)` for every i in [0, count) on the threads and the caller; returns when all are done.
-    void forEach(size_t count, const std::function<void(size_t)> &work)
+    // Starts `work(i)` for every i in [0, count) on the threads and returns at once; `wait()` joins in and returns
+    // when all are done.
+    void start(size_t count, std::function<void(size_t)> work)
     {
         {
             std::lock_guard lock(m_mutex);
-            m_work = &work;
+            m_workStore = std::move(work);
+            m_work = &m_workStore;
             m_count = count;
             m_next = 0;
             m_busy = m_threads.size();
             ++m_generation;
         }
         m_wake.notify_all();
+    }
+
+    void wait()
+    {
         drain();
         std::unique_lock lock(m_mutex);
         m_done.wait(lock, [this] { return m_busy == 0; });
-        m_work = nullptr;
     }
 
 private:
@@ -169,6 +199,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_done;
+    std::function<void(size_t)> m_workStore;
     const std::function<void(size_t)> *m_work = nullptr;
     std::atomic<size_t> m_next { 0 };
     size_t m_count = 0;
@@ -177,7 +208,9 @@ private:
     bool m_stop = false;
 };
 
-constexpr size_t GroupSize = 2048;
+// Groups start small, so that the first items are ready early, and grow to amortise the hand-over to the threads.
+constexpr size_t FirstGroupSize = 1024;
+constexpr size_t GroupSize = 8192;
 constexpr size_t ParallelFrom = 256;
 
 int readerThreads()
@@ -186,12 +219,12 @@ int readerThreads()
     return int(std::clamp(n ? n : 4u, 2u, 16u)) - 1;
 }
 
-// Collects filled, hands out sorted partial lists on their deadlines, and builds the final list.
+// Collects slots, hands out sorted partial lists on their deadlines, and builds the final list.
 class Collector
 {
 public:
     Collector(const FileSort &sort, double interval, double firstAfter, const DirectoryLister::Partial &partial)
-        : m_sort(sort)
+        : m_sorter(sort)
         , m_interval(interval)
         , m_partial(partial)
         , m_deadline(
@@ -200,33 +233,41 @@ public:
     {
     }
 
-    void add(std::vector<Slot> &group)
+    void add(std::vector<Slot> &group, size_t count)
     {
-        for (Slot &slot : group) {
+        for (size_t i = 0; i < count; ++i) {
+            Slot &slot = group[i];
             if (!slot.present)
                 continue;
             m_items.append(std::move(slot.item));
-            m_keys.push_back(std::move(slot.key));
+            m_sorter.append(slot.key);
         }
-        group.clear();
-        if (m_partial && Clock::now() >= m_deadline && qsizetype(m_sorted.size()) < m_items.size())
+        if (m_partial && Clock::now() >= m_deadline && m_sorter.sortedCount() < m_items.size())
             deliver();
     }
 
     FileItems finish()
     {
-        mergeNew();
-        m_keys = {};
-        // Put the items in sorted order in place: follow the permutation's cycles.
-        std::vector<bool> placed(m_sorted.size(), false);
-        for (size_t start = 0; start < m_sorted.size(); ++start) {
+        arrange();
+        return std::move(m_items);
+    }
+
+private:
+    // Sorts what was read and puts the items themselves into that order (following the permutation's cycles),
+    // so that a partial list is a shallow copy of `m_items`.
+    void arrange()
+    {
+        m_sorter.sort();
+        const size_t n = size_t(m_items.size());
+        std::vector<bool> placed(n, false);
+        for (size_t start = 0; start < n; ++start) {
             if (placed[start])
                 continue;
             FileItem held = std::move(m_items[qsizetype(start)]);
             size_t at = start;
             for (;;) {
                 placed[at] = true;
-                const size_t from = m_sorted[at];
+                const size_t from = m_sorter.indexAt(qsizetype(at));
                 if (from == start) {
                     m_items[qsizetype(at)] = std::move(held);
                     break;
@@ -235,61 +276,96 @@ public:
                 at = from;
             }
         }
-        m_sorted = {};
-        return std::move(m_items);
-    }
-
-private:
-    void mergeNew()
-    {
-        const size_t oldCount = m_sorted.size();
-        const size_t total = size_t(m_items.size());
-        if (oldCount == total)
-            return;
-        auto less = [this](quint32 a, quint32 b) { return m_sort.precedes(m_keys[a], m_keys[b]); };
-        m_sorted.resize(total);
-        for (size_t i = oldCount; i < total; ++i)
-            m_sorted[i] = quint32(i);
-        std::stable_sort(m_sorted.begin() + qsizetype(oldCount), m_sorted.end(), less);
-        std::inplace_merge(m_sorted.begin(), m_sorted.begin() + qsizetype(oldCount), m_sorted.end(), less);
+        m_sorter.renumber();
     }
 
     void deliver()
     {
-        mergeNew();
-        FileItems list;
-        list.reserve(qsizetype(m_sorted.size()));
-        for (quint32 i : m_sorted)
-            list.append(m_items.at(i));
-        m_partial(list);
+        arrange();
+        m_partial(m_items);
         m_deadline = Clock::now()
             + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(0.0, m_interval)));
     }
 
-    const FileSort &m_sort;
+    FileSort::Sorter m_sorter;
     double m_interval;
     const DirectoryLister::Partial &m_partial;
     Clock::time_point m_deadline;
     FileItems m_items;
-    std::vector<FileSort::ItemKey> m_keys;
-    std::vector<quint32> m_sorted;
 };
 
-// Reads the metadata of a group of entries, in parallel when it is large enough.
-void readGroup(std::unique_ptr<MetadataReaders> &readers, int dirFd, const std::vector<RawEntry> &raw,
-               const QString &prefix, const FileSort &sort, std::vector<Slot> &filled)
+// Reads the metadata of groups of entries on the reader threads while the caller reads the next names: one group
+// is in flight at a time, and its items are collected before the next one starts.
+class GroupPipeline
 {
-    filled.resize(raw.size());
-    const auto work = [&](size_t i) { readEntry(dirFd, raw[i].name, raw[i].type, prefix, sort, filled[i]); };
-    if (raw.size() < ParallelFrom) {
-        for (size_t i = 0; i < raw.size(); ++i)
-            work(i);
-        return;
+public:
+    GroupPipeline(int dirFd, const QString &prefix, const FileSort &sort, Collector &collector)
+        : m_dirFd(dirFd)
+        , m_prefix(prefix)
+        , m_sort(sort)
+        , m_collector(collector)
+    {
     }
-    if (!readers)
-        readers = std::make_unique<MetadataReaders>(readerThreads());
-    readers->forEach(raw.size(), work);
-}
+    ~GroupPipeline() { m_readers.reset(); } // joins the threads before the groups go
+
+    RawGroup &filling() { return m_raw[m_current]; }
+
+    // Hands the group being filled over; false when cancelled meanwhile.
+    bool submit(const DirectoryLister::IsCancelled &isCancelled)
+    {
+        if (!collectPending(isCancelled))
+            return false;
+        const int group = m_current;
+        RawGroup &raw = m_raw[group];
+        std::vector<Slot> &groupSlots = m_slots[group];
+        // Slots are kept from group to group, so their key buffers are reused rather than allocated again.
+        if (groupSlots.size() < raw.size())
+            groupSlots.resize(raw.size());
+        auto work = [this, &raw, &groupSlots](size_t i) {
+            readEntry(m_dirFd, raw.name(i), raw.type(i), m_prefix, m_sort, groupSlots[i]);
+        };
+        if (raw.size() < ParallelFrom) {
+            for (size_t i = 0; i < raw.size(); ++i)
+                work(i);
+            if (isCancelled && isCancelled())
+                return false;
+            m_collector.add(groupSlots, raw.size());
+            raw.clear();
+            return true;
+        }
+        if (!m_readers)
+            m_readers = std::make_unique<MetadataReaders>(readerThreads());
+        m_readers->start(raw.size(), work);
+        m_pending = group;
+        m_current = 1 - group;
+        return true;
+    }
+
+    bool collectPending(const DirectoryLister::IsCancelled &isCancelled)
+    {
+        if (m_pending < 0)
+            return true;
+        m_readers->wait();
+        const int group = m_pending;
+        m_pending = -1;
+        if (isCancelled && isCancelled())
+            return false;
+        m_collector.add(m_slots[group], m_raw[group].size());
+        m_raw[group].clear();
+        return true;
+    }
+
+private:
+    int m_dirFd;
+    const QString &m_prefix;
+    const FileSort &m_sort;
+    Collector &m_collector;
+    RawGroup m_raw[2];
+    std::vector<Slot> m_slots[2];
+    int m_current = 0;
+    int m_pending = -1;
+    std::unique_ptr<MetadataReaders> m_readers; // last, so that it is gone first
+};
 
 struct linux_dirent64
 {
@@ -335,6 +411,8 @@ std::optional<FileItems> DirectoryLister::stream(const QString &folder, bool sho
             *errorCode = code;
         return FileItems {};
     };
+    if (errorCode)
+        *errorCode = 0;
     const QByteArray encoded = QFile::encodeName(folder);
     char resolved[PATH_MAX];
     if (!::realpath(encoded.constData(), resolved))
@@ -349,10 +427,8 @@ std::optional<FileItems> DirectoryLister::stream(const QString &folder, bool sho
         prefix += QLatin1Char('/');
 
     Collector collector(sort, interval, firstAfter, partial);
-    std::unique_ptr<MetadataReaders> readers;
-    std::vector<RawEntry> raw;
-    std::vector<Slot> filled;
-    raw.reserve(GroupSize);
+    GroupPipeline pipeline(dirFd, prefix, sort, collector);
+    size_t groupSize = FirstGroupSize;
     alignas(linux_dirent64) char buffer[64 * 1024];
     for (;;) {
         const long got = syscall(SYS_getdents64, dirFd, buffer, sizeof buffer);
@@ -363,6 +439,7 @@ std::optional<FileItems> DirectoryLister::stream(const QString &folder, bool sho
         }
         if (got == 0)
             break;
+        RawGroup &raw = pipeline.filling();
         for (long offset = 0; offset < got;) {
             const auto *entry = reinterpret_cast<const linux_dirent64 *>(buffer + offset);
             offset += entry->d_reclen;
@@ -373,23 +450,18 @@ std::optional<FileItems> DirectoryLister::stream(const QString &folder, bool sho
                 continue;
             if (isCancelled && isCancelled())
                 return std::nullopt;
-            raw.push_back({ std::string(name), entry->d_type });
+            raw.add(name, entry->d_type);
         }
-        if (raw.size() >= GroupSize) {
-            readGroup(readers, dirFd, raw, prefix, sort, filled);
-            raw.clear();
-            if (isCancelled && isCancelled())
+        if (raw.size() >= groupSize) {
+            groupSize = std::min(groupSize * 2, GroupSize);
+            if (!pipeline.submit(isCancelled))
                 return std::nullopt;
-            collector.add(filled);
         }
     }
-    if (!raw.empty()) {
-        readGroup(readers, dirFd, raw, prefix, sort, filled);
-        if (isCancelled && isCancelled())
-            return std::nullopt;
-        collector.add(filled);
-    }
-    readers.reset();
+    if (!pipeline.filling().empty() && !pipeline.submit(isCancelled))
+        return std::nullopt;
+    if (!pipeline.collectPending(isCancelled))
+        return std::nullopt;
     return collector.finish();
 }
 
@@ -398,29 +470,28 @@ std::optional<FileItems> DirectoryLister::items(const QStringList &paths, const 
                                                 const Partial &partial)
 {
     Collector collector(sort, interval, firstAfter, partial);
-    std::unique_ptr<MetadataReaders> readers;
-    std::vector<RawEntry> raw;
-    std::vector<Slot> filled;
+    const QString noPrefix;
+    GroupPipeline pipeline(AT_FDCWD, noPrefix, sort, collector);
+    size_t groupSize = FirstGroupSize;
     for (qsizetype i = 0; i < paths.size(); ++i) {
         if (isCancelled && isCancelled())
             return std::nullopt;
-        raw.push_back({ QFile::encodeName(paths.at(i)).toStdString(), DT_UNKNOWN });
-        if (raw.size() >= GroupSize || i + 1 == paths.size()) {
-            readGroup(readers, AT_FDCWD, raw, QString(), sort, filled);
-            raw.clear();
-            if (isCancelled && isCancelled())
+        pipeline.filling().add(QFile::encodeName(paths.at(i)).constData(), DT_UNKNOWN);
+        if (pipeline.filling().size() >= groupSize || i + 1 == paths.size()) {
+            groupSize = std::min(groupSize * 2, GroupSize);
+            if (!pipeline.submit(isCancelled))
                 return std::nullopt;
-            collector.add(filled);
         }
     }
-    readers.reset();
+    if (!pipeline.collectPending(isCancelled))
+        return std::nullopt;
     return collector.finish();
 }
 
 FileItem DirectoryLister::item(const QString &path)
 {
     Slot slot;
-    readEntry(AT_FDCWD, QFile::encodeName(path).toStdString(), DT_UNKNOWN, QString(), FileSort {}, slot);
+    readEntry(AT_FDCWD, QFile::encodeName(path).constData(), DT_UNKNOWN, QString(), FileSort {}, slot);
     if (!slot.present) {
         FileItem item;
         item.path = path;

@@ -21,11 +21,11 @@ public:
     // Lists `folder` (symbolic links in its path resolved first) without descending, skipping hidden items (names
     // starting with ".") unless `showHidden`. A batch is delivered to `partial` when an item is read at or after
     // the deadline (start + `firstAfter` seconds, then the previous delivery + `interval`). Returns the whole
-    // sorted list, or nothing when cancelled (nothing more is delivered then) or when the folder cannot be read
-    // (`error` gets the message, `errorCode` the errno value: ENOENT for a missing folder, EACCES or EPERM for one
-    // that may not be read). An entry that vanishes while it is read is left out; one whose metadata cannot be read
-    // is listed with what its directory entry tells; a name that is not UTF-8 shows replacement characters; a
-    // symbolic link to nowhere is a file with the link's own size and date.
+    // sorted list; nothing when cancelled (nothing more is delivered then); an empty list when the folder cannot
+    // be read, with `error` set to the system's message and `errorCode` to the errno value (ENOENT for a missing
+    // folder, EACCES or EPERM for one that may not be read; 0 on success). An entry that vanishes while it is read is
+    // left out; one whose metadata cannot be read is listed with what its directory entry tells; a name that is not
+    // UTF-8 shows replacement characters; a symbolic link to nowhere is a file with the link's own size and date.
     static std::optional<FileItems> stream(const QString &folder, bool showHidden, const FileSort &sort,
                                            double interval, double firstAfter, const IsCancelled &isCancelled,
                                            const Partial &partial, QString *error = nullptr, int *errorCode = nullptr);

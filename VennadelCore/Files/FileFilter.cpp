@@ -39,13 +39,42 @@ QString foldedUnicode(const QString &text)
     return out.normalized(QString::NormalizationForm_C);
 }
 
+// The folded form of every character below U+0250 (Latin letters with their accents), so that the common
+// non-ASCII names need no normalisation. Such characters fold one by one exactly as in a whole string.
+constexpr char16_t TableEnd = 0x250;
+
+const std::vector<QString> &latinTable()
+{
+    static const std::vector<QString> table = [] {
+        std::vector<QString> t(TableEnd);
+        for (char16_t u = 0; u < TableEnd; ++u)
+            t[u] = foldedUnicode(QString(QChar(u)));
+        return t;
+    }();
+    return table;
+}
+
 } // namespace
 
 QString FileFilter::folded(const QString &text)
 {
     if (isAscii(text))
         return text.toLower();
-    return foldedUnicode(text);
+    bool latin = true;
+    for (QChar c : text) {
+        if (c.unicode() >= TableEnd) {
+            latin = false;
+            break;
+        }
+    }
+    if (!latin)
+        return foldedUnicode(text);
+    const std::vector<QString> &table = latinTable();
+    QString out;
+    out.reserve(text.size() + 2);
+    for (QChar c : text)
+        out += table[c.unicode()];
+    return out;
 }
 
 FileItems FileFilter::apply(const QString &text, const FileItems &items)

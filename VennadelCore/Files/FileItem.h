@@ -39,4 +39,6 @@ struct FileItem
 
 using FileItems = QList<FileItem>;
 
+// Its members all move by plain memory copy, so lists of items grow without running constructors.
+Q_DECLARE_TYPEINFO(FileItem, Q_RELOCATABLE_TYPE);
 Q_DECLARE_METATYPE(FileItem)

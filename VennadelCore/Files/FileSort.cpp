@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <numeric>
+#include <thread>
 #include <vector>
 
 QString FileSort::keyName(Key key)
@@ -83,7 +84,8 @@ template<typename Bytes> void appendFolded(Bytes &key, QStringView text)
         return;
     }
     const QByteArray folded = FileFilter::folded(text.toString()).toUtf8();
-    key.insert(key.end(), folded.begin(), folded.end());
+    for (char byte : folded)
+        key.push_back(byte);
 }
 
 // Natural order as bytes: a run of ASCII digits becomes the marker '0' (folded text holds no digits, so the marker
@@ -144,7 +146,15 @@ int FileSort::naturalCompare(const QString &a, const QString &b)
 FileSort::ItemKey FileSort::itemKey(const FileItem &item) const
 {
     ItemKey k;
+    fillItemKey(item, k);
+    return k;
+}
+
+void FileSort::fillItemKey(const FileItem &item, ItemKey &k) const
+{
     k.folder = item.isDirectory;
+    k.value = 0;
+    k.bytes.clear();
     switch (key) {
     case Key::Name:
         break;
@@ -161,7 +171,6 @@ FileSort::ItemKey FileSort::itemKey(const FileItem &item) const
         break;
     }
     appendNaturalKey(k.bytes, item.name);
-    return k;
 }
 
 bool FileSort::precedes(const ItemKey &a, const ItemKey &b) const
@@ -174,17 +183,182 @@ bool FileSort::precedes(const ItemKey &a, const ItemKey &b) const
     return ascending ? c < 0 : c > 0;
 }
 
+void FileSort::Sorter::append(const ItemKey &key)
+{
+    const size_t offset = size_t(m_bytes.size());
+    m_bytes.push_back(0);
+    m_bytes.push_back(0);
+    for (char byte : key.bytes)
+        m_bytes.push_back(byte);
+    finishRecord(offset, key.folder, key.value);
+}
+
+void FileSort::Sorter::append(const FileItem &item)
+{
+    // The key goes straight into the shared buffer, as `itemKey` would make it.
+    const size_t offset = size_t(m_bytes.size());
+    m_bytes.push_back(0);
+    m_bytes.push_back(0);
+    qint64 value = 0;
+    switch (m_key) {
+    case Key::Name:
+        break;
+    case Key::Extension:
+        appendNaturalKey(m_bytes, item.extension());
+        m_bytes.push_back('\0');
+        break;
+    case Key::Modified:
+        value = item.modified ? item.modified->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+        break;
+    case Key::Size:
+        value = item.size.value_or(-1);
+        break;
+    }
+    appendNaturalKey(m_bytes, item.name);
+    finishRecord(offset, item.isDirectory, value);
+}
+
+void FileSort::Sorter::appendAll(const QList<FileItem> &items)
+{
+    const size_t count = size_t(items.size());
+    const size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), 8);
+    if (count < 65536 || threads < 2) {
+        for (const FileItem &item : items)
+            append(item);
+        return;
+    }
+    std::vector<Sorter> parts(threads, Sorter(FileSort { m_key, m_ascending }));
+    std::vector<std::thread> workers;
+    for (size_t t = 0; t < threads; ++t)
+        workers.emplace_back([&, t] {
+            for (size_t i = count * t / threads; i < count * (t + 1) / threads; ++i)
+                parts[t].append(items.at(qsizetype(i)));
+        });
+    for (std::thread &worker : workers)
+        worker.join();
+    for (Sorter &part : parts) {
+        const quint32 offsetShift = quint32(m_bytes.size());
+        const quint32 indexShift = quint32(m_records.size());
+        m_bytes.append(part.m_bytes);
+        for (Record record : part.m_records) {
+            record.offset += offsetShift;
+            record.index += indexShift;
+            m_records.push_back(record);
+        }
+        part = Sorter(FileSort { m_key, m_ascending });
+    }
+}
+
+void FileSort::Sorter::finishRecord(size_t offset, bool folder, qint64 value)
+{
+    size_t length = size_t(m_bytes.size()) - offset - 2;
+    if (length > 0xFFFF) {
+        m_bytes.resize(qsizetype(offset + 2 + 0xFFFF));
+        length = 0xFFFF;
+    }
+    m_bytes[qsizetype(offset)] = char(length >> 8);
+    m_bytes[qsizetype(offset + 1)] = char(length & 0xFF);
+    const char *key = m_bytes.data() + offset + 2;
+    quint64 prefix[2] = { 0, 0 };
+    for (size_t i = 0; i < 16 && i < length; ++i)
+        prefix[i / 8] |= quint64(quint8(key[i])) << (56 - 8 * (i % 8));
+    Record record {};
+    if (m_key == Key::Modified || m_key == Key::Size) {
+        record.primary = quint64(value) ^ (quint64(1) << 63);
+        record.secondary = prefix[0];
+    } else {
+        record.primary = prefix[0];
+        record.secondary = prefix[1];
+    }
+    record.offset = quint32(offset);
+    record.index = quint32(m_records.size()) | (folder ? 0 : FileFlag);
+    m_records.push_back(record);
+}
+
+bool FileSort::Sorter::less(const Record &a, const Record &b) const
+{
+    // Equal keys are ordered by their appending index, so the order is total and an unstable sort gives the
+    // stable result without the buffers of a stable one.
+    const quint32 fileA = a.index & FileFlag;
+    const quint32 fileB = b.index & FileFlag;
+    if (fileA != fileB)
+        return fileA == 0;
+    int c = 0;
+    if (a.primary != b.primary) {
+        c = a.primary < b.primary ? -1 : 1;
+    } else if (a.secondary != b.secondary) {
+        c = a.secondary < b.secondary ? -1 : 1;
+    } else {
+        const char *ka = m_bytes.data() + a.offset;
+        const char *kb = m_bytes.data() + b.offset;
+        const size_t la = (size_t(quint8(ka[0])) << 8) | quint8(ka[1]);
+        const size_t lb = (size_t(quint8(kb[0])) << 8) | quint8(kb[1]);
+        c = compareBytes(ka + 2, la, kb + 2, lb);
+    }
+    if (c == 0)
+        return a.index < b.index;
+    return m_ascending ? c < 0 : c > 0;
+}
+
+void FileSort::Sorter::renumber()
+{
+    for (qsizetype i = 0; i < m_records.size(); ++i)
+        m_records[i].index = quint32(i) | (m_records[i].index & FileFlag);
+}
+
+void FileSort::Sorter::sort()
+{
+    if (m_sorted == size_t(m_records.size()))
+        return;
+    const auto comparator = [this](const Record &a, const Record &b) { return less(a, b); };
+    const auto begin = m_records.begin() + qsizetype(m_sorted);
+    const auto end = m_records.end();
+    const size_t count = size_t(end - begin);
+    const size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), 8);
+    if (count < 16384 || threads < 2) {
+        std::sort(begin, end, comparator);
+    } else {
+        // Sort runs of the new part on several threads, then merge neighbouring runs until one is left.
+        std::vector<size_t> bounds;
+        for (size_t i = 0; i <= threads; ++i)
+            bounds.push_back(count * i / threads);
+        std::vector<std::thread> workers;
+        for (size_t i = 0; i < threads; ++i)
+            workers.emplace_back(
+                [&, i] { std::sort(begin + qsizetype(bounds[i]), begin + qsizetype(bounds[i + 1]), comparator); });
+        for (std::thread &worker : workers)
+            worker.join();
+        while (bounds.size() > 2) {
+            std::vector<size_t> merged { 0 };
+            workers.clear();
+            for (size_t i = 0; i + 1 < bounds.size(); i += 2) {
+                const size_t left = bounds[i];
+                const size_t middle = bounds[i + 1];
+                const size_t right = i + 2 < bounds.size() ? bounds[i + 2] : middle;
+                workers.emplace_back([&, left, middle, right] {
+                    std::inplace_merge(begin + qsizetype(left), begin + qsizetype(middle), begin + qsizetype(right),
+                                       comparator);
+                });
+                merged.push_back(right);
+            }
+            for (std::thread &worker : workers)
+                worker.join();
+            bounds = std::move(merged);
+        }
+    }
+    std::inplace_merge(m_records.begin(), begin, end, comparator);
+    m_sorted = size_t(m_records.size());
+}
+
 QList<qsizetype> FileSort::order(const QList<FileItem> &items) const
 {
-    const qsizetype n = items.size();
-    std::vector<ItemKey> keys;
-    keys.reserve(size_t(n));
-    for (const FileItem &item : items)
-        keys.push_back(itemKey(item));
-    QList<qsizetype> indices(n);
-    std::iota(indices.begin(), indices.end(), qsizetype(0));
-    std::stable_sort(indices.begin(), indices.end(),
-                     [&](qsizetype a, qsizetype b) { return precedes(keys[size_t(a)], keys[size_t(b)]); });
+    Sorter sorter(*this);
+    sorter.appendAll(items);
+    sorter.sort();
+    QList<qsizetype> indices;
+    indices.reserve(items.size());
+    for (qsizetype i = 0; i < sorter.size(); ++i)
+        indices.append(sorter.indexAt(i));
     return indices;
 }
 
@@ -196,4 +370,31 @@ QList<FileItem> FileSort::apply(const QList<FileItem> &items) const
     for (qsizetype i : indices)
         sorted.append(items.at(i));
     return sorted;
+}
+
+QList<FileItem> FileSort::apply(QList<FileItem> &&items) const
+{
+    Sorter sorter(*this);
+    sorter.appendAll(items);
+    sorter.sort();
+    // Follow the permutation's cycles, moving each item once.
+    const size_t n = size_t(items.size());
+    std::vector<bool> placed(n, false);
+    for (size_t start = 0; start < n; ++start) {
+        if (placed[start])
+            continue;
+        FileItem held = std::move(items[qsizetype(start)]);
+        size_t at = start;
+        for (;;) {
+            placed[at] = true;
+            const size_t from = sorter.indexAt(qsizetype(at));
+            if (from == start) {
+                items[qsizetype(at)] = std::move(held);
+                break;
+            }
+            items[qsizetype(at)] = std::move(items[qsizetype(from)]);
+            at = from;
+        }
+    }
+    return std::move(items);
 }

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 struct FileItem;
 
@@ -32,6 +33,8 @@ public:
     // ("file2" before "file10", case-insensitive, the same in every locale); stable for equal keys. Ties of the
     // other keys fall back to the name. Pure: may run on any thread.
     QList<FileItem> apply(const QList<FileItem> &items) const;
+    // The same, reordering the given list in place (no copies of the items).
+    QList<FileItem> apply(QList<FileItem> &&items) const;
     // The order of `apply` as indices into `items`.
     QList<qsizetype> order(const QList<FileItem> &items) const;
 
@@ -44,7 +47,54 @@ public:
         std::string bytes;
     };
     ItemKey itemKey(const FileItem &item) const;
+    // The same into `key`, reusing its buffer.
+    void fillItemKey(const FileItem &item, ItemKey &key) const;
     bool precedes(const ItemKey &a, const ItemKey &b) const;
+
+    // Sorts items known only by their keys, in steps: append keys, `sort()`, append more, `sort()` again (the new
+    // ones are sorted and merged in). Stable: equal keys keep the order in which they were appended. The keys are
+    // kept in one buffer with short prefixes beside the indices, so that comparisons rarely leave the sorted array.
+    class Sorter
+    {
+    public:
+        explicit Sorter(const FileSort &sort)
+            : m_key(sort.key)
+            , m_ascending(sort.ascending)
+        {
+        }
+        void append(const FileItem &item);
+        // Appends the keys of all `items`, on several threads for long lists.
+        void appendAll(const QList<FileItem> &items);
+        void append(const ItemKey &key);
+        void sort();
+        qsizetype size() const { return m_records.size(); }
+        qsizetype sortedCount() const { return qsizetype(m_sorted); }
+        // The appending index of the item at `position` in the sorted order (after `sort()`).
+        quint32 indexAt(qsizetype position) const { return m_records[position].index & ~FileFlag; }
+        // After the caller has put its items into the sorted order: position i now holds the item appended as i.
+        void renumber();
+
+    private:
+        // 24 bytes: the size or date and the first key bytes for most comparisons, where the whole key lies in
+        // `m_bytes` (two length bytes, then the key), and the appending index with the folder flag on top.
+        struct Record
+        {
+            quint64 primary;
+            quint64 secondary;
+            quint32 offset;
+            quint32 index;
+        };
+        static constexpr quint32 FileFlag = 0x80000000u;
+        bool less(const Record &a, const Record &b) const;
+        void finishRecord(size_t offset, bool folder, qint64 value);
+
+        Key m_key;
+        bool m_ascending;
+        // Qt lists, not vectors: they grow by reallocating in place, so a long listing never holds two copies.
+        QList<Record> m_records;
+        QList<char> m_bytes;
+        size_t m_sorted = 0;
+    };
 
     // The byte key of a name in natural order: memcmp of two keys orders the names. Letters are case- and
     // diacritic-folded, runs of ASCII digits compare by their value (leading zeros ignored) and before letters.
