@@ -1,27 +1,15 @@
 #include "App/AppDelegate.h"
 #include "Config/Migration.h"
+#include "Config/ProcessLocale.h"
 #include "Config/Storage.h"
 
 #include <QApplication>
 
-#include <clocale>
-
-namespace {
-
-// File names and libarchive need a UTF-8 character type, also when the session runs in the C locale.
-void selectUtf8CharacterType()
-{
-    const char *chosen = std::setlocale(LC_CTYPE, "");
-    if (!chosen || !QByteArray(chosen).toLower().contains("utf"))
-        std::setlocale(LC_CTYPE, "C.UTF-8");
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
-    selectUtf8CharacterType();
-
+    // The Qt application object resets the locale from the environment: choose the character type before the
+    // migration and again after it.
+    ProcessLocale::ensureUtf8CharacterType();
     // Once per user: the former product's support folder and defaults, before anything reads ours.
     Migration::copyFiles();
     Migration::copyPreferences();
@@ -29,6 +17,7 @@ int main(int argc, char **argv)
     Storage::loadConfig();
 
     QApplication app(argc, argv);
+    ProcessLocale::ensureUtf8CharacterType();
     QApplication::setApplicationName(QStringLiteral("Vennadel"));
     QApplication::setOrganizationName(QStringLiteral("Vennadel"));
     QApplication::setApplicationVersion(QStringLiteral(VENNADEL_VERSION));

@@ -1,3 +1,4 @@
+#include "Config/ProcessLocale.h"
 #include "TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@ int main(int argc, char **argv)
 {
     VennadelTest::isolateProcess();
     QCoreApplication app(argc, argv);
+    ProcessLocale::ensureUtf8CharacterType();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QDir>
 
-#include <clocale>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -40,8 +39,7 @@ void isolateProcess()
     qputenv("XDG_CACHE_HOME", sub("home/.cache"));
     qputenv("XDG_STATE_HOME", sub("home/.local/state"));
 
-    if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
-        std::setlocale(LC_CTYPE, "C.utf8");
+    // For the programs the tests start; the test mains select the process's own character type.
     qputenv("LC_CTYPE", "C.UTF-8");
 }
 
