@@ -29,57 +29,84 @@ inline char lowerAscii(char c)
     return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
 }
 
-// The first position at or after `from` in `hay` where `needle` matches (ASCII letters folded when
-// `matchCase` is false; the needle is folded already). -1 when there is none.
-int64_t firstMatch(const char *hay, int64_t length, int64_t from, const QByteArray &needle, bool matchCase)
+// The matches of `needle` in `hay`, from left to right (ASCII letters folded when `matchCase` is false; the needle
+// is folded already). The positions of the next lower- and upper-case first byte are kept from one call to the
+// next, so walking every match of a buffer stays linear whatever the letters' case.
+class Matcher
 {
-    const int64_t n = needle.size();
-    if (from < 0)
-        from = 0;
-    if (length - from < n)
-        return -1;
-    if (matchCase) {
-        const void *hit = memmem(hay + from, size_t(length - from), needle.constData(), size_t(n));
-        return hit ? static_cast<const char *>(hit) - hay : -1;
+public:
+    Matcher(const char *hay, int64_t length, const QByteArray &needle, bool matchCase)
+        : m_hay(hay)
+        , m_length(length)
+        , m_needle(needle)
+        , m_matchCase(matchCase)
+        , m_first(needle.isEmpty() ? 0 : needle[0])
+        , m_letter(m_first >= 'a' && m_first <= 'z')
+        , m_nextUpper(m_letter ? -2 : -1)
+    {
     }
-    const char *needleData = needle.constData();
-    const char first = needleData[0];
-    const bool letter = first >= 'a' && first <= 'z';
-    const char upper = letter ? char(first - 32) : first;
-    const int64_t lastStart = length - n;
-    int64_t nextLower = -2, nextUpper = letter ? -2 : -1; // -2: not searched yet
-    int64_t position = from;
-    while (position <= lastStart) {
-        if (nextLower != -1 && nextLower < position) {
-            const void *p = memchr(hay + position, first, size_t(lastStart - position + 1));
-            nextLower = p ? static_cast<const char *>(p) - hay : -1;
-        }
-        if (letter && nextUpper != -1 && nextUpper < position) {
-            const void *p = memchr(hay + position, upper, size_t(lastStart - position + 1));
-            nextUpper = p ? static_cast<const char *>(p) - hay : -1;
-        }
-        int64_t candidate;
-        if (nextLower < 0 && nextUpper < 0)
+
+    // The first match at or after `from` (calls must not go back), or -1.
+    int64_t next(int64_t from)
+    {
+        const int64_t n = m_needle.size();
+        if (from < 0)
+            from = 0;
+        if (n == 0 || m_length - from < n)
             return -1;
-        if (nextLower < 0)
-            candidate = nextUpper;
-        else if (nextUpper < 0)
-            candidate = nextLower;
-        else
-            candidate = std::min(nextLower, nextUpper);
-        bool equal = true;
-        for (int64_t k = 1; k < n; ++k) {
-            if (lowerAscii(hay[candidate + k]) != needleData[k]) {
-                equal = false;
-                break;
-            }
+        if (m_matchCase) {
+            const void *hit = memmem(m_hay + from, size_t(m_length - from), m_needle.constData(), size_t(n));
+            return hit ? static_cast<const char *>(hit) - m_hay : -1;
         }
-        if (equal)
-            return candidate;
-        position = candidate + 1;
+        const char *needleData = m_needle.constData();
+        const int64_t lastStart = m_length - n;
+        int64_t position = from;
+        while (position <= lastStart) {
+            if (m_nextLower != -1 && m_nextLower < position)
+                m_nextLower = search(m_first, position, lastStart);
+            if (m_letter && m_nextUpper != -1 && m_nextUpper < position)
+                m_nextUpper = search(char(m_first - 32), position, lastStart);
+            int64_t candidate;
+            if (m_nextLower < 0 && m_nextUpper < 0)
+                return -1;
+            if (m_nextLower < 0)
+                candidate = m_nextUpper;
+            else if (m_nextUpper < 0)
+                candidate = m_nextLower;
+            else
+                candidate = std::min(m_nextLower, m_nextUpper);
+            if (candidate > lastStart)
+                return -1;
+            bool equal = true;
+            for (int64_t k = 1; k < n; ++k) {
+                if (lowerAscii(m_hay[candidate + k]) != needleData[k]) {
+                    equal = false;
+                    break;
+                }
+            }
+            if (equal)
+                return candidate;
+            position = candidate + 1;
+        }
+        return -1;
     }
-    return -1;
-}
+
+private:
+    int64_t search(char byte, int64_t position, int64_t lastStart) const
+    {
+        const void *p = memchr(m_hay + position, byte, size_t(lastStart - position + 1));
+        return p ? static_cast<const char *>(p) - m_hay : -1;
+    }
+
+    const char *m_hay;
+    int64_t m_length;
+    const QByteArray &m_needle;
+    bool m_matchCase;
+    char m_first;
+    bool m_letter;
+    int64_t m_nextLower = -2; // -2: not searched yet, -1: none left
+    int64_t m_nextUpper;
+};
 
 std::vector<char> &scratchBuffer()
 {
@@ -349,32 +376,36 @@ std::optional<TextFile::ByteRange> TextFile::findBytes(const QByteArray &needle,
     // A needle longer than a chunk can't be found by overlapping chunks (the step would not advance).
     if (n == 0 || n > chunkSize)
         return std::nullopt;
+    const int64_t window = chunkSize;
+    std::vector<char> ownBuffer;
+    if (window > chunkSize)
+        ownBuffer.resize(size_t(window));
+    char *buffer = window > chunkSize ? ownBuffer.data() : scratchBuffer().data();
     const int64_t fileSize = size();
-    std::vector<char> &buffer = scratchBuffer();
     if (!backward) {
         int64_t position = std::max<int64_t>(from, 0);
         while (position < fileSize && !(isCancelled && isCancelled())) {
-            const int64_t length = std::min(chunkSize, fileSize - position);
-            const int64_t got = readInto(buffer.data(), position, length);
+            const int64_t length = std::min(window, fileSize - position);
+            const int64_t got = readInto(buffer, position, length);
             if (got <= 0)
                 return std::nullopt;
-            const int64_t hit = firstMatch(buffer.data(), got, 0, needle, matchCase);
+            const int64_t hit = Matcher(buffer, got, needle, matchCase).next(0);
             if (hit >= 0)
                 return ByteRange { position + hit, position + hit + n };
-            if (got < chunkSize)
+            if (got < window)
                 return std::nullopt;
-            position += chunkSize - (n - 1);
+            position += window - (n - 1);
         }
         return std::nullopt;
     }
     int64_t end = std::min(fileSize, from + n - 1);
     while (end > 0 && !(isCancelled && isCancelled())) {
-        const int64_t begin = std::max<int64_t>(0, end - chunkSize);
-        const int64_t got = readInto(buffer.data(), begin, end - begin);
+        const int64_t begin = std::max<int64_t>(0, end - window);
+        const int64_t got = readInto(buffer, begin, end - begin);
         if (got >= n) {
+            Matcher matcher(buffer, got, needle, matchCase);
             int64_t last = -1;
-            for (int64_t at = firstMatch(buffer.data(), got, 0, needle, matchCase); at >= 0 && begin + at < from;
-                 at = firstMatch(buffer.data(), got, at + 1, needle, matchCase))
+            for (int64_t at = matcher.next(0); at >= 0 && begin + at < from; at = matcher.next(at + 1))
                 last = at;
             if (last >= 0)
                 return ByteRange { begin + last, begin + last + n };

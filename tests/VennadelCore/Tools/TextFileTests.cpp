@@ -83,6 +83,19 @@ TEST(TextFile, FindAcrossChunkBorderBothWays)
     EXPECT_EQ(file->findRegularExpression(QStringLiteral("N[A-Z]+E"), 0, true), match);
 }
 
+TEST(TextFile, BackwardFindWithoutCaseWalksAChunkOfMatchesOnce)
+{
+    // Every byte of a whole chunk is a match and the upper-case form is rare: searching for it again at each
+    // match made this take minutes instead of milliseconds.
+    TempTree tree;
+    QByteArray data(qsizetype(TextFile::chunkSize), 'e');
+    data[10] = 'E';
+    auto file = TextFile::open(tree.file("e", data));
+    const TextFile::ByteRange last { data.size() - 1, data.size() };
+    EXPECT_EQ(file->find(QStringLiteral("e"), file->size(), true, false), last);
+    EXPECT_EQ(file->find(QStringLiteral("E"), 11, true, false), (TextFile::ByteRange { 10, 11 }));
+}
+
 TEST(TextFile, NormalisationAndAsciiOnlyCaseFolding)
 {
     TempTree tree;
