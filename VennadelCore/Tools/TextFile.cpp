@@ -373,10 +373,11 @@ std::optional<TextFile::ByteRange> TextFile::findBytes(const QByteArray &needle,
                                                        bool matchCase, const CancelTest &isCancelled) const
 {
     const int64_t n = needle.size();
-    // A needle longer than a chunk can't be found by overlapping chunks (the step would not advance).
-    if (n == 0 || n > chunkSize)
+    if (n == 0)
         return std::nullopt;
-    const int64_t window = chunkSize;
+    // Consecutive windows overlap by one byte less than the needle, so a match across a border is found whole. A
+    // needle longer than a chunk gets a window of a chunk more than itself, so every step still moves a chunk on.
+    const int64_t window = n > chunkSize ? chunkSize + n - 1 : chunkSize;
     std::vector<char> ownBuffer;
     if (window > chunkSize)
         ownBuffer.resize(size_t(window));

@@ -62,7 +62,8 @@ public:
 
     // The byte range of the first match of `text` (its NFC form in UTF-8) at or after `from`, or with `backward`
     // of the last match starting before `from`. Without `matchCase` only ASCII letters ignore case. Matches that
-    // straddle chunk borders are found. A text longer than a chunk finds nothing.
+    // straddle chunk borders are found, and so is a text longer than a chunk (read in windows of its length plus a
+    // chunk).
     std::optional<ByteRange> find(const QString &text, int64_t from, bool backward, bool matchCase,
                                   const CancelTest &isCancelled = {}) const;
     // The same with raw bytes as the needle (already folded to lower-case ASCII when `matchCase` is false).

@@ -78,9 +78,27 @@ TEST(TextFile, FindAcrossChunkBorderBothWays)
     EXPECT_FALSE(file->find(QStringLiteral("NEEDLE"), at + 1, false, true)); // forward from inside the match
     EXPECT_EQ(file->find(QStringLiteral("NEEDLE"), at + 1, true, true), match); // backward from just after its start
     EXPECT_FALSE(file->find(QStringLiteral("NEEDLE"), at, true, true));
-    // A needle longer than a chunk is refused at once instead of looping.
+    // A needle longer than a chunk ends at once when it isn't there.
     EXPECT_FALSE(file->find(QString(int(TextFile::chunkSize) + 1, u'.'), 0, false, true));
     EXPECT_EQ(file->findRegularExpression(QStringLiteral("N[A-Z]+E"), 0, true), match);
+}
+
+TEST(TextFile, FindsATextLongerThanAChunk)
+{
+    TempTree tree;
+    QByteArray data(TextFile::chunkSize * 2 + 1000, '.');
+    const int64_t at = 700, length = TextFile::chunkSize + 10;
+    data[qsizetype(at)] = 'X';
+    data[qsizetype(at + length - 1)] = 'Y';
+    auto file = TextFile::open(tree.file("f", data));
+    const QString needle = u'X' + QString(qsizetype(length - 2), u'.') + u'Y';
+    const TextFile::ByteRange match { at, at + length };
+    EXPECT_EQ(file->find(needle, 0, false, true), match);
+    EXPECT_EQ(file->find(needle.toLower(), 0, false, false), match);
+    EXPECT_EQ(file->find(needle, file->size(), true, true), match);
+    EXPECT_EQ(file->find(needle, at + 1, true, true), match);
+    EXPECT_FALSE(file->find(needle, at + 1, false, true));
+    EXPECT_FALSE(file->find(needle, at, true, true));
 }
 
 TEST(TextFile, BackwardFindWithoutCaseWalksAChunkOfMatchesOnce)
