@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <unistd.h>
+
 using VennadelTest::TempTree;
 using Problem = BatchRename::Problem;
 
@@ -158,6 +162,9 @@ TEST(BatchRename, ProblemsNeverLetARenameOverwrite)
     EXPECT_EQ(BatchRename::problems({ a }, { "dangling" }), (Map { { 0, Problem::Taken } }));
     // b.txt leaves, but "B.TXT" is another file here: it must not be replaced.
     EXPECT_EQ(BatchRename::problems({ a, b }, { "B.TXT", "d.txt" }), (Map { { 0, Problem::Taken } }));
+    // "linked" is another name of c.txt's file, not c.txt itself: renaming a.txt onto it would drop that name.
+    ASSERT_EQ(::link(QFile::encodeName(c).constData(), QFile::encodeName(tree.path("linked")).constData()), 0);
+    EXPECT_EQ(BatchRename::problems({ a, c }, { "linked", "c2.txt" }), (Map { { 0, Problem::Taken } }));
     EXPECT_EQ(BatchRename::problems({ a, b, c }, { "", "x/y", ".." }),
               (Map { { 0, Problem::Empty }, { 1, Problem::Invalid }, { 2, Problem::Invalid } }));
 }
