@@ -168,3 +168,21 @@ TEST(BatchRename, ProblemsNeverLetARenameOverwrite)
     EXPECT_EQ(BatchRename::problems({ a, b, c }, { "", "x/y", ".." }),
               (Map { { 0, Problem::Empty }, { 1, Problem::Invalid }, { 2, Problem::Invalid } }));
 }
+
+TEST(BatchRename, PreparedListingFindsTheSameProblems)
+{
+    // The live preview lists each folder once instead of asking for every name; it must miss nothing.
+    TempTree tree;
+    const QString a = tree.file("a.txt"), b = tree.file("b.txt"), c = tree.file("sub/c.txt");
+    tree.file("B.TXT");
+    tree.file("sub/taken");
+    tree.symlink("dangling", tree.path("nowhere"));
+    const QStringList old { a, b, c };
+    const QList<QStringList> proposals {
+        { "B.TXT", "d.txt", "taken" }, { "dangling", "a.txt", "c.txt" }, { "x", "X", "" },
+        { "b.txt", "a.txt", "taken" }, { "A.txt", "..", "sub" },
+    };
+    for (const QStringList &names : proposals)
+        EXPECT_EQ(BatchRename::problems(BatchRename::Batch(old, true), names), BatchRename::problems(old, names))
+            << names.join(u',').toStdString();
+}
