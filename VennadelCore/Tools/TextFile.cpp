@@ -206,11 +206,11 @@ TextFile::Change TextFile::change(int64_t knownSize) const
     return Change::Unchanged;
 }
 
-int64_t TextFile::readInto(char *buffer, int64_t begin, int64_t length) const
+int64_t TextFile::readAt(int descriptor, char *buffer, int64_t begin, int64_t length)
 {
     int64_t done = 0;
     while (done < length) {
-        const ssize_t got = ::pread(m_descriptor, buffer + done, size_t(length - done), off_t(begin + done));
+        const ssize_t got = ::pread(descriptor, buffer + done, size_t(length - done), off_t(begin + done));
         if (got < 0) {
             if (errno == EINTR)
                 continue;

@@ -77,9 +77,16 @@ public:
                                                    const CancelTest &isCancelled = {}, QString *error = nullptr,
                                                    int64_t maxMatchLength = 65536) const;
 
+    // Reads up to `length` bytes at `begin` of any descriptor with pread, retrying interrupted and short reads:
+    // the count read (short only at the end of the file), or -1 when the first read fails.
+    static int64_t readAt(int descriptor, char *buffer, int64_t begin, int64_t length);
+
 private:
     TextFile() = default;
-    int64_t readInto(char *buffer, int64_t begin, int64_t length) const;
+    int64_t readInto(char *buffer, int64_t begin, int64_t length) const
+    {
+        return readAt(m_descriptor, buffer, begin, length);
+    }
 
     QString m_path;
     int m_descriptor = -1;
