@@ -151,13 +151,16 @@ void collectStarts(const char *data, int64_t length, int64_t base, std::vector<i
 
 std::shared_ptr<TextFile> TextFile::open(const QString &path, QString *error)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    // Opened without blocking, so a FIFO without a writer can't hold the caller forever (it reads as empty).
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         if (error)
             *error = CoreText::format(QStringLiteral("The file “%@” couldn’t be opened because there is no such file."),
                                       { path });
         return nullptr;
     }
+    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     std::shared_ptr<TextFile> file(new TextFile);
     file->m_path = path;
     file->m_descriptor = fd;

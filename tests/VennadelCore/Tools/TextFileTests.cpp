@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using VennadelTest::TempTree;
@@ -23,6 +24,17 @@ TEST(TextFile, EmptyFileAndMissingFile)
     QString error;
     EXPECT_FALSE(TextFile::open(tree.path("nope"), &error));
     EXPECT_TRUE(error.contains(tree.path("nope")));
+}
+
+TEST(TextFile, FifoOpensWithoutWaitingForAWriter)
+{
+    TempTree tree;
+    const QString fifo = tree.path("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto file = TextFile::open(fifo); // returns at once instead of blocking
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->size(), 0);
+    EXPECT_TRUE(file->read(0, 10).isEmpty());
 }
 
 TEST(TextFile, LineStartsAcrossChunkBorderMatchIndex)
