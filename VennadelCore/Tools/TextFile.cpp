@@ -230,8 +230,14 @@ QByteArray TextFile::read(int64_t begin, int64_t end) const
 {
     if (begin < 0 || end <= begin)
         return {};
-    QByteArray bytes(qsizetype(end - begin), Qt::Uninitialized);
-    const int64_t got = readInto(bytes.data(), begin, end - begin);
+    int64_t length = end - begin;
+    // A large range is cut to what the file holds now, so a range "to the end" never allocates more than that.
+    if (length > chunkSize)
+        length = std::min(length, std::max<int64_t>(size() - begin, 0));
+    if (length == 0)
+        return {};
+    QByteArray bytes(qsizetype(length), Qt::Uninitialized);
+    const int64_t got = readInto(bytes.data(), begin, length);
     if (got <= 0)
         return {};
     bytes.truncate(qsizetype(got));

@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <climits>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -144,6 +146,7 @@ TEST(TextFile, TruncationAndReplacementAreNoticed)
     ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), 10), 0);
     EXPECT_EQ(file->change(1000), TextFile::Change::Shrunk);
     EXPECT_EQ(file->read(0, 1000).size(), 10); // never read past the new end
+    EXPECT_EQ(file->read(2, INT64_MAX), QByteArray(8, 'a')); // an open range to the end allocates only that
     EXPECT_TRUE(file->isStillAtItsPath());
     QFile::remove(path);
     EXPECT_FALSE(file->isStillAtItsPath());
