@@ -76,11 +76,11 @@ void applyOne(const AttributeChange &change, const QString &path, QList<Attribut
         for (FileFlag flag : allFileFlags())
             if (!isFlagAvailable(flag) && (newFlags & flagMask(flag)))
                 fail(CoreText::translate(QStringLiteral("This file flag doesn't exist on Linux.")));
-        const int fd = current->isSymbolicLink
-            ? -1
-            : ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        // A symbolic link, a device, a FIFO or a socket has no flags of its own here: it is never opened.
+        const bool hasFlags = current->isRegularFile || current->isDirectory;
+        const int fd = hasFlags ? FileAttributes::openForFlags(path) : -1;
         if (fd < 0) {
-            fail(systemText(current->isSymbolicLink ? EOPNOTSUPP : errno));
+            fail(systemText(hasFlags ? errno : EOPNOTSUPP));
         } else {
             int inode = 0;
             if (::ioctl(fd, FS_IOC_GETFLAGS, &inode) != 0) {

@@ -598,12 +598,20 @@ QHash<int, BatchRename::Problem> BatchRename::problems(const Batch &batch, const
     for (const Entry &e : entries)
         anyFound = anyFound || e.found.has_value();
     if (anyFound) {
-        QSet<Inode> batchInodes;
+        // The same inode under another spelling of an item's own path: a hard link elsewhere (another name for
+        // the file of an item) is a separate entry that a rename would replace.
+        QSet<QPair<Inode, QString>> batchItems;
         for (const QString &path : batch.m_paths)
             if (const auto inode = inodeOf(path))
-                batchInodes.insert(*inode);
-        for (qsizetype i = 0; i < count; ++i)
-            taken[size_t(i)] = entries[size_t(i)].found && !batchInodes.contains(*entries[size_t(i)].found);
+                batchItems.insert({ *inode, path.toLower() });
+        for (qsizetype i = 0; i < count; ++i) {
+            const Entry &e = entries[size_t(i)];
+            if (!e.found)
+                continue;
+            const QString &folder = batch.m_foldersLower[batch.m_folderOf[i]];
+            const QString target = folder == QLatin1String("/") ? u'/' + e.lower : folder + u'/' + e.lower;
+            taken[size_t(i)] = !batchItems.contains({ *e.found, target });
+        }
     }
     // Duplicates: names that are equal ignoring case in one folder. Walking the batch in order, each later claim
     // marks the previous claimant and itself; so every member of such a group is a duplicate, except that the

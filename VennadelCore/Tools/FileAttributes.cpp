@@ -133,10 +133,11 @@ std::optional<FileAttributes> FileAttributes::read(const QString &path, int *err
         a.created = Time { info.stx_btime.tv_sec, info.stx_btime.tv_nsec };
     a.isDirectory = S_ISDIR(info.stx_mode);
     a.isSymbolicLink = S_ISLNK(info.stx_mode);
+    a.isRegularFile = S_ISREG(info.stx_mode);
     // Flags are asked of regular files and folders only: opening a device could act on it, and a link can't
     // be opened without following it.
     if (S_ISREG(info.stx_mode) || S_ISDIR(info.stx_mode)) {
-        const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        const int fd = openForFlags(path);
         if (fd >= 0) {
             int inodeFlags = 0;
             if (::ioctl(fd, FS_IOC_GETFLAGS, &inodeFlags) == 0) {
@@ -147,4 +148,20 @@ std::optional<FileAttributes> FileAttributes::read(const QString &path, int *err
         }
     }
     return a;
+}
+
+int FileAttributes::openForFlags(const QString &path)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    // What was opened may not be what was looked at before: check the kind of the open item itself.
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !(S_ISREG(info.st_mode) || S_ISDIR(info.st_mode))) {
+        ::close(fd);
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return fd;
 }

@@ -84,10 +84,15 @@ struct FileAttributes
     std::optional<Time> created; // absent where the file system keeps no creation time
     bool isDirectory = false;
     bool isSymbolicLink = false;
+    bool isRegularFile = false;
     bool flagsAvailable = false; // the file system answered for its flags (never for a link or a special file)
 
     // Reads with statx without following a final symbolic link. Nothing on failure, with `error` set to errno.
     static std::optional<FileAttributes> read(const QString &path, int *error = nullptr);
+    // Opens the item to ask or set its inode flags: only a regular file or a folder, never a symbolic link, and
+    // never a device, FIFO or socket (their ioctls would reach a driver). -1 with errno set (EOPNOTSUPP for the
+    // kinds that have no flags).
+    static int openForFlags(const QString &path);
 
     friend bool operator==(const FileAttributes &, const FileAttributes &) = default;
 };

@@ -1,5 +1,6 @@
 #include "Tools/FileDiff.h"
 
+#include "Tools/TextFile.h"
 #include "Tools/TextToolsUtf8.h"
 
 #include <QFile>
@@ -35,23 +36,6 @@ struct Descriptor
     }
 };
 
-int64_t readFully(int fd, char *buffer, int64_t length, int64_t offset)
-{
-    int64_t done = 0;
-    while (done < length) {
-        const ssize_t got = ::pread(fd, buffer + done, size_t(length - done), off_t(offset + done));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return done > 0 ? done : -1;
-        }
-        if (got == 0)
-            break;
-        done += got;
-    }
-    return done;
-}
-
 // Size of a regular file, or nothing when it is missing, unreadable or not a regular file.
 std::optional<int64_t> regularFileSize(const QString &path)
 {
@@ -72,7 +56,7 @@ std::optional<QByteArray> readWhole(const QString &path, int64_t expected)
     // Read into our own buffer rather than mapping: a file truncated meanwhile gives a short read, never SIGBUS.
     const int64_t length = std::min<int64_t>(std::max<int64_t>(expected, info.st_size), FileDiff::textLimit);
     QByteArray bytes(qsizetype(length), Qt::Uninitialized);
-    const int64_t got = readFully(file.fd, bytes.data(), length, 0);
+    const int64_t got = TextFile::readAt(file.fd, bytes.data(), 0, length);
     if (got < 0)
         return std::nullopt;
     bytes.truncate(qsizetype(got));
@@ -482,8 +466,8 @@ std::optional<int64_t> FileDiff::firstDifference(const QString &left, const QStr
     for (;;) {
         if (isCancelled && isCancelled())
             return -1;
-        int64_t gotA = readFully(a.fd, bufferA.data(), chunkSize, offset);
-        int64_t gotB = readFully(b.fd, bufferB.data(), chunkSize, offset);
+        int64_t gotA = TextFile::readAt(a.fd, bufferA.data(), offset, chunkSize);
+        int64_t gotB = TextFile::readAt(b.fd, bufferB.data(), offset, chunkSize);
         gotA = std::max<int64_t>(gotA, 0);
         gotB = std::max<int64_t>(gotB, 0);
         if (gotA == 0 && gotB == 0)

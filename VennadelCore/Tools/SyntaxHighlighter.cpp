@@ -23,6 +23,9 @@ struct Rule
     // alone instead of letting every opening scan to the end of the line again (which would be quadratic).
     QChar closer;
     QRegularExpression tail;
+    // For a rule that no expression runs in linear time: a scanner that gives the ranges of its group, in the
+    // order in which the expression would match them.
+    std::vector<std::pair<qsizetype, qsizetype>> (*scan)(const QString &text) = nullptr;
 };
 
 QRegularExpression compile(const QString &pattern, bool caseInsensitive = false)
@@ -38,7 +41,46 @@ QRegularExpression compile(const QString &pattern, bool caseInsensitive = false)
 
 Rule rule(Kind kind, const QString &pattern, int group = 0, bool caseInsensitive = false)
 {
-    return Rule { compile(pattern, caseInsensitive), kind, group, QChar(), QRegularExpression() };
+    return Rule { compile(pattern, caseInsensitive), kind, group, QChar(), QRegularExpression(), nullptr };
+}
+
+// The JSON key rule ("(?:[^"\\]|\\.)*")\s*: by hand. The expression tries again from every quote inside a quoted
+// text, and inside a long string of escaped quotes (JSON held in a JSON string) each try runs to its end: quadratic.
+// Here where a quoted text starting at each position ends is worked out once, from right to left; the keys are
+// the same as the expression's.
+std::vector<std::pair<qsizetype, qsizetype>> jsonKeys(const QString &text)
+{
+    const qsizetype n = text.size();
+    // closing[p]: the closing quote of a quoted text whose contents begin at p, -1 when there is none (a
+    // backslash takes the next character with it, except a line feed, which "." doesn't match).
+    std::vector<qsizetype> closing(size_t(n) + 2, -1);
+    // nonSpace[p]: the first position at or after p that isn't white space.
+    std::vector<qsizetype> nonSpace(size_t(n) + 1, n);
+    for (qsizetype p = n - 1; p >= 0; --p) {
+        const QChar c = text[p];
+        if (c == u'"')
+            closing[size_t(p)] = p;
+        else if (c == u'\\')
+            closing[size_t(p)] = p + 1 < n && text[p + 1] != u'\n' ? closing[size_t(p + 2)] : -1;
+        else
+            closing[size_t(p)] = closing[size_t(p + 1)];
+        nonSpace[size_t(p)] = c.isSpace() ? nonSpace[size_t(p + 1)] : p;
+    }
+    std::vector<std::pair<qsizetype, qsizetype>> keys;
+    qsizetype start = text.indexOf(u'"');
+    while (start >= 0) {
+        const qsizetype close = closing[size_t(start + 1)];
+        if (close >= 0) {
+            const qsizetype colon = nonSpace[size_t(close + 1)];
+            if (colon < n && text[colon] == u':') {
+                keys.emplace_back(start, close + 1 - start);
+                start = text.indexOf(u'"', colon + 1);
+                continue;
+            }
+        }
+        start = text.indexOf(u'"', start + 1);
+    }
+    return keys;
 }
 
 Rule words(const QString &list, bool caseInsensitive = false)
@@ -107,8 +149,9 @@ QHash<Language, std::vector<Rule>> buildTable()
         rule(Kind::Comment, QStringLiteral(R"(#.*$)")), rule(Kind::String, DQ), rule(Kind::String, SQ),
         rule(Kind::Key, QStringLiteral(R"(:\w+)")),     words(rubyWords),       rule(Kind::Number, NUM)
     };
-    table[Language::Json] = { rule(Kind::Key, QStringLiteral(R"(("(?:[^"\\]|\\.)*")\s*:)"), 1), rule(Kind::String, DQ),
-                              words(QStringLiteral("true false null")),
+    Rule jsonKey = rule(Kind::Key, QStringLiteral(R"(("(?:[^"\\]|\\.)*")\s*:)"), 1);
+    jsonKey.scan = jsonKeys;
+    table[Language::Json] = { jsonKey, rule(Kind::String, DQ), words(QStringLiteral("true false null")),
                               rule(Kind::Number, QStringLiteral(R"(-?\b\d+(?:\.\d+)?(?:[eE][+-]?\d+)?\b)")) };
     // The key at the start of a line. The plain form ^\s*(?:-\s+)?([\w.\-/"' ]+?)\s*:(?=\s|$) can take a blank
     // in three overlapping ways and is cubic on a line of blanks; this form takes each blank in one way only
@@ -224,9 +267,7 @@ QList<SyntaxHighlighter::Token> SyntaxHighlighter::tokens(const QString &fullTex
     clock.start();
     bool outOfTime = false;
 
-    auto take = [&](const Rule &rule, const QRegularExpressionMatch &match) {
-        const qsizetype start = match.capturedStart(rule.group);
-        const qsizetype length = match.capturedLength(rule.group);
+    auto take = [&](const Rule &rule, qsizetype start, qsizetype length) {
         if (start < 0 || length <= 0)
             return;
         for (qsizetype i = start; i < start + length; ++i)
@@ -239,7 +280,8 @@ QList<SyntaxHighlighter::Token> SyntaxHighlighter::tokens(const QString &fullTex
     auto run = [&](const Rule &rule, const QRegularExpression &expression, const QString &subject, qsizetype offset) {
         auto matches = expression.globalMatch(subject, offset);
         while (matches.hasNext()) {
-            take(rule, matches.next());
+            const QRegularExpressionMatch match = matches.next();
+            take(rule, match.capturedStart(rule.group), match.capturedLength(rule.group));
             if (clock.elapsed() > limits.budgetMs) {
                 outOfTime = true;
                 return;
@@ -248,7 +290,10 @@ QList<SyntaxHighlighter::Token> SyntaxHighlighter::tokens(const QString &fullTex
     };
 
     for (const Rule &rule : *found) {
-        if (rule.closer.isNull()) {
+        if (rule.scan) {
+            for (const auto &[start, length] : rule.scan(text))
+                take(rule, start, length);
+        } else if (rule.closer.isNull()) {
             run(rule, rule.expression, text, 0);
         } else {
             const qsizetype last = text.lastIndexOf(rule.closer);

@@ -29,57 +29,84 @@ inline char lowerAscii(char c)
     return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
 }
 
-// The first position at or after `from` in `hay` where `needle` matches (ASCII letters folded when
-// `matchCase` is false; the needle is folded already). -1 when there is none.
-int64_t firstMatch(const char *hay, int64_t length, int64_t from, const QByteArray &needle, bool matchCase)
+// The matches of `needle` in `hay`, from left to right (ASCII letters folded when `matchCase` is false; the needle
+// is folded already). The positions of the next lower- and upper-case first byte are kept from one call to the
+// next, so walking every match of a buffer stays linear whatever the letters' case.
+class Matcher
 {
-    const int64_t n = needle.size();
-    if (from < 0)
-        from = 0;
-    if (length - from < n)
-        return -1;
-    if (matchCase) {
-        const void *hit = memmem(hay + from, size_t(length - from), needle.constData(), size_t(n));
-        return hit ? static_cast<const char *>(hit) - hay : -1;
+public:
+    Matcher(const char *hay, int64_t length, const QByteArray &needle, bool matchCase)
+        : m_hay(hay)
+        , m_length(length)
+        , m_needle(needle)
+        , m_matchCase(matchCase)
+        , m_first(needle.isEmpty() ? 0 : needle[0])
+        , m_letter(m_first >= 'a' && m_first <= 'z')
+        , m_nextUpper(m_letter ? -2 : -1)
+    {
     }
-    const char *needleData = needle.constData();
-    const char first = needleData[0];
-    const bool letter = first >= 'a' && first <= 'z';
-    const char upper = letter ? char(first - 32) : first;
-    const int64_t lastStart = length - n;
-    int64_t nextLower = -2, nextUpper = letter ? -2 : -1; // -2: not searched yet
-    int64_t position = from;
-    while (position <= lastStart) {
-        if (nextLower != -1 && nextLower < position) {
-            const void *p = memchr(hay + position, first, size_t(lastStart - position + 1));
-            nextLower = p ? static_cast<const char *>(p) - hay : -1;
-        }
-        if (letter && nextUpper != -1 && nextUpper < position) {
-            const void *p = memchr(hay + position, upper, size_t(lastStart - position + 1));
-            nextUpper = p ? static_cast<const char *>(p) - hay : -1;
-        }
-        int64_t candidate;
-        if (nextLower < 0 && nextUpper < 0)
+
+    // The first match at or after `from` (calls must not go back), or -1.
+    int64_t next(int64_t from)
+    {
+        const int64_t n = m_needle.size();
+        if (from < 0)
+            from = 0;
+        if (n == 0 || m_length - from < n)
             return -1;
-        if (nextLower < 0)
-            candidate = nextUpper;
-        else if (nextUpper < 0)
-            candidate = nextLower;
-        else
-            candidate = std::min(nextLower, nextUpper);
-        bool equal = true;
-        for (int64_t k = 1; k < n; ++k) {
-            if (lowerAscii(hay[candidate + k]) != needleData[k]) {
-                equal = false;
-                break;
-            }
+        if (m_matchCase) {
+            const void *hit = memmem(m_hay + from, size_t(m_length - from), m_needle.constData(), size_t(n));
+            return hit ? static_cast<const char *>(hit) - m_hay : -1;
         }
-        if (equal)
-            return candidate;
-        position = candidate + 1;
+        const char *needleData = m_needle.constData();
+        const int64_t lastStart = m_length - n;
+        int64_t position = from;
+        while (position <= lastStart) {
+            if (m_nextLower != -1 && m_nextLower < position)
+                m_nextLower = search(m_first, position, lastStart);
+            if (m_letter && m_nextUpper != -1 && m_nextUpper < position)
+                m_nextUpper = search(char(m_first - 32), position, lastStart);
+            int64_t candidate;
+            if (m_nextLower < 0 && m_nextUpper < 0)
+                return -1;
+            if (m_nextLower < 0)
+                candidate = m_nextUpper;
+            else if (m_nextUpper < 0)
+                candidate = m_nextLower;
+            else
+                candidate = std::min(m_nextLower, m_nextUpper);
+            if (candidate > lastStart)
+                return -1;
+            bool equal = true;
+            for (int64_t k = 1; k < n; ++k) {
+                if (lowerAscii(m_hay[candidate + k]) != needleData[k]) {
+                    equal = false;
+                    break;
+                }
+            }
+            if (equal)
+                return candidate;
+            position = candidate + 1;
+        }
+        return -1;
     }
-    return -1;
-}
+
+private:
+    int64_t search(char byte, int64_t position, int64_t lastStart) const
+    {
+        const void *p = memchr(m_hay + position, byte, size_t(lastStart - position + 1));
+        return p ? static_cast<const char *>(p) - m_hay : -1;
+    }
+
+    const char *m_hay;
+    int64_t m_length;
+    const QByteArray &m_needle;
+    bool m_matchCase;
+    char m_first;
+    bool m_letter;
+    int64_t m_nextLower = -2; // -2: not searched yet, -1: none left
+    int64_t m_nextUpper;
+};
 
 std::vector<char> &scratchBuffer()
 {
@@ -124,13 +151,16 @@ void collectStarts(const char *data, int64_t length, int64_t base, std::vector<i
 
 std::shared_ptr<TextFile> TextFile::open(const QString &path, QString *error)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    // Opened without blocking, so a FIFO without a writer can't hold the caller forever (it reads as empty).
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         if (error)
             *error = CoreText::format(QStringLiteral("The file “%@” couldn’t be opened because there is no such file."),
                                       { path });
         return nullptr;
     }
+    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     std::shared_ptr<TextFile> file(new TextFile);
     file->m_path = path;
     file->m_descriptor = fd;
@@ -179,11 +209,11 @@ TextFile::Change TextFile::change(int64_t knownSize) const
     return Change::Unchanged;
 }
 
-int64_t TextFile::readInto(char *buffer, int64_t begin, int64_t length) const
+int64_t TextFile::readAt(int descriptor, char *buffer, int64_t begin, int64_t length)
 {
     int64_t done = 0;
     while (done < length) {
-        const ssize_t got = ::pread(m_descriptor, buffer + done, size_t(length - done), off_t(begin + done));
+        const ssize_t got = ::pread(descriptor, buffer + done, size_t(length - done), off_t(begin + done));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -200,8 +230,14 @@ QByteArray TextFile::read(int64_t begin, int64_t end) const
 {
     if (begin < 0 || end <= begin)
         return {};
-    QByteArray bytes(qsizetype(end - begin), Qt::Uninitialized);
-    const int64_t got = readInto(bytes.data(), begin, end - begin);
+    int64_t length = end - begin;
+    // A large range is cut to what the file holds now, so a range "to the end" never allocates more than that.
+    if (length > chunkSize)
+        length = std::min(length, std::max<int64_t>(size() - begin, 0));
+    if (length == 0)
+        return {};
+    QByteArray bytes(qsizetype(length), Qt::Uninitialized);
+    const int64_t got = readInto(bytes.data(), begin, length);
     if (got <= 0)
         return {};
     bytes.truncate(qsizetype(got));
@@ -346,35 +382,40 @@ std::optional<TextFile::ByteRange> TextFile::findBytes(const QByteArray &needle,
                                                        bool matchCase, const CancelTest &isCancelled) const
 {
     const int64_t n = needle.size();
-    // A needle longer than a chunk can't be found by overlapping chunks (the step would not advance).
-    if (n == 0 || n > chunkSize)
+    if (n == 0)
         return std::nullopt;
+    // Consecutive windows overlap by one byte less than the needle, so a match across a border is found whole. A
+    // needle longer than a chunk gets a window of a chunk more than itself, so every step still moves a chunk on.
+    const int64_t window = n > chunkSize ? chunkSize + n - 1 : chunkSize;
+    std::vector<char> ownBuffer;
+    if (window > chunkSize)
+        ownBuffer.resize(size_t(window));
+    char *buffer = window > chunkSize ? ownBuffer.data() : scratchBuffer().data();
     const int64_t fileSize = size();
-    std::vector<char> &buffer = scratchBuffer();
     if (!backward) {
         int64_t position = std::max<int64_t>(from, 0);
         while (position < fileSize && !(isCancelled && isCancelled())) {
-            const int64_t length = std::min(chunkSize, fileSize - position);
-            const int64_t got = readInto(buffer.data(), position, length);
+            const int64_t length = std::min(window, fileSize - position);
+            const int64_t got = readInto(buffer, position, length);
             if (got <= 0)
                 return std::nullopt;
-            const int64_t hit = firstMatch(buffer.data(), got, 0, needle, matchCase);
+            const int64_t hit = Matcher(buffer, got, needle, matchCase).next(0);
             if (hit >= 0)
                 return ByteRange { position + hit, position + hit + n };
-            if (got < chunkSize)
+            if (got < window)
                 return std::nullopt;
-            position += chunkSize - (n - 1);
+            position += window - (n - 1);
         }
         return std::nullopt;
     }
     int64_t end = std::min(fileSize, from + n - 1);
     while (end > 0 && !(isCancelled && isCancelled())) {
-        const int64_t begin = std::max<int64_t>(0, end - chunkSize);
-        const int64_t got = readInto(buffer.data(), begin, end - begin);
+        const int64_t begin = std::max<int64_t>(0, end - window);
+        const int64_t got = readInto(buffer, begin, end - begin);
         if (got >= n) {
+            Matcher matcher(buffer, got, needle, matchCase);
             int64_t last = -1;
-            for (int64_t at = firstMatch(buffer.data(), got, 0, needle, matchCase); at >= 0 && begin + at < from;
-                 at = firstMatch(buffer.data(), got, at + 1, needle, matchCase))
+            for (int64_t at = matcher.next(0); at >= 0 && begin + at < from; at = matcher.next(at + 1))
                 last = at;
             if (last >= 0)
                 return ByteRange { begin + last, begin + last + n };

@@ -62,7 +62,8 @@ public:
 
     // The byte range of the first match of `text` (its NFC form in UTF-8) at or after `from`, or with `backward`
     // of the last match starting before `from`. Without `matchCase` only ASCII letters ignore case. Matches that
-    // straddle chunk borders are found. A text longer than a chunk finds nothing.
+    // straddle chunk borders are found, and so is a text longer than a chunk (read in windows of its length plus a
+    // chunk).
     std::optional<ByteRange> find(const QString &text, int64_t from, bool backward, bool matchCase,
                                   const CancelTest &isCancelled = {}) const;
     // The same with raw bytes as the needle (already folded to lower-case ASCII when `matchCase` is false).
@@ -76,9 +77,16 @@ public:
                                                    const CancelTest &isCancelled = {}, QString *error = nullptr,
                                                    int64_t maxMatchLength = 65536) const;
 
+    // Reads up to `length` bytes at `begin` of any descriptor with pread, retrying interrupted and short reads:
+    // the count read (short only at the end of the file), or -1 when the first read fails.
+    static int64_t readAt(int descriptor, char *buffer, int64_t begin, int64_t length);
+
 private:
     TextFile() = default;
-    int64_t readInto(char *buffer, int64_t begin, int64_t length) const;
+    int64_t readInto(char *buffer, int64_t begin, int64_t length) const
+    {
+        return readAt(m_descriptor, buffer, begin, length);
+    }
 
     QString m_path;
     int m_descriptor = -1;

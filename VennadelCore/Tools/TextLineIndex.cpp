@@ -2,6 +2,24 @@
 
 #include <algorithm>
 
+namespace {
+
+// Reads one distance stored by `append` (seven bits a byte, low bits first) and moves past it.
+uint64_t nextDelta(const uint8_t *&p)
+{
+    uint64_t delta = 0;
+    int shift = 0;
+    uint8_t byte;
+    do {
+        byte = *p++;
+        delta |= uint64_t(byte & 0x7F) << shift;
+        shift += 7;
+    } while (byte & 0x80);
+    return delta;
+}
+
+} // namespace
+
 TextLineIndex::TextLineIndex()
 {
     clear();
@@ -41,17 +59,8 @@ int64_t TextLineIndex::start(int64_t line) const
     const size_t block = size_t(line / blockLines);
     int64_t offset = m_checkpoints[block];
     const uint8_t *p = m_deltas.data() + m_blockBytes[block];
-    for (int64_t k = line % blockLines; k > 0; --k) {
-        uint64_t delta = 0;
-        int shift = 0;
-        uint8_t byte;
-        do {
-            byte = *p++;
-            delta |= uint64_t(byte & 0x7F) << shift;
-            shift += 7;
-        } while (byte & 0x80);
-        offset += int64_t(delta);
-    }
+    for (int64_t k = line % blockLines; k > 0; --k)
+        offset += int64_t(nextDelta(p));
     return offset;
 }
 
@@ -66,17 +75,10 @@ int64_t TextLineIndex::lineContaining(int64_t offset) const
     const uint8_t *p = m_deltas.data() + m_blockBytes[block];
     const int64_t blockEnd = std::min<int64_t>(m_count, line + blockLines);
     while (line + 1 < blockEnd) {
-        uint64_t delta = 0;
-        int shift = 0;
-        uint8_t byte;
-        do {
-            byte = *p++;
-            delta |= uint64_t(byte & 0x7F) << shift;
-            shift += 7;
-        } while (byte & 0x80);
-        if (position + int64_t(delta) > offset)
+        const int64_t delta = int64_t(nextDelta(p));
+        if (position + delta > offset)
             break;
-        position += int64_t(delta);
+        position += delta;
         ++line;
     }
     return line;

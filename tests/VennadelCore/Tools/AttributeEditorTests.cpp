@@ -123,6 +123,23 @@ TEST(AttributeEditor, RecursiveWalkAndFailures)
     EXPECT_EQ(AttributeEditor::apply(change, { folder }, true, [] { return true; }).size(), 0);
 }
 
+TEST(AttributeEditor, FlagsAreNeverAskedOfSpecialFiles)
+{
+    // A flag change reaches a FIFO (or a device) only as a failure line: it is never opened, so no ioctl goes to
+    // a driver and nothing blocks.
+    TempTree tree;
+    const QString fifo = tree.path("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    AttributeChange change;
+    change.flags = { { FileFlag::NoDump, true } };
+    change.permissions = { { PermissionBit::GroupRead, true } };
+    const auto failures = AttributeEditor::apply(change, { fifo }, false);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures[0].message, QString::fromLocal8Bit(strerror(EOPNOTSUPP)));
+    EXPECT_EQ(modeOf(fifo), 0640u); // everything else still applies
+    EXPECT_FALSE(attributes(fifo).flagsAvailable);
+}
+
 TEST(AttributeEditor, ImmutableIsClearedLastAfterTheFailedChmod)
 {
     TempTree tree;

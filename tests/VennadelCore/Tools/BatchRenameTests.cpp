@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <unistd.h>
+
 using VennadelTest::TempTree;
 using Problem = BatchRename::Problem;
 
@@ -158,6 +162,27 @@ TEST(BatchRename, ProblemsNeverLetARenameOverwrite)
     EXPECT_EQ(BatchRename::problems({ a }, { "dangling" }), (Map { { 0, Problem::Taken } }));
     // b.txt leaves, but "B.TXT" is another file here: it must not be replaced.
     EXPECT_EQ(BatchRename::problems({ a, b }, { "B.TXT", "d.txt" }), (Map { { 0, Problem::Taken } }));
+    // "linked" is another name of c.txt's file, not c.txt itself: renaming a.txt onto it would drop that name.
+    ASSERT_EQ(::link(QFile::encodeName(c).constData(), QFile::encodeName(tree.path("linked")).constData()), 0);
+    EXPECT_EQ(BatchRename::problems({ a, c }, { "linked", "c2.txt" }), (Map { { 0, Problem::Taken } }));
     EXPECT_EQ(BatchRename::problems({ a, b, c }, { "", "x/y", ".." }),
               (Map { { 0, Problem::Empty }, { 1, Problem::Invalid }, { 2, Problem::Invalid } }));
+}
+
+TEST(BatchRename, PreparedListingFindsTheSameProblems)
+{
+    // The live preview lists each folder once instead of asking for every name; it must miss nothing.
+    TempTree tree;
+    const QString a = tree.file("a.txt"), b = tree.file("b.txt"), c = tree.file("sub/c.txt");
+    tree.file("B.TXT");
+    tree.file("sub/taken");
+    tree.symlink("dangling", tree.path("nowhere"));
+    const QStringList old { a, b, c };
+    const QList<QStringList> proposals {
+        { "B.TXT", "d.txt", "taken" }, { "dangling", "a.txt", "c.txt" }, { "x", "X", "" },
+        { "b.txt", "a.txt", "taken" }, { "A.txt", "..", "sub" },
+    };
+    for (const QStringList &names : proposals)
+        EXPECT_EQ(BatchRename::problems(BatchRename::Batch(old, true), names), BatchRename::problems(old, names))
+            << names.join(u',').toStdString();
 }

@@ -155,6 +155,10 @@ TEST(FileDiff, ByteComparisonBeyondTheTextLimit)
     EXPECT_EQ(shorter.firstDifference, 100);
     EXPECT_EQ(FileDiff::compare(a, tree.file("a2", QByteArray(FileDiff::textLimit + 1, 'a')), {}).kind,
               Kind::Identical);
+    // Exactly at the limit a file is still read as text.
+    const auto atLimit = FileDiff::compare(tree.file("limit", QByteArray(FileDiff::textLimit, 'a')), prefix, {});
+    ASSERT_EQ(atLimit.kind, Kind::Text);
+    EXPECT_EQ(atLimit.rows.size(), 2);
 }
 
 TEST(FileDiff, Folding)

@@ -104,6 +104,12 @@ TEST(SyntaxHighlighter, HostileLinesStayFast)
     for (int i = 0; i < 20000; ++i)
         unclosed += QStringLiteral("${a");
     EXPECT_TRUE(SH::tokens(unclosed, SH::Language::Shell, unlimited).isEmpty());
+    QString escapedQuotes = QStringLiteral("\""); // JSON text inside a JSON string, never closed
+    for (int i = 0; i < 15000; ++i)
+        escapedQuotes += QStringLiteral("\\\"");
+    escapedQuotes += QStringLiteral(" x:");
+    for (const SH::Token &t : SH::tokens(escapedQuotes, SH::Language::Json, unlimited))
+        EXPECT_NE(t.kind, K::Key);
     EXPECT_LT(clock.elapsed(), 5000);
     // The cap colours only the beginning of a very long line.
     const QString longLine = QStringLiteral("let ") + QString(20000, u'x') + QStringLiteral(" let");
@@ -130,6 +136,29 @@ TEST(SyntaxHighlighter, YamlKeyRuleGivesTheKeysOfTheOriginalRule)
             if (t.kind == K::Key)
                 got = QStringLiteral("key:") + text.mid(t.location, t.length);
         EXPECT_EQ(got, expected) << line;
+    }
+}
+
+TEST(SyntaxHighlighter, JsonKeysAreTheKeysOfTheExpression)
+{
+    const QRegularExpression expression(QStringLiteral(R"(("(?:[^"\\]|\\.)*")\s*:)"),
+                                        QRegularExpression::UseUnicodePropertiesOption);
+    const char16_t alphabet[] = { u'"', u'\\', u':', u' ', u'a', u'\n', u'\t', u'\r', 0xA0, 0x2028 };
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        for (uint32_t i = 0, length = next() % 24; i < length; ++i)
+            text += QChar(alphabet[next() % std::size(alphabet)]);
+        QStringList expected, got;
+        for (auto matches = expression.globalMatch(text); matches.hasNext();) {
+            const auto match = matches.next();
+            expected << QStringLiteral("%1+%2").arg(match.capturedStart(1)).arg(match.capturedLength(1));
+        }
+        for (const SH::Token &t : SH::tokens(text, SH::Language::Json))
+            if (t.kind == K::Key)
+                got << QStringLiteral("%1+%2").arg(t.location).arg(t.length);
+        ASSERT_EQ(got, expected) << text.toStdString();
     }
 }
 

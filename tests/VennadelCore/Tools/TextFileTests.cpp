@@ -8,6 +8,9 @@
 
 #include <QFile>
 
+#include <climits>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 using VennadelTest::TempTree;
@@ -23,6 +26,17 @@ TEST(TextFile, EmptyFileAndMissingFile)
     QString error;
     EXPECT_FALSE(TextFile::open(tree.path("nope"), &error));
     EXPECT_TRUE(error.contains(tree.path("nope")));
+}
+
+TEST(TextFile, FifoOpensWithoutWaitingForAWriter)
+{
+    TempTree tree;
+    const QString fifo = tree.path("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto file = TextFile::open(fifo); // returns at once instead of blocking
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->size(), 0);
+    EXPECT_TRUE(file->read(0, 10).isEmpty());
 }
 
 TEST(TextFile, LineStartsAcrossChunkBorderMatchIndex)
@@ -78,9 +92,40 @@ TEST(TextFile, FindAcrossChunkBorderBothWays)
     EXPECT_FALSE(file->find(QStringLiteral("NEEDLE"), at + 1, false, true)); // forward from inside the match
     EXPECT_EQ(file->find(QStringLiteral("NEEDLE"), at + 1, true, true), match); // backward from just after its start
     EXPECT_FALSE(file->find(QStringLiteral("NEEDLE"), at, true, true));
-    // A needle longer than a chunk is refused at once instead of looping.
+    // A needle longer than a chunk ends at once when it isn't there.
     EXPECT_FALSE(file->find(QString(int(TextFile::chunkSize) + 1, u'.'), 0, false, true));
     EXPECT_EQ(file->findRegularExpression(QStringLiteral("N[A-Z]+E"), 0, true), match);
+}
+
+TEST(TextFile, FindsATextLongerThanAChunk)
+{
+    TempTree tree;
+    QByteArray data(TextFile::chunkSize * 2 + 1000, '.');
+    const int64_t at = 700, length = TextFile::chunkSize + 10;
+    data[qsizetype(at)] = 'X';
+    data[qsizetype(at + length - 1)] = 'Y';
+    auto file = TextFile::open(tree.file("f", data));
+    const QString needle = u'X' + QString(qsizetype(length - 2), u'.') + u'Y';
+    const TextFile::ByteRange match { at, at + length };
+    EXPECT_EQ(file->find(needle, 0, false, true), match);
+    EXPECT_EQ(file->find(needle.toLower(), 0, false, false), match);
+    EXPECT_EQ(file->find(needle, file->size(), true, true), match);
+    EXPECT_EQ(file->find(needle, at + 1, true, true), match);
+    EXPECT_FALSE(file->find(needle, at + 1, false, true));
+    EXPECT_FALSE(file->find(needle, at, true, true));
+}
+
+TEST(TextFile, BackwardFindWithoutCaseWalksAChunkOfMatchesOnce)
+{
+    // Every byte of a whole chunk is a match and the upper-case form is rare: searching for it again at each
+    // match made this take minutes instead of milliseconds.
+    TempTree tree;
+    QByteArray data(qsizetype(TextFile::chunkSize), 'e');
+    data[10] = 'E';
+    auto file = TextFile::open(tree.file("e", data));
+    const TextFile::ByteRange last { data.size() - 1, data.size() };
+    EXPECT_EQ(file->find(QStringLiteral("e"), file->size(), true, false), last);
+    EXPECT_EQ(file->find(QStringLiteral("E"), 11, true, false), (TextFile::ByteRange { 10, 11 }));
 }
 
 TEST(TextFile, NormalisationAndAsciiOnlyCaseFolding)
@@ -101,6 +146,7 @@ TEST(TextFile, TruncationAndReplacementAreNoticed)
     ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), 10), 0);
     EXPECT_EQ(file->change(1000), TextFile::Change::Shrunk);
     EXPECT_EQ(file->read(0, 1000).size(), 10); // never read past the new end
+    EXPECT_EQ(file->read(2, INT64_MAX), QByteArray(8, 'a')); // an open range to the end allocates only that
     EXPECT_TRUE(file->isStillAtItsPath());
     QFile::remove(path);
     EXPECT_FALSE(file->isStillAtItsPath());
