@@ -28,7 +28,13 @@ const char *const DamagedReason = "unknown format or damaged file";
 
 struct ReaderDeleter
 {
-    void operator()(struct archive *a) const { archive_read_free(a); }
+    int fd = -1; // the archive file, read through `fd` and closed with the reader
+    void operator()(struct archive *a) const
+    {
+        archive_read_free(a);
+        if (fd >= 0)
+            ::close(fd);
+    }
 };
 struct WriterDeleter
 {
@@ -99,11 +105,32 @@ QString libraryReason(struct archive *a)
 
 Reader openReader(const QString &archivePath, ArchiveError *error)
 {
+    // Only a regular file is read: opening a pipe named like an archive would wait for a writer for ever, and a
+    // device would never end. The open does not block; the type is checked on what was opened.
+    const int fd = ::open(QFile::encodeName(archivePath).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        const int code = errno;
+        setError(error, ArchiveError::fileSystem(fileName(archivePath), code));
+        return {};
+    }
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const bool isFolder = S_ISDIR(info.st_mode);
+        ::close(fd);
+        if (isFolder)
+            setError(error, ArchiveError::fileSystem(fileName(archivePath), EISDIR));
+        else
+            setError(error, ArchiveError::unreadable(fileName(archivePath), QString::fromLatin1(DamagedReason)));
+        return {};
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     Reader reader(archive_read_new());
+    reader.get_deleter().fd = fd;
     archive_read_support_format_all(reader.get());
     archive_read_support_filter_all(reader.get());
-    if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(), 256 * 1024)
-        != ARCHIVE_OK) {
+    if (archive_read_open_fd(reader.get(), fd, 256 * 1024) != ARCHIVE_OK) {
         const int code = archive_errno(reader.get());
         if (code == ENOENT || code == EACCES || code == EPERM || code == EISDIR)
             setError(error, ArchiveError::fileSystem(fileName(archivePath), code));

@@ -11,7 +11,13 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
 
 using VennadelTest::TempTree;
 
@@ -174,6 +180,36 @@ TEST(Archive, UnreadableAndEncryptedArchivesGiveClearErrors)
     EXPECT_FALSE(Archive::extract("secret.txt", locked, tree.path("out.txt"), {}, {}, &error));
     EXPECT_EQ(error.kind, ArchiveError::Kind::Encrypted);
     EXPECT_FALSE(tree.exists("out.txt") && !readAll(tree.path("out.txt")).isEmpty());
+}
+
+TEST(Archive, APipeNamedLikeAnArchiveIsRefusedWithoutWaiting)
+{
+    TempTree tree;
+    const QString pipe = tree.path("pipe.zip");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // Each call runs on its own thread; one stuck in opening the pipe is released by a writer and then fails.
+    auto finishes = [&](const std::function<bool(ArchiveError *)> &call, const char *what) {
+        ArchiveError error;
+        auto done = std::async(std::launch::async, [&] { return call(&error); });
+        if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+            done.wait();
+            ADD_FAILURE() << what << " waited for a writer of the pipe";
+            return;
+        }
+        EXPECT_FALSE(done.get()) << what;
+        EXPECT_EQ(error.kind, ArchiveError::Kind::Unreadable) << what;
+        EXPECT_EQ(error.name, "pipe.zip") << what;
+    };
+    finishes([&](ArchiveError *e) { return Archive::list(pipe, e).has_value(); }, "list");
+    finishes([&](ArchiveError *e) { return Archive::extract("", pipe, tree.path("out"), {}, {}, e); }, "extract");
+    finishes([&](ArchiveError *e) { return Archive::scanFiles(pipe, {}, {}, {}, e); }, "scanFiles");
+
+    ArchiveError error;
+    EXPECT_FALSE(Archive::list(tree.folder("folder.zip"), &error).has_value());
+    EXPECT_EQ(error, ArchiveError::fileSystem("folder.zip", EISDIR));
 }
 
 TEST(Archive, ExtractsAFileOrAFolderAtTheDestination)
