@@ -97,6 +97,16 @@ TEST(SpotlightSearch, RunsTheIndexOrSaysThereIsNone)
         names.insert(hit.name);
     EXPECT_EQ(names, QSet<QString>({ "Report.TXT", "report-2.txt" }));
 
+    // Any one of several masks is enough, and a path that two of them find is reported once.
+    hits.clear();
+    SpotlightSearch::run(
+        data, named("*.md; report*; *report*"), {}, [&](const SearchResult &r) { hits.append(r); }, database);
+    QStringList found;
+    for (const SearchResult &hit : hits)
+        found << hit.name;
+    found.sort();
+    EXPECT_EQ(found, (QStringList { "Report.TXT", "other.md", "report-2.txt" }));
+
     hits.clear();
     SpotlightSearch::run(
         data, named("*"), [] { return true; }, [&](const SearchResult &r) { hits.append(r); }, database);
