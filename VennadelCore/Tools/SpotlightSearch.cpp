@@ -14,12 +14,14 @@
 
 namespace {
 
-QString escapeGlob(const QString &text)
+// Escapes what the index's glob would read as pattern characters; `keepWildcards` leaves "*" and "?" as they are
+// (a mask's own wildcards), while "[", "]" and "\\" stay literal, as our own mask test takes them.
+QString escapeGlob(const QString &text, bool keepWildcards = false)
 {
     QString escaped;
     for (QChar c : text) {
-        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('[') || c == QLatin1Char(']')
-            || c == QLatin1Char('\\'))
+        const bool wildcard = c == QLatin1Char('*') || c == QLatin1Char('?');
+        if ((wildcard && !keepWildcards) || c == QLatin1Char('[') || c == QLatin1Char(']') || c == QLatin1Char('\\'))
             escaped.append(QLatin1Char('\\'));
         escaped.append(c);
     }
@@ -76,7 +78,8 @@ SpotlightSearch::Query SpotlightSearch::predicate(const SearchCriteria &criteria
         query.arguments << base + QLatin1Char('*');
     } else {
         for (const QString &mask : masks)
-            query.arguments << base + (mask.startsWith(QLatin1Char('*')) ? mask : QLatin1Char('*') + mask);
+            query.arguments << base + (mask.startsWith(QLatin1Char('*')) ? QString() : QStringLiteral("*"))
+                    + escapeGlob(mask, true);
     }
     return query;
 }
