@@ -85,7 +85,8 @@ SpotlightSearch::Query SpotlightSearch::predicate(const SearchCriteria &criteria
 }
 
 std::optional<SearchResult> SpotlightSearch::result(const QString &path, const QString &folder,
-                                                    const SearchCriteria &criteria, const QDateTime &now)
+                                                    const SearchCriteria &criteria, const QDateTime &now,
+                                                    const std::function<bool()> &isCancelled)
 {
     QString base = QDir::cleanPath(folder);
     if (!base.endsWith(QLatin1Char('/')))
@@ -131,7 +132,8 @@ std::optional<SearchResult> SpotlightSearch::result(const QString &path, const Q
     if (!masks.matches(hit.name))
         return std::nullopt;
     if (!criteria.containingText.isEmpty()
-        && (hit.isDirectory || !FileSearch::contains(path, FileSearch::Needle::fromText(criteria.containingText), {})))
+        && (hit.isDirectory
+            || !FileSearch::contains(path, FileSearch::Needle::fromText(criteria.containingText), isCancelled)))
         return std::nullopt;
     return hit;
 }
@@ -175,7 +177,7 @@ SpotlightSearch::Outcome SpotlightSearch::run(const QString &folder, const Searc
                     return;
                 seen.insert(raw);
             }
-            if (const auto hit = result(QFile::decodeName(raw), folder, criteria, now))
+            if (const auto hit = result(QFile::decodeName(raw), folder, criteria, now, isCancelled))
                 found(*hit);
         };
         auto deliver = [&](bool atEnd) {

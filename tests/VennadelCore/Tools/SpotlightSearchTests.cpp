@@ -71,6 +71,14 @@ TEST(SpotlightSearch, FoundPathsAreCheckedAgain)
     EXPECT_TRUE(SpotlightSearch::result(root + "/a.txt", root, content, now));
     content.containingText = "absent";
     EXPECT_FALSE(SpotlightSearch::result(root + "/a.txt", root, content, now));
+
+    // The content test of a large file stops when the search is cancelled, and the path is then left out.
+    tree.file("big.txt", QByteArray(3 * 1048576, 'x') + "needle");
+    content.containingText = "needle";
+    EXPECT_TRUE(SpotlightSearch::result(root + "/big.txt", root, content, now));
+    int asked = 0;
+    EXPECT_FALSE(SpotlightSearch::result(root + "/big.txt", root, content, now, [&] { return ++asked > 1; }));
+    EXPECT_EQ(asked, 2);
 }
 
 TEST(SpotlightSearch, RunsTheIndexOrSaysThereIsNone)
