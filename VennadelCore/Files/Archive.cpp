@@ -105,25 +105,27 @@ QString libraryReason(struct archive *a)
 
 Reader openReader(const QString &archivePath, ArchiveError *error)
 {
+    // Failing to open the archive is a failure to read it, told with the system's reason.
+    const auto fail = [&](int code) {
+        setError(error, ArchiveError::unreadable(fileName(archivePath), QString::fromLocal8Bit(std::strerror(code))));
+        return Reader();
+    };
     // Only a regular file is read: opening a pipe named like an archive would wait for a writer for ever, and a
     // device would never end. The open does not block; the type is checked on what was opened.
     const int fd = ::open(QFile::encodeName(archivePath).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        const int code = errno;
-        setError(error, ArchiveError::fileSystem(fileName(archivePath), code));
-        return {};
-    }
-    struct stat info
-    {
-    };
+    if (fd < 0)
+        return fail(errno);
+    struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const bool isFolder = S_ISDIR(info.st_mode);
+        const int code = errno;
         ::close(fd);
-        if (isFolder)
-            setError(error, ArchiveError::fileSystem(fileName(archivePath), EISDIR));
-        else
+        if (S_ISDIR(info.st_mode))
+            return fail(EISDIR);
+        if (!S_ISREG(info.st_mode) && info.st_mode != 0) {
             setError(error, ArchiveError::unreadable(fileName(archivePath), QString::fromLatin1(DamagedReason)));
-        return {};
+            return {};
+        }
+        return fail(code);
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     Reader reader(archive_read_new());
@@ -131,11 +133,7 @@ Reader openReader(const QString &archivePath, ArchiveError *error)
     archive_read_support_format_all(reader.get());
     archive_read_support_filter_all(reader.get());
     if (archive_read_open_fd(reader.get(), fd, 256 * 1024) != ARCHIVE_OK) {
-        const int code = archive_errno(reader.get());
-        if (code == ENOENT || code == EACCES || code == EPERM || code == EISDIR)
-            setError(error, ArchiveError::fileSystem(fileName(archivePath), code));
-        else
-            setError(error, ArchiveError::unreadable(fileName(archivePath), libraryReason(reader.get())));
+        setError(error, ArchiveError::unreadable(fileName(archivePath), libraryReason(reader.get())));
         return {};
     }
     return reader;

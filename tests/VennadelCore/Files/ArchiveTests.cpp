@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <future>
 
@@ -172,6 +173,10 @@ TEST(Archive, UnreadableAndEncryptedArchivesGiveClearErrors)
     EXPECT_EQ(error.kind, ArchiveError::Kind::Unreadable);
     EXPECT_TRUE(error.description().startsWith("“junk.zip” can't be read: ")) << error.description().toStdString();
 
+    // An archive that cannot be opened is one that cannot be read, with the system's reason.
+    EXPECT_FALSE(Archive::list(tree.path("gone.zip"), &error).has_value());
+    EXPECT_EQ(error.description(), "“gone.zip” can't be read: " + QString::fromLocal8Bit(std::strerror(ENOENT)));
+
     const QString locked = tree.path("locked.zip");
     makeArchive(locked, Format::EncryptedZip, { { "secret.txt", "top secret" } });
     EXPECT_FALSE(Archive::list(locked, &error).has_value());
@@ -209,7 +214,7 @@ TEST(Archive, APipeNamedLikeAnArchiveIsRefusedWithoutWaiting)
 
     ArchiveError error;
     EXPECT_FALSE(Archive::list(tree.folder("folder.zip"), &error).has_value());
-    EXPECT_EQ(error, ArchiveError::fileSystem("folder.zip", EISDIR));
+    EXPECT_EQ(error, ArchiveError::unreadable("folder.zip", QString::fromLocal8Bit(std::strerror(EISDIR))));
 }
 
 TEST(Archive, ExtractsAFileOrAFolderAtTheDestination)
