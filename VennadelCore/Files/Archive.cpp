@@ -139,31 +139,30 @@ Reader openReader(const QString &archivePath, ArchiveError *error)
     return reader;
 }
 
+// A text of an entry, in UTF-8 where the archive gives it so, else in the local encoding.
+QString entryText(struct archive_entry *entry, const char *(*utf8)(struct archive_entry *),
+                  const char *(*local)(struct archive_entry *))
+{
+    if (const char *text = utf8(entry))
+        return QString::fromUtf8(text);
+    if (const char *text = local(entry))
+        return QString::fromLocal8Bit(text);
+    return {};
+}
+
 QString rawPath(struct archive_entry *entry)
 {
-    if (const char *utf8 = archive_entry_pathname_utf8(entry))
-        return QString::fromUtf8(utf8);
-    if (const char *local = archive_entry_pathname(entry))
-        return QString::fromLocal8Bit(local);
-    return {};
+    return entryText(entry, archive_entry_pathname_utf8, archive_entry_pathname);
 }
 
 QString linkText(struct archive_entry *entry)
 {
-    if (const char *utf8 = archive_entry_symlink_utf8(entry))
-        return QString::fromUtf8(utf8);
-    if (const char *local = archive_entry_symlink(entry))
-        return QString::fromLocal8Bit(local);
-    return {};
+    return entryText(entry, archive_entry_symlink_utf8, archive_entry_symlink);
 }
 
 QString hardlinkText(struct archive_entry *entry)
 {
-    if (const char *utf8 = archive_entry_hardlink_utf8(entry))
-        return QString::fromUtf8(utf8);
-    if (const char *local = archive_entry_hardlink(entry))
-        return QString::fromLocal8Bit(local);
-    return {};
+    return entryText(entry, archive_entry_hardlink_utf8, archive_entry_hardlink);
 }
 
 bool isEncrypted(struct archive_entry *entry)
