@@ -298,6 +298,36 @@ TEST(Archive, ACraftedArchiveWritesNothingOutsideTheTarget)
         EXPECT_TRUE(refused.contains(path)) << path << " in " << refused.join(", ").toStdString();
 }
 
+TEST(Archive, ExtractedFilesKeepTheirPermissionsWithoutSetIdBits)
+{
+    TempTree tree;
+    const QString tarball = tree.path("modes.tar");
+    struct archive *a = archive_write_new();
+    archive_write_set_format_pax_restricted(a);
+    ASSERT_EQ(archive_write_open_filename(a, QFile::encodeName(tarball).constData()), ARCHIVE_OK);
+    for (const auto &[name, mode] : { std::pair { "tool", 06755 }, std::pair { "script", 0750 } }) {
+        struct archive_entry *e = archive_entry_new();
+        archive_entry_set_pathname(e, name);
+        archive_entry_set_filetype(e, AE_IFREG);
+        archive_entry_set_perm(e, mode_t(mode));
+        archive_entry_set_size(e, 1);
+        archive_write_header(a, e);
+        archive_write_data(a, "x", 1);
+        archive_entry_free(e);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+
+    ASSERT_TRUE(Archive::extract("", tarball, tree.path("out")));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat info;
+    ASSERT_EQ(::stat(QFile::encodeName(tree.path("out/tool")).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0755u & ~mask);
+    ASSERT_EQ(::stat(QFile::encodeName(tree.path("out/script")).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0750u & ~mask);
+}
+
 TEST(Archive, AFileEntryIsNeverWrittenThroughAnEarlierLinkEntry)
 {
     TempTree tree;
