@@ -667,7 +667,8 @@ std::optional<QString> Archive::normalisedPath(const QString &raw)
     return parts.join('/');
 }
 
-std::optional<ArchiveEntries> Archive::list(const QString &archivePath, ArchiveError *error, QStringList *skipped)
+std::optional<ArchiveEntries> Archive::list(const QString &archivePath, ArchiveError *error, QStringList *skipped,
+                                            const IsCancelled &isCancelled)
 {
     Reader reader = openReader(archivePath, error);
     if (!reader)
@@ -676,6 +677,10 @@ std::optional<ArchiveEntries> Archive::list(const QString &archivePath, ArchiveE
     QHash<QString, qsizetype> folders; // folder path -> index in `entries`
     struct archive_entry *entry = nullptr;
     for (;;) {
+        if (isCancelled && isCancelled()) {
+            setError(error, ArchiveError::cancelled());
+            return std::nullopt;
+        }
         const int r = archive_read_next_header(reader.get(), &entry);
         if (r == ARCHIVE_EOF)
             break;

@@ -490,7 +490,7 @@ void FileSearch::searchArchive(const QString &archivePath, const SearchCriteria 
     };
 
     if (!needle) {
-        const auto entries = Archive::list(archivePath);
+        const auto entries = Archive::list(archivePath, nullptr, nullptr, isCancelled);
         if (!entries)
             return;
         for (const ArchiveEntry &entry : *entries) {

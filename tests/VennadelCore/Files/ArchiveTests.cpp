@@ -164,6 +164,22 @@ TEST(Archive, ListAddsImpliedFoldersAndCleansPaths)
     EXPECT_EQ(Archive::size("do", *entries), 0);
 }
 
+TEST(Archive, ACancelledListingGivesNothingAndStopsReading)
+{
+    TempTree tree;
+    const QString tgz = tree.path("many.tar.gz");
+    std::vector<Spec> specs;
+    for (int i = 0; i < 50; ++i)
+        specs.emplace_back(QByteArray("f") + QByteArray::number(i), "x");
+    makeArchive(tgz, Format::TarGz, specs);
+    int asked = 0;
+    ArchiveError error;
+    EXPECT_FALSE(Archive::list(tgz, &error, nullptr, [&] { return ++asked == 4; }).has_value());
+    EXPECT_EQ(error.kind, ArchiveError::Kind::Cancelled);
+    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(Archive::list(tgz, nullptr, nullptr, [] { return false; })->size(), 50);
+}
+
 TEST(Archive, UnreadableAndEncryptedArchivesGiveClearErrors)
 {
     TempTree tree;
