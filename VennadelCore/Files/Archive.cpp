@@ -28,7 +28,13 @@ const char *const DamagedReason = "unknown format or damaged file";
 
 struct ReaderDeleter
 {
-    void operator()(struct archive *a) const { archive_read_free(a); }
+    int fd = -1; // the archive file, read through `fd` and closed with the reader
+    void operator()(struct archive *a) const
+    {
+        archive_read_free(a);
+        if (fd >= 0)
+            ::close(fd);
+    }
 };
 struct WriterDeleter
 {
@@ -99,46 +105,64 @@ QString libraryReason(struct archive *a)
 
 Reader openReader(const QString &archivePath, ArchiveError *error)
 {
+    // Failing to open the archive is a failure to read it, told with the system's reason.
+    const auto fail = [&](int code) {
+        setError(error, ArchiveError::unreadable(fileName(archivePath), QString::fromLocal8Bit(std::strerror(code))));
+        return Reader();
+    };
+    // Only a regular file is read: opening a pipe named like an archive would wait for a writer for ever, and a
+    // device would never end. The open does not block; the type is checked on what was opened.
+    const int fd = ::open(QFile::encodeName(archivePath).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return fail(errno);
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int code = errno;
+        ::close(fd);
+        if (S_ISDIR(info.st_mode))
+            return fail(EISDIR);
+        if (!S_ISREG(info.st_mode) && info.st_mode != 0) {
+            setError(error, ArchiveError::unreadable(fileName(archivePath), QString::fromLatin1(DamagedReason)));
+            return {};
+        }
+        return fail(code);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     Reader reader(archive_read_new());
+    reader.get_deleter().fd = fd;
     archive_read_support_format_all(reader.get());
     archive_read_support_filter_all(reader.get());
-    if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(), 256 * 1024)
-        != ARCHIVE_OK) {
-        const int code = archive_errno(reader.get());
-        if (code == ENOENT || code == EACCES || code == EPERM || code == EISDIR)
-            setError(error, ArchiveError::fileSystem(fileName(archivePath), code));
-        else
-            setError(error, ArchiveError::unreadable(fileName(archivePath), libraryReason(reader.get())));
+    if (archive_read_open_fd(reader.get(), fd, 256 * 1024) != ARCHIVE_OK) {
+        setError(error, ArchiveError::unreadable(fileName(archivePath), libraryReason(reader.get())));
         return {};
     }
     return reader;
 }
 
+// A text of an entry, in UTF-8 where the archive gives it so, else in the local encoding.
+QString entryText(struct archive_entry *entry, const char *(*utf8)(struct archive_entry *),
+                  const char *(*local)(struct archive_entry *))
+{
+    if (const char *text = utf8(entry))
+        return QString::fromUtf8(text);
+    if (const char *text = local(entry))
+        return QString::fromLocal8Bit(text);
+    return {};
+}
+
 QString rawPath(struct archive_entry *entry)
 {
-    if (const char *utf8 = archive_entry_pathname_utf8(entry))
-        return QString::fromUtf8(utf8);
-    if (const char *local = archive_entry_pathname(entry))
-        return QString::fromLocal8Bit(local);
-    return {};
+    return entryText(entry, archive_entry_pathname_utf8, archive_entry_pathname);
 }
 
 QString linkText(struct archive_entry *entry)
 {
-    if (const char *utf8 = archive_entry_symlink_utf8(entry))
-        return QString::fromUtf8(utf8);
-    if (const char *local = archive_entry_symlink(entry))
-        return QString::fromLocal8Bit(local);
-    return {};
+    return entryText(entry, archive_entry_symlink_utf8, archive_entry_symlink);
 }
 
 QString hardlinkText(struct archive_entry *entry)
 {
-    if (const char *utf8 = archive_entry_hardlink_utf8(entry))
-        return QString::fromUtf8(utf8);
-    if (const char *local = archive_entry_hardlink(entry))
-        return QString::fromLocal8Bit(local);
-    return {};
+    return entryText(entry, archive_entry_hardlink_utf8, archive_entry_hardlink);
 }
 
 bool isEncrypted(struct archive_entry *entry)
@@ -643,7 +667,8 @@ std::optional<QString> Archive::normalisedPath(const QString &raw)
     return parts.join('/');
 }
 
-std::optional<ArchiveEntries> Archive::list(const QString &archivePath, ArchiveError *error, QStringList *skipped)
+std::optional<ArchiveEntries> Archive::list(const QString &archivePath, ArchiveError *error, QStringList *skipped,
+                                            const IsCancelled &isCancelled)
 {
     Reader reader = openReader(archivePath, error);
     if (!reader)
@@ -652,6 +677,10 @@ std::optional<ArchiveEntries> Archive::list(const QString &archivePath, ArchiveE
     QHash<QString, qsizetype> folders; // folder path -> index in `entries`
     struct archive_entry *entry = nullptr;
     for (;;) {
+        if (isCancelled && isCancelled()) {
+            setError(error, ArchiveError::cancelled());
+            return std::nullopt;
+        }
         const int r = archive_read_next_header(reader.get(), &entry);
         if (r == ARCHIVE_EOF)
             break;

@@ -31,8 +31,10 @@ public:
 
     // Every entry in archive order, with the parent folders that the archive does not store added as folder
     // entries. Entries whose path is unsafe ("..", device files) are left out and named in `skipped`.
+    // `isCancelled` is asked before each entry; once it answers true the listing gives nothing (with
+    // `ArchiveError::Kind::Cancelled`).
     static std::optional<ArchiveEntries> list(const QString &archivePath, ArchiveError *error = nullptr,
-                                              QStringList *skipped = nullptr);
+                                              QStringList *skipped = nullptr, const IsCancelled &isCancelled = {});
 
     // The entries whose parent folder is `folderPath` ("" for the root), in their order.
     static ArchiveEntries children(const QString &folderPath, const ArchiveEntries &entries);

@@ -258,24 +258,7 @@ private:
     void arrange()
     {
         m_sorter.sort();
-        const size_t n = size_t(m_items.size());
-        std::vector<bool> placed(n, false);
-        for (size_t start = 0; start < n; ++start) {
-            if (placed[start])
-                continue;
-            FileItem held = std::move(m_items[qsizetype(start)]);
-            size_t at = start;
-            for (;;) {
-                placed[at] = true;
-                const size_t from = m_sorter.indexAt(qsizetype(at));
-                if (from == start) {
-                    m_items[qsizetype(at)] = std::move(held);
-                    break;
-                }
-                m_items[qsizetype(at)] = std::move(m_items[qsizetype(from)]);
-                at = from;
-            }
-        }
+        m_sorter.arrange(m_items);
         m_sorter.renumber();
     }
 

@@ -306,6 +306,29 @@ void FileSort::Sorter::renumber()
         m_records[i].index = quint32(i) | (m_records[i].index & FileFlag);
 }
 
+void FileSort::Sorter::arrange(QList<FileItem> &items) const
+{
+    // Follow the permutation's cycles, moving each item once.
+    const size_t n = size_t(items.size());
+    std::vector<bool> placed(n, false);
+    for (size_t start = 0; start < n; ++start) {
+        if (placed[start])
+            continue;
+        FileItem held = std::move(items[qsizetype(start)]);
+        size_t at = start;
+        for (;;) {
+            placed[at] = true;
+            const size_t from = indexAt(qsizetype(at));
+            if (from == start) {
+                items[qsizetype(at)] = std::move(held);
+                break;
+            }
+            items[qsizetype(at)] = std::move(items[qsizetype(from)]);
+            at = from;
+        }
+    }
+}
+
 void FileSort::Sorter::sort()
 {
     if (m_sorted == size_t(m_records.size()))
@@ -377,24 +400,6 @@ QList<FileItem> FileSort::apply(QList<FileItem> &&items) const
     Sorter sorter(*this);
     sorter.appendAll(items);
     sorter.sort();
-    // Follow the permutation's cycles, moving each item once.
-    const size_t n = size_t(items.size());
-    std::vector<bool> placed(n, false);
-    for (size_t start = 0; start < n; ++start) {
-        if (placed[start])
-            continue;
-        FileItem held = std::move(items[qsizetype(start)]);
-        size_t at = start;
-        for (;;) {
-            placed[at] = true;
-            const size_t from = sorter.indexAt(qsizetype(at));
-            if (from == start) {
-                items[qsizetype(at)] = std::move(held);
-                break;
-            }
-            items[qsizetype(at)] = std::move(items[qsizetype(from)]);
-            at = from;
-        }
-    }
+    sorter.arrange(items);
     return std::move(items);
 }

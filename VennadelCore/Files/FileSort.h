@@ -73,6 +73,9 @@ public:
         quint32 indexAt(qsizetype position) const { return m_records[position].index & ~FileFlag; }
         // After the caller has put its items into the sorted order: position i now holds the item appended as i.
         void renumber();
+        // Moves `items` (the appended ones, in appending order) into the sorted order, each item once (after
+        // `sort()`); `renumber()` then makes the order of the moved list the appending order.
+        void arrange(QList<FileItem> &items) const;
 
     private:
         // 24 bytes: the size or date and the first key bytes for most comparisons, where the whole key lies in

@@ -30,17 +30,6 @@ bool isTrimmedSpace(QChar c)
     return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
 }
 
-QString trimSpaces(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isTrimmedSpace(text.at(start)))
-        ++start;
-    while (end > start && isTrimmedSpace(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
-
 QStringList graphemes(const QString &text)
 {
     QStringList clusters;
@@ -352,14 +341,33 @@ bool FileSearch::contains(const QString &file, const Needle &needle, const IsCan
 
 // MARK: Masks
 
+QString FileSearch::trimSpaces(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isTrimmedSpace(text.at(start)))
+        ++start;
+    while (end > start && isTrimmedSpace(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}
+
+QStringList FileSearch::maskPieces(const QString &masks)
+{
+    QStringList pieces;
+    static const QRegularExpression separators(QStringLiteral("[;,]"));
+    for (const QString &raw : masks.split(separators, Qt::SkipEmptyParts)) {
+        QString piece = trimSpaces(raw);
+        if (!piece.isEmpty())
+            pieces.append(std::move(piece));
+    }
+    return pieces;
+}
+
 QStringList FileSearch::parse(const QString &masks)
 {
     QStringList result;
-    static const QRegularExpression separators(QStringLiteral("[;,]"));
-    for (const QString &raw : masks.split(separators, Qt::SkipEmptyParts)) {
-        const QString piece = trimSpaces(raw);
-        if (piece.isEmpty())
-            continue;
+    for (const QString &piece : maskPieces(masks)) {
         if (piece == QLatin1String("*"))
             return {};
         if (piece.contains(QLatin1Char('*')) || piece.contains(QLatin1Char('?')))
@@ -482,7 +490,7 @@ void FileSearch::searchArchive(const QString &archivePath, const SearchCriteria 
     };
 
     if (!needle) {
-        const auto entries = Archive::list(archivePath);
+        const auto entries = Archive::list(archivePath, nullptr, nullptr, isCancelled);
         if (!entries)
             return;
         for (const ArchiveEntry &entry : *entries) {

@@ -71,6 +71,11 @@ public:
                     const Found &found);
 
     static QStringList parse(const QString &masks);
+    // The pieces of a masks text, as both the search and the selection masks read it: split at ";" and ",",
+    // each trimmed of blanks, tabs and the other Unicode space separators (not line breaks), empty ones dropped.
+    static QStringList maskPieces(const QString &masks);
+    // `text` without blanks, tabs and the other Unicode space separators at either end (line breaks stay).
+    static QString trimSpaces(const QString &text);
     static bool matches(const QString &name, const QString &mask);
 
     static bool contains(const QString &file, const Needle &needle, const IsCancelled &isCancelled);

@@ -2,8 +2,6 @@
 
 #include "Tools/FileSearch.h"
 
-#include <QRegularExpression>
-
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
@@ -18,25 +16,9 @@ struct SelectionMask::Compiled
     }
 };
 
-namespace {
-
-QString trimSpaces(const QString &text)
-{
-    auto isSpace = [](QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; };
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isSpace(text.at(start)))
-        ++start;
-    while (end > start && isSpace(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
-
-} // namespace
-
 std::optional<SelectionMask> SelectionMask::make(const QString &text, bool isRegularExpression)
 {
-    const QString trimmed = trimSpaces(text);
+    const QString trimmed = FileSearch::trimSpaces(text);
     if (trimmed.isEmpty())
         return std::nullopt;
     SelectionMask mask;
@@ -57,12 +39,8 @@ std::optional<SelectionMask> SelectionMask::make(const QString &text, bool isReg
         mask.m_compiled = std::move(compiled);
         return mask;
     }
-    static const QRegularExpression separators(QStringLiteral("[;,]"));
     QStringList masks;
-    for (const QString &raw : trimmed.split(separators, Qt::SkipEmptyParts)) {
-        QString piece = trimSpaces(raw);
-        if (piece.isEmpty())
-            continue;
+    for (QString piece : FileSearch::maskPieces(trimmed)) {
         if (!piece.contains(QLatin1Char('*')) && !piece.contains(QLatin1Char('?'))) {
             if (piece.startsWith(QLatin1Char('.')))
                 piece.remove(0, 1);

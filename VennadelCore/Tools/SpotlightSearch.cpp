@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <fcntl.h>
@@ -13,12 +14,14 @@
 
 namespace {
 
-QString escapeGlob(const QString &text)
+// Escapes what the index's glob would read as pattern characters; `keepWildcards` leaves "*" and "?" as they are
+// (a mask's own wildcards), while "[", "]" and "\\" stay literal, as our own mask test takes them.
+QString escapeGlob(const QString &text, bool keepWildcards = false)
 {
     QString escaped;
     for (QChar c : text) {
-        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('[') || c == QLatin1Char(']')
-            || c == QLatin1Char('\\'))
+        const bool wildcard = c == QLatin1Char('*') || c == QLatin1Char('?');
+        if ((wildcard && !keepWildcards) || c == QLatin1Char('[') || c == QLatin1Char(']') || c == QLatin1Char('\\'))
             escaped.append(QLatin1Char('\\'));
         escaped.append(c);
     }
@@ -75,13 +78,15 @@ SpotlightSearch::Query SpotlightSearch::predicate(const SearchCriteria &criteria
         query.arguments << base + QLatin1Char('*');
     } else {
         for (const QString &mask : masks)
-            query.arguments << base + (mask.startsWith(QLatin1Char('*')) ? mask : QLatin1Char('*') + mask);
+            query.arguments << base + (mask.startsWith(QLatin1Char('*')) ? QString() : QStringLiteral("*"))
+                    + escapeGlob(mask, true);
     }
     return query;
 }
 
 std::optional<SearchResult> SpotlightSearch::result(const QString &path, const QString &folder,
-                                                    const SearchCriteria &criteria, const QDateTime &now)
+                                                    const SearchCriteria &criteria, const QDateTime &now,
+                                                    const std::function<bool()> &isCancelled)
 {
     QString base = QDir::cleanPath(folder);
     if (!base.endsWith(QLatin1Char('/')))
@@ -127,7 +132,8 @@ std::optional<SearchResult> SpotlightSearch::result(const QString &path, const Q
     if (!masks.matches(hit.name))
         return std::nullopt;
     if (!criteria.containingText.isEmpty()
-        && (hit.isDirectory || !FileSearch::contains(path, FileSearch::Needle::fromText(criteria.containingText), {})))
+        && (hit.isDirectory
+            || !FileSearch::contains(path, FileSearch::Needle::fromText(criteria.containingText), isCancelled)))
         return std::nullopt;
     return hit;
 }
@@ -145,69 +151,85 @@ SpotlightSearch::Outcome SpotlightSearch::run(const QString &folder, const Searc
         return outcome;
     }
     const Query query = predicate(criteria, folder, database, program);
-    QProcess process;
-    process.setProgram(query.program);
-    process.setArguments(query.arguments);
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted(5000)) {
-        outcome.message =
-            CoreText::translate(QStringLiteral("No file index is available: the index could not be asked."));
-        return outcome;
-    }
+    // plocate gives the paths that match all of its patterns, where the masks mean any one of them: the index is
+    // asked once per pattern, and a path found again is not reported twice.
+    const qsizetype endOfOptions = query.arguments.indexOf(QStringLiteral("--")) + 1;
+    const QStringList options = query.arguments.mid(0, endOfOptions);
+    const QStringList patterns = query.arguments.mid(endOfOptions);
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    QByteArray pending;
+    QSet<QByteArray> seen;
     bool cancelled = false;
-    auto deliver = [&](bool atEnd) {
-        qsizetype start = 0;
+    for (const QString &pattern : patterns) {
+        QProcess process;
+        process.setProgram(query.program);
+        process.setArguments(options + QStringList { pattern });
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.start(QIODevice::ReadOnly);
+        if (!process.waitForStarted(5000)) {
+            outcome.message =
+                CoreText::translate(QStringLiteral("No file index is available: the index could not be asked."));
+            return outcome;
+        }
+        QByteArray pending;
+        auto take = [&](const QByteArray &raw) {
+            if (patterns.size() > 1) {
+                if (seen.contains(raw))
+                    return;
+                seen.insert(raw);
+            }
+            if (const auto hit = result(QFile::decodeName(raw), folder, criteria, now, isCancelled))
+                found(*hit);
+        };
+        auto deliver = [&](bool atEnd) {
+            qsizetype start = 0;
+            for (;;) {
+                const qsizetype end = pending.indexOf('\0', start);
+                if (end < 0)
+                    break;
+                if (isCancelled && isCancelled()) {
+                    cancelled = true;
+                    return;
+                }
+                take(pending.mid(start, end - start));
+                start = end + 1;
+            }
+            pending.remove(0, start);
+            if (atEnd && !pending.isEmpty() && !(isCancelled && isCancelled())) {
+                take(pending);
+                pending.clear();
+            }
+        };
         for (;;) {
-            const qsizetype end = pending.indexOf('\0', start);
-            if (end < 0)
-                break;
             if (isCancelled && isCancelled()) {
                 cancelled = true;
-                return;
+                break;
             }
-            const QString path = QFile::decodeName(pending.mid(start, end - start));
-            if (const auto hit = result(path, folder, criteria, now))
-                found(*hit);
-            start = end + 1;
+            const bool more = process.waitForReadyRead(50);
+            pending.append(process.readAllStandardOutput());
+            deliver(false);
+            if (cancelled)
+                break;
+            if (!more && process.state() == QProcess::NotRunning)
+                break;
         }
-        pending.remove(0, start);
-        if (atEnd && !pending.isEmpty() && !(isCancelled && isCancelled())) {
-            if (const auto hit = result(QFile::decodeName(pending), folder, criteria, now))
-                found(*hit);
-            pending.clear();
+        if (cancelled) {
+            process.kill();
+            process.waitForFinished(1000);
+            outcome.indexAvailable = true;
+            return outcome;
         }
-    };
-    for (;;) {
-        if (isCancelled && isCancelled()) {
-            cancelled = true;
-            break;
-        }
-        const bool more = process.waitForReadyRead(50);
+        process.waitForFinished(5000);
         pending.append(process.readAllStandardOutput());
-        deliver(false);
+        deliver(true);
+        const QByteArray errors = process.readAllStandardError();
+        if (process.exitStatus() != QProcess::NormalExit
+            || (process.exitCode() != 0 && (errors.contains("database") || errors.contains("No such file")))) {
+            outcome.message = CoreText::translate(QStringLiteral(
+                "No file index is available: the index has not been built (run updatedb). Search without the index."));
+            return outcome;
+        }
         if (cancelled)
             break;
-        if (!more && process.state() == QProcess::NotRunning)
-            break;
-    }
-    if (cancelled) {
-        process.kill();
-        process.waitForFinished(1000);
-        outcome.indexAvailable = true;
-        return outcome;
-    }
-    process.waitForFinished(5000);
-    pending.append(process.readAllStandardOutput());
-    deliver(true);
-    const QByteArray errors = process.readAllStandardError();
-    if (process.exitStatus() != QProcess::NormalExit
-        || (process.exitCode() != 0 && (errors.contains("database") || errors.contains("No such file")))) {
-        outcome.message = CoreText::translate(QStringLiteral(
-            "No file index is available: the index has not been built (run updatedb). Search without the index."));
-        return outcome;
     }
     outcome.indexAvailable = true;
     return outcome;

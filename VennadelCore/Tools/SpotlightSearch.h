@@ -39,9 +39,11 @@ public:
     static Query predicate(const SearchCriteria &criteria, const QString &folder, const QString &database = {},
                            const QString &program = locateProgram());
 
-    // The hit for a path the index found, or nothing when the path is to be left out.
+    // The hit for a path the index found, or nothing when the path is to be left out. `isCancelled` is asked
+    // before each piece read for a content test; once it answers true the path is left out.
     static std::optional<SearchResult> result(const QString &path, const QString &folder,
-                                              const SearchCriteria &criteria, const QDateTime &now);
+                                              const SearchCriteria &criteria, const QDateTime &now,
+                                              const std::function<bool()> &isCancelled = {});
 
     // Runs the query and reports every hit that passes `result` on the calling thread. `isCancelled` is asked
     // before each path and while waiting for the index.

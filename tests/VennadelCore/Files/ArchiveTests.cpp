@@ -11,7 +11,14 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <future>
 
 using VennadelTest::TempTree;
 
@@ -157,6 +164,22 @@ TEST(Archive, ListAddsImpliedFoldersAndCleansPaths)
     EXPECT_EQ(Archive::size("do", *entries), 0);
 }
 
+TEST(Archive, ACancelledListingGivesNothingAndStopsReading)
+{
+    TempTree tree;
+    const QString tgz = tree.path("many.tar.gz");
+    std::vector<Spec> specs;
+    for (int i = 0; i < 50; ++i)
+        specs.emplace_back(QByteArray("f") + QByteArray::number(i), "x");
+    makeArchive(tgz, Format::TarGz, specs);
+    int asked = 0;
+    ArchiveError error;
+    EXPECT_FALSE(Archive::list(tgz, &error, nullptr, [&] { return ++asked == 4; }).has_value());
+    EXPECT_EQ(error.kind, ArchiveError::Kind::Cancelled);
+    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(Archive::list(tgz, nullptr, nullptr, [] { return false; })->size(), 50);
+}
+
 TEST(Archive, UnreadableAndEncryptedArchivesGiveClearErrors)
 {
     TempTree tree;
@@ -166,6 +189,10 @@ TEST(Archive, UnreadableAndEncryptedArchivesGiveClearErrors)
     EXPECT_EQ(error.kind, ArchiveError::Kind::Unreadable);
     EXPECT_TRUE(error.description().startsWith("“junk.zip” can't be read: ")) << error.description().toStdString();
 
+    // An archive that cannot be opened is one that cannot be read, with the system's reason.
+    EXPECT_FALSE(Archive::list(tree.path("gone.zip"), &error).has_value());
+    EXPECT_EQ(error.description(), "“gone.zip” can't be read: " + QString::fromLocal8Bit(std::strerror(ENOENT)));
+
     const QString locked = tree.path("locked.zip");
     makeArchive(locked, Format::EncryptedZip, { { "secret.txt", "top secret" } });
     EXPECT_FALSE(Archive::list(locked, &error).has_value());
@@ -174,6 +201,36 @@ TEST(Archive, UnreadableAndEncryptedArchivesGiveClearErrors)
     EXPECT_FALSE(Archive::extract("secret.txt", locked, tree.path("out.txt"), {}, {}, &error));
     EXPECT_EQ(error.kind, ArchiveError::Kind::Encrypted);
     EXPECT_FALSE(tree.exists("out.txt") && !readAll(tree.path("out.txt")).isEmpty());
+}
+
+TEST(Archive, APipeNamedLikeAnArchiveIsRefusedWithoutWaiting)
+{
+    TempTree tree;
+    const QString pipe = tree.path("pipe.zip");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // Each call runs on its own thread; one stuck in opening the pipe is released by a writer and then fails.
+    auto finishes = [&](const std::function<bool(ArchiveError *)> &call, const char *what) {
+        ArchiveError error;
+        auto done = std::async(std::launch::async, [&] { return call(&error); });
+        if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+            done.wait();
+            ADD_FAILURE() << what << " waited for a writer of the pipe";
+            return;
+        }
+        EXPECT_FALSE(done.get()) << what;
+        EXPECT_EQ(error.kind, ArchiveError::Kind::Unreadable) << what;
+        EXPECT_EQ(error.name, "pipe.zip") << what;
+    };
+    finishes([&](ArchiveError *e) { return Archive::list(pipe, e).has_value(); }, "list");
+    finishes([&](ArchiveError *e) { return Archive::extract("", pipe, tree.path("out"), {}, {}, e); }, "extract");
+    finishes([&](ArchiveError *e) { return Archive::scanFiles(pipe, {}, {}, {}, e); }, "scanFiles");
+
+    ArchiveError error;
+    EXPECT_FALSE(Archive::list(tree.folder("folder.zip"), &error).has_value());
+    EXPECT_EQ(error, ArchiveError::unreadable("folder.zip", QString::fromLocal8Bit(std::strerror(EISDIR))));
 }
 
 TEST(Archive, ExtractsAFileOrAFolderAtTheDestination)
@@ -255,6 +312,36 @@ TEST(Archive, ACraftedArchiveWritesNothingOutsideTheTarget)
     EXPECT_FALSE(QFileInfo::exists(tree.path("target/pipe")));
     for (const char *path : { "../escape.txt", "a/../../escape2.txt", "out", "up", "inner", "pipe", "hard" })
         EXPECT_TRUE(refused.contains(path)) << path << " in " << refused.join(", ").toStdString();
+}
+
+TEST(Archive, ExtractedFilesKeepTheirPermissionsWithoutSetIdBits)
+{
+    TempTree tree;
+    const QString tarball = tree.path("modes.tar");
+    struct archive *a = archive_write_new();
+    archive_write_set_format_pax_restricted(a);
+    ASSERT_EQ(archive_write_open_filename(a, QFile::encodeName(tarball).constData()), ARCHIVE_OK);
+    for (const auto &[name, mode] : { std::pair { "tool", 06755 }, std::pair { "script", 0750 } }) {
+        struct archive_entry *e = archive_entry_new();
+        archive_entry_set_pathname(e, name);
+        archive_entry_set_filetype(e, AE_IFREG);
+        archive_entry_set_perm(e, mode_t(mode));
+        archive_entry_set_size(e, 1);
+        archive_write_header(a, e);
+        archive_write_data(a, "x", 1);
+        archive_entry_free(e);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+
+    ASSERT_TRUE(Archive::extract("", tarball, tree.path("out")));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat info;
+    ASSERT_EQ(::stat(QFile::encodeName(tree.path("out/tool")).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0755u & ~mask);
+    ASSERT_EQ(::stat(QFile::encodeName(tree.path("out/script")).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0750u & ~mask);
 }
 
 TEST(Archive, AFileEntryIsNeverWrittenThroughAnEarlierLinkEntry)

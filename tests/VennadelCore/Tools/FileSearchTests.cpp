@@ -9,10 +9,14 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <random>
 
 using VennadelTest::TempTree;
@@ -275,6 +279,26 @@ TEST(FileSearchWalk, LooksInsideArchivesInOrderAndScope)
         DateFilter(DateFilter::Attribute::Created, DateFilter::OnOrAfter { QDateTime::fromSecsSinceEpoch(0, Qt::UTC) });
     for (const SearchResult &hit : runSearch(tree.root(), created))
         EXPECT_FALSE(hit.pathInArchive.has_value()) << hit.pathInArchive->toStdString();
+}
+
+TEST(FileSearchWalk, APipeNamedLikeAnArchiveIsNotWaitedFor)
+{
+    TempTree tree;
+    tree.file("a.txt", "x");
+    const QByteArray pipe = QFile::encodeName(tree.path("pipe.zip"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    SearchCriteria names = criteria("*");
+    names.includeArchives = true;
+    auto done = std::async(std::launch::async, [&] { return runSearch(tree.root(), names); });
+    if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Release the search that waits for a writer, then fail.
+        const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        done.wait();
+        FAIL() << "the search waited for a writer of the pipe";
+    }
+    EXPECT_EQ(relativePaths(tree.root(), done.get()), (QSet<QString> { "a.txt", "pipe.zip" }));
 }
 
 TEST(FileSearchWalk, LocationOfHits)

@@ -26,6 +26,9 @@ TEST(SpotlightSearch, QueryIsAnArgumentVectorWithPatternsAfterTheEndOfOptions)
               (Q { "plocate", { "-i", "-0", "--", "/data/my \\[docs\\]/*" } }));
     EXPECT_EQ(SpotlightSearch::predicate(named("-rf; *.txt"), "/d/", "/tmp/x.db", "plocate"),
               (Q { "plocate", { "-i", "-0", "-d", "/tmp/x.db", "--", "/d/*-rf*", "/d/*.txt" } }));
+    // Brackets and backslashes in a mask are plain characters of the name, as our own mask test reads them.
+    EXPECT_EQ(SpotlightSearch::predicate(named("*[1]; x\\y?"), "/d", {}, "plocate").arguments.mid(3),
+              (QStringList { "/d/*\\[1\\]", "/d/*x\\\\y?" }));
     // Masks beyond ASCII are left to our own test, so that NFD names are not lost by the byte index.
     EXPECT_EQ(SpotlightSearch::predicate(named(QStringLiteral("caf\u00e9")), "/d", {}, "plocate").arguments.last(),
               "/d/*");
@@ -68,6 +71,14 @@ TEST(SpotlightSearch, FoundPathsAreCheckedAgain)
     EXPECT_TRUE(SpotlightSearch::result(root + "/a.txt", root, content, now));
     content.containingText = "absent";
     EXPECT_FALSE(SpotlightSearch::result(root + "/a.txt", root, content, now));
+
+    // The content test of a large file stops when the search is cancelled, and the path is then left out.
+    tree.file("big.txt", QByteArray(3 * 1048576, 'x') + "needle");
+    content.containingText = "needle";
+    EXPECT_TRUE(SpotlightSearch::result(root + "/big.txt", root, content, now));
+    int asked = 0;
+    EXPECT_FALSE(SpotlightSearch::result(root + "/big.txt", root, content, now, [&] { return ++asked > 1; }));
+    EXPECT_EQ(asked, 2);
 }
 
 TEST(SpotlightSearch, RunsTheIndexOrSaysThereIsNone)
@@ -78,6 +89,8 @@ TEST(SpotlightSearch, RunsTheIndexOrSaysThereIsNone)
     tree.file("data/Report.TXT", "x");
     tree.file("data/sub/report-2.txt", "x");
     tree.file("data/other.md", "x");
+    tree.file("data/v[1]", "x");
+    tree.file("data/x\\y1", "x");
     const QString database = tree.path("index.db");
     const QString data = QDir::cleanPath(tree.path("data"));
 
@@ -96,6 +109,25 @@ TEST(SpotlightSearch, RunsTheIndexOrSaysThereIsNone)
     for (const SearchResult &hit : hits)
         names.insert(hit.name);
     EXPECT_EQ(names, QSet<QString>({ "Report.TXT", "report-2.txt" }));
+
+    // Any one of several masks is enough, and a path that two of them find is reported once.
+    hits.clear();
+    SpotlightSearch::run(
+        data, named("*.md; report*; *report*"), {}, [&](const SearchResult &r) { hits.append(r); }, database);
+    QStringList found;
+    for (const SearchResult &hit : hits)
+        found << hit.name;
+    found.sort();
+    EXPECT_EQ(found, (QStringList { "Report.TXT", "other.md", "report-2.txt" }));
+
+    // Brackets and backslashes of a mask are the name's own characters.
+    hits.clear();
+    SpotlightSearch::run(
+        data, named("*[1]; x\\y?"), {}, [&](const SearchResult &r) { hits.append(r); }, database);
+    names.clear();
+    for (const SearchResult &hit : hits)
+        names.insert(hit.name);
+    EXPECT_EQ(names, QSet<QString>({ "v[1]", "x\\y1" }));
 
     hits.clear();
     SpotlightSearch::run(
