@@ -24,10 +24,10 @@ using VennadelTest::TempTree;
 
 namespace {
 
-struct Spec
+struct Planned
 {
     enum Type { File, Folder, Link, HardLink, Fifo };
-    Spec(QByteArray p, QByteArray d = {}, Type t = File, QByteArray l = {})
+    Planned(QByteArray p, QByteArray d = {}, Type t = File, QByteArray l = {})
         : path(std::move(p))
         , data(std::move(d))
         , type(t)
@@ -43,7 +43,7 @@ struct Spec
 enum class Format { Zip, TarGz, SevenZip, Cpio, EncryptedZip };
 
 // Writes an archive with exactly the given raw entries (paths are not cleaned).
-void makeArchive(const QString &path, Format format, const std::vector<Spec> &specs)
+void makeArchive(const QString &path, Format format, const std::vector<Planned> &entries)
 {
     struct archive *a = archive_write_new();
     switch (format) {
@@ -67,38 +67,38 @@ void makeArchive(const QString &path, Format format, const std::vector<Spec> &sp
         break;
     }
     ASSERT_EQ(archive_write_open_filename(a, QFile::encodeName(path).constData()), ARCHIVE_OK);
-    for (const Spec &spec : specs) {
+    for (const Planned &planned : entries) {
         struct archive_entry *e = archive_entry_new();
-        archive_entry_set_pathname_utf8(e, spec.path.constData());
+        archive_entry_set_pathname_utf8(e, planned.path.constData());
         archive_entry_set_mtime(e, 1600000000, 0);
-        switch (spec.type) {
-        case Spec::File:
+        switch (planned.type) {
+        case Planned::File:
             archive_entry_set_filetype(e, AE_IFREG);
             archive_entry_set_perm(e, 0644);
-            archive_entry_set_size(e, spec.data.size());
+            archive_entry_set_size(e, planned.data.size());
             break;
-        case Spec::Folder:
+        case Planned::Folder:
             archive_entry_set_filetype(e, AE_IFDIR);
             archive_entry_set_perm(e, 0755);
             break;
-        case Spec::Link:
+        case Planned::Link:
             archive_entry_set_filetype(e, AE_IFLNK);
             archive_entry_set_perm(e, 0777);
-            archive_entry_set_symlink_utf8(e, spec.link.constData());
+            archive_entry_set_symlink_utf8(e, planned.link.constData());
             break;
-        case Spec::HardLink:
+        case Planned::HardLink:
             archive_entry_set_filetype(e, AE_IFREG);
-            archive_entry_set_hardlink_utf8(e, spec.link.constData());
+            archive_entry_set_hardlink_utf8(e, planned.link.constData());
             archive_entry_set_size(e, 0);
             break;
-        case Spec::Fifo:
+        case Planned::Fifo:
             archive_entry_set_filetype(e, AE_IFIFO);
             archive_entry_set_perm(e, 0644);
             break;
         }
         archive_write_header(a, e);
-        if (spec.type == Spec::File && !spec.data.isEmpty())
-            archive_write_data(a, spec.data.constData(), size_t(spec.data.size()));
+        if (planned.type == Planned::File && !planned.data.isEmpty())
+            archive_write_data(a, planned.data.constData(), size_t(planned.data.size()));
         archive_entry_free(e);
     }
     archive_write_close(a);
@@ -119,8 +119,8 @@ QStringList paths(const ArchiveEntries &entries)
     return out;
 }
 
-const std::vector<Spec> sampleSpecs {
-    { "docs/", {}, Spec::Folder }, { "docs/readme.txt", "hello" }, { "docs/deep/notes.md", "notes" },
+const std::vector<Planned> sampleEntries {
+    { "docs/", {}, Planned::Folder }, { "docs/readme.txt", "hello" }, { "docs/deep/notes.md", "notes" },
     { "top.txt", "top level" },    { "ok/é-ü.txt", "unicode" },
 };
 
@@ -146,7 +146,7 @@ TEST(Archive, ListAddsImpliedFoldersAndCleansPaths)
                 { { "./docs//readme.txt", "hello" },
                   { "/abs/file", "x" },
                   { "../evil.txt", "x" },
-                  { "docs/", {}, Spec::Folder },
+                  { "docs/", {}, Planned::Folder },
                   { "ok/é-ü.txt", "unicode" } });
     QStringList skipped;
     ArchiveError error;
@@ -168,10 +168,10 @@ TEST(Archive, ACancelledListingGivesNothingAndStopsReading)
 {
     TempTree tree;
     const QString tgz = tree.path("many.tar.gz");
-    std::vector<Spec> specs;
+    std::vector<Planned> entries;
     for (int i = 0; i < 50; ++i)
-        specs.emplace_back(QByteArray("f") + QByteArray::number(i), "x");
-    makeArchive(tgz, Format::TarGz, specs);
+        entries.emplace_back(QByteArray("f") + QByteArray::number(i), "x");
+    makeArchive(tgz, Format::TarGz, entries);
     int asked = 0;
     ArchiveError error;
     EXPECT_FALSE(Archive::list(tgz, &error, nullptr, [&] { return ++asked == 4; }).has_value());
@@ -237,7 +237,7 @@ TEST(Archive, ExtractsAFileOrAFolderAtTheDestination)
 {
     TempTree tree;
     const QString tgz = tree.path("a.tar.gz");
-    makeArchive(tgz, Format::TarGz, sampleSpecs);
+    makeArchive(tgz, Format::TarGz, sampleEntries);
     qint64 bytes = 0;
     ArchiveError error;
     ASSERT_TRUE(Archive::extract(
@@ -286,14 +286,14 @@ TEST(Archive, ACraftedArchiveWritesNothingOutsideTheTarget)
                     { "../escape.txt", "dotdot" },
                     { "a/../../escape2.txt", "dotdot" },
                     { "/abs.txt", "absolute made relative" },
-                    { "out", {}, Spec::Link, victim.toUtf8() },
+                    { "out", {}, Planned::Link, victim.toUtf8() },
                     { "out/planted.txt", "through the link" },
-                    { "up", {}, Spec::Link, "../victim" },
+                    { "up", {}, Planned::Link, "../victim" },
                     { "up/planted2.txt", "through the link" },
-                    { "inner", {}, Spec::Link, "sub/../../victim" },
-                    { "fine", {}, Spec::Link, "abs.txt" },
-                    { "pipe", {}, Spec::Fifo },
-                    { "hard", {}, Spec::HardLink, "../victim/x" },
+                    { "inner", {}, Planned::Link, "sub/../../victim" },
+                    { "fine", {}, Planned::Link, "abs.txt" },
+                    { "pipe", {}, Planned::Fifo },
+                    { "hard", {}, Planned::HardLink, "../victim/x" },
                     { "ok.txt", "fine" },
                 });
     ArchiveError error;
@@ -351,7 +351,7 @@ TEST(Archive, AFileEntryIsNeverWrittenThroughAnEarlierLinkEntry)
     const QString tarball = tree.path("swap.tar.gz");
     // The link stays inside by its text, but a later file of the same name must not write through it.
     makeArchive(tarball, Format::TarGz,
-                { { "t.txt", "inside" }, { "ln", {}, Spec::Link, "t.txt" }, { "ln", "replaced" } });
+                { { "t.txt", "inside" }, { "ln", {}, Planned::Link, "t.txt" }, { "ln", "replaced" } });
     QStringList refused;
     ASSERT_TRUE(Archive::extract("", tarball, tree.path("target"), {}, {}, nullptr, &refused));
     EXPECT_EQ(tree.read("target/t.txt"), "inside");
@@ -366,7 +366,7 @@ TEST_P(ArchiveRewrite, UpdateAndAddKeepFormatAndEveryOtherEntry)
 {
     TempTree tree;
     const QString archive = tree.path(GetParam().second);
-    makeArchive(archive, GetParam().first, sampleSpecs);
+    makeArchive(archive, GetParam().first, sampleEntries);
     ::chmod(QFile::encodeName(archive).constData(), 0600);
     const QByteArray before = readAll(archive);
     const QString edited = tree.file("edited.txt", "changed text");
@@ -408,7 +408,7 @@ TEST(Archive, AFailedUpdateLeavesTheArchiveByteForByte)
 {
     TempTree tree;
     const QString zip = tree.path("a.zip");
-    makeArchive(zip, Format::Zip, sampleSpecs);
+    makeArchive(zip, Format::Zip, sampleEntries);
     const QByteArray before = readAll(zip);
     ArchiveError error;
     EXPECT_FALSE(Archive::update(zip, "missing.txt", tree.file("x.txt", "x"), &error));
@@ -428,7 +428,7 @@ TEST(Archive, ScanFilesHandsOverTheDataOfWantedFiles)
 {
     TempTree tree;
     const QString zip = tree.path("a.zip");
-    makeArchive(zip, Format::Zip, sampleSpecs);
+    makeArchive(zip, Format::Zip, sampleEntries);
     QMap<QString, QByteArray> seen;
     ASSERT_TRUE(Archive::scanFiles(
         zip, [](const ArchiveEntry &e) { return e.path.startsWith("docs"); }, [] { return false; },
