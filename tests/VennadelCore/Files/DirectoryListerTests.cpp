@@ -1,4 +1,5 @@
 #include "Files/DirectoryLister.h"
+#include "ItemNames.h"
 
 #include "Support/TempTree.h"
 
@@ -21,14 +22,6 @@ const FileItem *find(const FileItems &items, const QString &name)
             return &item;
     }
     return nullptr;
-}
-
-QStringList names(const FileItems &items)
-{
-    QStringList out;
-    for (const FileItem &item : items)
-        out << item.name;
-    return out;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Files/FileFilter.h"
 #include "Files/FilterIndex.h"
+#include "ItemNames.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,6 @@ FileItems itemsNamed(const QStringList &names)
         items.append(item);
     }
     return items;
-}
-
-QStringList names(const FileItems &items)
-{
-    QStringList out;
-    for (const FileItem &item : items)
-        out << item.name;
-    return out;
 }
 
 } // namespace

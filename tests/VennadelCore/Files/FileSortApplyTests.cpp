@@ -1,5 +1,6 @@
 #include "Files/FileItem.h"
 #include "Files/FileSort.h"
+#include "ItemNames.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -24,14 +25,6 @@ FileItem folder(const QString &name)
     FileItem item = file(name);
     item.isDirectory = true;
     return item;
-}
-
-QStringList names(const FileItems &items)
-{
-    QStringList out;
-    for (const FileItem &item : items)
-        out << item.name;
-    return out;
 }
 
 } // namespace
