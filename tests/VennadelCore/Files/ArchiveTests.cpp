@@ -121,7 +121,7 @@ QStringList paths(const ArchiveEntries &entries)
 
 const std::vector<Planned> sampleEntries {
     { "docs/", {}, Planned::Folder }, { "docs/readme.txt", "hello" }, { "docs/deep/notes.md", "notes" },
-    { "top.txt", "top level" },    { "ok/é-ü.txt", "unicode" },
+    { "top.txt", "top level" },       { "ok/é-ü.txt", "unicode" },
 };
 
 } // namespace
