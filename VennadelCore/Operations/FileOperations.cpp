@@ -289,10 +289,11 @@ QStringList FileOperations::move(const QStringList &sources, const QString &dest
         if (errno != EXDEV)
             throw SystemError(errno, source);
         // Another volume: the original goes only once the copy is complete and on the disk.
+        const Deletion original = Deletion::plan({ source });
         CopyEngine::Options options;
         options.flush = true;
         CopyEngine::copy(source, target, options);
-        Deletion::plan({ source }).perform();
+        removeOriginal(original, source, target);
     });
 }
 
@@ -310,4 +311,16 @@ void FileOperations::perform(const Deletion &deletion, const std::function<bool(
 void FileOperations::deleteItems(const QStringList &items)
 {
     Deletion::plan(items).perform();
+}
+
+void FileOperations::removeOriginal(const Deletion &plan, const QString &source, const QString &target)
+{
+    try {
+        plan.perform();
+    } catch (const SystemError &error) {
+        throw SystemError(error.code(), source,
+                          CoreText::format(QStringLiteral("“%@” was copied to “%@”, but the original couldn't be "
+                                                          "removed: %@"),
+                                           { PosixFs::fileName(source), target, error.message() }));
+    }
 }

@@ -426,3 +426,37 @@ TEST(TransferJob, StatesAndControls)
     snapshot.phase = TransferJob::Snapshot::Phase::Counting;
     EXPECT_FALSE(snapshot.isMeasured());
 }
+
+TEST(TransferJob, AMoveAcrossVolumesRemovesOnlyWhatItCopied)
+{
+    // A file that appears in a moved folder after the folder was copied is not in the copy; it must survive.
+    using Move = std::function<void(const QString &source, const QString &destination)>;
+    const QList<Move> moves = {
+        [](const QString &source, const QString &destination) {
+            makeJob(TransferJob::Kind::Move, { source }, destination)->run(never);
+        },
+        [](const QString &source, const QString &destination) { FileOperations::move({ source }, destination, {}); },
+    };
+    for (const Move &move : moves) {
+        TempTree tree;
+        TmpfsMount volume(tree.path("other"));
+        if (!volume.mounted())
+            GTEST_SKIP() << "no tmpfs can be mounted here";
+        tree.file("src/grow/a", "a");
+        const QString late = tree.path("src/grow/late");
+        Faults faults([&](IoFaults::Call call, const QByteArray &path) {
+            if (call == IoFaults::Call::CopyData && path == "grow/a" && !exists(late))
+                tree.file("src/grow/late", "written during the copy");
+            return 0;
+        });
+        try {
+            move(tree.path("src/grow"), tree.path("other"));
+            ADD_FAILURE() << "the move reported success";
+        } catch (const std::exception &error) {
+            EXPECT_TRUE(FileOperations::message(error).contains(tree.path("other/grow")))
+                << FileOperations::message(error).toStdString();
+        }
+        EXPECT_EQ(tree.read("src/grow/late"), "written during the copy");
+        EXPECT_EQ(tree.read("other/grow/a"), "a");
+    }
+}
