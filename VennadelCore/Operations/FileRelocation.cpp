@@ -1,6 +1,8 @@
 #include "Operations/FileRelocation.h"
 
 #include "Config/CoreText.h"
+#include "Operations/CopyEngine.h"
+#include "Operations/Deletion.h"
 #include "Operations/FileOperations.h"
 #include "Operations/PosixFs.h"
 #include "Operations/SystemError.h"
@@ -57,6 +59,28 @@ FileRelocation::Result FileRelocation::relocate(const QList<ItemPlacement> &plac
         } else if (PosixFs::renameNoReplace(temporary, placement.target)) {
             result.done.append(placement);
             continue;
+        } else if (errno == EXDEV) {
+            // Another volume: copied, and the hidden original removed once the copy is complete on the disk.
+            try {
+                const Deletion original = Deletion::plan({ temporary });
+                CopyEngine::Options options;
+                options.flush = true;
+                CopyEngine::copy(temporary, placement.target, options);
+                result.done.append(placement);
+                FileOperations::removeOriginal(original, temporary, placement.target);
+                continue;
+            } catch (const std::exception &error) {
+                failure = FileOperations::message(error);
+            }
+            if (!result.done.isEmpty() && result.done.last() == placement) {
+                // In place, but what is left of the original stays hidden: say where.
+                secondPhase.append({ placement.source, failure });
+                secondPhase.append(
+                    { placement.source,
+                      CoreText::format(QStringLiteral("“%@” was left under the hidden name “%@”."),
+                                       { PosixFs::fileName(placement.source), PosixFs::fileName(temporary) }) });
+                continue;
+            }
         } else {
             failure = moveError(errno, placement.target);
         }

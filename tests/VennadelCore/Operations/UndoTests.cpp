@@ -143,3 +143,23 @@ TEST(UndoableOperation, FolderAroundItemsUndoesInReverse)
     EXPECT_EQ(tree.read("b"), "b");
     EXPECT_FALSE(exists(folder));
 }
+
+TEST(UndoableOperation, AMoveAcrossVolumesGoesBack)
+{
+    TempTree tree;
+    TmpfsMount volume(tree.path("stick"));
+    if (!volume.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    tree.file("home/folder/inner/f", "f");
+    tree.file("home/g", "g");
+    auto job = std::make_shared<TransferJob>(
+        TransferJob::Kind::Move, QStringList { tree.path("home/folder"), tree.path("home/g") }, tree.path("stick"));
+    job->run([](const Conflict &) { return ConflictResolution::stop(); });
+    ASSERT_EQ(tree.read("stick/folder/inner/f"), "f");
+    const QList<ItemFailure> failures = job->undoableOperation()->undo();
+    EXPECT_TRUE(failures.isEmpty()) << failures.value(0).message.toStdString();
+    EXPECT_EQ(tree.read("home/folder/inner/f"), "f");
+    EXPECT_EQ(tree.read("home/g"), "g");
+    EXPECT_EQ(namesIn(tree.path("stick")), QStringList());
+    EXPECT_EQ(namesIn(tree.path("home")), QStringList({ "folder", "g" }));
+}
