@@ -82,6 +82,14 @@ struct FirstError
         if (!first)
             first = error;
     }
+    // After a step: throws the first error; true when the deletion was stopped.
+    bool settled()
+    {
+        std::lock_guard guard(lock);
+        if (first)
+            throw *first;
+        return stopped;
+    }
 };
 
 } // namespace
@@ -294,6 +302,14 @@ void Deletion::perform(const std::function<bool()> &proceed) const
         }
     };
 
+    // Opens a folder of the plan, recording why when it is not the planned folder any more.
+    auto openFolder = [&](int folder) {
+        const int fd = openPlanned(folders[size_t(folder)]);
+        if (fd < 0)
+            outcome.record(changedError(errno, folders[size_t(folder)].path));
+        return fd;
+    };
+
     // Files: the work items are runs of files of one folder, spread over the folders so that workers running at
     // the same time work in different folders; each opens its folder once.
     struct Run
@@ -331,11 +347,9 @@ void Deletion::perform(const std::function<bool()> &proceed) const
             const Run &run = runs[size_t(index)];
             if (outcome.blocked())
                 return;
-            const int fd = openPlanned(folders[size_t(run.folder)]);
-            if (fd < 0) {
-                outcome.record(changedError(errno, folders[size_t(run.folder)].path));
+            const int fd = openFolder(run.folder);
+            if (fd < 0)
                 return;
-            }
             for (size_t i = run.begin; i < run.end; ++i) {
                 if (!removeOne(fd, files[sorted[i]], false))
                     break;
@@ -343,23 +357,16 @@ void Deletion::perform(const std::function<bool()> &proceed) const
             ::close(fd);
         });
     }
-    {
-        std::lock_guard guard(outcome.lock);
-        if (outcome.first)
-            throw *outcome.first;
-        if (outcome.stopped)
-            return;
-    }
+    if (outcome.settled())
+        return;
     for (const auto &level : folderLevels) {
         concurrently(int(level.size()), width, [&](int index) {
             const Item &item = level[size_t(index)];
             if (outcome.blocked())
                 return;
-            const int fd = openPlanned(folders[size_t(item.folder)]);
-            if (fd < 0) {
-                outcome.record(changedError(errno, folders[size_t(item.folder)].path));
+            const int fd = openFolder(item.folder);
+            if (fd < 0)
                 return;
-            }
             // The folder must still be the planned one: a link or another folder swapped in is left alone.
             struct stat st;
             const Folder &self = folders[size_t(item.self)];
@@ -381,10 +388,7 @@ void Deletion::perform(const std::function<bool()> &proceed) const
             }
             ::close(fd);
         });
-        std::lock_guard guard(outcome.lock);
-        if (outcome.first)
-            throw *outcome.first;
-        if (outcome.stopped)
+        if (outcome.settled())
             return;
     }
 }
