@@ -164,6 +164,7 @@ Deletion Deletion::plan(const QStringList &items, const std::function<bool()> &p
     std::vector<Item> level;
     QHash<QString, int> parents;
     std::vector<Item> givenFiles;
+    std::vector<Item> mountPoints;
     for (const QString &given : items) {
         const QString clean = QDir::cleanPath(given);
         const QString parentPath = PosixFs::parentPath(clean);
@@ -180,7 +181,14 @@ Deletion Deletion::plan(const QStringList &items, const std::function<bool()> &p
         const QByteArray name = PosixFs::native(PosixFs::fileName(clean));
         if (::lstat(PosixFs::native(clean).constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
             deletion.folders.push_back({ clean, { st.st_dev, st.st_ino } });
-            level.push_back({ parent, name, int(deletion.folders.size()) - 1 });
+            const Item folder { parent, name, int(deletion.folders.size()) - 1 };
+            if (st.st_dev == deletion.folders[size_t(parent)].identity.device) {
+                level.push_back(folder);
+            } else {
+                // A mount point, given itself: never entered; its removal then reports the volume in it.
+                deletion.folders.back().listingError = EXDEV;
+                mountPoints.push_back(folder);
+            }
         } else {
             givenFiles.push_back({ parent, name, -1 });
         }
@@ -269,6 +277,12 @@ Deletion Deletion::plan(const QStringList &items, const std::function<bool()> &p
         if (stopped)
             break;
         level = interleaved(nextLevels);
+    }
+    foundCount += int(mountPoints.size());
+    if (!mountPoints.empty()) {
+        if (levels.empty())
+            levels.emplace_back();
+        levels.front().insert(levels.front().end(), mountPoints.begin(), mountPoints.end());
     }
     deletion.files = interleaved(foundFiles);
     deletion.folderLevels.assign(levels.rbegin(), levels.rend());

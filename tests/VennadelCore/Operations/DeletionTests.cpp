@@ -106,6 +106,9 @@ TEST(Deletion, NeverCrossesIntoAnotherMount)
     EXPECT_THROW(FileOperations::deleteItems({ tree.path("tree") }), SystemError);
     EXPECT_EQ(tree.read("tree/mounted/other-volume.txt"), "keep");
     EXPECT_FALSE(exists(tree.path("tree/a")));
+    // Given itself, a mount point is not emptied either.
+    EXPECT_THROW(FileOperations::deleteItems({ tree.path("tree/mounted") }), SystemError);
+    EXPECT_EQ(tree.read("tree/mounted/other-volume.txt"), "keep");
 }
 
 TEST(Deletion, ProceedStopsWithoutError)
