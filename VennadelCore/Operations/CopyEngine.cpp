@@ -332,7 +332,7 @@ public:
                 m_run.fail(errno, path(m_folders[i].relative));
                 return false;
             }
-            Fd src(openSource(m_folders[i].relative));
+            Fd src(openSource(m_folders[i]));
             applyMetadata(dst.get(), m_folders[i].source, src.get(), path(m_folders[i].relative));
             if (m_run.options.flush && ::fsync(dst.get()) != 0) {
                 m_run.fail(errno, path(m_folders[i].relative));
@@ -348,9 +348,21 @@ private:
         return relative.isEmpty() ? m_srcName : m_srcName + '/' + relative;
     }
 
-    int openSource(const QByteArray &relative) const
+    // Opens an original folder and checks that it still is the folder that was listed: a folder on the way that
+    // was swapped for a link since would lead elsewhere.
+    int openSource(const Folder &folder) const
     {
-        return ::openat(m_srcParent, path(relative).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int fd =
+            ::openat(m_srcParent, path(folder.relative).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || st.st_dev != folder.source.st_dev || st.st_ino != folder.source.st_ino) {
+            ::close(fd);
+            errno = ESTALE;
+            return -1;
+        }
+        return fd;
     }
 
     // Opens a folder this copy created and checks that it still is that folder.
@@ -401,7 +413,7 @@ private:
             folder = m_folders[index];
         }
         const QByteArray here = path(folder.relative);
-        Fd src(openSource(folder.relative));
+        Fd src(openSource(folder));
         if (!src.valid()) {
             m_run.fail(errno, here);
             return;

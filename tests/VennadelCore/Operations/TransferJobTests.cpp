@@ -460,3 +460,30 @@ TEST(TransferJob, AMoveAcrossVolumesRemovesOnlyWhatItCopied)
         EXPECT_EQ(tree.read("other/grow/a"), "a");
     }
 }
+
+TEST(TransferJob, AFolderSwappedForALinkDuringACopyIsNotFollowed)
+{
+    TempTree tree;
+    tree.file("src/top/sub/f", "f");
+    tree.file("src/top/sub/deeper/mine", "mine");
+    tree.file("outside/deeper/secret", "not to be copied");
+    tree.folder("dst");
+    bool swapped = false;
+    Faults faults([&](IoFaults::Call call, const QByteArray &path) {
+        // Once "sub" has been listed, it becomes a link to another place.
+        if (call == IoFaults::Call::CopyData && path == "top/sub/f" && !swapped) {
+            swapped = true;
+            EXPECT_EQ(::rename(QFile::encodeName(tree.path("src/top/sub")).constData(),
+                               QFile::encodeName(tree.path("src/moved")).constData()),
+                      0);
+            tree.symlink("src/top/sub", tree.path("outside"));
+        }
+        return 0;
+    });
+    auto job = makeJob(TransferJob::Kind::Copy, { tree.path("src/top") }, tree.path("dst"));
+    job->copyWorkers = 1;
+    job->run(never); // the changed tree is found on the next try, with the link copied as a link
+    EXPECT_TRUE(swapped);
+    EXPECT_TRUE(S_ISLNK(statOf(tree.path("dst/top/sub")).st_mode));
+    EXPECT_EQ(tree.read("src/moved/deeper/mine"), "mine");
+}
