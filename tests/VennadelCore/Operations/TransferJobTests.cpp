@@ -487,3 +487,22 @@ TEST(TransferJob, AFolderSwappedForALinkDuringACopyIsNotFollowed)
     EXPECT_TRUE(S_ISLNK(statOf(tree.path("dst/top/sub")).st_mode));
     EXPECT_EQ(tree.read("src/moved/deeper/mine"), "mine");
 }
+
+TEST(TransferJob, AMoveAcrossVolumesKeepsTheOriginalWhenTheCopyCannotBeFlushed)
+{
+    TempTree tree;
+    TmpfsMount volume(tree.path("other"));
+    if (!volume.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    tree.file("src/folder/f", "f");
+    tree.symlink("src/link", "folder/f"); // has no flush of its own: only its new name in the folder is flushed
+    for (const QString &name : { QStringLiteral("folder"), QStringLiteral("link") }) {
+        Faults faults([](IoFaults::Call call, const QByteArray &) { return call == IoFaults::Call::Flush ? EIO : 0; });
+        auto job = makeJob(TransferJob::Kind::Move, { tree.path("src/" + name) }, tree.path("other"));
+        EXPECT_THROW(job->run(never), TransferError) << name.toStdString();
+        EXPECT_TRUE(job->snapshot().placements.isEmpty());
+        expectOnly(tree.path("other"), {});
+    }
+    EXPECT_EQ(tree.read("src/folder/f"), "f");
+    EXPECT_TRUE(S_ISLNK(statOf(tree.path("src/link")).st_mode));
+}
