@@ -242,7 +242,7 @@ QStringList FileOperations::transfer(QStringList sources, const QString &destina
                 switch (answer.kind) {
                 case ConflictResolution::Kind::Replace:
                     checkReplaceable(target, source);
-                    Trash::moveToTrash(target);
+                    trash({ target });
                     break;
                 case ConflictResolution::Kind::Skip:
                     continue;

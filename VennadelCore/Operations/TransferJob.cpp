@@ -314,7 +314,7 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
                 // Never the item being placed, nor a folder that holds it (or, for an entry, its archive).
                 FileOperations::checkReplaceable(target, archivePath ? m_archive : source);
                 const FileIdentity existing = FileIdentity::of(target);
-                const QString trashed = Trash::moveToTrash(target);
+                const QString trashed = FileOperations::trash({ target }).constFirst();
                 std::lock_guard guard(m_lock);
                 m_current.replaced.append(ItemPlacement(target, trashed, existing));
                 break;

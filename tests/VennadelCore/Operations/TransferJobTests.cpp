@@ -506,3 +506,26 @@ TEST(TransferJob, AMoveAcrossVolumesKeepsTheOriginalWhenTheCopyCannotBeFlushed)
     EXPECT_EQ(tree.read("src/folder/f"), "f");
     EXPECT_TRUE(S_ISLNK(statOf(tree.path("src/link")).st_mode));
 }
+
+TEST(TransferJob, ReplaceOnAVolumeWithoutTrashFailsWithItsOwnMessage)
+{
+    TempTree tree;
+    TmpfsMount volume(tree.path("vol"));
+    if (!volume.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    tree.file("vol/.Trash-" + QString::number(::getuid()), "a file where the trash would be");
+    tree.file("vol/dst/a", "existing");
+    tree.file("src/a", "incoming");
+    const QString expected = QString::fromUtf8("“a” can't be moved to the Trash: its volume has none.");
+    auto job = makeJob(TransferJob::Kind::Copy, { tree.path("src/a") }, tree.path("vol/dst"));
+    EXPECT_ANY_THROW(job->run([](const Conflict &) { return ConflictResolution::replace(); }));
+    EXPECT_EQ(job->snapshot().failureMessage, expected);
+    try {
+        FileOperations::copy({ tree.path("src/a") }, tree.path("vol/dst"),
+                             [](const Conflict &) { return ConflictResolution::replace(); });
+        ADD_FAILURE() << "the copy reported success";
+    } catch (const std::exception &error) {
+        EXPECT_EQ(FileOperations::message(error), expected);
+    }
+    EXPECT_EQ(tree.read("vol/dst/a"), "existing");
+}
