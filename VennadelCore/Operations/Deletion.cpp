@@ -190,7 +190,8 @@ Deletion Deletion::plan(const QStringList &items, const std::function<bool()> &p
                 mountPoints.push_back(folder);
             }
         } else {
-            givenFiles.push_back({ parent, name, -1 });
+            givenFiles.push_back(
+                { parent, name, -1, ::lstat(PosixFs::native(clean).constData(), &st) == 0 ? st.st_ino : 0 });
         }
     }
     std::vector<std::vector<Item>> foundFiles;
@@ -228,18 +229,21 @@ Deletion Deletion::plan(const QStringList &items, const std::function<bool()> &p
                         error = errno;
                     } else {
                         const bool listed =
-                            PosixFs::listWithInodes(fd, [&](const char *name, unsigned char type, ino_t) {
+                            PosixFs::listWithInodes(fd, [&](const char *name, unsigned char type, ino_t inode) {
                                 if (type == DT_DIR || type == DT_UNKNOWN) {
                                     struct stat st;
-                                    if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {
-                                        // Another volume mounted here is never entered; it stays, and so does its
-                                        // parent, which then reports it.
-                                        if (st.st_dev == folder.identity.device)
-                                            foldersHere.emplace_back(name, FileIdentity { st.st_dev, st.st_ino });
-                                        return;
+                                    if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                                        if (S_ISDIR(st.st_mode)) {
+                                            // Another volume mounted here is never entered; it stays, and so does
+                                            // its parent, which then reports it.
+                                            if (st.st_dev == folder.identity.device)
+                                                foldersHere.emplace_back(name, FileIdentity { st.st_dev, st.st_ino });
+                                            return;
+                                        }
+                                        inode = st.st_ino;
                                     }
                                 }
-                                filesHere.push_back({ self, name, -1 });
+                                filesHere.push_back({ self, name, -1, inode });
                             });
                         if (!listed)
                             error = errno;
@@ -300,6 +304,22 @@ void Deletion::perform(const std::function<bool()> &proceed) const
             return false;
         }
         const QString itemPath = path(item);
+        if (!isFolder && item.inode) {
+            // A file put under a planned name after the plan (a new version written aside and renamed over it) is
+            // not the one the user confirmed.
+            struct stat st;
+            int code = 0;
+            if (::fstatat(dirFd, item.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+                code = errno;
+            else if (st.st_ino != item.inode)
+                code = ESTALE;
+            if (code == ENOENT)
+                return true;
+            if (code) {
+                outcome.record(changedError(code, itemPath));
+                return false;
+            }
+        }
         for (qsizetype attempt = 0;; ++attempt) {
             int error = IoFaults::check(IoFaults::Call::Remove, item.name);
             if (!error) {
