@@ -288,12 +288,7 @@ QStringList FileOperations::move(const QStringList &sources, const QString &dest
             return;
         if (errno != EXDEV)
             throw SystemError(errno, source);
-        // Another volume: the original goes only once the copy is complete and on the disk.
-        const Deletion original = Deletion::plan({ source });
-        CopyEngine::Options options;
-        options.flush = true;
-        CopyEngine::copy(source, target, options);
-        removeOriginal(original, source, target);
+        moveByCopying(source, target);
     });
 }
 
@@ -323,4 +318,17 @@ void FileOperations::removeOriginal(const Deletion &plan, const QString &source,
                                                           "removed: %@"),
                                            { PosixFs::fileName(source), target, error.message() }));
     }
+}
+
+void FileOperations::moveByCopying(const QString &source, const QString &target, bool *copied)
+{
+    if (copied)
+        *copied = false;
+    const Deletion original = Deletion::plan({ source });
+    CopyEngine::Options options;
+    options.flush = true;
+    CopyEngine::copy(source, target, options);
+    if (copied)
+        *copied = true;
+    removeOriginal(original, source, target);
 }

@@ -1,8 +1,6 @@
 #include "Operations/FileRelocation.h"
 
 #include "Config/CoreText.h"
-#include "Operations/CopyEngine.h"
-#include "Operations/Deletion.h"
 #include "Operations/FileOperations.h"
 #include "Operations/PosixFs.h"
 #include "Operations/SystemError.h"
@@ -61,18 +59,16 @@ FileRelocation::Result FileRelocation::relocate(const QList<ItemPlacement> &plac
             continue;
         } else if (errno == EXDEV) {
             // Another volume: copied, and the hidden original removed once the copy is complete on the disk.
+            bool copied = false;
             try {
-                const Deletion original = Deletion::plan({ temporary });
-                CopyEngine::Options options;
-                options.flush = true;
-                CopyEngine::copy(temporary, placement.target, options);
+                FileOperations::moveByCopying(temporary, placement.target, &copied);
                 result.done.append(placement);
-                FileOperations::removeOriginal(original, temporary, placement.target);
                 continue;
             } catch (const std::exception &error) {
                 failure = FileOperations::message(error);
             }
-            if (!result.done.isEmpty() && result.done.last() == placement) {
+            if (copied) {
+                result.done.append(placement);
                 // In place, but what is left of the original stays hidden: say where.
                 secondPhase.append({ placement.source, failure });
                 secondPhase.append(
