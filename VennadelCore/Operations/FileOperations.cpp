@@ -5,6 +5,7 @@
 #include "Operations/ExtractionError.h"
 #include "Operations/FileIdentity.h"
 #include "Operations/FileOperationError.h"
+#include "Operations/FileRelocation.h"
 #include "Operations/PosixFs.h"
 #include "Operations/SystemError.h"
 #include "Operations/TransferError.h"
@@ -134,9 +135,21 @@ QString FileOperations::rename(const QString &item, const QString &newName)
         const bool caseOnly = newName.compare(currentName, Qt::CaseInsensitive) == 0;
         if (!caseOnly || existing != FileIdentity::of(item))
             throw FileOperationError::alreadyExists(newName);
-        if (::rename(PosixFs::native(item).constData(), PosixFs::native(target).constData()) != 0)
+        // A rename between two names of one file does nothing at all, so the item goes through a hidden name;
+        // where the old name is a second link of the file (a case-sensitive volume), the new name stays taken.
+        const QString temporary = PosixFs::join(PosixFs::parentPath(item), FileRelocation::temporaryName(currentName));
+        if (!PosixFs::renameNoReplace(item, temporary))
             throw SystemError(errno, item);
-        return target;
+        if (PosixFs::renameNoReplace(temporary, target))
+            return target;
+        const int code = errno;
+        if (!PosixFs::renameNoReplace(temporary, item))
+            throw SystemError(code, item,
+                              CoreText::format(QStringLiteral("“%@” was left under the hidden name “%@”."),
+                                               { currentName, PosixFs::fileName(temporary) }));
+        if (code == EEXIST)
+            throw FileOperationError::alreadyExists(newName);
+        throw SystemError(code, item);
     }
     if (!PosixFs::renameNoReplace(item, target)) {
         if (errno == EEXIST)

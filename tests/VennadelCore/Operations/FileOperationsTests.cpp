@@ -84,11 +84,14 @@ TEST(FileOperations, RenameNeverReplaces)
     EXPECT_EQ(tree.read("A.TXT"), "other");
     EXPECT_EQ(tree.read("a.txt"), "A");
 
-    // Where both names are one item (as on a case-insensitive volume), a case change is no conflict.
+    // Both names one file, but as two links (a case-sensitive volume): the rename cannot take effect, and says so
+    // instead of reporting a rename that changed nothing; both links stay.
     const QString one = tree.file("one.txt", "1");
     ASSERT_EQ(::link(QFile::encodeName(one).constData(), QFile::encodeName(tree.path("ONE.txt")).constData()), 0);
-    EXPECT_EQ(FileOperations::rename(one, "ONE.txt"), tree.path("ONE.txt"));
+    EXPECT_THROW(FileOperations::rename(one, "ONE.txt"), FileOperationError);
+    EXPECT_EQ(tree.read("one.txt"), "1");
     EXPECT_EQ(tree.read("ONE.txt"), "1");
+    EXPECT_EQ(namesIn(tree.root()), QStringList({ "A.TXT", "ONE.txt", "a.txt", "b.txt", "one.txt" }));
 
     EXPECT_EQ(FileOperations::rename(a, "c.txt"), tree.path("c.txt"));
     EXPECT_EQ(tree.read("c.txt"), "A");
