@@ -153,8 +153,11 @@ Deletion Deletion::plan(const QStringList &items, const std::function<bool()> &p
 {
     Deletion deletion;
     deletion.retryDelays = retryDelays;
-    if (!items.isEmpty() && Volumes::ofExisting(items.first()).isNetwork)
+    const Volumes::Mount volume = items.isEmpty() ? Volumes::Mount() : Volumes::ofExisting(items.first());
+    if (volume.isNetwork)
         deletion.width = 32;
+    // Overlay file systems may list other inode numbers than they report for the files: no check by inode there.
+    const bool byInode = volume.fileSystemType != QLatin1String("overlay");
 
     std::mutex lock; // guards the plan while workers add to it
     std::atomic<int> foundCount { 0 };
@@ -243,7 +246,7 @@ Deletion Deletion::plan(const QStringList &items, const std::function<bool()> &p
                                         inode = st.st_ino;
                                     }
                                 }
-                                filesHere.push_back({ self, name, -1, inode });
+                                filesHere.push_back({ self, name, -1, byInode ? inode : 0 });
                             });
                         if (!listed)
                             error = errno;
