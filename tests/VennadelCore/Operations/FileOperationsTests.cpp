@@ -106,6 +106,21 @@ TEST(FileOperations, ExclusiveRenameRefusesAnExistingTarget)
     EXPECT_EQ(errno, EEXIST);
     EXPECT_EQ(tree.read("to"), "old");
     EXPECT_EQ(tree.read("from"), "new");
+
+    // A file system without an exclusive rename: files are linked and unlinked, which also refuses a taken name;
+    // folders are refused.
+    Faults faults([](IoFaults::Call call, const QByteArray &) { return call == IoFaults::Call::Rename ? EINVAL : 0; });
+    EXPECT_FALSE(PosixFs::renameNoReplace(tree.path("from"), tree.path("to")));
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(tree.read("to"), "old");
+    EXPECT_EQ(tree.read("from"), "new");
+    EXPECT_TRUE(PosixFs::renameNoReplace(tree.path("from"), tree.path("free")));
+    EXPECT_EQ(tree.read("free"), "new");
+    EXPECT_FALSE(exists(tree.path("from")));
+    tree.folder("folder");
+    EXPECT_FALSE(PosixFs::renameNoReplace(tree.path("folder"), tree.path("elsewhere")));
+    EXPECT_TRUE(exists(tree.path("folder")));
+    EXPECT_FALSE(exists(tree.path("elsewhere")));
 }
 
 TEST(FileOperations, CreatesWithNumberedNames)
