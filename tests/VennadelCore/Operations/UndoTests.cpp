@@ -91,9 +91,12 @@ TEST(UndoableOperation, ActsOnlyOnTheItemsItPlaced)
         std::make_shared<TransferJob>(TransferJob::Kind::Copy, QStringList { tree.path("src/f") }, tree.path("dst"));
     job->run([](const Conflict &) { return ConflictResolution::stop(); });
     const UndoableOperation copy = *job->undoableOperation();
-    // The copy was replaced by another file of the same name: undo leaves that one alone.
-    ::unlink(QFile::encodeName(tree.path("dst/f")).constData());
-    tree.file("dst/f", "someone else's");
+    // The copy was replaced by another file of the same name (written aside and renamed over it, so that it cannot
+    // get the freed inode of the copy): undo leaves that one alone.
+    tree.file("aside", "someone else's");
+    ASSERT_EQ(
+        ::rename(QFile::encodeName(tree.path("aside")).constData(), QFile::encodeName(tree.path("dst/f")).constData()),
+        0);
     const QList<ItemFailure> failures = copy.undo();
     ASSERT_EQ(failures.size(), 1);
     EXPECT_EQ(tree.read("dst/f"), "someone else's");
