@@ -142,6 +142,16 @@ void applyMetadata(int fd, const struct stat &st, int source, const QByteArray &
     ::futimens(fd, times);
 }
 
+// Writes what `fd` holds through to the disk; false with errno when that fails.
+bool flushed(int fd, const QByteArray &path)
+{
+    if (const int fault = IoFaults::check(IoFaults::Call::Flush, path)) {
+        errno = fault;
+        return false;
+    }
+    return ::fsync(fd) == 0;
+}
+
 bool copyData(Run &run, int in, int out, const struct stat &st, const QByteArray &path)
 {
     if (run.options.clone && ::ioctl(out, FICLONE, in) == 0) {
@@ -226,7 +236,7 @@ bool copyFile(Run &run, int srcDir, const char *name, int dstDir, const char *ds
     if (!copyData(run, in.get(), out.get(), st, path))
         return false;
     applyMetadata(out.get(), st, in.get(), path);
-    if (run.options.flush && ::fsync(out.get()) != 0) {
+    if (run.options.flush && !flushed(out.get(), path)) {
         run.fail(errno, path);
         return false;
     }
@@ -332,9 +342,9 @@ public:
                 m_run.fail(errno, path(m_folders[i].relative));
                 return false;
             }
-            Fd src(openSource(m_folders[i].relative));
+            Fd src(openSource(m_folders[i]));
             applyMetadata(dst.get(), m_folders[i].source, src.get(), path(m_folders[i].relative));
-            if (m_run.options.flush && ::fsync(dst.get()) != 0) {
+            if (m_run.options.flush && !flushed(dst.get(), path(m_folders[i].relative))) {
                 m_run.fail(errno, path(m_folders[i].relative));
                 return false;
             }
@@ -348,9 +358,21 @@ private:
         return relative.isEmpty() ? m_srcName : m_srcName + '/' + relative;
     }
 
-    int openSource(const QByteArray &relative) const
+    // Opens an original folder and checks that it still is the folder that was listed: a folder on the way that
+    // was swapped for a link since would lead elsewhere.
+    int openSource(const Folder &folder) const
     {
-        return ::openat(m_srcParent, path(relative).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int fd =
+            ::openat(m_srcParent, path(folder.relative).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || st.st_dev != folder.source.st_dev || st.st_ino != folder.source.st_ino) {
+            ::close(fd);
+            errno = ESTALE;
+            return -1;
+        }
+        return fd;
     }
 
     // Opens a folder this copy created and checks that it still is that folder.
@@ -401,7 +423,7 @@ private:
             folder = m_folders[index];
         }
         const QByteArray here = path(folder.relative);
-        Fd src(openSource(folder.relative));
+        Fd src(openSource(folder));
         if (!src.valid()) {
             m_run.fail(errno, here);
             return;
@@ -537,9 +559,15 @@ CopyEngine::Outcome CopyEngine::copy(const QString &source, const QString &targe
             run.failure.code ? run.failure.code : EIO,
             failing == PosixFs::fromNative(finalName) ? target : PosixFs::join(PosixFs::parentPath(source), failing));
     }
-    if (options.flush)
-        ::fsync(dstParent.get());
+    const FileIdentity made = FileIdentity::of(target);
+    if (options.flush && !flushed(dstParent.get(), finalName)) {
+        // The new name may not survive a crash, so the copy does not count: it is taken back while it is ours.
+        const int code = errno;
+        if (made.isValid() && FileIdentity::of(target) == made)
+            PosixFs::removeTree(dstParent.get(), finalName.constData());
+        throw SystemError(code, target);
+    }
     if (placed)
-        *placed = FileIdentity::of(target);
+        *placed = made;
     return Outcome::Copied;
 }

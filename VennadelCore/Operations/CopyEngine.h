@@ -22,7 +22,9 @@ public:
     struct Options
     {
         bool clone = false; // try a clone first (the caller knows source and target share a device)
-        bool flush = false; // fsync every file and folder before the copy takes its real name
+        // fsync every file and folder before the copy takes its real name, and the folder holding that name after;
+        // a failure of any of them fails the copy.
+        bool flush = false;
         int workers = 8; // threads for folder trees
         // Called before each file and each chunk of data, from any worker: blocks while the job is paused and
         // answers false once it is cancelled.

@@ -82,6 +82,14 @@ struct FirstError
         if (!first)
             first = error;
     }
+    // After a step: throws the first error; true when the deletion was stopped.
+    bool settled()
+    {
+        std::lock_guard guard(lock);
+        if (first)
+            throw *first;
+        return stopped;
+    }
 };
 
 } // namespace
@@ -145,8 +153,11 @@ Deletion Deletion::plan(const QStringList &items, const std::function<bool()> &p
 {
     Deletion deletion;
     deletion.retryDelays = retryDelays;
-    if (!items.isEmpty() && Volumes::ofExisting(items.first()).isNetwork)
+    const Volumes::Mount volume = items.isEmpty() ? Volumes::Mount() : Volumes::ofExisting(items.first());
+    if (volume.isNetwork)
         deletion.width = 32;
+    // Overlay file systems may list other inode numbers than they report for the files: no check by inode there.
+    const bool byInode = volume.fileSystemType != QLatin1String("overlay");
 
     std::mutex lock; // guards the plan while workers add to it
     std::atomic<int> foundCount { 0 };
@@ -156,6 +167,7 @@ Deletion Deletion::plan(const QStringList &items, const std::function<bool()> &p
     std::vector<Item> level;
     QHash<QString, int> parents;
     std::vector<Item> givenFiles;
+    std::vector<Item> mountPoints;
     for (const QString &given : items) {
         const QString clean = QDir::cleanPath(given);
         const QString parentPath = PosixFs::parentPath(clean);
@@ -172,9 +184,17 @@ Deletion Deletion::plan(const QStringList &items, const std::function<bool()> &p
         const QByteArray name = PosixFs::native(PosixFs::fileName(clean));
         if (::lstat(PosixFs::native(clean).constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
             deletion.folders.push_back({ clean, { st.st_dev, st.st_ino } });
-            level.push_back({ parent, name, int(deletion.folders.size()) - 1 });
+            const Item folder { parent, name, int(deletion.folders.size()) - 1 };
+            if (st.st_dev == deletion.folders[size_t(parent)].identity.device) {
+                level.push_back(folder);
+            } else {
+                // A mount point, given itself: never entered; its removal then reports the volume in it.
+                deletion.folders.back().listingError = EXDEV;
+                mountPoints.push_back(folder);
+            }
         } else {
-            givenFiles.push_back({ parent, name, -1 });
+            givenFiles.push_back(
+                { parent, name, -1, ::lstat(PosixFs::native(clean).constData(), &st) == 0 ? st.st_ino : 0 });
         }
     }
     std::vector<std::vector<Item>> foundFiles;
@@ -212,18 +232,21 @@ Deletion Deletion::plan(const QStringList &items, const std::function<bool()> &p
                         error = errno;
                     } else {
                         const bool listed =
-                            PosixFs::listWithInodes(fd, [&](const char *name, unsigned char type, ino_t) {
+                            PosixFs::listWithInodes(fd, [&](const char *name, unsigned char type, ino_t inode) {
                                 if (type == DT_DIR || type == DT_UNKNOWN) {
                                     struct stat st;
-                                    if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {
-                                        // Another volume mounted here is never entered; it stays, and so does its
-                                        // parent, which then reports it.
-                                        if (st.st_dev == folder.identity.device)
-                                            foldersHere.emplace_back(name, FileIdentity { st.st_dev, st.st_ino });
-                                        return;
+                                    if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                                        if (S_ISDIR(st.st_mode)) {
+                                            // Another volume mounted here is never entered; it stays, and so does
+                                            // its parent, which then reports it.
+                                            if (st.st_dev == folder.identity.device)
+                                                foldersHere.emplace_back(name, FileIdentity { st.st_dev, st.st_ino });
+                                            return;
+                                        }
+                                        inode = st.st_ino;
                                     }
                                 }
-                                filesHere.push_back({ self, name, -1 });
+                                filesHere.push_back({ self, name, -1, byInode ? inode : 0 });
                             });
                         if (!listed)
                             error = errno;
@@ -262,6 +285,12 @@ Deletion Deletion::plan(const QStringList &items, const std::function<bool()> &p
             break;
         level = interleaved(nextLevels);
     }
+    foundCount += int(mountPoints.size());
+    if (!mountPoints.empty()) {
+        if (levels.empty())
+            levels.emplace_back();
+        levels.front().insert(levels.front().end(), mountPoints.begin(), mountPoints.end());
+    }
     deletion.files = interleaved(foundFiles);
     deletion.folderLevels.assign(levels.rbegin(), levels.rend());
     return deletion;
@@ -278,6 +307,22 @@ void Deletion::perform(const std::function<bool()> &proceed) const
             return false;
         }
         const QString itemPath = path(item);
+        if (!isFolder && item.inode) {
+            // A file put under a planned name after the plan (a new version written aside and renamed over it) is
+            // not the one the user confirmed.
+            struct stat st;
+            int code = 0;
+            if (::fstatat(dirFd, item.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+                code = errno;
+            else if (st.st_ino != item.inode)
+                code = ESTALE;
+            if (code == ENOENT)
+                return true;
+            if (code) {
+                outcome.record(changedError(code, itemPath));
+                return false;
+            }
+        }
         for (qsizetype attempt = 0;; ++attempt) {
             int error = IoFaults::check(IoFaults::Call::Remove, item.name);
             if (!error) {
@@ -292,6 +337,14 @@ void Deletion::perform(const std::function<bool()> &proceed) const
             outcome.record(changedError(error, itemPath));
             return false;
         }
+    };
+
+    // Opens a folder of the plan, recording why when it is not the planned folder any more.
+    auto openFolder = [&](int folder) {
+        const int fd = openPlanned(folders[size_t(folder)]);
+        if (fd < 0)
+            outcome.record(changedError(errno, folders[size_t(folder)].path));
+        return fd;
     };
 
     // Files: the work items are runs of files of one folder, spread over the folders so that workers running at
@@ -331,11 +384,9 @@ void Deletion::perform(const std::function<bool()> &proceed) const
             const Run &run = runs[size_t(index)];
             if (outcome.blocked())
                 return;
-            const int fd = openPlanned(folders[size_t(run.folder)]);
-            if (fd < 0) {
-                outcome.record(changedError(errno, folders[size_t(run.folder)].path));
+            const int fd = openFolder(run.folder);
+            if (fd < 0)
                 return;
-            }
             for (size_t i = run.begin; i < run.end; ++i) {
                 if (!removeOne(fd, files[sorted[i]], false))
                     break;
@@ -343,23 +394,16 @@ void Deletion::perform(const std::function<bool()> &proceed) const
             ::close(fd);
         });
     }
-    {
-        std::lock_guard guard(outcome.lock);
-        if (outcome.first)
-            throw *outcome.first;
-        if (outcome.stopped)
-            return;
-    }
+    if (outcome.settled())
+        return;
     for (const auto &level : folderLevels) {
         concurrently(int(level.size()), width, [&](int index) {
             const Item &item = level[size_t(index)];
             if (outcome.blocked())
                 return;
-            const int fd = openPlanned(folders[size_t(item.folder)]);
-            if (fd < 0) {
-                outcome.record(changedError(errno, folders[size_t(item.folder)].path));
+            const int fd = openFolder(item.folder);
+            if (fd < 0)
                 return;
-            }
             // The folder must still be the planned one: a link or another folder swapped in is left alone.
             struct stat st;
             const Folder &self = folders[size_t(item.self)];
@@ -381,10 +425,7 @@ void Deletion::perform(const std::function<bool()> &proceed) const
             }
             ::close(fd);
         });
-        std::lock_guard guard(outcome.lock);
-        if (outcome.first)
-            throw *outcome.first;
-        if (outcome.stopped)
+        if (outcome.settled())
             return;
     }
 }

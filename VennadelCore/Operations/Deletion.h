@@ -31,6 +31,7 @@ public:
         int folder = -1; // index into `folders`
         QByteArray name;
         int self = -1; // for a folder to remove, its own index into `folders`
+        ino_t inode = 0; // for a file, the inode the plan found under the name (0 when unknown)
     };
 
     std::vector<Folder> folders;

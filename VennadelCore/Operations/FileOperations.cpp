@@ -5,6 +5,7 @@
 #include "Operations/ExtractionError.h"
 #include "Operations/FileIdentity.h"
 #include "Operations/FileOperationError.h"
+#include "Operations/FileRelocation.h"
 #include "Operations/PosixFs.h"
 #include "Operations/SystemError.h"
 #include "Operations/TransferError.h"
@@ -134,9 +135,21 @@ QString FileOperations::rename(const QString &item, const QString &newName)
         const bool caseOnly = newName.compare(currentName, Qt::CaseInsensitive) == 0;
         if (!caseOnly || existing != FileIdentity::of(item))
             throw FileOperationError::alreadyExists(newName);
-        if (::rename(PosixFs::native(item).constData(), PosixFs::native(target).constData()) != 0)
+        // A rename between two names of one file does nothing at all, so the item goes through a hidden name;
+        // where the old name is a second link of the file (a case-sensitive volume), the new name stays taken.
+        const QString temporary = PosixFs::join(PosixFs::parentPath(item), FileRelocation::temporaryName(currentName));
+        if (!PosixFs::renameNoReplace(item, temporary))
             throw SystemError(errno, item);
-        return target;
+        if (PosixFs::renameNoReplace(temporary, target))
+            return target;
+        const int code = errno;
+        if (!PosixFs::renameNoReplace(temporary, item))
+            throw SystemError(code, item,
+                              CoreText::format(QStringLiteral("“%@” was left under the hidden name “%@”."),
+                                               { currentName, PosixFs::fileName(temporary) }));
+        if (code == EEXIST)
+            throw FileOperationError::alreadyExists(newName);
+        throw SystemError(code, item);
     }
     if (!PosixFs::renameNoReplace(item, target)) {
         if (errno == EEXIST)
@@ -242,7 +255,7 @@ QStringList FileOperations::transfer(QStringList sources, const QString &destina
                 switch (answer.kind) {
                 case ConflictResolution::Kind::Replace:
                     checkReplaceable(target, source);
-                    Trash::moveToTrash(target);
+                    trash({ target });
                     break;
                 case ConflictResolution::Kind::Skip:
                     continue;
@@ -288,11 +301,7 @@ QStringList FileOperations::move(const QStringList &sources, const QString &dest
             return;
         if (errno != EXDEV)
             throw SystemError(errno, source);
-        // Another volume: the original goes only once the copy is complete and on the disk.
-        CopyEngine::Options options;
-        options.flush = true;
-        CopyEngine::copy(source, target, options);
-        Deletion::plan({ source }).perform();
+        moveByCopying(source, target);
     });
 }
 
@@ -310,4 +319,29 @@ void FileOperations::perform(const Deletion &deletion, const std::function<bool(
 void FileOperations::deleteItems(const QStringList &items)
 {
     Deletion::plan(items).perform();
+}
+
+void FileOperations::removeOriginal(const Deletion &plan, const QString &source, const QString &target)
+{
+    try {
+        plan.perform();
+    } catch (const SystemError &error) {
+        throw SystemError(error.code(), source,
+                          CoreText::format(QStringLiteral("“%@” was copied to “%@”, but the original couldn't be "
+                                                          "removed: %@"),
+                                           { PosixFs::fileName(source), target, error.message() }));
+    }
+}
+
+void FileOperations::moveByCopying(const QString &source, const QString &target, bool *copied)
+{
+    if (copied)
+        *copied = false;
+    const Deletion original = Deletion::plan({ source });
+    CopyEngine::Options options;
+    options.flush = true;
+    CopyEngine::copy(source, target, options);
+    if (copied)
+        *copied = true;
+    removeOriginal(original, source, target);
 }

@@ -64,6 +64,14 @@ public:
     static void perform(const Deletion &deletion, const std::function<bool()> &proceed = {});
     static void deleteItems(const QStringList &items);
 
+    // Removes the original of an item moved to another volume by copying, once the copy at `target` is complete.
+    // `plan` must be made before the copy begins, so that only what the copy saw is removed (an item that appears
+    // in the original meanwhile stays, and is reported). A failure names where the complete copy is.
+    static void removeOriginal(const Deletion &plan, const QString &source, const QString &target);
+    // Moves `source` to `target` on another volume: a complete copy, flushed to the disk, then the removal of the
+    // original as above. `copied` (when given) tells whether the copy took its place, also when the removal failed.
+    static void moveByCopying(const QString &source, const QString &target, bool *copied = nullptr);
+
 private:
     using Placing = std::function<void(const QString &source, const QString &target)>;
     static QStringList transfer(QStringList sources, const QString &destination, const ConflictHandler &onConflict,

@@ -57,6 +57,26 @@ FileRelocation::Result FileRelocation::relocate(const QList<ItemPlacement> &plac
         } else if (PosixFs::renameNoReplace(temporary, placement.target)) {
             result.done.append(placement);
             continue;
+        } else if (errno == EXDEV) {
+            // Another volume: copied, and the hidden original removed once the copy is complete on the disk.
+            bool copied = false;
+            try {
+                FileOperations::moveByCopying(temporary, placement.target, &copied);
+                result.done.append(placement);
+                continue;
+            } catch (const std::exception &error) {
+                failure = FileOperations::message(error);
+            }
+            if (copied) {
+                result.done.append(placement);
+                // In place, but what is left of the original stays hidden: say where.
+                secondPhase.append({ placement.source, failure });
+                secondPhase.append(
+                    { placement.source,
+                      CoreText::format(QStringLiteral("“%@” was left under the hidden name “%@”."),
+                                       { PosixFs::fileName(placement.source), PosixFs::fileName(temporary) }) });
+                continue;
+            }
         } else {
             failure = moveError(errno, placement.target);
         }

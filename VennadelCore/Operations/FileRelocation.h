@@ -7,7 +7,8 @@
 
 // Moves many items to new places at once, in two phases through hidden temporary names in each item's own folder,
 // so that names that are swapped or rotated in a cycle all work. Nothing is ever replaced: a target that is taken
-// is refused and its item goes back under its old name.
+// is refused and its item goes back under its old name. A target on another volume is reached by copying; the
+// original goes only once the copy is complete on the disk.
 class FileRelocation
 {
 public:

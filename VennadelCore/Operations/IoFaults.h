@@ -19,6 +19,7 @@ public:
         Rename, // renaming or moving an item
         ChangeOwner, // giving a copy the owner and group of its original
         VerifyRead, // reading a file and its copy to compare them
+        Flush, // writing a copied file or folder through to the disk
     };
     using Injector = std::function<int(Call call, const QByteArray &path)>;
 

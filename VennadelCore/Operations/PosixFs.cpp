@@ -1,5 +1,7 @@
 #include "Operations/PosixFs.h"
 
+#include "Operations/IoFaults.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -24,7 +26,9 @@ QString PosixFs::fromNative(const QByteArray &path)
 
 bool PosixFs::renameNoReplace(int fromDir, const char *from, int toDir, const char *to)
 {
-    if (::renameat2(fromDir, from, toDir, to, RENAME_NOREPLACE) == 0)
+    if (const int fault = IoFaults::check(IoFaults::Call::Rename, from))
+        errno = fault;
+    else if (::renameat2(fromDir, from, toDir, to, RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;

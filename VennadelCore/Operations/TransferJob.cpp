@@ -314,7 +314,7 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
                 // Never the item being placed, nor a folder that holds it (or, for an entry, its archive).
                 FileOperations::checkReplaceable(target, archivePath ? m_archive : source);
                 const FileIdentity existing = FileIdentity::of(target);
-                const QString trashed = Trash::moveToTrash(target);
+                const QString trashed = FileOperations::trash({ target }).constFirst();
                 std::lock_guard guard(m_lock);
                 m_current.replaced.append(ItemPlacement(target, trashed, existing));
                 break;
@@ -367,6 +367,10 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
             throw SystemError(errno, source);
     }
     const bool crossMove = m_kind == Kind::Move;
+    // Planned before the copy, so that only what the copy saw is removed from the original.
+    std::optional<Deletion> original;
+    if (crossMove)
+        original = Deletion::plan({ source }, {}, {}, deletionRetryDelays);
     if (!copyRetrying(source, target, bytesBefore, crossMove, &placed))
         return;
     if (isCancelled()) {
@@ -388,17 +392,8 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
             throw TransferError::verificationFailed(*difference);
         }
     }
-    if (crossMove) {
-        // The copy is complete and on the disk: only now does the original go.
-        try {
-            Deletion::plan({ source }, {}, {}, deletionRetryDelays).perform();
-        } catch (const SystemError &error) {
-            throw SystemError(error.code(), source,
-                              CoreText::format(QStringLiteral("“%@” was copied to “%@”, but the original couldn't be "
-                                                              "removed: %@"),
-                                               { name, target, error.message() }));
-        }
-    }
+    if (crossMove) // the copy is complete and on the disk: only now does the original go
+        FileOperations::removeOriginal(*original, source, target);
     place(source, placed);
 }
 

@@ -87,6 +87,16 @@ TEST(Deletion, ItemsAddedAfterThePlanAreKeptAndReported)
     EXPECT_EQ(tree.read("tree/new"), "arrived later");
     EXPECT_FALSE(exists(tree.path("tree/old")));
 
+    // A planned file that was replaced by a new one (written aside and renamed over it) is the new one's now.
+    tree.file("build/out", "planned");
+    const Deletion build = Deletion::plan({ tree.path("build") });
+    tree.file("fresh", "written after the plan");
+    ASSERT_EQ(::rename(QFile::encodeName(tree.path("fresh")).constData(),
+                       QFile::encodeName(tree.path("build/out")).constData()),
+              0);
+    EXPECT_THROW(build.perform(), SystemError);
+    EXPECT_EQ(tree.read("build/out"), "written after the plan");
+
     // Items that vanished in between are no error.
     tree.file("gone/a", "a");
     const Deletion vanishing = Deletion::plan({ tree.path("gone") });
@@ -106,6 +116,9 @@ TEST(Deletion, NeverCrossesIntoAnotherMount)
     EXPECT_THROW(FileOperations::deleteItems({ tree.path("tree") }), SystemError);
     EXPECT_EQ(tree.read("tree/mounted/other-volume.txt"), "keep");
     EXPECT_FALSE(exists(tree.path("tree/a")));
+    // Given itself, a mount point is not emptied either.
+    EXPECT_THROW(FileOperations::deleteItems({ tree.path("tree/mounted") }), SystemError);
+    EXPECT_EQ(tree.read("tree/mounted/other-volume.txt"), "keep");
 }
 
 TEST(Deletion, ProceedStopsWithoutError)

@@ -84,11 +84,14 @@ TEST(FileOperations, RenameNeverReplaces)
     EXPECT_EQ(tree.read("A.TXT"), "other");
     EXPECT_EQ(tree.read("a.txt"), "A");
 
-    // Where both names are one item (as on a case-insensitive volume), a case change is no conflict.
+    // Both names one file, but as two links (a case-sensitive volume): the rename cannot take effect, and says so
+    // instead of reporting a rename that changed nothing; both links stay.
     const QString one = tree.file("one.txt", "1");
     ASSERT_EQ(::link(QFile::encodeName(one).constData(), QFile::encodeName(tree.path("ONE.txt")).constData()), 0);
-    EXPECT_EQ(FileOperations::rename(one, "ONE.txt"), tree.path("ONE.txt"));
+    EXPECT_THROW(FileOperations::rename(one, "ONE.txt"), FileOperationError);
+    EXPECT_EQ(tree.read("one.txt"), "1");
     EXPECT_EQ(tree.read("ONE.txt"), "1");
+    EXPECT_EQ(namesIn(tree.root()), QStringList({ "A.TXT", "ONE.txt", "a.txt", "b.txt", "one.txt" }));
 
     EXPECT_EQ(FileOperations::rename(a, "c.txt"), tree.path("c.txt"));
     EXPECT_EQ(tree.read("c.txt"), "A");
@@ -103,6 +106,21 @@ TEST(FileOperations, ExclusiveRenameRefusesAnExistingTarget)
     EXPECT_EQ(errno, EEXIST);
     EXPECT_EQ(tree.read("to"), "old");
     EXPECT_EQ(tree.read("from"), "new");
+
+    // A file system without an exclusive rename: files are linked and unlinked, which also refuses a taken name;
+    // folders are refused.
+    Faults faults([](IoFaults::Call call, const QByteArray &) { return call == IoFaults::Call::Rename ? EINVAL : 0; });
+    EXPECT_FALSE(PosixFs::renameNoReplace(tree.path("from"), tree.path("to")));
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(tree.read("to"), "old");
+    EXPECT_EQ(tree.read("from"), "new");
+    EXPECT_TRUE(PosixFs::renameNoReplace(tree.path("from"), tree.path("free")));
+    EXPECT_EQ(tree.read("free"), "new");
+    EXPECT_FALSE(exists(tree.path("from")));
+    tree.folder("folder");
+    EXPECT_FALSE(PosixFs::renameNoReplace(tree.path("folder"), tree.path("elsewhere")));
+    EXPECT_TRUE(exists(tree.path("folder")));
+    EXPECT_FALSE(exists(tree.path("elsewhere")));
 }
 
 TEST(FileOperations, CreatesWithNumberedNames)

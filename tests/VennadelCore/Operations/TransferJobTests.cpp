@@ -426,3 +426,106 @@ TEST(TransferJob, StatesAndControls)
     snapshot.phase = TransferJob::Snapshot::Phase::Counting;
     EXPECT_FALSE(snapshot.isMeasured());
 }
+
+TEST(TransferJob, AMoveAcrossVolumesRemovesOnlyWhatItCopied)
+{
+    // A file that appears in a moved folder after the folder was copied is not in the copy; it must survive.
+    using Move = std::function<void(const QString &source, const QString &destination)>;
+    const QList<Move> moves = {
+        [](const QString &source, const QString &destination) {
+            makeJob(TransferJob::Kind::Move, { source }, destination)->run(never);
+        },
+        [](const QString &source, const QString &destination) { FileOperations::move({ source }, destination, {}); },
+    };
+    for (const Move &move : moves) {
+        TempTree tree;
+        TmpfsMount volume(tree.path("other"));
+        if (!volume.mounted())
+            GTEST_SKIP() << "no tmpfs can be mounted here";
+        tree.file("src/grow/a", "a");
+        const QString late = tree.path("src/grow/late");
+        Faults faults([&](IoFaults::Call call, const QByteArray &path) {
+            if (call == IoFaults::Call::CopyData && path == "grow/a" && !exists(late))
+                tree.file("src/grow/late", "written during the copy");
+            return 0;
+        });
+        try {
+            move(tree.path("src/grow"), tree.path("other"));
+            ADD_FAILURE() << "the move reported success";
+        } catch (const std::exception &error) {
+            EXPECT_TRUE(FileOperations::message(error).contains(tree.path("other/grow")))
+                << FileOperations::message(error).toStdString();
+        }
+        EXPECT_EQ(tree.read("src/grow/late"), "written during the copy");
+        EXPECT_EQ(tree.read("other/grow/a"), "a");
+    }
+}
+
+TEST(TransferJob, AFolderSwappedForALinkDuringACopyIsNotFollowed)
+{
+    TempTree tree;
+    tree.file("src/top/sub/f", "f");
+    tree.file("src/top/sub/deeper/mine", "mine");
+    tree.file("outside/deeper/secret", "not to be copied");
+    tree.folder("dst");
+    bool swapped = false;
+    Faults faults([&](IoFaults::Call call, const QByteArray &path) {
+        // Once "sub" has been listed, it becomes a link to another place.
+        if (call == IoFaults::Call::CopyData && path == "top/sub/f" && !swapped) {
+            swapped = true;
+            EXPECT_EQ(::rename(QFile::encodeName(tree.path("src/top/sub")).constData(),
+                               QFile::encodeName(tree.path("src/moved")).constData()),
+                      0);
+            tree.symlink("src/top/sub", tree.path("outside"));
+        }
+        return 0;
+    });
+    auto job = makeJob(TransferJob::Kind::Copy, { tree.path("src/top") }, tree.path("dst"));
+    job->copyWorkers = 1;
+    job->run(never); // the changed tree is found on the next try, with the link copied as a link
+    EXPECT_TRUE(swapped);
+    EXPECT_TRUE(S_ISLNK(statOf(tree.path("dst/top/sub")).st_mode));
+    EXPECT_EQ(tree.read("src/moved/deeper/mine"), "mine");
+}
+
+TEST(TransferJob, AMoveAcrossVolumesKeepsTheOriginalWhenTheCopyCannotBeFlushed)
+{
+    TempTree tree;
+    TmpfsMount volume(tree.path("other"));
+    if (!volume.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    tree.file("src/folder/f", "f");
+    tree.symlink("src/link", "folder/f"); // has no flush of its own: only its new name in the folder is flushed
+    for (const QString &name : { QStringLiteral("folder"), QStringLiteral("link") }) {
+        Faults faults([](IoFaults::Call call, const QByteArray &) { return call == IoFaults::Call::Flush ? EIO : 0; });
+        auto job = makeJob(TransferJob::Kind::Move, { tree.path("src/" + name) }, tree.path("other"));
+        EXPECT_THROW(job->run(never), TransferError) << name.toStdString();
+        EXPECT_TRUE(job->snapshot().placements.isEmpty());
+        expectOnly(tree.path("other"), {});
+    }
+    EXPECT_EQ(tree.read("src/folder/f"), "f");
+    EXPECT_TRUE(S_ISLNK(statOf(tree.path("src/link")).st_mode));
+}
+
+TEST(TransferJob, ReplaceOnAVolumeWithoutTrashFailsWithItsOwnMessage)
+{
+    TempTree tree;
+    TmpfsMount volume(tree.path("vol"));
+    if (!volume.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    tree.file("vol/.Trash-" + QString::number(::getuid()), "a file where the trash would be");
+    tree.file("vol/dst/a", "existing");
+    tree.file("src/a", "incoming");
+    const QString expected = QString::fromUtf8("“a” can't be moved to the Trash: its volume has none.");
+    auto job = makeJob(TransferJob::Kind::Copy, { tree.path("src/a") }, tree.path("vol/dst"));
+    EXPECT_ANY_THROW(job->run([](const Conflict &) { return ConflictResolution::replace(); }));
+    EXPECT_EQ(job->snapshot().failureMessage, expected);
+    try {
+        FileOperations::copy({ tree.path("src/a") }, tree.path("vol/dst"),
+                             [](const Conflict &) { return ConflictResolution::replace(); });
+        ADD_FAILURE() << "the copy reported success";
+    } catch (const std::exception &error) {
+        EXPECT_EQ(FileOperations::message(error), expected);
+    }
+    EXPECT_EQ(tree.read("vol/dst/a"), "existing");
+}

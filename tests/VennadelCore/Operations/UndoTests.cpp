@@ -91,9 +91,12 @@ TEST(UndoableOperation, ActsOnlyOnTheItemsItPlaced)
         std::make_shared<TransferJob>(TransferJob::Kind::Copy, QStringList { tree.path("src/f") }, tree.path("dst"));
     job->run([](const Conflict &) { return ConflictResolution::stop(); });
     const UndoableOperation copy = *job->undoableOperation();
-    // The copy was replaced by another file of the same name: undo leaves that one alone.
-    ::unlink(QFile::encodeName(tree.path("dst/f")).constData());
-    tree.file("dst/f", "someone else's");
+    // The copy was replaced by another file of the same name (written aside and renamed over it, so that it cannot
+    // get the freed inode of the copy): undo leaves that one alone.
+    tree.file("aside", "someone else's");
+    ASSERT_EQ(
+        ::rename(QFile::encodeName(tree.path("aside")).constData(), QFile::encodeName(tree.path("dst/f")).constData()),
+        0);
     const QList<ItemFailure> failures = copy.undo();
     ASSERT_EQ(failures.size(), 1);
     EXPECT_EQ(tree.read("dst/f"), "someone else's");
@@ -142,4 +145,24 @@ TEST(UndoableOperation, FolderAroundItemsUndoesInReverse)
     EXPECT_EQ(tree.read("a"), "a");
     EXPECT_EQ(tree.read("b"), "b");
     EXPECT_FALSE(exists(folder));
+}
+
+TEST(UndoableOperation, AMoveAcrossVolumesGoesBack)
+{
+    TempTree tree;
+    TmpfsMount volume(tree.path("stick"));
+    if (!volume.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    tree.file("home/folder/inner/f", "f");
+    tree.file("home/g", "g");
+    auto job = std::make_shared<TransferJob>(
+        TransferJob::Kind::Move, QStringList { tree.path("home/folder"), tree.path("home/g") }, tree.path("stick"));
+    job->run([](const Conflict &) { return ConflictResolution::stop(); });
+    ASSERT_EQ(tree.read("stick/folder/inner/f"), "f");
+    const QList<ItemFailure> failures = job->undoableOperation()->undo();
+    EXPECT_TRUE(failures.isEmpty()) << failures.value(0).message.toStdString();
+    EXPECT_EQ(tree.read("home/folder/inner/f"), "f");
+    EXPECT_EQ(tree.read("home/g"), "g");
+    EXPECT_EQ(namesIn(tree.path("stick")), QStringList());
+    EXPECT_EQ(namesIn(tree.path("home")), QStringList({ "folder", "g" }));
 }
