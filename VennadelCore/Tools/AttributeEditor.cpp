@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -12,6 +13,7 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,25 +23,30 @@ QString systemText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-void applyOne(const AttributeChange &change, const QString &path, QList<AttributeEditor::Failure> &failures)
+// Changes the item `name` inside the open folder `folderFd` (AT_FDCWD for a chosen item, whose name is then its
+// path); failures are reported under `path`. Every call works on the name relative to the folder's descriptor and
+// never follows a symbolic link, so a folder on the way that is swapped for a link can't send the change
+// elsewhere. Answers the attributes read at the start (nothing when the item couldn't be read).
+std::optional<FileAttributes> applyOne(const AttributeChange &change, int folderFd, const QByteArray &name,
+                                       const QString &path, QList<AttributeEditor::Failure> &failures)
 {
     auto fail = [&](const QString &message) { failures.append({ path, message }); };
     int error = 0;
-    auto current = FileAttributes::read(path, &error);
+    auto current = FileAttributes::readAt(folderFd, name, &error);
     if (!current) {
         fail(systemText(error ? error : EIO));
-        return;
+        return current;
     }
-    const QByteArray native = QFile::encodeName(path);
+    const char *native = name.constData();
     uint16_t mode = current->permissions;
 
     if (change.owner || change.group) {
         const uint32_t owner = change.owner.value_or(current->owner);
         const uint32_t group = change.group.value_or(current->group);
         if (owner != current->owner || group != current->group) {
-            if (::lchown(native.constData(), owner, group) != 0) {
+            if (::fchownat(folderFd, native, owner, group, AT_SYMLINK_NOFOLLOW) != 0) {
                 fail(systemText(errno));
-            } else if (auto after = FileAttributes::read(path)) {
+            } else if (auto after = FileAttributes::readAt(folderFd, name)) {
                 mode = after->permissions; // a new owner clears set-user-ID and set-group-ID on Linux
             }
         }
@@ -47,7 +54,7 @@ void applyOne(const AttributeChange &change, const QString &path, QList<Attribut
 
     const uint16_t wanted = change.permissionsFrom(current->permissions);
     if (!current->isSymbolicLink && wanted != mode) {
-        if (::fchmodat(AT_FDCWD, native.constData(), wanted, AT_SYMLINK_NOFOLLOW) != 0)
+        if (::fchmodat(folderFd, native, wanted, AT_SYMLINK_NOFOLLOW) != 0)
             fail(systemText(errno));
     }
 
@@ -64,7 +71,7 @@ void applyOne(const AttributeChange &change, const QString &path, QList<Attribut
         };
         fill(times[0], change.accessed);
         fill(times[1], change.modified);
-        if (::utimensat(AT_FDCWD, native.constData(), times, AT_SYMLINK_NOFOLLOW) != 0)
+        if (::utimensat(folderFd, native, times, AT_SYMLINK_NOFOLLOW) != 0)
             fail(systemText(errno));
     }
 
@@ -78,7 +85,7 @@ void applyOne(const AttributeChange &change, const QString &path, QList<Attribut
                 fail(CoreText::translate(QStringLiteral("This file flag doesn't exist on Linux.")));
         // A symbolic link, a device, a FIFO or a socket has no flags of its own here: it is never opened.
         const bool hasFlags = current->isRegularFile || current->isDirectory;
-        const int fd = hasFlags ? FileAttributes::openForFlags(path) : -1;
+        const int fd = hasFlags ? FileAttributes::openForFlagsAt(folderFd, name) : -1;
         if (fd < 0) {
             fail(systemText(hasFlags ? errno : EOPNOTSUPP));
         } else {
@@ -97,7 +104,55 @@ void applyOne(const AttributeChange &change, const QString &path, QList<Attribut
             ::close(fd);
         }
     }
+    return current;
 }
+
+// Opens the folder `name` inside `folderFd` for reading its entries; never through a symbolic link.
+DIR *openFolder(int folderFd, const QByteArray &name)
+{
+    const int fd = ::openat(folderFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    DIR *dir = ::fdopendir(fd);
+    if (!dir)
+        ::close(fd);
+    return dir;
+}
+
+// One open folder of the walk: its entries, sorted, and the next one to change.
+struct Folder
+{
+    DIR *dir = nullptr;
+    QString path;
+    std::vector<QByteArray> names;
+    size_t next = 0;
+
+    Folder(DIR *dir, QString path)
+        : dir(dir)
+        , path(std::move(path))
+    {
+        while (dirent *entry = ::readdir(dir)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names.emplace_back(entry->d_name);
+        }
+        std::sort(names.begin(), names.end());
+    }
+    Folder(Folder &&other) noexcept
+        : dir(std::exchange(other.dir, nullptr))
+        , path(std::move(other.path))
+        , names(std::move(other.names))
+        , next(other.next)
+    {
+    }
+    Folder(const Folder &) = delete;
+    Folder &operator=(const Folder &) = delete;
+    Folder &operator=(Folder &&) = delete;
+    ~Folder()
+    {
+        if (dir)
+            ::closedir(dir);
+    }
+};
 
 } // namespace
 
@@ -109,39 +164,35 @@ QList<AttributeEditor::Failure> AttributeEditor::apply(const AttributeChange &ch
     for (const QString &path : paths) {
         if (cancelled())
             return failures;
-        applyOne(change, path, failures);
+        const QByteArray native = QFile::encodeName(path);
+        applyOne(change, AT_FDCWD, native, path, failures);
         if (!recursive)
             continue;
-        const auto top = FileAttributes::read(path);
-        if (!top || !top->isDirectory)
+        // A folder (never a link to one) is walked depth first, each folder before its contents and read only
+        // after it was changed. Every folder is held open while its contents are changed, and each item is
+        // reached by its name inside it: a folder replaced by a link meanwhile is neither entered nor followed.
+        // A folder that can't be opened or read is skipped (the walk goes on).
+        DIR *top = openFolder(AT_FDCWD, native);
+        if (!top)
             continue;
-        // Depth first, a folder before its contents; read a folder only after it was changed.
-        std::vector<QString> stack { path };
-        bool first = true;
+        std::vector<Folder> stack;
+        stack.emplace_back(top, path);
         while (!stack.empty()) {
-            const QString current = stack.back();
-            stack.pop_back();
-            if (!first) {
-                if (cancelled())
-                    return failures;
-                applyOne(change, current, failures);
-                const auto attributes = FileAttributes::read(current);
-                if (!attributes || !attributes->isDirectory)
-                    continue;
+            Folder &folder = stack.back();
+            if (folder.next == folder.names.size()) {
+                stack.pop_back();
+                continue;
             }
-            first = false;
-            DIR *dir = ::opendir(QFile::encodeName(current).constData());
-            if (!dir)
-                continue; // errors of the walk are skipped
-            std::vector<QString> children;
-            while (dirent *entry = ::readdir(dir)) {
-                if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-                    continue;
-                children.push_back(current + u'/' + QFile::decodeName(entry->d_name));
-            }
-            ::closedir(dir);
-            std::sort(children.begin(), children.end());
-            stack.insert(stack.end(), children.rbegin(), children.rend());
+            const QByteArray name = folder.names[folder.next++];
+            if (cancelled())
+                return failures;
+            const int folderFd = ::dirfd(folder.dir);
+            const QString itemPath = folder.path + u'/' + QFile::decodeName(name);
+            const auto attributes = applyOne(change, folderFd, name, itemPath, failures);
+            if (!attributes || !attributes->isDirectory)
+                continue;
+            if (DIR *dir = openFolder(folderFd, name))
+                stack.emplace_back(dir, itemPath);
         }
     }
     return failures;

@@ -12,6 +12,8 @@
 // Order per item: owner and group, permissions, times, creation date, flags last (so an item can be locked
 // after everything else is done). No symbolic link is ever followed: permissions go through
 // fchmodat(AT_SYMLINK_NOFOLLOW), times through utimensat(AT_SYMLINK_NOFOLLOW), flags through an O_NOFOLLOW open.
+// The recursive walk holds each folder open and reaches every item by its name inside that folder, so a folder
+// replaced by a link while the walk runs can't lead the change out of the chosen tree.
 class AttributeEditor
 {
 public:

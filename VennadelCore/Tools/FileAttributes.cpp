@@ -115,9 +115,13 @@ FileAttributes::Time FileAttributes::Time::fromDateTime(const QDateTime &dateTim
 
 std::optional<FileAttributes> FileAttributes::read(const QString &path, int *error)
 {
-    const QByteArray native = QFile::encodeName(path);
+    return readAt(AT_FDCWD, QFile::encodeName(path), error);
+}
+
+std::optional<FileAttributes> FileAttributes::readAt(int folderFd, const QByteArray &name, int *error)
+{
     struct statx info;
-    if (::statx(AT_FDCWD, native.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &info) != 0) {
+    if (::statx(folderFd, name.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &info) != 0) {
         if (error)
             *error = errno;
         return std::nullopt;
@@ -137,7 +141,7 @@ std::optional<FileAttributes> FileAttributes::read(const QString &path, int *err
     // Flags are asked of regular files and folders only: opening a device could act on it, and a link can't
     // be opened without following it.
     if (S_ISREG(info.stx_mode) || S_ISDIR(info.stx_mode)) {
-        const int fd = openForFlags(path);
+        const int fd = openForFlagsAt(folderFd, name);
         if (fd >= 0) {
             int inodeFlags = 0;
             if (::ioctl(fd, FS_IOC_GETFLAGS, &inodeFlags) == 0) {
@@ -152,16 +156,39 @@ std::optional<FileAttributes> FileAttributes::read(const QString &path, int *err
 
 int FileAttributes::openForFlags(const QString &path)
 {
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
+    return openForFlagsAt(AT_FDCWD, QFile::encodeName(path));
+}
+
+int FileAttributes::openForFlagsAt(int folderFd, const QByteArray &name)
+{
+    // First a handle that opens nothing (no driver is reached, no link followed), to learn what the item is;
+    // only a regular file or a folder is then opened for real, through that same handle, so the item opened is
+    // the item that was checked even when someone replaces the name meanwhile.
+    const int pathFd = ::openat(folderFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (pathFd < 0)
         return -1;
-    // What was opened may not be what was looked at before: check the kind of the open item itself.
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !(S_ISREG(info.st_mode) || S_ISDIR(info.st_mode))) {
-        ::close(fd);
+    struct stat checked;
+    if (::fstat(pathFd, &checked) != 0 || !(S_ISREG(checked.st_mode) || S_ISDIR(checked.st_mode))) {
+        ::close(pathFd);
         errno = EOPNOTSUPP;
         return -1;
     }
+    constexpr int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(QByteArray("/proc/self/fd/" + QByteArray::number(pathFd)).constData(), flags);
+    int error = errno;
+    if (fd < 0 && error == ENOENT) {
+        // No /proc: open the name itself, and keep it only when it is still the item that was checked.
+        fd = ::openat(folderFd, name.constData(), flags | O_NOFOLLOW);
+        error = errno;
+        struct stat opened;
+        if (fd >= 0
+            && (::fstat(fd, &opened) != 0 || opened.st_dev != checked.st_dev || opened.st_ino != checked.st_ino)) {
+            ::close(fd);
+            fd = -1;
+            error = EOPNOTSUPP;
+        }
+    }
+    ::close(pathFd);
+    errno = error;
     return fd;
 }

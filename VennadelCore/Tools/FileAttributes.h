@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -89,10 +90,15 @@ struct FileAttributes
 
     // Reads with statx without following a final symbolic link. Nothing on failure, with `error` set to errno.
     static std::optional<FileAttributes> read(const QString &path, int *error = nullptr);
+    // The same for the item `name` inside the open folder `folderFd` (or relative to the working folder with
+    // AT_FDCWD): a walk that holds its folders open reads its items this way, so that no folder on the way can be
+    // swapped for a symbolic link between the reading and the change.
+    static std::optional<FileAttributes> readAt(int folderFd, const QByteArray &name, int *error = nullptr);
     // Opens the item to ask or set its inode flags: only a regular file or a folder, never a symbolic link, and
     // never a device, FIFO or socket (their ioctls would reach a driver). -1 with errno set (EOPNOTSUPP for the
     // kinds that have no flags).
     static int openForFlags(const QString &path);
+    static int openForFlagsAt(int folderFd, const QByteArray &name);
 
     friend bool operator==(const FileAttributes &, const FileAttributes &) = default;
 };

@@ -161,3 +161,56 @@ TEST(AttributeEditor, ImmutableIsClearedLastAfterTheFailedChmod)
     EXPECT_EQ(failures[0].message, QString::fromLocal8Bit(strerror(EPERM)));
     EXPECT_EQ(attributes(file).flags & flagMask(FileFlag::SystemImmutable), 0u);
 }
+
+TEST(AttributeEditor, FolderSwappedForALinkDuringTheWalkIsNotFollowed)
+{
+    // Someone who can write inside the tree replaces a folder by a link to a folder outside it while the walk
+    // runs. The walk polls `isCancelled` before each item; the test swaps there, just before d/a/sub, after d/a
+    // was changed and listed.
+    struct Case
+    {
+        const char *name;
+        const char *swapped; // renamed to "moved" and replaced by a link to its outside twin
+        const char *twin;
+        bool entered; // the swapped folder was already entered (the link is then never reached)
+    };
+    const Case cases[] = { { "the folder being walked", "d/a", "outside", true },
+                           { "the next folder to walk", "d/a/sub", "outside/sub", false } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempTree tree;
+        tree.file("d/a/sub/x");
+        tree.file("outside/sub/x");
+        const char *outside[] = { "outside", "outside/sub", "outside/sub/x" };
+        for (const char *path : outside)
+            ::chmod(QFile::encodeName(tree.path(path)).constData(), 0700);
+        int polls = 0;
+        auto swap = [&] {
+            if (++polls == 3) { // before d, d/a, then d/a/sub
+                const QByteArray from = QFile::encodeName(tree.path(c.swapped));
+                EXPECT_EQ(::rename(from.constData(), QFile::encodeName(tree.path("moved")).constData()), 0);
+                EXPECT_EQ(::symlink(QFile::encodeName(tree.path(c.twin)).constData(), from.constData()), 0);
+            }
+            return false;
+        };
+        AttributeChange change;
+        change.permissions = { { PermissionBit::GroupWrite, true } };
+        change.modified = FileAttributes::Time { 1234, 0 };
+        EXPECT_EQ(AttributeEditor::apply(change, { tree.path("d") }, true, swap), QList<AttributeEditor::Failure> {});
+        EXPECT_GE(polls, 3);
+        for (const char *path : outside) {
+            EXPECT_EQ(modeOf(tree.path(path)), 0700u) << path;
+            EXPECT_NE(attributes(tree.path(path)).modified.seconds, 1234) << path;
+        }
+        if (c.entered) {
+            // The folder that was entered is still changed wherever it went; the link in its place is not.
+            EXPECT_TRUE(modeOf(tree.path("moved/sub")) & 020);
+            EXPECT_TRUE(modeOf(tree.path("moved/sub/x")) & 020);
+            EXPECT_NE(attributes(tree.path(c.swapped)).modified.seconds, 1234);
+        } else {
+            // The link reached in the folder's place is changed as an item and not entered.
+            EXPECT_EQ(attributes(tree.path(c.swapped)).modified.seconds, 1234);
+            EXPECT_FALSE(modeOf(tree.path("moved/x")) & 020);
+        }
+    }
+}
