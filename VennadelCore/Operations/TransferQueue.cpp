@@ -1,6 +1,7 @@
 #include "Operations/TransferQueue.h"
 
 #include "Config/CoreText.h"
+#include "Config/SizeFormat.h"
 #include "Operations/PosixFs.h"
 
 #include <QCoreApplication>
@@ -177,20 +178,8 @@ QList<std::shared_ptr<TransferJob>> TransferQueue::jobs() const
 
 QString TransferQueue::formatBytes(qint64 bytes)
 {
-    // Decimal units, as file sizes are shown everywhere in the program.
-    const QLocale locale;
-    if (bytes < 1000)
-        return CoreText::format(bytes == 1 ? QStringLiteral("%lld byte") : QStringLiteral("%lld bytes"),
-                                { qlonglong(bytes) });
-    static const char *units[] = { "KB", "MB", "GB", "TB", "PB" };
-    double value = double(bytes);
-    int unit = -1;
-    while (value >= 1000 && unit < 4) {
-        value /= 1000;
-        ++unit;
-    }
-    const int decimals = unit == 0 ? 0 : (unit == 1 ? 1 : 2);
-    return locale.toString(value, 'f', decimals) + ' ' + QLatin1String(units[unit]);
+    // The file style used for sizes everywhere in the program: decimal units.
+    return sizeFormatString(SizeFormat::Short, bytes);
 }
 
 std::optional<QString> TransferQueue::pace(const std::shared_ptr<TransferJob> &job) const
