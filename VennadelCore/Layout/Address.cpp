@@ -1,48 +1,15 @@
 #include "Address.h"
 
 #include "Config/CoreText.h"
+#include "Files/FileSort.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
 #include <algorithm>
-
-namespace {
-
-// Natural order that holds in every locale, the C locale included: runs of digits compare by their value, the
-// text between them through the collator.
-int naturalCompare(const QCollator &collator, QStringView a, QStringView b)
-{
-    qsizetype i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        const bool da = a.at(i).isDigit(), db = b.at(j).isDigit();
-        qsizetype ei = i, ej = j;
-        while (ei < a.size() && a.at(ei).isDigit() == da)
-            ++ei;
-        while (ej < b.size() && b.at(ej).isDigit() == db)
-            ++ej;
-        int order = 0;
-        if (da && db) {
-            QStringView na = a.sliced(i, ei - i), nb = b.sliced(j, ej - j);
-            while (na.size() > 1 && na.front() == u'0')
-                na = na.sliced(1);
-            while (nb.size() > 1 && nb.front() == u'0')
-                nb = nb.sliced(1);
-            order = na.size() != nb.size() ? (na.size() < nb.size() ? -1 : 1) : na.compare(nb);
-        } else {
-            order = collator.compare(a.sliced(i, ei - i), b.sliced(j, ej - j));
-        }
-        if (order != 0)
-            return order;
-        i = ei;
-        j = ej;
-    }
-    return (a.size() - i > 0) - (b.size() - j > 0);
-}
-
-} // namespace
+#include <utility>
+#include <vector>
 
 std::optional<QString> Address::resolve(const QString &text, const QString &relativeTo, const QString &home)
 {
@@ -90,12 +57,15 @@ Address::Completion Address::complete(const QString &text, const QString &relati
     if (names.isEmpty())
         return { text, {} };
 
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(names.begin(), names.end(), [&](const QString &a, const QString &b) {
-        const int order = naturalCompare(collator, a, b);
-        return order != 0 ? order < 0 : a < b;
-    });
+    // The panels' natural order (digit runs by value, case and diacritics folded, the same in every locale),
+    // through keys made once per name; equal keys in code-point order.
+    std::vector<std::pair<QByteArray, QString>> keyed;
+    keyed.reserve(names.size());
+    for (const QString &name : std::as_const(names))
+        keyed.emplace_back(FileSort::naturalKey(name), name);
+    std::sort(keyed.begin(), keyed.end());
+    for (qsizetype i = 0; i < names.size(); ++i)
+        names[i] = keyed[size_t(i)].second;
 
     const QString &first = names.constFirst();
     qsizetype common = first.size();
