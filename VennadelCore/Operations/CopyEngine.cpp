@@ -6,6 +6,7 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
@@ -152,62 +153,190 @@ bool flushed(int fd, const QByteArray &path)
     return ::fsync(fd) == 0;
 }
 
+// A file's data copy, kept across the spans it copies: which kernel path still works, and whether a chunk went
+// already (the first chunk of a file follows the check before the file).
+class DataCopy
+{
+public:
+    DataCopy(Run &run, int in, int out, const struct stat &st, const QByteArray &path)
+        : m_run(run)
+        , m_in(in)
+        , m_out(out)
+        , m_st(st)
+        , m_path(path)
+    {
+    }
+
+    // Before each chunk and before the copy gets its length: blocks while paused, and false once cancelled or
+    // failed (the fault seam counts as a failing write).
+    bool step()
+    {
+        if (m_started && !m_run.proceed())
+            return false;
+        if (const int fault = IoFaults::check(IoFaults::Call::CopyData, m_path)) {
+            m_run.fail(fault, m_path);
+            return false;
+        }
+        return true;
+    }
+
+    // Copies the bytes from `from` up to `to` (to the end of the original when `to` is negative) to the same
+    // offsets of the copy, in chunks. `reached` receives the offset after the last byte copied, which is short of
+    // `to` only when the original ended earlier.
+    bool span(off_t from, off_t to, off_t *reached)
+    {
+        off_t at = from;
+        for (;;) {
+            if (to >= 0 && at >= to)
+                break;
+            if (!step())
+                return false;
+            const size_t limit = m_useRange ? rangeChunk : bufferSize;
+            const size_t want = to < 0 ? limit : size_t(std::min<off_t>(to - at, off_t(limit)));
+            ssize_t n = -1;
+            if (m_useRange) {
+                loff_t inAt = at;
+                loff_t outAt = at;
+                n = ::copy_file_range(m_in, &inAt, m_out, &outAt, want, 0);
+                if (n < 0 && !m_started
+                    && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+                    m_useRange = false;
+                    continue;
+                }
+                if (n == 0 && !m_started && m_st.st_size > 0) {
+                    m_useRange = false; // special files that report no data through the kernel path
+                    continue;
+                }
+            } else {
+                if (!m_buffer)
+                    m_buffer.reset(new char[bufferSize]);
+                n = ::pread(m_in, m_buffer.get(), want, at);
+                if (n > 0 && !writeAll(m_buffer.get(), size_t(n), at))
+                    return false;
+            }
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                m_run.fail(errno, m_path);
+                return false;
+            }
+            if (n == 0)
+                break;
+            at += n;
+            m_started = true;
+            m_run.progress(n);
+        }
+        *reached = at;
+        return true;
+    }
+
+private:
+    bool writeAll(const char *data, size_t size, off_t at)
+    {
+        size_t written = 0;
+        while (written < size) {
+            const ssize_t w = ::pwrite(m_out, data + written, size - written, at + off_t(written));
+            if (w < 0) {
+                if (errno == EINTR)
+                    continue;
+                m_run.fail(errno, m_path);
+                return false;
+            }
+            written += size_t(w);
+        }
+        return true;
+    }
+
+    Run &m_run;
+    int m_in;
+    int m_out;
+    const struct stat &m_st;
+    const QByteArray &m_path;
+    bool m_useRange = true;
+    bool m_started = false;
+    std::unique_ptr<char[]> m_buffer;
+};
+
+enum class Sparse { Copied, Failed, Unsupported };
+
+// Copies only the data segments of a file with holes, at their offsets, and gives the copy the original's length
+// at the end, so that the holes (a trailing one included) stay holes. Holes count as copied bytes for the progress:
+// the total of a transfer is the logical size of its files. Unsupported when the file system cannot tell where the
+// data is; nothing was written then.
+Sparse copySparse(Run &run, DataCopy &data, int in, int out, const struct stat &st, const QByteArray &path)
+{
+    off_t end = st.st_size; // what the original was when listed; a file that grows meanwhile is copied up to it
+    off_t at = 0;
+    while (at < end) {
+        off_t start = ::lseek(in, at, SEEK_DATA);
+        if (start < 0) {
+            if (errno == ENXIO) {
+                start = end; // nothing but a hole from here on
+            } else if (at == 0 && (errno == EINVAL || errno == EOPNOTSUPP)) {
+                return Sparse::Unsupported;
+            } else {
+                run.fail(errno, path);
+                return Sparse::Failed;
+            }
+        }
+        start = std::min(start, end);
+        run.progress(start - at);
+        at = start;
+        if (at >= end)
+            break;
+        off_t stop = ::lseek(in, at, SEEK_HOLE);
+        if (stop < 0) {
+            if (errno != ENXIO) {
+                run.fail(errno, path);
+                return Sparse::Failed;
+            }
+            end = at; // the original got shorter meanwhile: the copy ends where it did
+            break;
+        }
+        stop = std::min(stop, end);
+        off_t reached = at;
+        if (!data.span(at, stop, &reached))
+            return Sparse::Failed;
+        if (reached < stop) {
+            end = reached; // likewise
+            break;
+        }
+        at = stop;
+    }
+    if (!data.step())
+        return Sparse::Failed;
+    if (::ftruncate(out, end) != 0) {
+        run.fail(errno, path);
+        return Sparse::Failed;
+    }
+    return Sparse::Copied;
+}
+
+// A file that takes as much room as its length has no holes, so it is copied whole without looking for them.
+bool mayHaveHoles(const struct stat &st)
+{
+    return st.st_size > 0 && qint64(st.st_blocks) * 512 < qint64(st.st_size);
+}
+
 bool copyData(Run &run, int in, int out, const struct stat &st, const QByteArray &path)
 {
     if (run.options.clone && ::ioctl(out, FICLONE, in) == 0) {
         run.progress(st.st_size);
         return true;
     }
-    off_t copied = 0;
-    bool useRange = true;
-    std::unique_ptr<char[]> buffer;
-    for (;;) {
-        if (copied > 0 && !run.proceed())
-            return false;
-        if (const int fault = IoFaults::check(IoFaults::Call::CopyData, path)) {
-            run.fail(fault, path);
-            return false;
-        }
-        ssize_t n = -1;
-        if (useRange) {
-            n = ::copy_file_range(in, nullptr, out, nullptr, rangeChunk, 0);
-            if (n < 0 && copied == 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
-                useRange = false;
-                continue;
-            }
-            if (n == 0 && copied == 0 && st.st_size > 0) {
-                useRange = false; // special files that report no data through the kernel path
-                continue;
-            }
-        } else {
-            if (!buffer)
-                buffer.reset(new char[bufferSize]);
-            n = ::read(in, buffer.get(), bufferSize);
-            if (n > 0) {
-                ssize_t written = 0;
-                while (written < n) {
-                    const ssize_t w = ::write(out, buffer.get() + written, size_t(n - written));
-                    if (w < 0) {
-                        if (errno == EINTR)
-                            continue;
-                        run.fail(errno, path);
-                        return false;
-                    }
-                    written += w;
-                }
-            }
-        }
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            run.fail(errno, path);
-            return false;
-        }
-        if (n == 0)
+    DataCopy data(run, in, out, st, path);
+    if (mayHaveHoles(st)) {
+        switch (copySparse(run, data, in, out, st, path)) {
+        case Sparse::Copied:
             return true;
-        copied += n;
-        run.progress(n);
+        case Sparse::Failed:
+            return false;
+        case Sparse::Unsupported:
+            break;
+        }
     }
+    off_t reached = 0;
+    return data.span(0, -1, &reached);
 }
 
 bool copyFile(Run &run, int srcDir, const char *name, int dstDir, const char *dstName, const struct stat &st,

@@ -13,6 +13,9 @@
 //   the real name and nothing that was there before is ever written into or replaced;
 // - a failed or cancelled copy removes only that temporary item, which this copy created;
 // - data goes by FICLONE when asked on one device, else copy_file_range in large chunks, else read/write;
+// - the holes of a sparse file stay holes: only its data segments (found with SEEK_DATA/SEEK_HOLE) are copied, at
+//   their offsets, and the copy is given the original's length at the end; a file system that cannot tell where
+//   the data is gets the whole file, zeros included;
 // - mode, ownership (when it can be kept; otherwise setuid and setgid are dropped), extended attributes and
 //   times are kept; links are copied as links and never followed, and nothing is written through a link;
 // - the files of different folders are copied by several threads at once.
@@ -29,7 +32,8 @@ public:
         // Called before each file and each chunk of data, from any worker: blocks while the job is paused and
         // answers false once it is cancelled.
         std::function<bool()> proceed;
-        // Bytes of data just copied, from any worker.
+        // Bytes just copied, from any worker. The holes of a sparse file count as copied when they are passed, so
+        // that the bytes of a file add up to its length (the size a transfer job counts).
         std::function<void(qint64)> progress;
         // The name of the file that a worker begins to copy.
         std::function<void(const QString &)> fileStarted;
