@@ -94,6 +94,12 @@ QString fileName(const QString &path)
     return QFileInfo(path).fileName();
 }
 
+// A file on disk that an archive is to take in cannot be read: told as a read failure, with the system's reason.
+ArchiveError readFailure(const QString &diskPath, int code)
+{
+    return ArchiveError::unreadable(fileName(diskPath), QString::fromLocal8Bit(std::strerror(code)));
+}
+
 QString libraryReason(struct archive *a)
 {
     const char *text = archive_error_string(a);
@@ -455,7 +461,7 @@ bool writeFileData(const QString &diskPath, struct archive *writer, std::vector<
 {
     Fd fd(::open(QFile::encodeName(diskPath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (!fd) {
-        setError(error, ArchiveError::fileSystem(fileName(diskPath), errno));
+        setError(error, readFailure(diskPath, errno));
         return false;
     }
     for (;;) {
@@ -463,7 +469,7 @@ bool writeFileData(const QString &diskPath, struct archive *writer, std::vector<
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            setError(error, ArchiveError::fileSystem(fileName(diskPath), errno));
+            setError(error, readFailure(diskPath, errno));
             return false;
         }
         if (got == 0)
@@ -482,7 +488,7 @@ bool addFromDisk(const QString &diskPath, const QString &archivePath, struct arc
     struct stat st;
     const QByteArray encoded = QFile::encodeName(diskPath);
     if (::lstat(encoded.constData(), &st) != 0) {
-        setError(error, ArchiveError::fileSystem(fileName(diskPath), errno));
+        setError(error, readFailure(diskPath, errno));
         return false;
     }
     if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode))
@@ -497,7 +503,7 @@ bool addFromDisk(const QString &diskPath, const QString &archivePath, struct arc
         char target[PATH_MAX];
         const ssize_t length = ::readlink(encoded.constData(), target, sizeof target - 1);
         if (length < 0) {
-            setError(error, ArchiveError::fileSystem(fileName(diskPath), errno));
+            setError(error, readFailure(diskPath, errno));
             return false;
         }
         target[length] = 0;
@@ -628,7 +634,7 @@ bool rewrite(const QString &archivePath, const std::function<bool(const QString 
         if (isReplaced) {
             struct stat st;
             if (::stat(QFile::encodeName(replacement).constData(), &st) != 0) {
-                setError(error, ArchiveError::fileSystem(fileName(replacement), errno));
+                setError(error, readFailure(replacement, errno));
                 return false;
             }
             std::unique_ptr<struct archive_entry, decltype(&archive_entry_free)> copy(archive_entry_clone(entry),

@@ -508,8 +508,14 @@ TEST(Archive, AFailedUpdateLeavesTheArchiveByteForByte)
     ArchiveError error;
     EXPECT_FALSE(Archive::update(zip, "missing.txt", tree.file("x.txt", "x"), &error));
     EXPECT_EQ(error, ArchiveError::notFound("missing.txt"));
+    // A replacement or an added file that cannot be read is a read failure, not a write failure.
+    const ArchiveError missing =
+        ArchiveError::unreadable("no-such-file", QString::fromLocal8Bit(std::strerror(ENOENT)));
     EXPECT_FALSE(Archive::update(zip, "top.txt", tree.path("no-such-file"), &error));
-    EXPECT_EQ(error.kind, ArchiveError::Kind::FileSystem);
+    EXPECT_EQ(error, missing);
+    EXPECT_EQ(error.description(), "“no-such-file” can't be read: " + QString::fromLocal8Bit(std::strerror(ENOENT)));
+    EXPECT_FALSE(Archive::add({ tree.path("no-such-file") }, "", zip, {}, &error));
+    EXPECT_EQ(error, missing);
     EXPECT_EQ(readAll(zip), before);
 
     const QString rar = tree.file("a.rar", before);
