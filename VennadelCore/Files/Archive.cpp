@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSet>
 
 #include <archive.h>
@@ -91,6 +92,12 @@ void setError(ArchiveError *error, const ArchiveError &value)
 QString fileName(const QString &path)
 {
     return QFileInfo(path).fileName();
+}
+
+// A file on disk that an archive is to take in cannot be read: told as a read failure, with the system's reason.
+ArchiveError readFailure(const QString &diskPath, int code)
+{
+    return ArchiveError::unreadable(fileName(diskPath), QString::fromLocal8Bit(std::strerror(code)));
 }
 
 QString libraryReason(struct archive *a)
@@ -307,6 +314,78 @@ void setTimes(int dirFd, const QByteArray &name, int fileFd, const ArchiveEntry 
         ::utimensat(dirFd, name.constData(), times, AT_SYMLINK_NOFOLLOW);
 }
 
+// Something made under a hidden, unused name beside `name` in a folder, then moved over `name` in one step when it
+// is complete: whatever stood at `name` (and every other hard link to it) is left as it was until then, and a
+// failure or a stop leaves it untouched. What was made is removed on every way out unless it was put in place.
+class Temporary
+{
+public:
+    Temporary(int folder, const QString &name)
+        : m_folder(folder)
+        , m_target(name)
+    {
+    }
+    Temporary(const Temporary &) = delete;
+    Temporary &operator=(const Temporary &) = delete;
+    ~Temporary()
+    {
+        if (!m_name.isEmpty() && !m_placed)
+            ::unlinkat(m_folder, m_name.constData(), 0);
+    }
+
+    // Calls `make` with fresh names until one is free (`make` fails with EEXIST for a name in use). False with
+    // errno set when `make` fails otherwise.
+    template<typename Make> bool create(const Make &make)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QString prefix =
+                QStringLiteral(".vennadel-%1-").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+            QString candidate = prefix + m_target;
+            QByteArray encoded = QFile::encodeName(candidate);
+            while (encoded.size() > NAME_MAX) {
+                candidate.chop(1);
+                encoded = QFile::encodeName(candidate);
+            }
+            if (make(encoded)) {
+                m_name = encoded;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        errno = EEXIST;
+        return false;
+    }
+
+    // Creates an empty file for writing, never through a link, with `mode` (the umask applies).
+    Fd createFile(mode_t mode)
+    {
+        Fd fd;
+        create([&](const QByteArray &name) {
+            fd.reset(::openat(m_folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+            return bool(fd);
+        });
+        return fd;
+    }
+
+    const QByteArray &name() const { return m_name; }
+
+    // Moves what was made over the target name.
+    bool place()
+    {
+        if (::renameat(m_folder, m_name.constData(), m_folder, QFile::encodeName(m_target).constData()) != 0)
+            return false;
+        m_placed = true;
+        return true;
+    }
+
+private:
+    int m_folder;
+    QString m_target;
+    QByteArray m_name;
+    bool m_placed = false;
+};
+
 // ---- Rewriting --------------------------------------------------------------------------------------------------
 
 struct Addition
@@ -382,7 +461,7 @@ bool writeFileData(const QString &diskPath, struct archive *writer, std::vector<
 {
     Fd fd(::open(QFile::encodeName(diskPath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (!fd) {
-        setError(error, ArchiveError::fileSystem(fileName(diskPath), errno));
+        setError(error, readFailure(diskPath, errno));
         return false;
     }
     for (;;) {
@@ -390,7 +469,7 @@ bool writeFileData(const QString &diskPath, struct archive *writer, std::vector<
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            setError(error, ArchiveError::fileSystem(fileName(diskPath), errno));
+            setError(error, readFailure(diskPath, errno));
             return false;
         }
         if (got == 0)
@@ -409,7 +488,7 @@ bool addFromDisk(const QString &diskPath, const QString &archivePath, struct arc
     struct stat st;
     const QByteArray encoded = QFile::encodeName(diskPath);
     if (::lstat(encoded.constData(), &st) != 0) {
-        setError(error, ArchiveError::fileSystem(fileName(diskPath), errno));
+        setError(error, readFailure(diskPath, errno));
         return false;
     }
     if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode))
@@ -424,7 +503,7 @@ bool addFromDisk(const QString &diskPath, const QString &archivePath, struct arc
         char target[PATH_MAX];
         const ssize_t length = ::readlink(encoded.constData(), target, sizeof target - 1);
         if (length < 0) {
-            setError(error, ArchiveError::fileSystem(fileName(diskPath), errno));
+            setError(error, readFailure(diskPath, errno));
             return false;
         }
         target[length] = 0;
@@ -555,7 +634,7 @@ bool rewrite(const QString &archivePath, const std::function<bool(const QString 
         if (isReplaced) {
             struct stat st;
             if (::stat(QFile::encodeName(replacement).constData(), &st) != 0) {
-                setError(error, ArchiveError::fileSystem(fileName(replacement), errno));
+                setError(error, readFailure(replacement, errno));
                 return false;
             }
             std::unique_ptr<struct archive_entry, decltype(&archive_entry_free)> copy(archive_entry_clone(entry),
@@ -858,12 +937,19 @@ bool Archive::extract(const QString &entryPath, const QString &archivePath, cons
                 extractor.refuse(*path);
                 continue;
             }
-            ::unlinkat(folder.get(), leafName.constData(), 0);
-            if (::symlinkat(QFile::encodeName(*text).constData(), folder.get(), leafName.constData()) != 0) {
+            Temporary link(folder.get(), leaf);
+            const QByteArray linkText = QFile::encodeName(*text);
+            if (!link.create([&](const QByteArray &name) {
+                    return ::symlinkat(linkText.constData(), folder.get(), name.constData()) == 0;
+                })) {
                 extractor.fail(leaf, errno);
                 return false;
             }
-            setTimes(folder.get(), leafName, -1, info);
+            setTimes(folder.get(), link.name(), -1, info);
+            if (!link.place()) {
+                extractor.fail(leaf, errno);
+                return false;
+            }
             continue;
         }
         if (!hardlinkText(entry).isEmpty() && archive_entry_size(entry) <= 0) {
@@ -887,25 +973,42 @@ bool Archive::extract(const QString &entryPath, const QString &archivePath, cons
                 }
                 return false;
             }
-            ::unlinkat(folder.get(), leafName.constData(), 0);
-            if (::linkat(targetFolder.get(), QFile::encodeName(targetLeaf).constData(), folder.get(),
-                         leafName.constData(), 0)
-                != 0) {
+            const QByteArray targetName = QFile::encodeName(targetLeaf);
+            struct stat existing, original;
+            if (::fstatat(folder.get(), leafName.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0
+                && ::fstatat(targetFolder.get(), targetName.constData(), &original, AT_SYMLINK_NOFOLLOW) == 0
+                && existing.st_dev == original.st_dev && existing.st_ino == original.st_ino) {
+                continue; // already that file
+            }
+            Temporary hardLink(folder.get(), leaf);
+            if (!hardLink.create([&](const QByteArray &name) {
+                    return ::linkat(targetFolder.get(), targetName.constData(), folder.get(), name.constData(), 0) == 0;
+                })
+                || !hardLink.place()) {
                 extractor.refuse(*path);
             }
             continue;
         }
-        // A regular file: never written through a link, never with set-id bits.
-        mode_t mode = archive_entry_perm(entry) & 0777;
-        if (mode == 0)
-            mode = 0644;
-        Fd out(::openat(folder.get(), leafName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
-                        mode | S_IRUSR | S_IWUSR));
-        if (!out) {
-            if (errno == ELOOP) {
+        // A regular file: never written through a link, never with set-id bits. It is written under a hidden name
+        // and takes the place of what stood at its name only when complete, so that a file there (and its other
+        // hard links, which may lie outside the destination) is never changed and survives a failure or a stop.
+        struct stat existing;
+        if (::fstatat(folder.get(), leafName.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (S_ISLNK(existing.st_mode)) {
                 extractor.refuse(*path);
                 continue;
             }
+            if (S_ISDIR(existing.st_mode)) { // a folder is never replaced by a file
+                extractor.fail(leaf, EISDIR);
+                return false;
+            }
+        }
+        mode_t mode = archive_entry_perm(entry) & 0777;
+        if (mode == 0)
+            mode = 0644;
+        Temporary file(folder.get(), leaf);
+        Fd out = file.createFile(mode | S_IRUSR | S_IWUSR);
+        if (!out) {
             extractor.fail(leaf, errno);
             return false;
         }
@@ -942,12 +1045,14 @@ bool Archive::extract(const QString &entryPath, const QString &archivePath, cons
             stopped = shouldContinue && !shouldContinue();
         }
         if (stopped) {
-            out.reset();
-            ::unlinkat(folder.get(), leafName.constData(), 0);
             setError(error, ArchiveError::cancelled());
             return false;
         }
-        setTimes(folder.get(), leafName, out.get(), info);
+        setTimes(folder.get(), file.name(), out.get(), info);
+        if (::close(out.release()) != 0 || !file.place()) {
+            extractor.fail(leaf, errno);
+            return false;
+        }
     }
     if (!matched) {
         setError(error, ArchiveError::notFound(entryPath));

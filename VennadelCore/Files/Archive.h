@@ -47,6 +47,9 @@ public:
     // links that would lead out of it, and anything reached through such a link are refused and named in
     // `refused` (the rest is still written and the call succeeds). Files get the entry's permission bits without
     // set-id bits; devices and pipes are refused. A link is made only when its text stays inside the destination.
+    // Each file or link is made under a hidden name in its folder and renamed over its own name only when
+    // complete: an existing file there is replaced as a whole (its other hard links keep the old content), and a
+    // failure or a stop leaves it as it was, with nothing hidden left behind.
     // Returns false with `error` set on failure, or with `ArchiveError::Kind::Cancelled` when `shouldContinue`
     // said stop (the partly written file is removed; what was written before stays). Progress gets the bytes of
     // each 1 MiB chunk; `shouldContinue` is asked before the first chunk of each file and after every chunk.

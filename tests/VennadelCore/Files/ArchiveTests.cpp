@@ -275,6 +275,101 @@ TEST(Archive, StoppingRemovesThePartlyWrittenFile)
     EXPECT_EQ(chunks, (std::vector<qint64> { 1024 * 1024, 1024 * 1024 }));
 }
 
+QStringList hiddenNames(const QString &folder)
+{
+    return QDir(folder)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+        .filter(QRegularExpression("^\\."));
+}
+
+TEST(Archive, ExtractingOverAFileLeavesItsOtherHardLinksAlone)
+{
+    TempTree tree;
+    const QString tgz = tree.path("a.tar.gz");
+    makeArchive(tgz, Format::TarGz, sampleEntries);
+    // The file being replaced has a second name outside what is extracted; that name must keep the old content.
+    const struct
+    {
+        const char *entry;
+        const char *destination;
+        const char *replaced;
+        const char *folder;
+    } cases[] = {
+        { "", "all", "all/top.txt", "all" },
+        { "docs", "docs-out", "docs-out/deep/notes.md", "docs-out/deep" },
+        { "top.txt", "single.txt", "single.txt", "" },
+    };
+    for (const auto &c : cases) {
+        const QString outside = tree.file(QString("outside/%1").arg(c.destination), "old content");
+        tree.folder(QFileInfo(c.replaced).path());
+        ASSERT_EQ(::link(QFile::encodeName(outside).constData(), QFile::encodeName(tree.path(c.replaced)).constData()),
+                  0);
+        ArchiveError error;
+        ASSERT_TRUE(Archive::extract(c.entry, tgz, tree.path(c.destination), {}, {}, &error))
+            << c.entry << ": " << error.description().toStdString();
+        EXPECT_EQ(tree.read(QString("outside/%1").arg(c.destination)), "old content") << c.entry;
+        EXPECT_NE(tree.read(c.replaced), "old content") << c.entry;
+        EXPECT_EQ(hiddenNames(tree.path(c.folder)), QStringList()) << c.entry;
+    }
+    EXPECT_EQ(tree.read("all/top.txt"), "top level");
+    EXPECT_EQ(tree.read("docs-out/deep/notes.md"), "notes");
+    EXPECT_EQ(tree.read("single.txt"), "top level");
+}
+
+TEST(Archive, AFailedOrStoppedExtractionLeavesTheOldFileByteForByte)
+{
+    TempTree tree;
+    // A tar whose one file's data is cut short: its header and first chunk read, then its data fails.
+    const QByteArray data(3 * 1024 * 1024 / 2, 'n');
+    const QString whole = tree.path("whole.tar");
+    {
+        struct archive *a = archive_write_new();
+        archive_write_set_format_pax_restricted(a);
+        ASSERT_EQ(archive_write_open_filename(a, QFile::encodeName(whole).constData()), ARCHIVE_OK);
+        struct archive_entry *e = archive_entry_new();
+        archive_entry_set_pathname(e, "data.bin");
+        archive_entry_set_filetype(e, AE_IFREG);
+        archive_entry_set_perm(e, 0644);
+        archive_entry_set_size(e, data.size());
+        archive_write_header(a, e);
+        archive_write_data(a, data.constData(), size_t(data.size()));
+        archive_entry_free(e);
+        archive_write_close(a);
+        archive_write_free(a);
+    }
+    const QString damaged = tree.file("damaged.tar", readAll(whole).left(5 * 1024 * 1024 / 4));
+    const QByteArray old = QByteArray("old\0bytes\n", 10).repeated(1000);
+
+    const struct
+    {
+        const char *name;
+        QString archive;
+        bool stops;
+        ArchiveError::Kind kind;
+    } cases[] = {
+        { "damaged", damaged, false, ArchiveError::Kind::Unreadable },
+        { "stopped", whole, true, ArchiveError::Kind::Cancelled },
+    };
+    for (const auto &c : cases) {
+        for (const bool single : { true, false }) {
+            const QString folder = QString("%1-%2").arg(c.name, single ? "single" : "all");
+            const QString existing = tree.file(folder + "/data.bin", old);
+            const QString destination = single ? existing : tree.path(folder);
+            ArchiveError error;
+            int asked = 0;
+            qint64 written = 0;
+            EXPECT_FALSE(Archive::extract(
+                single ? "data.bin" : "", c.archive, destination, [&](qint64 n) { written += n; },
+                [&] { return !c.stops || ++asked < 2; }, &error))
+                << folder.toStdString();
+            EXPECT_EQ(error.kind, c.kind) << folder.toStdString() << ": " << error.description().toStdString();
+            EXPECT_EQ(written, 1024 * 1024) << folder.toStdString(); // a part was written before it ended
+            EXPECT_TRUE(readAll(existing) == old) << folder.toStdString(); // the old bytes, every one
+            EXPECT_EQ(hiddenNames(tree.path(folder)), QStringList()) << folder.toStdString();
+        }
+    }
+}
+
 TEST(Archive, ACraftedArchiveWritesNothingOutsideTheTarget)
 {
     TempTree tree;
@@ -413,8 +508,14 @@ TEST(Archive, AFailedUpdateLeavesTheArchiveByteForByte)
     ArchiveError error;
     EXPECT_FALSE(Archive::update(zip, "missing.txt", tree.file("x.txt", "x"), &error));
     EXPECT_EQ(error, ArchiveError::notFound("missing.txt"));
+    // A replacement or an added file that cannot be read is a read failure, not a write failure.
+    const ArchiveError missing =
+        ArchiveError::unreadable("no-such-file", QString::fromLocal8Bit(std::strerror(ENOENT)));
     EXPECT_FALSE(Archive::update(zip, "top.txt", tree.path("no-such-file"), &error));
-    EXPECT_EQ(error.kind, ArchiveError::Kind::FileSystem);
+    EXPECT_EQ(error, missing);
+    EXPECT_EQ(error.description(), "“no-such-file” can't be read: " + QString::fromLocal8Bit(std::strerror(ENOENT)));
+    EXPECT_FALSE(Archive::add({ tree.path("no-such-file") }, "", zip, {}, &error));
+    EXPECT_EQ(error, missing);
     EXPECT_EQ(readAll(zip), before);
 
     const QString rar = tree.file("a.rar", before);
