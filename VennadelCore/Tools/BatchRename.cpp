@@ -9,6 +9,7 @@
 #include <QTextBoundaryFinder>
 
 #include <dirent.h>
+#include <limits.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -195,6 +196,14 @@ template<typename Body> void parallelFor(qsizetype count, Body body)
 QString twoDigits(int value)
 {
     return QString::asprintf("%02d", value);
+}
+
+// Longer than a file name may be (NAME_MAX bytes of UTF-8, as the name is handed to the system): such a name
+// would only fail when the item is renamed, after others of the batch have been renamed already.
+bool isTooLong(const QString &name)
+{
+    // A UTF-16 unit never takes more than 3 bytes of UTF-8, so short names need no encoding.
+    return name.size() > NAME_MAX / 3 && QFile::encodeName(name).size() > NAME_MAX;
 }
 
 } // namespace
@@ -574,7 +583,7 @@ QHash<int, BatchRename::Problem> BatchRename::problems(const Batch &batch, const
                 continue;
             }
             if (name.contains(u'/') || name.contains(QChar(0)) || name == QLatin1String(".")
-                || name == QLatin1String("..")) {
+                || name == QLatin1String("..") || isTooLong(name)) {
                 e.shape = Shape::Invalid;
                 continue;
             }

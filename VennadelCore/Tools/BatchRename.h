@@ -61,7 +61,9 @@ public:
     // item whose name can't be built gets an empty name; `error` (when given) receives the first such error.
     QStringList newNames(const QList<Item> &items, std::optional<PatternError> *error = nullptr) const;
 
-    // The problems of proposed names (`newNames[i]` for the item at `oldPaths[i]`), by position. Targets are
+    // The problems of proposed names (`newNames[i]` for the item at `oldPaths[i]`), by position. A name that
+    // no file system takes ("/" or a NUL in it, "." or "..", more than NAME_MAX = 255 bytes of UTF-8) is
+    // invalid and takes no further part, so it is caught before anything is renamed. Targets are
     // compared exactly, as on a case-sensitive file system: a name is fine when it is the current path of an
     // item of the batch, or names the very item (a change of letter case on a case-insensitive volume);
     // anything else found at the target by lstat (a dangling symbolic link too) is taken. Two names of the

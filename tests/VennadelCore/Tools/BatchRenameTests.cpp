@@ -169,6 +169,35 @@ TEST(BatchRename, ProblemsNeverLetARenameOverwrite)
               (Map { { 0, Problem::Empty }, { 1, Problem::Invalid }, { 2, Problem::Invalid } }));
 }
 
+TEST(BatchRename, NamesNoFileSystemTakesAreInvalid)
+{
+    // A name longer than 255 bytes of UTF-8 would fail only at its own rename, after the rest of the batch had
+    // been renamed; it is counted in bytes, so 128 "é" are too long while 255 ASCII letters are not.
+    TempTree tree;
+    const QString a = tree.file("a.txt"), b = tree.file("b.txt");
+    const QString emoji = QStringLiteral("\U0001F600"); // 4 bytes, 2 UTF-16 units
+    const std::pair<QString, std::optional<Problem>> cases[] = {
+        { QString(255, u'x'), std::nullopt },
+        { QString(256, u'x'), Problem::Invalid },
+        { QString(127, u'\u00e9') + u'x', std::nullopt },
+        { QString(128, u'\u00e9'), Problem::Invalid },
+        { emoji.repeated(63) + QStringLiteral("abc"), std::nullopt },
+        { emoji.repeated(64), Problem::Invalid },
+        { QStringLiteral("a/b"), Problem::Invalid },
+        { QStringLiteral("a") + QChar(0) + QStringLiteral("b"), Problem::Invalid },
+    };
+    using Map = QHash<int, Problem>;
+    for (const auto &[name, problem] : cases) {
+        const Map expected = problem ? Map { { 0, *problem } } : Map {};
+        EXPECT_EQ(BatchRename::problems({ a }, { name }), expected) << name.size();
+        EXPECT_EQ(BatchRename::problems(BatchRename::Batch({ a }, true), { name }), expected) << name.size();
+    }
+    // Invalid before duplicate: two equal names that are too long are each invalid.
+    const QString tooLong(300, u'y');
+    EXPECT_EQ(BatchRename::problems({ a, b }, { tooLong, tooLong }),
+              (Map { { 0, Problem::Invalid }, { 1, Problem::Invalid } }));
+}
+
 TEST(BatchRename, PreparedListingFindsTheSameProblems)
 {
     // The live preview lists each folder once instead of asking for every name; it must miss nothing.

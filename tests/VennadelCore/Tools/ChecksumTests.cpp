@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QStandardPaths>
+
 #include <sys/stat.h>
 
 using VennadelTest::TempTree;
@@ -100,6 +103,43 @@ TEST(Checksum, FormatRoundTripsAndEscapesNewlines)
     const QList<Checksum::Line> tricky { { QStringLiteral("ab"), QStringLiteral("evil\ncd  /etc/passwd") } };
     EXPECT_EQ(Checksum::format(tricky).count(u'\n'), 1);
     EXPECT_EQ(Checksum::parse(Checksum::format(tricky)), tricky);
+}
+
+TEST(Checksum, EscapedNamesAreWhatCoreutilsWritesAndAccepts)
+{
+    // A carriage return, a line feed and a backslash in a name are written as "\r", "\n" and "\\" after a
+    // leading backslash: byte for byte what sha256sum (coreutils 9.1) writes, and what its -c reads back.
+    TempTree tree;
+    const QStringList names { QStringLiteral("a\rb"), QStringLiteral("c\nd"), QStringLiteral("e\\f"),
+                              QStringLiteral("end\r") };
+    QList<Checksum::Line> lines;
+    for (const QString &name : names)
+        lines.append({ *Checksum::compute(tree.file(name, name.toUtf8()), Checksum::Algorithm::Sha256), name });
+    const QString written = u'\\' + lines[0].checksum + QStringLiteral("  a\\rb\n\\") + lines[1].checksum
+        + QStringLiteral("  c\\nd\n\\") + lines[2].checksum + QStringLiteral("  e\\\\f\n\\") + lines[3].checksum
+        + QStringLiteral("  end\\r\n");
+    EXPECT_EQ(Checksum::format(lines), written);
+    EXPECT_EQ(Checksum::parse(Checksum::format(lines)), lines);
+
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("sha256sum"));
+    if (tool.isEmpty())
+        GTEST_SKIP() << "sha256sum is not installed";
+    auto run = [&](const QStringList &arguments, int *exitCode = nullptr) {
+        QProcess process;
+        process.setWorkingDirectory(tree.root());
+        process.start(tool, arguments);
+        process.waitForFinished(30000);
+        if (exitCode)
+            *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    const QString theirs = run(names);
+    EXPECT_EQ(Checksum::format(lines), theirs);
+    EXPECT_EQ(Checksum::parse(run(QStringList { QStringLiteral("--tag") } + names)), lines);
+    tree.file(QStringLiteral("SHA256SUMS"), Checksum::format(lines).toUtf8());
+    int exitCode = -1;
+    run({ QStringLiteral("-c"), QStringLiteral("--strict"), QStringLiteral("SHA256SUMS") }, &exitCode);
+    EXPECT_EQ(exitCode, 0);
 }
 
 TEST(Checksum, VerifyStaysInsideTheFolder)
