@@ -3,6 +3,7 @@
 #include "Config/CoreText.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <atomic>
@@ -82,19 +83,34 @@ void readEntry(int dirFd, const char *name, unsigned char type, const QString &f
         own.stx_mask = 0;
     }
     FileItem &item = slot.item;
-    const QString decoded = QFile::decodeName(QByteArray::fromRawData(name, qsizetype(std::strlen(name))));
-    if (dirFd == AT_FDCWD) {
-        item.path = decoded;
-        const qsizetype slash = decoded.lastIndexOf(QLatin1Char('/'));
-        item.name = slash >= 0 ? decoded.mid(slash + 1) : decoded;
+    // The path is decoded straight into one buffer of its final size, and the name shares that buffer: one
+    // allocation per entry instead of three.
+    const qsizetype length = qsizetype(std::strlen(name));
+    const qsizetype prefixLength = folderPrefix.size();
+    QString path(prefixLength + length, Qt::Uninitialized);
+    QChar *out = path.data();
+    std::memcpy(out, folderPrefix.constData(), size_t(prefixLength) * sizeof(QChar));
+    out += prefixLength;
+    bool ascii = true;
+    for (qsizetype i = 0; i < length; ++i)
+        ascii &= (static_cast<unsigned char>(name[i]) < 0x80);
+    if (ascii) {
+        for (qsizetype i = 0; i < length; ++i)
+            out[i] = QLatin1Char(name[i]);
+        out += length;
     } else {
-        // Allocated at its exact size: a million paths make the slack of appending count.
-        QString path(folderPrefix.size() + decoded.size(), Qt::Uninitialized);
-        std::memcpy(path.data(), folderPrefix.constData(), size_t(folderPrefix.size()) * sizeof(QChar));
-        std::memcpy(path.data() + folderPrefix.size(), decoded.constData(), size_t(decoded.size()) * sizeof(QChar));
-        item.path = std::move(path);
-        item.name = decoded;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        out = decoder.appendToBuffer(out, QByteArrayView(name, length));
     }
+    path.truncate(qsizetype(out - path.constData()));
+    qsizetype nameStart = prefixLength;
+    if (dirFd == AT_FDCWD)
+        nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+    QString::DataPointer shared = path.data_ptr(); // another reference to the path's buffer
+    shared.ptr += nameStart;
+    shared.size -= nameStart;
+    item.name = QString(std::move(shared));
+    item.path = std::move(path);
     item.isHidden = item.name.startsWith(QLatin1Char('.'));
 
     const bool haveOwn = own.stx_mask & STATX_TYPE;
