@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -240,7 +241,8 @@ class Collector
 {
 public:
     Collector(const FileSort &sort, double interval, double firstAfter, const DirectoryLister::Partial &partial)
-        : m_sorter(sort)
+        : m_sort(sort)
+        , m_sorter(sort)
         , m_interval(interval)
         , m_partial(partial)
         , m_deadline(
@@ -264,7 +266,18 @@ public:
 
     FileItems finish()
     {
-        arrange();
+        m_sorter.sort();
+        if (m_arranged == 0) {
+            m_sorter.arrange(m_items);
+        } else {
+            // The keys are not needed any more: they go before the new items are moved aside, so that the list
+            // needs no more memory at its end than while it was read.
+            std::vector<quint32> order(size_t(m_items.size()));
+            for (size_t i = 0; i < order.size(); ++i)
+                order[i] = m_sorter.indexAt(qsizetype(i));
+            m_sorter = FileSort::Sorter(m_sort);
+            mergeNew([&order](size_t at) { return size_t(order[at]); });
+        }
         return std::move(m_items);
     }
 
@@ -274,8 +287,39 @@ private:
     void arrange()
     {
         m_sorter.sort();
-        m_sorter.arrange(m_items);
+        if (m_arranged == 0)
+            m_sorter.arrange(m_items);
+        else
+            mergeNew([this](size_t at) { return size_t(m_sorter.indexAt(qsizetype(at))); });
         m_sorter.renumber();
+        m_arranged = size_t(m_items.size());
+    }
+
+    // The items arranged before keep their order among themselves, so the new ones are moved aside and both are
+    // merged from the back: each item moves once, by plain memory copy (items are relocatable), and the older
+    // items are read in sequence rather than all over the list.
+    template<typename IndexAt> void mergeNew(const IndexAt &indexAt)
+    {
+        const size_t n = size_t(m_items.size());
+        const size_t old = m_arranged;
+        const size_t added = n - old;
+        if (added == 0)
+            return;
+        FileItem *items = m_items.data();
+        std::allocator<FileItem> allocator;
+        FileItem *aside = allocator.allocate(added);
+        std::memcpy(static_cast<void *>(aside), items + old, added * sizeof(FileItem));
+        size_t placed = 0;
+        for (size_t at = n; at-- > 0 && placed < added;) {
+            const size_t from = indexAt(at);
+            if (from >= old) {
+                std::memcpy(static_cast<void *>(items + at), aside + (from - old), sizeof(FileItem));
+                ++placed;
+            } else if (from != at) {
+                std::memcpy(static_cast<void *>(items + at), items + from, sizeof(FileItem));
+            }
+        }
+        allocator.deallocate(aside, added);
     }
 
     void deliver()
@@ -286,11 +330,13 @@ private:
             + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(0.0, m_interval)));
     }
 
+    FileSort m_sort;
     FileSort::Sorter m_sorter;
     double m_interval;
     const DirectoryLister::Partial &m_partial;
     Clock::time_point m_deadline;
     FileItems m_items;
+    size_t m_arranged = 0; // the first items of `m_items` that are in sorted order
 };
 
 // Reads the metadata of groups of entries on the reader threads while the caller reads the next names: one group
