@@ -287,10 +287,9 @@ private:
     void arrange()
     {
         m_sorter.sort();
-        if (m_arranged == 0)
-            m_sorter.arrange(m_items);
-        else
-            mergeNew([this](size_t at) { return size_t(m_sorter.indexAt(qsizetype(at))); });
+        // Also the first time: with nothing arranged yet all items go aside and are gathered in order, which is
+        // faster than following the permutation's cycles through the list, and early in a listing the copy is small.
+        mergeNew([this](size_t at) { return size_t(m_sorter.indexAt(qsizetype(at))); });
         m_sorter.renumber();
         m_arranged = size_t(m_items.size());
     }
