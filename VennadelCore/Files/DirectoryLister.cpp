@@ -229,6 +229,8 @@ private:
 constexpr size_t FirstGroupSize = 1024;
 constexpr size_t GroupSize = 8192;
 constexpr size_t ParallelFrom = 256;
+// Before the first batch, new items are sorted into the earlier ones once this many have come.
+constexpr qsizetype PresortFrom = 16384;
 
 int readerThreads()
 {
@@ -260,8 +262,15 @@ public:
             m_items.append(std::move(slot.item));
             m_sorter.append(slot.key);
         }
-        if (m_partial && Clock::now() >= m_deadline && m_sorter.sortedCount() < m_items.size())
+        if (!m_partial || m_items.size() == m_delivered)
+            return;
+        if (Clock::now() >= m_deadline) {
             deliver();
+        } else if (m_delivered == 0 && m_items.size() - m_sorter.sortedCount() >= PresortFrom) {
+            // Until the first batch, what was read is kept in order as it comes, so that the first batch is ready
+            // soon after its deadline rather than waiting for the sort of everything read by then.
+            arrange();
+        }
     }
 
     FileItems finish()
@@ -325,6 +334,7 @@ private:
     {
         arrange();
         m_partial(m_items);
+        m_delivered = m_items.size();
         m_deadline = Clock::now()
             + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(0.0, m_interval)));
     }
@@ -335,6 +345,7 @@ private:
     const DirectoryLister::Partial &m_partial;
     Clock::time_point m_deadline;
     FileItems m_items;
+    qsizetype m_delivered = 0; // the length of the last batch
     size_t m_arranged = 0; // the first items of `m_items` that are in sorted order
 };
 
