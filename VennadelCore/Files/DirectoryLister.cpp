@@ -3,12 +3,14 @@
 #include "Config/CoreText.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -82,19 +84,34 @@ void readEntry(int dirFd, const char *name, unsigned char type, const QString &f
         own.stx_mask = 0;
     }
     FileItem &item = slot.item;
-    const QString decoded = QFile::decodeName(QByteArray::fromRawData(name, qsizetype(std::strlen(name))));
-    if (dirFd == AT_FDCWD) {
-        item.path = decoded;
-        const qsizetype slash = decoded.lastIndexOf(QLatin1Char('/'));
-        item.name = slash >= 0 ? decoded.mid(slash + 1) : decoded;
+    // The path is decoded straight into one buffer of its final size, and the name shares that buffer: one
+    // allocation per entry instead of three.
+    const qsizetype length = qsizetype(std::strlen(name));
+    const qsizetype prefixLength = folderPrefix.size();
+    QString path(prefixLength + length, Qt::Uninitialized);
+    QChar *out = path.data();
+    std::memcpy(out, folderPrefix.constData(), size_t(prefixLength) * sizeof(QChar));
+    out += prefixLength;
+    bool ascii = true;
+    for (qsizetype i = 0; i < length; ++i)
+        ascii &= (static_cast<unsigned char>(name[i]) < 0x80);
+    if (ascii) {
+        for (qsizetype i = 0; i < length; ++i)
+            out[i] = QLatin1Char(name[i]);
+        out += length;
     } else {
-        // Allocated at its exact size: a million paths make the slack of appending count.
-        QString path(folderPrefix.size() + decoded.size(), Qt::Uninitialized);
-        std::memcpy(path.data(), folderPrefix.constData(), size_t(folderPrefix.size()) * sizeof(QChar));
-        std::memcpy(path.data() + folderPrefix.size(), decoded.constData(), size_t(decoded.size()) * sizeof(QChar));
-        item.path = std::move(path);
-        item.name = decoded;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        out = decoder.appendToBuffer(out, QByteArrayView(name, length));
     }
+    path.truncate(qsizetype(out - path.constData()));
+    qsizetype nameStart = prefixLength;
+    if (dirFd == AT_FDCWD)
+        nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+    QString::DataPointer shared = path.data_ptr(); // another reference to the path's buffer
+    shared.ptr += nameStart;
+    shared.size -= nameStart;
+    item.name = QString(std::move(shared));
+    item.path = std::move(path);
     item.isHidden = item.name.startsWith(QLatin1Char('.'));
 
     const bool haveOwn = own.stx_mask & STATX_TYPE;
@@ -212,6 +229,8 @@ private:
 constexpr size_t FirstGroupSize = 1024;
 constexpr size_t GroupSize = 8192;
 constexpr size_t ParallelFrom = 256;
+// Before the first batch, new items are sorted into the earlier ones once this many have come.
+constexpr qsizetype PresortFrom = 16384;
 
 int readerThreads()
 {
@@ -224,7 +243,8 @@ class Collector
 {
 public:
     Collector(const FileSort &sort, double interval, double firstAfter, const DirectoryLister::Partial &partial)
-        : m_sorter(sort)
+        : m_sort(sort)
+        , m_sorter(sort)
         , m_interval(interval)
         , m_partial(partial)
         , m_deadline(
@@ -242,13 +262,31 @@ public:
             m_items.append(std::move(slot.item));
             m_sorter.append(slot.key);
         }
-        if (m_partial && Clock::now() >= m_deadline && m_sorter.sortedCount() < m_items.size())
+        if (!m_partial || m_items.size() == m_delivered)
+            return;
+        if (Clock::now() >= m_deadline) {
             deliver();
+        } else if (m_delivered == 0 && m_items.size() - m_sorter.sortedCount() >= PresortFrom) {
+            // Until the first batch, what was read is kept in order as it comes, so that the first batch is ready
+            // soon after its deadline rather than waiting for the sort of everything read by then.
+            arrange();
+        }
     }
 
     FileItems finish()
     {
-        arrange();
+        m_sorter.sort();
+        if (m_arranged == 0) {
+            m_sorter.arrange(m_items);
+        } else {
+            // The keys are not needed any more: they go before the new items are moved aside, so that the list
+            // needs no more memory at its end than while it was read.
+            std::vector<quint32> order(size_t(m_items.size()));
+            for (size_t i = 0; i < order.size(); ++i)
+                order[i] = m_sorter.indexAt(qsizetype(i));
+            m_sorter = FileSort::Sorter(m_sort);
+            mergeNew([&order](size_t at) { return size_t(order[at]); });
+        }
         return std::move(m_items);
     }
 
@@ -258,23 +296,57 @@ private:
     void arrange()
     {
         m_sorter.sort();
-        m_sorter.arrange(m_items);
+        // Also the first time: with nothing arranged yet all items go aside and are gathered in order, which is
+        // faster than following the permutation's cycles through the list, and early in a listing the copy is small.
+        mergeNew([this](size_t at) { return size_t(m_sorter.indexAt(qsizetype(at))); });
         m_sorter.renumber();
+        m_arranged = size_t(m_items.size());
+    }
+
+    // The items arranged before keep their order among themselves, so the new ones are moved aside and both are
+    // merged from the back: each item moves once, by plain memory copy (items are relocatable), and the older
+    // items are read in sequence rather than all over the list.
+    template<typename IndexAt> void mergeNew(const IndexAt &indexAt)
+    {
+        const size_t n = size_t(m_items.size());
+        const size_t old = m_arranged;
+        const size_t added = n - old;
+        if (added == 0)
+            return;
+        FileItem *items = m_items.data();
+        std::allocator<FileItem> allocator;
+        FileItem *aside = allocator.allocate(added);
+        std::memcpy(static_cast<void *>(aside), items + old, added * sizeof(FileItem));
+        size_t placed = 0;
+        for (size_t at = n; at-- > 0 && placed < added;) {
+            const size_t from = indexAt(at);
+            if (from >= old) {
+                std::memcpy(static_cast<void *>(items + at), aside + (from - old), sizeof(FileItem));
+                ++placed;
+            } else if (from != at) {
+                std::memcpy(static_cast<void *>(items + at), items + from, sizeof(FileItem));
+            }
+        }
+        allocator.deallocate(aside, added);
     }
 
     void deliver()
     {
         arrange();
         m_partial(m_items);
+        m_delivered = m_items.size();
         m_deadline = Clock::now()
             + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(0.0, m_interval)));
     }
 
+    FileSort m_sort;
     FileSort::Sorter m_sorter;
     double m_interval;
     const DirectoryLister::Partial &m_partial;
     Clock::time_point m_deadline;
     FileItems m_items;
+    qsizetype m_delivered = 0; // the length of the last batch
+    size_t m_arranged = 0; // the first items of `m_items` that are in sorted order
 };
 
 // Reads the metadata of groups of entries on the reader threads while the caller reads the next names: one group

@@ -186,10 +186,9 @@ bool FileSort::precedes(const ItemKey &a, const ItemKey &b) const
 void FileSort::Sorter::append(const ItemKey &key)
 {
     const size_t offset = size_t(m_bytes.size());
-    m_bytes.push_back(0);
-    m_bytes.push_back(0);
-    for (char byte : key.bytes)
-        m_bytes.push_back(byte);
+    // One copy of the whole key rather than a push per byte.
+    m_bytes.resize(qsizetype(offset + 2 + key.bytes.size()));
+    std::memcpy(m_bytes.data() + offset + 2, key.bytes.data(), key.bytes.size());
     finishRecord(offset, key.folder, key.value);
 }
 

@@ -118,6 +118,10 @@ TEST(DirectoryLister, BatchesAreDeliveredInOrderAndGrowUntilTheFinalList)
     EXPECT_EQ(result->first().name, "f0");
     EXPECT_EQ(result->at(10).name, "f10");
     EXPECT_EQ(result->last().name, "f2499");
+    // Later batches are merged into the earlier ones: the final list is sorted, and each item still whole.
+    EXPECT_EQ(*result, FileSort {}.apply(*result));
+    for (const FileItem &item : *result)
+        EXPECT_EQ(item.path, tree.root() + QLatin1Char('/') + item.name);
     ASSERT_GE(batches.size(), 2u);
     qsizetype previous = 0;
     for (const FileItems &batch : batches) {
