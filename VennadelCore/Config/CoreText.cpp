@@ -1,12 +1,8 @@
 #include "CoreText.h"
 
 #include <QLocale>
-#include <QReadWriteLock>
 
 namespace {
-
-QReadWriteLock g_lock;
-CoreText::Translator g_translator;
 
 QString formatNumber(const QVariant &value, QChar conversion, int precision)
 {
@@ -27,32 +23,12 @@ QString formatNumber(const QVariant &value, QChar conversion, int precision)
 
 } // namespace
 
-QString CoreText::translate(const QString &text)
+QString CoreText::format(const QString &text, std::initializer_list<QVariant> arguments)
 {
-    QReadLocker locker(&g_lock);
-    return g_translator ? g_translator(text) : text;
+    return format(text, QVariantList(arguments));
 }
 
-void CoreText::setTranslator(Translator translator)
-{
-    QWriteLocker locker(&g_lock);
-    g_translator = std::move(translator);
-}
-
-QString CoreText::format(const QString &key, std::initializer_list<QVariant> arguments)
-{
-    return format(key, QVariantList(arguments));
-}
-
-QString CoreText::format(const QString &key, const QVariantList &arguments)
-{
-    const QString translated = translate(key);
-    if (arguments.isEmpty())
-        return translated;
-    return fill(translated, arguments);
-}
-
-QString CoreText::fill(const QString &format, const QVariantList &arguments)
+QString CoreText::format(const QString &format, const QVariantList &arguments)
 {
     QString out;
     out.reserve(format.size() + 16 * arguments.size());

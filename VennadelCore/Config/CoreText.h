@@ -1,28 +1,23 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QVariant>
 
-#include <functional>
 #include <initializer_list>
 
-// The core library's link to the application's translations. Every user-facing English text that the core
-// builds (errors, key names, operation names, place names) goes through `translate`, with the English text as
-// the key. The application replaces the hook once at start; it is read at each use.
+// The core library's user-facing texts (errors, key names, operation names, place names). Every such text is
+// written as `CoreText::tr("English text")`, or marked with QT_TRANSLATE_NOOP("CoreText", "…") where it stands in a
+// table and passed to `tr` at use, so that lupdate finds each one; translations come from the QTranslators the
+// application installs (context "CoreText").
 class CoreText
 {
+    Q_DECLARE_TR_FUNCTIONS(CoreText)
+
 public:
-    using Translator = std::function<QString(const QString &)>;
-
-    static QString translate(const QString &text);
-    static void setTranslator(Translator translator);
-
-    // Translates `key` and, when arguments are given, fills its printf-style placeholders ("%@", "%s", "%d",
-    // "%ld", "%lld", "%u", "%f", "%.1f", positional "%1$@", and "%%") with them in the current locale. Strings
-    // go into "%@"/"%s"; numbers into the numeric forms. A placeholder without an argument stays as written.
-    static QString format(const QString &key, std::initializer_list<QVariant> arguments = {});
-    static QString format(const QString &key, const QVariantList &arguments);
-
-    // The same filling without translation, for texts that were translated already.
-    static QString fill(const QString &format, const QVariantList &arguments);
+    // Fills the printf-style placeholders of a translated `text` ("%@", "%s", "%d", "%ld", "%lld", "%u", "%f",
+    // "%.1f", positional "%1$@", and "%%") with `arguments` in the current locale. Strings go into "%@"/"%s";
+    // numbers into the numeric forms. A placeholder without an argument stays as written.
+    static QString format(const QString &text, std::initializer_list<QVariant> arguments);
+    static QString format(const QString &text, const QVariantList &arguments);
 };

@@ -19,20 +19,20 @@ struct NamedKey
 // The named keys with their binding names, menu glyphs and Linux captions ("Space" and "Insert" have words as
 // their menu symbols, translated at use).
 constexpr std::array<NamedKey, 14> namedKeys { {
-    { Key::Left, "left", u"\u2190", "Left" },
-    { Key::Right, "right", u"\u2192", "Right" },
-    { Key::Up, "up", u"\u2191", "Up" },
-    { Key::Down, "down", u"\u2193", "Down" },
-    { Key::ReturnKey, "return", u"\u21A9", "Return" },
-    { Key::Tab, "tab", u"\u21E5", "Tab" },
-    { Key::Space, "space", nullptr, "Space" },
-    { Key::Escape, "escape", u"\u238B", "Esc" },
-    { Key::Delete, "backspace", u"\u232B", "Backspace" },
-    { Key::Home, "home", u"\u2196", "Home" },
-    { Key::End, "end", u"\u2198", "End" },
-    { Key::PageUp, "pageup", u"\u21DE", "PgUp" },
-    { Key::PageDown, "pagedown", u"\u21DF", "PgDown" },
-    { Key::Insert, "insert", nullptr, "Ins" },
+    { Key::Left, "left", u"\u2190", QT_TRANSLATE_NOOP("CoreText", "Left") },
+    { Key::Right, "right", u"\u2192", QT_TRANSLATE_NOOP("CoreText", "Right") },
+    { Key::Up, "up", u"\u2191", QT_TRANSLATE_NOOP("CoreText", "Up") },
+    { Key::Down, "down", u"\u2193", QT_TRANSLATE_NOOP("CoreText", "Down") },
+    { Key::ReturnKey, "return", u"\u21A9", QT_TRANSLATE_NOOP("CoreText", "Return") },
+    { Key::Tab, "tab", u"\u21E5", QT_TRANSLATE_NOOP("CoreText", "Tab") },
+    { Key::Space, "space", nullptr, QT_TRANSLATE_NOOP("CoreText", "Space") },
+    { Key::Escape, "escape", u"\u238B", QT_TRANSLATE_NOOP("CoreText", "Esc") },
+    { Key::Delete, "backspace", u"\u232B", QT_TRANSLATE_NOOP("CoreText", "Backspace") },
+    { Key::Home, "home", u"\u2196", QT_TRANSLATE_NOOP("CoreText", "Home") },
+    { Key::End, "end", u"\u2198", QT_TRANSLATE_NOOP("CoreText", "End") },
+    { Key::PageUp, "pageup", u"\u21DE", QT_TRANSLATE_NOOP("CoreText", "PgUp") },
+    { Key::PageDown, "pagedown", u"\u21DF", QT_TRANSLATE_NOOP("CoreText", "PgDown") },
+    { Key::Insert, "insert", nullptr, QT_TRANSLATE_NOOP("CoreText", "Ins") },
 } };
 
 const NamedKey *named(Key::Kind kind)
@@ -160,9 +160,9 @@ QString Key::symbol() const
     case Function:
         return QLatin1Char('F') + QString::number(m_number);
     case Space:
-        return CoreText::translate(QStringLiteral("Space"));
+        return CoreText::tr("Space");
     case Insert:
-        return CoreText::translate(QStringLiteral("Insert"));
+        return CoreText::tr("Insert");
     default:
         return QString::fromUtf16(named(m_kind)->symbol);
     }
@@ -176,6 +176,6 @@ QString Key::caption() const
     case Function:
         return QLatin1Char('F') + QString::number(m_number);
     default:
-        return CoreText::translate(QLatin1String(named(m_kind)->caption));
+        return CoreText::tr(named(m_kind)->caption);
     }
 }

@@ -22,8 +22,7 @@ KeyBindings::KeyBindings(const Overrides &overrides, const QString &superSetting
     : m_superModifiers(Modifiers::superModifiers(superSetting))
 {
     if (!Modifiers::fromNames(superSetting)) {
-        m_problems << CoreText::format(
-            QStringLiteral(
+        m_problems << CoreText::format(CoreText::tr(
                 "The super key “%@” isn't made of cmd, option, ctrl and shift; option (%@) is used instead."),
             { superSetting, Modifiers(Modifiers::Option).caption() });
     }
@@ -68,8 +67,7 @@ void KeyBindings::build(const Overrides &overrides)
     for (auto it = overrides.cbegin(); it != overrides.cend(); ++it) {
         const auto found = byName.constFind(it.key());
         if (found == byName.constEnd()) {
-            m_problems << CoreText::format(
-                QStringLiteral("“%@” in “bindings” is neither a window action nor a panel command."), { it.key() });
+            m_problems << CoreText::format(CoreText::tr("“%@” in “bindings” is neither a window action nor a panel command."), { it.key() });
             continue;
         }
         m_entries[*found].texts = it.value();
@@ -84,7 +82,7 @@ void KeyBindings::build(const Overrides &overrides)
             KeyStroke::ParseError error;
             const auto stroke = KeyStroke::parse(text, m_superModifiers, &error);
             if (!stroke) {
-                m_problems << CoreText::format(QStringLiteral("The key “%@” of “%@” was ignored: %@."),
+                m_problems << CoreText::format(CoreText::tr("The key “%@” of “%@” was ignored: %@."),
                                                { text, entry.name, error.description() });
                 continue;
             }
@@ -120,8 +118,7 @@ void KeyBindings::build(const Overrides &overrides)
         QStringList quotedNames;
         for (int i : names)
             quotedNames << quoted(m_entries[i].name);
-        m_problems << CoreText::format(
-            QStringLiteral("%@ is bound to more than one action (%@); only “%@” gets it."),
+        m_problems << CoreText::format(CoreText::tr("%@ is bound to more than one action (%@); only “%@” gets it."),
             { stroke.caption(), quotedNames.join(QStringLiteral(", ")), m_entries[names.first()].name });
         for (int i : names) {
             QStringList &others = m_conflicts[m_entries[i].name];

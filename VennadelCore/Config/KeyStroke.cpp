@@ -20,14 +20,14 @@ QString KeyStroke::ParseError::description() const
     switch (kind) {
     case UnknownModifier:
         if (part.isEmpty())
-            return CoreText::format(QStringLiteral("a modifier is missing between two “+”"));
-        return CoreText::format(QStringLiteral("“%@” isn't a modifier"), { part });
+            return CoreText::tr("a modifier is missing between two “+”");
+        return CoreText::format(CoreText::tr("“%@” isn't a modifier"), { part });
     case UnknownKey:
-        return CoreText::format(QStringLiteral("“%@” isn't a key"), { part });
+        return CoreText::format(CoreText::tr("“%@” isn't a key"), { part });
     case Empty:
         break;
     }
-    return CoreText::format(QStringLiteral("the text is empty"));
+    return CoreText::tr("the text is empty");
 }
 
 std::optional<KeyStroke> KeyStroke::parse(const QString &text, Modifiers superModifiers, ParseError *error)

@@ -20,13 +20,13 @@ QStringList Modifiers::captions() const
 {
     QStringList parts;
     if (contains(Control))
-        parts << CoreText::translate(QStringLiteral("Meta"));
+        parts << CoreText::tr("Meta");
     if (contains(Command))
-        parts << CoreText::translate(QStringLiteral("Ctrl"));
+        parts << CoreText::tr("Ctrl");
     if (contains(Option))
-        parts << CoreText::translate(QStringLiteral("Alt"));
+        parts << CoreText::tr("Alt");
     if (contains(Shift))
-        parts << CoreText::translate(QStringLiteral("Shift"));
+        parts << CoreText::tr("Shift");
     return parts;
 }
 

@@ -29,17 +29,19 @@ QLocale grouping(QLocale locale)
 QString shortString(qint64 byteCount, const QLocale &locale)
 {
     if (byteCount == 0)
-        return CoreText::translate(QStringLiteral("Zero bytes"));
+        return CoreText::tr("Zero bytes");
     const QString sign = byteCount < 0 ? locale.negativeSign() : QString();
     // The magnitude as a double is exact enough for display, and safe for the most negative count.
     const double magnitude = std::fabs(double(byteCount));
     if (magnitude < 1000) {
         const qint64 whole = qint64(magnitude);
         return sign
-            + (whole == 1 ? CoreText::translate(QStringLiteral("1 byte"))
-                          : CoreText::format(QStringLiteral("%@ bytes"), { locale.toString(whole) }));
+            + (whole == 1 ? CoreText::tr("1 byte")
+                          : CoreText::format(CoreText::tr("%@ bytes"), { locale.toString(whole) }));
     }
-    static const char *const units[] = { "KB", "MB", "GB", "TB", "PB", "EB" };
+    static const char *const units[] = { QT_TRANSLATE_NOOP("CoreText", "KB"), QT_TRANSLATE_NOOP("CoreText", "MB"),
+                                         QT_TRANSLATE_NOOP("CoreText", "GB"), QT_TRANSLATE_NOOP("CoreText", "TB"),
+                                         QT_TRANSLATE_NOOP("CoreText", "PB"), QT_TRANSLATE_NOOP("CoreText", "EB") };
     static const int fractionDigits[] = { 0, 1, 2, 2, 2, 2 };
     int unit = 0;
     double value = magnitude / 1000;
@@ -61,7 +63,7 @@ QString shortString(qint64 byteCount, const QLocale &locale)
         if (number.endsWith(point))
             number.chop(point.size());
     }
-    return sign + number + u' ' + CoreText::translate(QLatin1String(units[unit]));
+    return sign + number + u' ' + CoreText::tr(units[unit]);
 }
 
 } // namespace

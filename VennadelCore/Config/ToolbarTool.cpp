@@ -36,14 +36,14 @@ std::optional<ToolbarTool> ToolbarTool::fromJson(const QJsonValue &value, QStrin
         return std::nullopt;
     };
     if (!value.isObject())
-        return fail(CoreText::translate(QStringLiteral("a toolbar tool must be an object")));
+        return fail(CoreText::tr("a toolbar tool must be an object"));
     const QJsonObject object = value.toObject();
     const QJsonValue name = object.value(QLatin1String("name"));
     const QJsonValue app = object.value(QLatin1String("app"));
     if (!name.isString() || name.toString().trimmed().isEmpty())
-        return fail(CoreText::translate(QStringLiteral("“name” must be a text that is not empty")));
+        return fail(CoreText::tr("“name” must be a text that is not empty"));
     if (!app.isString() || app.toString().trimmed().isEmpty())
-        return fail(CoreText::translate(QStringLiteral("“app” must be a text that is not empty")));
+        return fail(CoreText::tr("“app” must be a text that is not empty"));
     ToolbarTool tool;
     tool.name = name.toString();
     tool.app = app.toString();
@@ -51,12 +51,12 @@ std::optional<ToolbarTool> ToolbarTool::fromJson(const QJsonValue &value, QStrin
     if (symbol.isString())
         tool.symbol = symbol.toString();
     else if (!symbol.isUndefined() && !symbol.isNull())
-        return fail(CoreText::translate(QStringLiteral("“symbol” must be a text")));
+        return fail(CoreText::tr("“symbol” must be a text"));
     const QJsonValue opens = object.value(QLatin1String("opens"));
     if (!opens.isUndefined() && !opens.isNull()) {
         const auto target = targetFromRawValue(opens.toString());
         if (!target)
-            return fail(CoreText::translate(QStringLiteral("“opens” must be “folder” or “selection”")));
+            return fail(CoreText::tr("“opens” must be “folder” or “selection”"));
         tool.opens = *target;
     }
     return tool;

@@ -469,27 +469,27 @@ std::optional<UserCommand> UserCommand::fromJson(const QJsonValue &value, QStrin
         return std::nullopt;
     };
     if (!value.isObject())
-        return fail(CoreText::translate(QStringLiteral("a user command must be an object")));
+        return fail(CoreText::tr("a user command must be an object"));
     const QJsonObject object = value.toObject();
     UserCommand result;
     const QJsonValue name = object.value(QLatin1String("name"));
     const QJsonValue command = object.value(QLatin1String("command"));
     if (!name.isString() || name.toString().trimmed().isEmpty())
-        return fail(CoreText::translate(QStringLiteral("“name” must be a text that is not empty")));
+        return fail(CoreText::tr("“name” must be a text that is not empty"));
     if (!command.isString())
-        return fail(CoreText::translate(QStringLiteral("“command” must be a text")));
+        return fail(CoreText::tr("“command” must be a text"));
     result.name = name.toString();
     result.command = command.toString();
     const QJsonValue key = object.value(QLatin1String("key"));
     if (key.isString())
         result.key = key.toString();
     else if (!key.isUndefined() && !key.isNull())
-        return fail(CoreText::translate(QStringLiteral("“key” must be a text")));
+        return fail(CoreText::tr("“key” must be a text"));
     const QJsonValue runsIn = object.value(QLatin1String("runsIn"));
     if (!runsIn.isUndefined() && !runsIn.isNull()) {
         const auto place = placeFromRawValue(runsIn.toString());
         if (!place)
-            return fail(CoreText::translate(QStringLiteral("“runsIn” must be “terminal” or “background”")));
+            return fail(CoreText::tr("“runsIn” must be “terminal” or “background”"));
         result.runsIn = *place;
     }
     return result;

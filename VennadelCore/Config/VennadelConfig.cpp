@@ -22,7 +22,7 @@ QString quoted(const QString &text)
 
 QString dropped(const QString &key, const QString &why)
 {
-    return CoreText::format(QStringLiteral("“%@” was ignored: %@."), { key, why });
+    return CoreText::format(CoreText::tr("“%@” was ignored: %@."), { key, why });
 }
 
 // One key: how to read it into a configuration (returns the reason when the value cannot be used, adding any
@@ -37,7 +37,7 @@ struct Setting
 std::optional<QString> readBool(const QJsonValue &value, bool &field)
 {
     if (!value.isBool())
-        return CoreText::translate(QStringLiteral("it must be true or false"));
+        return CoreText::tr("it must be true or false");
     field = value.toBool();
     return std::nullopt;
 }
@@ -45,7 +45,7 @@ std::optional<QString> readBool(const QJsonValue &value, bool &field)
 std::optional<QString> readText(const QJsonValue &value, QString &field)
 {
     if (!value.isString())
-        return CoreText::translate(QStringLiteral("it must be a text in double quotes"));
+        return CoreText::tr("it must be a text in double quotes");
     field = value.toString();
     return std::nullopt;
 }
@@ -53,12 +53,12 @@ std::optional<QString> readText(const QJsonValue &value, QString &field)
 std::optional<QString> readNumber(const QJsonValue &value, double &field, double minimum, double maximum)
 {
     if (!value.isDouble())
-        return CoreText::translate(QStringLiteral("it must be a number"));
+        return CoreText::tr("it must be a number");
     const double number = value.toDouble();
     if (!(number >= minimum && number <= maximum)) {
         if (maximum == std::numeric_limits<double>::infinity())
-            return CoreText::format(QStringLiteral("it must be a number, %@ or more"), { QString::number(minimum) });
-        return CoreText::format(QStringLiteral("it must be a number from %@ to %@"),
+            return CoreText::format(CoreText::tr("it must be a number, %@ or more"), { QString::number(minimum) });
+        return CoreText::format(CoreText::tr("it must be a number from %@ to %@"),
                                 { QString::number(minimum), QString::number(maximum) });
     }
     field = number;
@@ -68,7 +68,7 @@ std::optional<QString> readNumber(const QJsonValue &value, double &field, double
 std::optional<QString> readColor(const QJsonValue &value, QString &field)
 {
     if (!value.isString() || !HexColor::parse(value.toString()))
-        return CoreText::translate(QStringLiteral("it must be a colour such as “#89b4fa”"));
+        return CoreText::tr("it must be a colour such as “#89b4fa”");
     field = value.toString();
     return std::nullopt;
 }
@@ -82,7 +82,7 @@ std::optional<QString> readChoice(const QJsonValue &value, Enum &field, std::opt
         QStringList names;
         for (const QString &name : choices)
             names.append(quoted(name));
-        return CoreText::format(QStringLiteral("it must be one of %@"), { names.join(QStringLiteral(", ")) });
+        return CoreText::format(CoreText::tr("it must be one of %@"), { names.join(QStringLiteral(", ")) });
     }
     field = *choice;
     return std::nullopt;
@@ -140,7 +140,7 @@ const QList<Setting> &settings()
         list.append({ QStringLiteral("resizeStep"),
                       [](const QJsonValue &v, Config &c, QStringList &) -> std::optional<QString> {
                           if (!v.isDouble() || !(v.toDouble() > 0 && v.toDouble() < 1))
-                              return CoreText::translate(QStringLiteral("it must be a number above 0 and below 1"));
+                              return CoreText::tr("it must be a number above 0 and below 1");
                           c.resizeStep = v.toDouble();
                           return std::nullopt;
                       },
@@ -148,7 +148,7 @@ const QList<Setting> &settings()
         list.append({ QStringLiteral("terminalFontSize"),
                       [](const QJsonValue &v, Config &c, QStringList &) -> std::optional<QString> {
                           if (!v.isDouble())
-                              return CoreText::translate(QStringLiteral("it must be a number"));
+                              return CoreText::tr("it must be a number");
                           c.terminalFontSize = std::max(0.0, v.toDouble()); // a negative size counts as 0
                           return std::nullopt;
                       },
@@ -157,15 +157,14 @@ const QList<Setting> &settings()
                       [](const QJsonValue &v, Config &c, QStringList &) -> std::optional<QString> {
                           const double n = v.toDouble();
                           if (!v.isDouble() || n != std::floor(n) || std::fabs(n) > INT_MAX)
-                              return CoreText::translate(QStringLiteral("it must be a whole number"));
+                              return CoreText::tr("it must be a whole number");
                           c.folderHistoryLimit = std::max(10, int(n)); // never below 10
                           return std::nullopt;
                       },
                       [](const Config &c) { return QJsonValue(c.folderHistoryLimit); } });
         list.append({ QStringLiteral("gaps"),
                       [](const QJsonValue &v, Config &c, QStringList &) -> std::optional<QString> {
-                          const QString why = CoreText::translate(
-                              QStringLiteral("it must be an object with the numbers “inner” and “outer”, 0 or more"));
+                          const QString why = CoreText::tr("it must be an object with the numbers “inner” and “outer”, 0 or more");
                           if (!v.isObject())
                               return why;
                           const QJsonObject object = v.toObject();
@@ -204,7 +203,7 @@ const QList<Setting> &settings()
         list.append({ QStringLiteral("columns"),
                       [](const QJsonValue &v, Config &c, QStringList &problems) -> std::optional<QString> {
                           if (!v.isArray())
-                              return CoreText::translate(QStringLiteral("it must be a list of column names"));
+                              return CoreText::tr("it must be a list of column names");
                           QList<PanelColumn> columns;
                           for (const QJsonValue &entry : v.toArray()) {
                               if (const auto column = panelColumnFromRawValue(entry.toString());
@@ -214,8 +213,7 @@ const QList<Setting> &settings()
                                   QStringList names;
                                   for (PanelColumn known : allPanelColumns())
                                       names.append(rawValue(known));
-                                  problems.append(CoreText::format(
-                                      QStringLiteral("The column %@ in “columns” was ignored: the columns are %@."),
+                                  problems.append(CoreText::format(CoreText::tr("The column %@ in “columns” was ignored: the columns are %@."),
                                       { entry.isString()
                                             ? quoted(entry.toString())
                                             : QString::fromUtf8(
@@ -235,8 +233,8 @@ const QList<Setting> &settings()
         list.append({ QStringLiteral("bindings"),
                       [](const QJsonValue &v, Config &c, QStringList &problems) -> std::optional<QString> {
                           if (!v.isObject())
-                              return CoreText::translate(QStringLiteral(
-                                  "it must be an object of action and command names, each with a list of keys"));
+                              return CoreText::tr(
+                                  "it must be an object of action and command names, each with a list of keys");
                           KeyBindings::Overrides overrides;
                           const QJsonObject object = v.toObject();
                           for (auto it = object.begin(); it != object.end(); ++it) {
@@ -249,8 +247,7 @@ const QList<Setting> &settings()
                               if (usable) {
                                   overrides.insert(it.key(), texts);
                               } else {
-                                  problems.append(CoreText::format(
-                                      QStringLiteral("The keys of “%@” in “bindings” were ignored: they must be a list "
+                                  problems.append(CoreText::format(CoreText::tr("The keys of “%@” in “bindings” were ignored: they must be a list "
                                                      "of texts such as [\"super+return\"]."),
                                       { it.key() }));
                               }
@@ -293,15 +290,15 @@ const QList<Setting> &settings()
         };
         records(
             "toolbarTools", &Config::toolbarTools,
-            [] { return CoreText::translate(QStringLiteral("it must be a list of tools")); },
+            [] { return CoreText::tr("it must be a list of tools"); },
             [](qsizetype n, const QString &why) {
-                return CoreText::format(QStringLiteral("Tool %lld in “toolbarTools” was ignored: %@."), { n, why });
+                return CoreText::format(CoreText::tr("Tool %lld in “toolbarTools” was ignored: %@."), { n, why });
             });
         records(
             "userCommands", &Config::userCommands,
-            [] { return CoreText::translate(QStringLiteral("it must be a list of commands")); },
+            [] { return CoreText::tr("it must be a list of commands"); },
             [](qsizetype n, const QString &why) {
-                return CoreText::format(QStringLiteral("Command %lld in “userCommands” was ignored: %@."), { n, why });
+                return CoreText::format(CoreText::tr("Command %lld in “userCommands” was ignored: %@."), { n, why });
             });
         std::sort(list.begin(), list.end(), [](const Setting &a, const Setting &b) { return a.key < b.key; });
         return list;
@@ -363,14 +360,14 @@ std::optional<VennadelConfig::Reading> VennadelConfig::read(const QByteArray &by
             // The line of the offset helps with a hand-edited file.
             const qsizetype offset = std::min<qsizetype>(parseError.offset, bytes.size());
             const qsizetype line = bytes.left(offset).count('\n') + 1;
-            *error = CoreText::format(QStringLiteral("The file isn't valid JSON (%@, line %lld)."),
+            *error = CoreText::format(CoreText::tr("The file isn't valid JSON (%@, line %lld)."),
                                       { parseError.errorString(), line });
         }
         return std::nullopt;
     }
     if (!document.isObject()) {
         if (error)
-            *error = CoreText::translate(QStringLiteral("The file doesn't hold a JSON object."));
+            *error = CoreText::tr("The file doesn't hold a JSON object.");
         return std::nullopt;
     }
     return fromJson(document.object());
@@ -396,8 +393,8 @@ std::optional<QByteArray> VennadelConfig::changing(const QJsonObject &changes, c
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         if (error)
-            *error = CoreText::translate(QStringLiteral("The file couldn't be changed because it isn't in the "
-                                                        "correct format."));
+            *error = CoreText::tr("The file couldn't be changed because it isn't in the "
+                                                        "correct format.");
         return std::nullopt;
     }
     QJsonObject object = document.object();
@@ -429,7 +426,7 @@ std::pair<QHash<KeyStroke, TileAction>, QStringList> VennadelConfig::keymap() co
         QStringList names;
         for (const Theme &known : Theme::all())
             names.append(known.name);
-        problems.append(CoreText::format(QStringLiteral("The theme “%@” isn't known; the themes are none, %@."),
+        problems.append(CoreText::format(CoreText::tr("The theme “%@” isn't known; the themes are none, %@."),
                                          { theme, names.join(QStringLiteral(", ")) }));
     }
     QHash<KeyStroke, QString> taken;
@@ -439,17 +436,17 @@ std::pair<QHash<KeyStroke, TileAction>, QStringList> VennadelConfig::keymap() co
         KeyStroke::ParseError parseError;
         const auto stroke = KeyStroke::parse(*command.key, keys.superModifiers(), &parseError);
         if (!stroke) {
-            problems.append(CoreText::format(QStringLiteral("The key “%@” of the command “%@” was ignored: %@."),
+            problems.append(CoreText::format(CoreText::tr("The key “%@” of the command “%@” was ignored: %@."),
                                              { *command.key, command.name, parseError.description() }));
         } else if (keys.isBound(*stroke)) {
             const auto action = keys.keymap().constFind(*stroke);
             const QString owner = action != keys.keymap().cend() ? action->rawValue()
                                                                  : keys.commandKeymap().constFind(*stroke)->rawValue();
-            problems.append(CoreText::format(QStringLiteral("The key %@ of the command “%@” was ignored: it belongs "
+            problems.append(CoreText::format(CoreText::tr("The key %@ of the command “%@” was ignored: it belongs "
                                                             "to “%@”."),
                                              { stroke->caption(), command.name, owner }));
         } else if (taken.contains(*stroke)) {
-            problems.append(CoreText::format(QStringLiteral("The key %@ of the command “%@” was ignored: the command "
+            problems.append(CoreText::format(CoreText::tr("The key %@ of the command “%@” was ignored: the command "
                                                             "“%@” has it."),
                                              { stroke->caption(), command.name, taken.value(*stroke) }));
         } else {

@@ -1,5 +1,7 @@
 #include "Archive.h"
 
+#include "Config/CoreText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,7 +27,7 @@
 namespace {
 
 constexpr size_t ChunkSize = 1024 * 1024;
-const char *const DamagedReason = "unknown format or damaged file";
+const char *const DamagedReason = QT_TRANSLATE_NOOP("CoreText", "unknown format or damaged file");
 
 struct ReaderDeleter
 {
@@ -104,7 +106,7 @@ QString libraryReason(struct archive *a)
 {
     const char *text = archive_error_string(a);
     if (!text || !*text)
-        return QString::fromLatin1(DamagedReason);
+        return CoreText::tr(DamagedReason);
     if (archive_errno(a) == ENOMEM)
         return QStringLiteral("out of memory");
     return QString::fromUtf8(text);
@@ -129,7 +131,7 @@ Reader openReader(const QString &archivePath, ArchiveError *error)
         if (S_ISDIR(info.st_mode))
             return fail(EISDIR);
         if (!S_ISREG(info.st_mode) && info.st_mode != 0) {
-            setError(error, ArchiveError::unreadable(fileName(archivePath), QString::fromLatin1(DamagedReason)));
+            setError(error, ArchiveError::unreadable(fileName(archivePath), CoreText::tr(DamagedReason)));
             return {};
         }
         return fail(code);
@@ -663,7 +665,7 @@ bool rewrite(const QString &archivePath, const std::function<bool(const QString 
     }
     if (!writer) {
         // An empty archive tells no format: only the formats the name promises can be written.
-        setError(error, ArchiveError::unreadable(name, QString::fromLatin1(DamagedReason)));
+        setError(error, ArchiveError::unreadable(name, CoreText::tr(DamagedReason)));
         return false;
     }
     for (const Addition &addition : additions) {

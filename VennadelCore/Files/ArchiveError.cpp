@@ -43,20 +43,19 @@ QString ArchiveError::description() const
 {
     switch (kind) {
     case Kind::Unreadable:
-        return CoreText::format(QStringLiteral("“%@” can't be read: %@"), { name, CoreText::translate(reason) });
+        return CoreText::format(CoreText::tr("“%@” can't be read: %@"), { name, reason });
     case Kind::Encrypted:
-        return CoreText::format(QStringLiteral("“%@” is protected by a password, which Vennadel doesn't support yet."),
+        return CoreText::format(CoreText::tr("“%@” is protected by a password, which Vennadel doesn't support yet."),
                                 { name });
     case Kind::NotFound:
-        return CoreText::format(QStringLiteral("“%@” isn't in the archive any more."), { name });
+        return CoreText::format(CoreText::tr("“%@” isn't in the archive any more."), { name });
     case Kind::NotWritable:
-        return CoreText::format(
-            QStringLiteral("“%@” can't be updated: Vennadel can't write %@ archives, only zip, 7z, tar and cpio."),
+        return CoreText::format(CoreText::tr("“%@” can't be updated: Vennadel can't write %@ archives, only zip, 7z, tar and cpio."),
             { name, format });
     case Kind::FileSystem:
-        return CoreText::format(QStringLiteral("“%@” can't be written: %@"), { name, reason });
+        return CoreText::format(CoreText::tr("“%@” can't be written: %@"), { name, reason });
     case Kind::Cancelled:
-        return CoreText::translate(QStringLiteral("The operation was stopped."));
+        return CoreText::tr("The operation was stopped.");
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #include "DirectoryLister.h"
 
+#include "Base/NativePath.h"
+
 #include "Config/CoreText.h"
 
 #include <QFile>
@@ -92,17 +94,7 @@ void readEntry(int dirFd, const char *name, unsigned char type, const QString &f
     QChar *out = path.data();
     std::memcpy(out, folderPrefix.constData(), size_t(prefixLength) * sizeof(QChar));
     out += prefixLength;
-    bool ascii = true;
-    for (qsizetype i = 0; i < length; ++i)
-        ascii &= (static_cast<unsigned char>(name[i]) < 0x80);
-    if (ascii) {
-        for (qsizetype i = 0; i < length; ++i)
-            out[i] = QLatin1Char(name[i]);
-        out += length;
-    } else {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        out = decoder.appendToBuffer(out, QByteArrayView(name, length));
-    }
+    out += NativePath::decodeInto(reinterpret_cast<char16_t *>(out), name, length);
     path.truncate(qsizetype(out - path.constData()));
     qsizetype nameStart = prefixLength;
     if (dirFd == AT_FDCWD)
@@ -468,7 +460,7 @@ std::optional<FileItems> DirectoryLister::stream(const QString &folder, bool sho
     };
     if (errorCode)
         *errorCode = 0;
-    const QByteArray encoded = QFile::encodeName(folder);
+    const QByteArray encoded = NativePath::encode(folder);
     char resolved[PATH_MAX];
     if (!::realpath(encoded.constData(), resolved))
         return fail(errno);
@@ -477,7 +469,7 @@ std::optional<FileItems> DirectoryLister::stream(const QString &folder, bool sho
         return fail(errno);
     FdCloser closer(dirFd);
 
-    QString prefix = QFile::decodeName(resolved);
+    QString prefix = NativePath::decode(resolved);
     if (!prefix.endsWith(QLatin1Char('/')))
         prefix += QLatin1Char('/');
 
@@ -531,7 +523,7 @@ std::optional<FileItems> DirectoryLister::items(const QStringList &paths, const 
     for (qsizetype i = 0; i < paths.size(); ++i) {
         if (isCancelled && isCancelled())
             return std::nullopt;
-        pipeline.filling().add(QFile::encodeName(paths.at(i)).constData(), DT_UNKNOWN);
+        pipeline.filling().add(NativePath::encode(paths.at(i)).constData(), DT_UNKNOWN);
         if (pipeline.filling().size() >= groupSize || i + 1 == paths.size()) {
             groupSize = std::min(groupSize * 2, GroupSize);
             if (!pipeline.submit(isCancelled))
@@ -546,7 +538,7 @@ std::optional<FileItems> DirectoryLister::items(const QStringList &paths, const 
 FileItem DirectoryLister::item(const QString &path)
 {
     Slot slot;
-    readEntry(AT_FDCWD, QFile::encodeName(path).constData(), DT_UNKNOWN, QString(), FileSort {}, slot);
+    readEntry(AT_FDCWD, NativePath::encode(path).constData(), DT_UNKNOWN, QString(), FileSort {}, slot);
     if (!slot.present) {
         FileItem item;
         item.path = path;

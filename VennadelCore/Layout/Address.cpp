@@ -108,5 +108,5 @@ QString Address::abbreviated(const QString &path, const QString &home)
 
 QString Address::doesNotExistMessage(const QString &typed, const QString &home)
 {
-    return CoreText::format(QStringLiteral("“%@” doesn't exist."), { abbreviated(typed.trimmed(), home) });
+    return CoreText::format(CoreText::tr("“%@” doesn't exist."), { abbreviated(typed.trimmed(), home) });
 }

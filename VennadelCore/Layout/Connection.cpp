@@ -234,15 +234,15 @@ std::optional<QString> Connection::problem() const
 {
     const QString server = trimBlanks(host);
     if (server.isEmpty())
-        return CoreText::translate(QStringLiteral("The server is missing."));
+        return CoreText::tr("The server is missing.");
     if (server.contains(u' ') || server.contains(u'/'))
-        return CoreText::translate(QStringLiteral("The server can't contain spaces or slashes."));
+        return CoreText::tr("The server can't contain spaces or slashes.");
     if (port && (*port < 1 || *port > 65535))
-        return CoreText::translate(QStringLiteral("The port must be between 1 and 65535."));
+        return CoreText::tr("The port must be between 1 and 65535.");
     if ((kind == Kind::Smb || kind == Kind::Afp) && trimmedOf(path, QStringLiteral("/ ")).isEmpty())
         return std::nullopt;
     if (!url())
-        return CoreText::translate(QStringLiteral("The address isn't valid."));
+        return CoreText::tr("The address isn't valid.");
     return std::nullopt;
 }
 

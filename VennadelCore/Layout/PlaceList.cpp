@@ -43,14 +43,14 @@ QString displayName(const QString &path)
 
 PlaceList::PlaceList(const QList<Place> &favorites, const QList<Place> &volumes, const QList<Place> &connections)
 {
-    const std::pair<const char *, const QList<Place> *> parts[] = { { "Favorites", &favorites },
-                                                                    { "Volumes", &volumes },
-                                                                    { "Connections", &connections } };
+    const std::pair<const char *, const QList<Place> *> parts[] = { { QT_TRANSLATE_NOOP("CoreText", "Favorites"), &favorites },
+                                                                    { QT_TRANSLATE_NOOP("CoreText", "Volumes"), &volumes },
+                                                                    { QT_TRANSLATE_NOOP("CoreText", "Connections"), &connections } };
     const QStringList keys = shortcutKeys(), modifiers = sectionModifiers();
     for (const auto &[title, places] : parts) {
         if (places->isEmpty())
             continue;
-        PlaceSection section { CoreText::translate(QString::fromLatin1(title)), *places };
+        PlaceSection section { CoreText::tr(title), *places };
         const qsizetype n = sections.size();
         if (n < modifiers.size())
             for (qsizetype i = 0; i < section.places.size() && i < keys.size(); ++i)

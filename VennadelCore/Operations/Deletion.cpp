@@ -50,12 +50,12 @@ SystemError changedError(int code, const QString &path)
 {
     if (code == ENOTEMPTY || code == EEXIST || code == EBUSY)
         return SystemError(code, path,
-                           CoreText::format(QStringLiteral("“%@” wasn't deleted: it holds items that were added after "
+                           CoreText::format(CoreText::tr("“%@” wasn't deleted: it holds items that were added after "
                                                            "the deletion began, or another volume is mounted in it."),
                                             { PosixFs::fileName(path) }));
     if (code == ESTALE || code == ELOOP || code == ENOTDIR || code == EISDIR)
         return SystemError(code, path,
-                           CoreText::format(QStringLiteral("“%@” changed after the deletion began and was left alone."),
+                           CoreText::format(CoreText::tr("“%@” changed after the deletion began and was left alone."),
                                             { PosixFs::fileName(path) }));
     return SystemError(code, path);
 }

@@ -13,16 +13,15 @@ QString FileOperationError::description() const
 {
     switch (m_kind) {
     case Kind::IntoItself:
-        return CoreText::format(QStringLiteral("“%@” can't be copied or moved into itself."), { m_name });
+        return CoreText::format(CoreText::tr("“%@” can't be copied or moved into itself."), { m_name });
     case Kind::InvalidName:
-        return CoreText::format(QStringLiteral("“%@” is not a valid name."), { m_name });
+        return CoreText::format(CoreText::tr("“%@” is not a valid name."), { m_name });
     case Kind::AlreadyExists:
-        return CoreText::format(QStringLiteral("An item named “%@” already exists."), { m_name });
+        return CoreText::format(CoreText::tr("An item named “%@” already exists."), { m_name });
     case Kind::Stopped:
-        return CoreText::translate(QStringLiteral("The operation was stopped."));
+        return CoreText::tr("The operation was stopped.");
     case Kind::ReplacesSource:
-        return CoreText::format(
-            QStringLiteral("“%@” can't be replaced: it is the item being placed there, or holds it."), { m_name });
+        return CoreText::format(CoreText::tr("“%@” can't be replaced: it is the item being placed there, or holds it."), { m_name });
     }
     return {};
 }

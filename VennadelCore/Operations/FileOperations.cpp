@@ -100,7 +100,7 @@ QStringList FileOperations::trash(const QStringList &items)
             result.append(Trash::moveToTrash(item));
         } catch (const Trash::Unavailable &) {
             throw SystemError(EOPNOTSUPP, item,
-                              CoreText::format(QStringLiteral("“%@” can't be moved to the Trash: its volume has none."),
+                              CoreText::format(CoreText::tr("“%@” can't be moved to the Trash: its volume has none."),
                                                { PosixFs::fileName(item) }));
         }
     }
@@ -145,7 +145,7 @@ QString FileOperations::rename(const QString &item, const QString &newName)
         const int code = errno;
         if (!PosixFs::renameNoReplace(temporary, item))
             throw SystemError(code, item,
-                              CoreText::format(QStringLiteral("“%@” was left under the hidden name “%@”."),
+                              CoreText::format(CoreText::tr("“%@” was left under the hidden name “%@”."),
                                                { currentName, PosixFs::fileName(temporary) }));
         if (code == EEXIST)
             throw FileOperationError::alreadyExists(newName);
@@ -222,7 +222,7 @@ QString FileOperations::message(const std::exception_ptr &error)
     } catch (const std::exception &e) {
         return message(e);
     } catch (...) {
-        return CoreText::translate(QStringLiteral("The operation couldn't be completed."));
+        return CoreText::tr("The operation couldn't be completed.");
     }
 }
 
@@ -327,7 +327,7 @@ void FileOperations::removeOriginal(const Deletion &plan, const QString &source,
         plan.perform();
     } catch (const SystemError &error) {
         throw SystemError(error.code(), source,
-                          CoreText::format(QStringLiteral("“%@” was copied to “%@”, but the original couldn't be "
+                          CoreText::format(CoreText::tr("“%@” was copied to “%@”, but the original couldn't be "
                                                           "removed: %@"),
                                            { PosixFs::fileName(source), target, error.message() }));
     }

@@ -17,7 +17,7 @@ constexpr int nameMax = 255;
 QString moveError(int code, const QString &path)
 {
     if (code == EEXIST)
-        return CoreText::format(QStringLiteral("An item named “%@” already exists."), { PosixFs::fileName(path) });
+        return CoreText::format(CoreText::tr("An item named “%@” already exists."), { PosixFs::fileName(path) });
     return SystemError(code, path).message();
 }
 
@@ -52,7 +52,7 @@ FileRelocation::Result FileRelocation::relocate(const QList<ItemPlacement> &plac
     for (const auto &[placement, temporary] : moved) {
         QString failure;
         if (FileOperations::exists(placement.target)) {
-            failure = CoreText::format(QStringLiteral("An item named “%@” already exists."),
+            failure = CoreText::format(CoreText::tr("An item named “%@” already exists."),
                                        { PosixFs::fileName(placement.target) });
         } else if (PosixFs::renameNoReplace(temporary, placement.target)) {
             result.done.append(placement);
@@ -73,7 +73,7 @@ FileRelocation::Result FileRelocation::relocate(const QList<ItemPlacement> &plac
                 secondPhase.append({ placement.source, failure });
                 secondPhase.append(
                     { placement.source,
-                      CoreText::format(QStringLiteral("“%@” was left under the hidden name “%@”."),
+                      CoreText::format(CoreText::tr("“%@” was left under the hidden name “%@”."),
                                        { PosixFs::fileName(placement.source), PosixFs::fileName(temporary) }) });
                 continue;
             }
@@ -85,7 +85,7 @@ FileRelocation::Result FileRelocation::relocate(const QList<ItemPlacement> &plac
             // Never left hidden without a word: say where it is.
             secondPhase.append(
                 { placement.source,
-                  CoreText::format(QStringLiteral("“%@” was left under the hidden name “%@”."),
+                  CoreText::format(CoreText::tr("“%@” was left under the hidden name “%@”."),
                                    { PosixFs::fileName(placement.source), PosixFs::fileName(temporary) }) });
         }
     }

@@ -1,5 +1,6 @@
 #include "Operations/PosixFs.h"
 
+#include "Base/NativePath.h"
 #include "Operations/IoFaults.h"
 
 #include <QDir>
@@ -16,12 +17,12 @@
 
 QByteArray PosixFs::native(const QString &path)
 {
-    return QFile::encodeName(path);
+    return NativePath::encode(path);
 }
 
 QString PosixFs::fromNative(const QByteArray &path)
 {
-    return QFile::decodeName(path);
+    return NativePath::decode(path);
 }
 
 bool PosixFs::renameNoReplace(int fromDir, const char *from, int toDir, const char *to)

@@ -22,7 +22,7 @@ QString SystemError::message() const
     const QString name = QFileInfo(m_path).fileName();
     if (name.isEmpty())
         return systemText(m_code);
-    return CoreText::format(QStringLiteral("“%@”: %@."), { name, systemText(m_code) });
+    return CoreText::format(CoreText::tr("“%@”: %@."), { name, systemText(m_code) });
 }
 
 const char *SystemError::what() const noexcept

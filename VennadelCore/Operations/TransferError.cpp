@@ -14,9 +14,9 @@ TransferError::TransferError(Kind kind, QString name, int code)
 QString TransferError::errorDescription() const
 {
     if (m_kind == Kind::CopyFailed)
-        return CoreText::format(QStringLiteral("“%@” couldn't be copied: %@."),
+        return CoreText::format(CoreText::tr("“%@” couldn't be copied: %@."),
                                 { m_name, SystemError::systemText(m_code) });
-    return CoreText::format(QStringLiteral("The copy of “%@” isn't the same as the original. It was removed."),
+    return CoreText::format(CoreText::tr("The copy of “%@” isn't the same as the original. It was removed."),
                             { m_name });
 }
 

@@ -191,7 +191,7 @@ std::optional<QString> TransferQueue::pace(const std::shared_ptr<TransferJob> &j
     const std::optional<double> rate = meter->bytesPerSecond();
     if (!rate || *rate <= 0)
         return std::nullopt;
-    const QString speed = CoreText::format(QStringLiteral("%@/s"), { formatBytes(qint64(*rate)) });
+    const QString speed = CoreText::format(CoreText::tr("%@/s"), { formatBytes(qint64(*rate)) });
     if (snapshot.bytesTotal <= 0)
         return speed;
     const double seconds = std::max<double>(0, double(snapshot.bytesTotal - snapshot.bytesDone)) / *rate;
@@ -201,7 +201,7 @@ std::optional<QString> TransferQueue::pace(const std::shared_ptr<TransferJob> &j
         time = QStringLiteral("%1:%2").arg(whole / 3600, 2, 10, QChar('0')).arg((whole % 3600) / 60, 2, 10, QChar('0'));
     else
         time = QStringLiteral("%1:%2").arg(whole / 60, 2, 10, QChar('0')).arg(whole % 60, 2, 10, QChar('0'));
-    return CoreText::format(QStringLiteral("%@ · %@ left"), { speed, time });
+    return CoreText::format(CoreText::tr("%@ · %@ left"), { speed, time });
 }
 
 QString TransferQueue::title(const TransferJob &job)
@@ -211,17 +211,17 @@ QString TransferQueue::title(const TransferJob &job)
         destination = QStringLiteral("/");
     const QStringList sources = job.sources();
     const QString object = sources.size() == 1
-        ? CoreText::format(QStringLiteral("“%@”"), { PosixFs::fileName(sources.first()) })
-        : CoreText::format(QStringLiteral("%lld items"), { qlonglong(sources.size()) });
+        ? CoreText::format(CoreText::tr("“%@”"), { PosixFs::fileName(sources.first()) })
+        : CoreText::format(CoreText::tr("%lld items"), { qlonglong(sources.size()) });
     switch (job.kind()) {
     case TransferJob::Kind::Copy:
-        return CoreText::format(QStringLiteral("Copying %@ to %@"), { object, destination });
+        return CoreText::format(CoreText::tr("Copying %@ to %@"), { object, destination });
     case TransferJob::Kind::Move:
-        return CoreText::format(QStringLiteral("Moving %@ to %@"), { object, destination });
+        return CoreText::format(CoreText::tr("Moving %@ to %@"), { object, destination });
     case TransferJob::Kind::Extract:
-        return CoreText::format(QStringLiteral("Extracting %@ to %@"), { object, destination });
+        return CoreText::format(CoreText::tr("Extracting %@ to %@"), { object, destination });
     case TransferJob::Kind::Delete:
-        return CoreText::format(QStringLiteral("Deleting %@ from %@"), { object, destination });
+        return CoreText::format(CoreText::tr("Deleting %@ from %@"), { object, destination });
     }
     return {};
 }
@@ -234,31 +234,30 @@ QString TransferQueue::statusText(const TransferJob::Snapshot &snapshot, Transfe
     QString progress;
     if (kind == TransferJob::Kind::Delete) {
         if (snapshot.phase == Phase::Counting)
-            progress = snapshot.itemsTotal < 1 ? CoreText::translate(QStringLiteral("Looking for items…"))
-                                               : CoreText::format(QStringLiteral("Looking for items… %@ found"),
+            progress = snapshot.itemsTotal < 1 ? CoreText::tr("Looking for items…")
+                                               : CoreText::format(CoreText::tr("Looking for items… %@ found"),
                                                                   { locale.toString(snapshot.itemsTotal) });
         else
-            progress = CoreText::format(QStringLiteral("%@ of %@ items"),
+            progress = CoreText::format(CoreText::tr("%@ of %@ items"),
                                         { locale.toString(snapshot.itemsDone), locale.toString(snapshot.itemsTotal) });
     } else if (snapshot.bytesTotal < 1) {
-        progress = CoreText::translate(QStringLiteral("Preparing…"));
+        progress = CoreText::tr("Preparing…");
     } else {
-        progress = CoreText::format(QStringLiteral("%@ of %@"),
+        progress = CoreText::format(CoreText::tr("%@ of %@"),
                                     { formatBytes(snapshot.bytesDone), formatBytes(snapshot.bytesTotal) });
     }
     switch (snapshot.state) {
     case State::Waiting:
-        return CoreText::translate(snapshot.isPauseRequested ? QStringLiteral("Paused, waiting")
-                                                             : QStringLiteral("Waiting"));
+        return snapshot.isPauseRequested ? CoreText::tr("Paused, waiting") : CoreText::tr("Waiting");
     case State::Running:
         if (kind == TransferJob::Kind::Delete)
             return progress;
         switch (snapshot.phase) {
         case Phase::Retrying:
-            return CoreText::format(QStringLiteral("The network went away, trying again (%lld)…"),
+            return CoreText::format(CoreText::tr("The network went away, trying again (%lld)…"),
                                     { qlonglong(snapshot.retry) });
         case Phase::Verifying:
-            return CoreText::format(QStringLiteral("Checking the copy of %@"), { snapshot.currentName });
+            return CoreText::format(CoreText::tr("Checking the copy of %@"), { snapshot.currentName });
         case Phase::Counting:
             return progress;
         case Phase::Copying:
@@ -266,11 +265,11 @@ QString TransferQueue::statusText(const TransferJob::Snapshot &snapshot, Transfe
         }
         return progress;
     case State::Paused:
-        return CoreText::format(QStringLiteral("Paused · %@"), { progress });
+        return CoreText::format(CoreText::tr("Paused · %@"), { progress });
     case State::Finished:
-        return CoreText::translate(QStringLiteral("Done"));
+        return CoreText::tr("Done");
     case State::Cancelled:
-        return CoreText::translate(QStringLiteral("Cancelled"));
+        return CoreText::tr("Cancelled");
     case State::Failed:
         return snapshot.failureMessage;
     }

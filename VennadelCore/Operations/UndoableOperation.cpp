@@ -15,12 +15,12 @@ namespace {
 
 QString notThere()
 {
-    return CoreText::translate(QStringLiteral("It isn't there any more."));
+    return CoreText::tr("It isn't there any more.");
 }
 
 QString changed(const QString &path)
 {
-    return CoreText::format(QStringLiteral("“%@” is another item now, so it was left where it is."),
+    return CoreText::format(CoreText::tr("“%@” is another item now, so it was left where it is."),
                             { PosixFs::fileName(path) });
 }
 
@@ -67,15 +67,15 @@ QString UndoableOperation::name() const
 {
     switch (m_kind) {
     case Kind::Rename:
-        return CoreText::translate(QStringLiteral("Rename"));
+        return CoreText::tr("Rename");
     case Kind::Move:
-        return CoreText::translate(QStringLiteral("Move"));
+        return CoreText::tr("Move");
     case Kind::Copy:
-        return CoreText::translate(QStringLiteral("Copy"));
+        return CoreText::tr("Copy");
     case Kind::Trash:
-        return CoreText::translate(QStringLiteral("Move to Trash"));
+        return CoreText::tr("Move to Trash");
     case Kind::Create:
-        return CoreText::translate(QStringLiteral("New Item"));
+        return CoreText::tr("New Item");
     case Kind::Group:
         return m_members.isEmpty() ? QString() : m_members.last().name();
     }
@@ -111,7 +111,7 @@ QList<ItemFailure> UndoableOperation::moveToTrash(const QStringList &items, cons
         }
         if (keepFilledFolders && isFolderWithContents(item)) {
             failures.append({ item,
-                              CoreText::format(QStringLiteral("“%@” isn't empty any more, so it was left where "
+                              CoreText::format(CoreText::tr("“%@” isn't empty any more, so it was left where "
                                                               "it is."),
                                                { PosixFs::fileName(item) }) });
             continue;

@@ -76,13 +76,13 @@ std::optional<FileAttributes> applyOne(const AttributeChange &change, int folder
     }
 
     if (change.created)
-        fail(CoreText::translate(QStringLiteral("Linux can't change the creation date of an item.")));
+        fail(CoreText::tr("Linux can't change the creation date of an item."));
 
     const uint32_t newFlags = change.flagsFrom(current->flags);
     if (newFlags != current->flags) {
         for (FileFlag flag : allFileFlags())
             if (!isFlagAvailable(flag) && (newFlags & flagMask(flag)))
-                fail(CoreText::translate(QStringLiteral("This file flag doesn't exist on Linux.")));
+                fail(CoreText::tr("This file flag doesn't exist on Linux."));
         // A symbolic link, a device, a FIFO or a socket has no flags of its own here: it is never opened.
         const bool hasFlags = current->isRegularFile || current->isDirectory;
         const int fd = hasFlags ? FileAttributes::openForFlagsAt(folderFd, name) : -1;

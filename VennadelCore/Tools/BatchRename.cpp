@@ -223,11 +223,11 @@ QString BatchRename::PatternError::description() const
 {
     switch (kind) {
     case Kind::UnknownPlaceholder:
-        return CoreText::format(QStringLiteral("Unknown placeholder [%@]"), { token });
+        return CoreText::format(CoreText::tr("Unknown placeholder [%@]"), { token });
     case Kind::UnclosedBracket:
-        return CoreText::translate(QStringLiteral("A “[” isn't closed. Write “[[” for the bracket itself."));
+        return CoreText::tr("A “[” isn't closed. Write “[[” for the bracket itself.");
     case Kind::InvalidRegularExpression:
-        return CoreText::translate(QStringLiteral("The search isn't a valid regular expression."));
+        return CoreText::tr("The search isn't a valid regular expression.");
     }
     return {};
 }

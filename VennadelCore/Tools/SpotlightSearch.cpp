@@ -146,8 +146,7 @@ SpotlightSearch::Outcome SpotlightSearch::run(const QString &folder, const Searc
     Outcome outcome;
     const QString program = locateProgram();
     if (program.isEmpty()) {
-        outcome.message = CoreText::translate(
-            QStringLiteral("No file index is available: plocate is not installed. Search without the index."));
+        outcome.message = CoreText::tr("No file index is available: plocate is not installed. Search without the index.");
         return outcome;
     }
     const Query query = predicate(criteria, folder, database, program);
@@ -167,7 +166,7 @@ SpotlightSearch::Outcome SpotlightSearch::run(const QString &folder, const Searc
         process.start(QIODevice::ReadOnly);
         if (!process.waitForStarted(5000)) {
             outcome.message =
-                CoreText::translate(QStringLiteral("No file index is available: the index could not be asked."));
+                CoreText::tr("No file index is available: the index could not be asked.");
             return outcome;
         }
         QByteArray pending;
@@ -224,8 +223,8 @@ SpotlightSearch::Outcome SpotlightSearch::run(const QString &folder, const Searc
         const QByteArray errors = process.readAllStandardError();
         if (process.exitStatus() != QProcess::NormalExit
             || (process.exitCode() != 0 && (errors.contains("database") || errors.contains("No such file")))) {
-            outcome.message = CoreText::translate(QStringLiteral(
-                "No file index is available: the index has not been built (run updatedb). Search without the index."));
+            outcome.message = CoreText::tr(
+                "No file index is available: the index has not been built (run updatedb). Search without the index.");
             return outcome;
         }
         if (cancelled)

@@ -155,7 +155,7 @@ std::shared_ptr<TextFile> TextFile::open(const QString &path, QString *error)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         if (error)
-            *error = CoreText::format(QStringLiteral("The file “%@” couldn’t be opened because there is no such file."),
+            *error = CoreText::format(CoreText::tr("The file “%@” couldn’t be opened because there is no such file."),
                                       { path });
         return nullptr;
     }

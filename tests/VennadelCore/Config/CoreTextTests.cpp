@@ -1,4 +1,5 @@
 #include "Config/CoreText.h"
+#include "Support/TestTranslator.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,15 @@ TEST(CoreText, FillsPrintfStylePlaceholdersInOrderAndByPosition)
         { "%.1f MB", { 2.26 }, "2.3 MB" },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(CoreText::fill(QString::fromUtf8(c.format), c.arguments), QString::fromUtf8(c.expected)) << c.format;
+        EXPECT_EQ(CoreText::format(QString::fromUtf8(c.format), c.arguments), QString::fromUtf8(c.expected)) << c.format;
 }
 
-TEST(CoreText, TranslatesThroughTheHookAndLeavesUnformattedTextAlone)
+TEST(CoreText, TranslatesThroughTheInstalledTranslators)
 {
-    CoreText::setTranslator(
-        [](const QString &text) { return text == "Stopped" ? QStringLiteral("Angehalten") : text; });
-    EXPECT_EQ(CoreText::format("Stopped"), "Angehalten");
-    EXPECT_EQ(CoreText::format("50%"), "50%");
-    CoreText::setTranslator({});
-    EXPECT_EQ(CoreText::format("Stopped"), "Stopped");
+    {
+        const TestTranslator german({ { "Stopped", "Angehalten" } });
+        EXPECT_EQ(CoreText::tr("Stopped"), "Angehalten");
+        EXPECT_EQ(CoreText::tr("50%"), "50%");
+    }
+    EXPECT_EQ(CoreText::tr("Stopped"), "Stopped");
 }

@@ -3,6 +3,8 @@
 
 #include "KeyPrinting.h"
 
+#include "Support/TestTranslator.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,10 +85,11 @@ TEST(Key, ShowsMenuSymbolsAndLinuxCaptions)
         EXPECT_EQ(c.key.caption(), QString::fromUtf8(c.caption));
     }
 
-    CoreText::setTranslator([](const QString &text) { return text == "Space" ? QStringLiteral("Leertaste") : text; });
-    EXPECT_EQ(Key(Key::Space).symbol(), "Leertaste");
-    EXPECT_EQ(Key(Key::Space).caption(), "Leertaste");
-    CoreText::setTranslator({});
+    {
+        const TestTranslator german({ { "Space", "Leertaste" } });
+        EXPECT_EQ(Key(Key::Space).symbol(), "Leertaste");
+        EXPECT_EQ(Key(Key::Space).caption(), "Leertaste");
+    }
 }
 
 TEST(Key, TakesNamedKeysFromQtKeyCodes)

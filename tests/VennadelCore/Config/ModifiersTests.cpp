@@ -1,6 +1,8 @@
 #include "Config/CoreText.h"
 #include "Config/Modifiers.h"
 
+#include "Support/TestTranslator.h"
+
 #include <gtest/gtest.h>
 
 TEST(Modifiers, HaveTheFixedRawValues)
@@ -26,9 +28,10 @@ TEST(Modifiers, PrintSymbolsCaptionsAndNamesInTheirOwnOrders)
     EXPECT_EQ(Modifiers().symbols(), QString());
     EXPECT_EQ(Modifiers().caption(), QString());
 
-    CoreText::setTranslator([](const QString &text) { return text == "Shift" ? QStringLiteral("Umschalt") : text; });
-    EXPECT_EQ((Modifiers::Shift | Modifiers::Option).caption(), "Alt+Umschalt");
-    CoreText::setTranslator({});
+    {
+        const TestTranslator german({ { "Shift", "Umschalt" } });
+        EXPECT_EQ((Modifiers::Shift | Modifiers::Option).caption(), "Alt+Umschalt");
+    }
 }
 
 TEST(Modifiers, ReadTheSuperSetting)

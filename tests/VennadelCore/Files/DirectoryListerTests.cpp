@@ -1,3 +1,4 @@
+#include "Base/NativePath.h"
 #include "Files/DirectoryLister.h"
 #include "ItemNames.h"
 
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using VennadelTest::TempTree;
@@ -67,20 +69,26 @@ TEST(DirectoryLister, ListsKindsSizesLinksAndHiddenItems)
     EXPECT_TRUE(hidden->isHidden);
 }
 
-TEST(DirectoryLister, ANameThatIsNotUtf8IsListedWithReplacementCharacters)
+TEST(DirectoryLister, ANameThatIsNotUtf8KeepsItsBytes)
 {
     TempTree tree;
-    const QByteArray raw = QFile::encodeName(tree.root()) + "/bad-\xff\xfe.txt";
+    const QByteArray raw = NativePath::encode(tree.root()) + "/bad-\xff\xfe.txt";
     const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
     ASSERT_GE(fd, 0);
     ::close(fd);
+    tree.file(QString::fromUtf8("bad-\uFFFD\uFFFD.txt")); // the text those bytes used to turn into
     tree.file("good.txt");
     const auto items = DirectoryLister::list(tree.root(), false);
     ASSERT_TRUE(items.has_value());
-    ASSERT_EQ(items->size(), 2);
-    EXPECT_TRUE(items->at(0).name.startsWith("bad-"));
-    EXPECT_TRUE(items->at(0).name.contains(QChar::ReplacementCharacter));
-    ::unlink(raw.constData()); // the temporary folder cannot name it
+    ASSERT_EQ(items->size(), 3);
+    QList<QByteArray> names;
+    for (const FileItem &item : *items) {
+        struct stat st;
+        EXPECT_EQ(::lstat(NativePath::encode(item.path).constData(), &st), 0) << qPrintable(item.name);
+        names << NativePath::encode(item.name);
+    }
+    EXPECT_TRUE(names.contains(QByteArray("bad-\xff\xfe.txt")));
+    EXPECT_TRUE(names.contains(QByteArray("bad-\xef\xbf\xbd\xef\xbf\xbd.txt")));
 }
 
 TEST(DirectoryLister, AFolderThatCannotBeListedGivesAnError)
