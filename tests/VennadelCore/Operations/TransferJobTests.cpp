@@ -11,6 +11,7 @@
 #include <atomic>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/xattr.h>
 
 using namespace OperationsTest;
