@@ -7,11 +7,15 @@
 namespace VennadelTest {
 
 // A temporary folder tree for one test. Paths given to the helpers are relative to the root; missing parent
-// folders are created. The tree is removed with the object.
+// folders are created. Paths are in the core's lossless form, so names that are not UTF-8 work as well. The tree
+// is removed with the object.
 class TempTree
 {
 public:
     TempTree();
+    ~TempTree();
+    TempTree(const TempTree &) = delete;
+    TempTree &operator=(const TempTree &) = delete;
 
     QString root() const { return m_dir.path(); }
     QString path(const QString &relative) const;
