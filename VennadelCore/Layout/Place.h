@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileUrl.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -18,9 +20,12 @@ struct Place
 
     Kind kind = Kind::FinderFavorite;
     QString name;
-    QUrl url; // the folder, or for a saved connection the server
+    QUrl url; // the folder (FileUrl::fromPath), or for a saved connection the server
     std::optional<QString> detail;
     std::optional<QString> shortcut;
+
+    // The folder in the lossless form; nothing for a saved connection.
+    std::optional<QString> folder() const { return FileUrl::toPath(url); }
 
     friend bool operator==(const Place &, const Place &) = default;
 };
