@@ -71,7 +71,7 @@ QStringList PlaceList::sectionModifiers()
     return { QString(), QStringLiteral("Alt+"), QStringLiteral("Meta+") };
 }
 
-QList<Place> PlaceList::favorites(const QStringList &finder, const QStringList &vexmora)
+QList<Place> PlaceList::favorites(const QStringList &desktop, const QStringList &own)
 {
     QList<Place> out;
     QSet<QString> seen;
@@ -84,8 +84,8 @@ QList<Place> PlaceList::favorites(const QStringList &finder, const QStringList &
             out.append(Place { kind, displayName(clean), FileUrl::fromPath(clean), std::nullopt, std::nullopt });
         }
     };
-    add(finder, Place::Kind::FinderFavorite);
-    add(vexmora, Place::Kind::VexmoraFavorite);
+    add(desktop, Place::Kind::DesktopFavorite);
+    add(own, Place::Kind::OwnFavorite);
     return out;
 }
 

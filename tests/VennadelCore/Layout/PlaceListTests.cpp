@@ -45,8 +45,9 @@ TEST(PlaceList, SectionsSkipEmptyOnesAndNumberTheFirstTwelve)
 
 TEST(PlaceList, FilterIgnoresCaseAndDiacriticsAndKeepsShortcuts)
 {
-    const PlaceList list({ place("Résumés", Place::Kind::FinderFavorite), place("Music", Place::Kind::FinderFavorite) },
-                         { place("Backup") }, {});
+    const PlaceList list(
+        { place("Résumés", Place::Kind::DesktopFavorite), place("Music", Place::Kind::DesktopFavorite) },
+        { place("Backup") }, {});
     const PlaceList only = list.filtered("RE");
     ASSERT_EQ(only.sections.size(), 1);
     ASSERT_EQ(only.sections[0].places.size(), 1);
@@ -62,11 +63,11 @@ TEST(PlaceList, FavoritesKeepTheFirstPlacePerPath)
     const QList<Place> places =
         PlaceList::favorites({ "/home/me/Music/", "/home/me/Projects" }, { "/home/me/Projects", "/srv/x", "/" });
     ASSERT_EQ(places.size(), 4);
-    EXPECT_EQ(places[0].kind, Place::Kind::FinderFavorite);
+    EXPECT_EQ(places[0].kind, Place::Kind::DesktopFavorite);
     EXPECT_EQ(places[0].name, "Music");
     EXPECT_EQ(places[0].url, QUrl::fromLocalFile("/home/me/Music"));
-    EXPECT_EQ(places[1].kind, Place::Kind::FinderFavorite);
-    EXPECT_EQ(places[2].kind, Place::Kind::VexmoraFavorite);
+    EXPECT_EQ(places[1].kind, Place::Kind::DesktopFavorite);
+    EXPECT_EQ(places[2].kind, Place::Kind::OwnFavorite);
     EXPECT_EQ(places[2].name, "x");
     EXPECT_EQ(places[3].name, "/");
     EXPECT_EQ(places[3].detail, std::nullopt);
