@@ -33,6 +33,24 @@ bool makeFolders(const QByteArray &folder)
     return ::mkdir(folder.constData(), 0777) == 0 || errno == EEXIST;
 }
 
+// The file a path finally names: a symbolic link (a dotfiles checkout) is followed, dangling or not, so that the
+// file it points to is replaced and the link stays.
+QByteArray finalTarget(QByteArray path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info = {};
+        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            break;
+        QByteArray target(qsizetype(info.st_size > 0 ? info.st_size : 4096) + 1, Qt::Uninitialized);
+        const ssize_t length = ::readlink(path.constData(), target.data(), size_t(target.size()));
+        if (length <= 0 || length >= target.size())
+            break;
+        target.truncate(length);
+        path = target.startsWith('/') ? target : path.left(path.lastIndexOf('/') + 1) + target;
+    }
+    return path;
+}
+
 bool writeAll(int fd, const QByteArray &bytes)
 {
     const char *data = bytes.constData();
@@ -84,7 +102,7 @@ Result<QByteArray> JsonFile::readAll(const QString &path)
 
 Result<void> JsonFile::writeAtomically(const QString &path, const QByteArray &bytes)
 {
-    const QByteArray native = NativePath::encode(path);
+    const QByteArray native = finalTarget(NativePath::encode(path));
     const qsizetype slash = native.lastIndexOf('/');
     const QByteArray folder = slash > 0 ? native.left(slash) : QByteArray(slash == 0 ? "/" : "");
     if (!makeFolders(folder))

@@ -286,3 +286,25 @@ TEST(HistoryFiles, AWriteCutShortLeavesTheOldFileAndItsPermissions)
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(FolderHistory::load(tree.path("history.json")), bigger);
 }
+
+TEST(HistoryFiles, ASaveThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink)
+{
+    VennadelTest::TempTree tree;
+    tree.file("dotfiles/history.json", "{}");
+    tree.symlink("conf/history.json", "../dotfiles/history.json");
+    tree.symlink("conf/palette.json", "../dotfiles/missing/palette.json"); // dangling: its folder is made
+    FolderHistory history;
+    history.record("/a", kNow);
+    ASSERT_TRUE(history.save(tree.path("conf/history.json")));
+    PaletteUsage usage;
+    usage.record("k", kNow);
+    ASSERT_TRUE(usage.save(tree.path("conf/palette.json")));
+
+    for (const char *link : { "conf/history.json", "conf/palette.json" }) {
+        struct stat info = {};
+        ASSERT_EQ(::lstat(NativePath::encode(tree.path(link)).constData(), &info), 0);
+        EXPECT_TRUE(S_ISLNK(info.st_mode)) << link;
+    }
+    EXPECT_EQ(FolderHistory::load(tree.path("dotfiles/history.json")), history);
+    EXPECT_EQ(PaletteUsage::load(tree.path("dotfiles/missing/palette.json")), usage);
+}
