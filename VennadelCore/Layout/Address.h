@@ -21,14 +21,17 @@ public:
 
     // The standardized absolute path a typed text names: trimmed; a local file URL ("file:///...") gives its
     // path; "~" and "~/..." lie under `home`; "/..." is absolute; anything else is relative to `relativeTo`.
-    // Nothing for an empty text. Whether the path exists is not checked.
+    // Nothing for an empty text. A byte escape as NativePath::displayText shows it ("caf\xE9") stands for that
+    // byte unless a file of the literal name is there (only then is the file system asked); whether the path
+    // exists is not checked otherwise.
     static std::optional<QString> resolve(const QString &text, const QString &relativeTo, const QString &home);
 
     // Completes the last part of a typed path from the entries of its folder (the whole text when it ends in
     // "/", else the text without its last part, resolved as above): the names that begin with the last part
     // ignoring case (hidden ones only with `showHidden` or a last part that begins with "."), in natural order;
     // the text becomes the folder part, "/" and the longer of the last part and the names' common prefix (spelled
-    // as in the first name), with a "/" after a single folder. No match: the text unchanged and no names.
+    // as in the first name), with a "/" after a single folder. No match: the text unchanged and no names. Names
+    // and text are as shown (NativePath::displayText), which resolve() reads back as the names' bytes.
     // Reads the folder: not for the main thread.
     static Completion complete(const QString &text, const QString &relativeTo, bool showHidden, const QString &home);
 

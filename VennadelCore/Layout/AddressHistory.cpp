@@ -41,10 +41,10 @@ QString AddressHistory::defaultPath()
 
 AddressHistory AddressHistory::load(const QString &path)
 {
-    return JsonFile::read<AddressHistory>(path).value_or(AddressHistory());
+    return JsonFile::read<AddressHistory>(path).valueOr(AddressHistory());
 }
 
-bool AddressHistory::save(const QString &path, QString *error) const
+Result<void> AddressHistory::save(const QString &path) const
 {
-    return JsonFile::write(*this, path, QJsonDocument::Compact, error);
+    return JsonFile::write(*this, path, QJsonDocument::Compact);
 }

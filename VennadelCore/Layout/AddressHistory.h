@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Result.h"
+
 #include <QJsonObject>
 #include <QStringList>
 
@@ -26,7 +28,7 @@ public:
     // The history in the file; empty when it is missing or damaged.
     static AddressHistory load(const QString &path = defaultPath());
     // Writes the file atomically (a damaged file is kept aside first).
-    bool save(const QString &path = defaultPath(), QString *error = nullptr) const;
+    Result<void> save(const QString &path = defaultPath()) const;
 
     friend bool operator==(const AddressHistory &, const AddressHistory &) = default;
 };

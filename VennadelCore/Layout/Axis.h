@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/EnumNames.h"
+
 #include <QString>
 
 #include <optional>
@@ -8,16 +10,14 @@
 // `Vertical` one above the other (it divides the height). Saved as "horizontal" and "vertical".
 enum class Axis { Horizontal, Vertical };
 
+inline constexpr EnumName<Axis> axisNames[] = { { Axis::Horizontal, "horizontal" }, { Axis::Vertical, "vertical" } };
+
 inline QString axisName(Axis axis)
 {
-    return axis == Axis::Horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical");
+    return enumName<Axis>(axisNames, axis);
 }
 
 inline std::optional<Axis> axisFromName(const QString &name)
 {
-    if (name == QLatin1String("horizontal"))
-        return Axis::Horizontal;
-    if (name == QLatin1String("vertical"))
-        return Axis::Vertical;
-    return std::nullopt;
+    return enumFromName<Axis>(axisNames, name);
 }

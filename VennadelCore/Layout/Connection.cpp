@@ -78,36 +78,20 @@ QString shareKey(const QUrl &url)
 
 QList<Connection::Kind> Connection::allKinds()
 {
-    return { Kind::Smb, Kind::Afp, Kind::Nfs, Kind::Webdav, Kind::Webdavs, Kind::Ftp, Kind::Sftp };
+    QList<Kind> kinds;
+    for (const EnumName<Kind> &entry : kindNames)
+        kinds.append(entry.value);
+    return kinds;
 }
 
 QString Connection::rawValue(Kind kind)
 {
-    switch (kind) {
-    case Kind::Smb:
-        return QStringLiteral("smb");
-    case Kind::Afp:
-        return QStringLiteral("afp");
-    case Kind::Nfs:
-        return QStringLiteral("nfs");
-    case Kind::Webdav:
-        return QStringLiteral("webdav");
-    case Kind::Webdavs:
-        return QStringLiteral("webdavs");
-    case Kind::Ftp:
-        return QStringLiteral("ftp");
-    case Kind::Sftp:
-        return QStringLiteral("sftp");
-    }
-    return {};
+    return enumName<Kind>(kindNames, kind);
 }
 
 std::optional<Connection::Kind> Connection::kindFromRawValue(const QString &raw)
 {
-    for (Kind kind : allKinds())
-        if (rawValue(kind) == raw)
-            return kind;
-    return std::nullopt;
+    return enumFromName<Kind>(kindNames, raw);
 }
 
 QString Connection::title(Kind kind)

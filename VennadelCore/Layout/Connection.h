@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/EnumNames.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -17,9 +19,13 @@ class Connection
 {
 public:
     enum class Kind { Smb, Afp, Nfs, Webdav, Webdavs, Ftp, Sftp };
+    // The saved names of the kinds, in the order the kinds are offered.
+    static constexpr EnumName<Kind> kindNames[] = {
+        { Kind::Smb, "smb" },         { Kind::Afp, "afp" }, { Kind::Nfs, "nfs" },   { Kind::Webdav, "webdav" },
+        { Kind::Webdavs, "webdavs" }, { Kind::Ftp, "ftp" }, { Kind::Sftp, "sftp" },
+    };
 
     static QList<Kind> allKinds();
-    // "smb", "afp", "nfs", "webdav", "webdavs", "ftp", "sftp".
     static QString rawValue(Kind kind);
     static std::optional<Kind> kindFromRawValue(const QString &raw);
     // "SMB", "AFP", "NFS", "WebDAV", "WebDAV (HTTPS)", "FTP", "SFTP" (not translated).

@@ -4,9 +4,10 @@
 #include "JsonFile.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QJsonArray>
 #include <QSet>
+
+#include <cerrno>
 
 namespace {
 
@@ -73,24 +74,18 @@ QString ConnectionList::defaultPath()
     return Storage::connectionsPath();
 }
 
-ConnectionList ConnectionList::load(const QString &path, bool *damaged)
+Result<ConnectionList> ConnectionList::load(const QString &path)
 {
-    if (damaged)
-        *damaged = false;
-    if (auto list = JsonFile::read<ConnectionList>(path))
-        return *list;
-    if (damaged)
-        *damaged = QFile::exists(path);
-    return {};
+    Result<ConnectionList> list = JsonFile::read<ConnectionList>(path);
+    if (!list && list.error().code() == ENOENT)
+        return ConnectionList();
+    return list;
 }
 
-bool ConnectionList::save(const QString &path, QString *error) const
+Result<void> ConnectionList::save(const QString &path) const
 {
-    QString why;
-    if (JsonFile::write(*this, path, QJsonDocument::Indented, &why))
-        return true;
-    qWarning().noquote() << "Vennadel: failed to save the connections:" << why;
-    if (error)
-        *error = why;
-    return false;
+    Result<void> saved = JsonFile::write(*this, path, QJsonDocument::Indented);
+    if (!saved)
+        qWarning().noquote() << "Vennadel: failed to save the connections:" << saved.error().text();
+    return saved;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Connection.h"
 #include "SharedFileList.h"
 
@@ -27,12 +28,14 @@ public:
 
     // "connections.json" in the support folder.
     static QString defaultPath();
-    // The list in the file; empty when it is missing or damaged (`damaged` then tells the two apart).
-    static ConnectionList load(const QString &path = defaultPath(), bool *damaged = nullptr);
+    // The list in the file; an empty list when there is no file. A file that cannot be read or does not decode
+    // gives its error (Error::Unreadable when damaged): the caller then starts from an empty list, and the next
+    // save keeps the damaged file aside.
+    static Result<ConnectionList> load(const QString &path = defaultPath());
     // Writes the file atomically; a damaged file is first kept as "connections.json.damaged", so the user's
     // servers are never lost to a save that started from an empty list. A failure also goes to the log
     // ("Vennadel: failed to save the connections: ...").
-    bool save(const QString &path = defaultPath(), QString *error = nullptr) const;
+    Result<void> save(const QString &path = defaultPath()) const;
 
     friend bool operator==(const ConnectionList &, const ConnectionList &) = default;
 };

@@ -94,10 +94,10 @@ QString FolderHistory::defaultPath()
 
 FolderHistory FolderHistory::load(const QString &path)
 {
-    return JsonFile::read<FolderHistory>(path).value_or(FolderHistory());
+    return JsonFile::read<FolderHistory>(path).valueOr(FolderHistory());
 }
 
-bool FolderHistory::save(const QString &path, QString *error) const
+Result<void> FolderHistory::save(const QString &path) const
 {
-    return JsonFile::write(*this, path, QJsonDocument::Compact, error);
+    return JsonFile::write(*this, path, QJsonDocument::Compact);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Base/WorkerGroup.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
 #include <optional>
-#include <thread>
 #include <vector>
 
 // Fuzzy matching of typed text against names, titles and paths (the command palette, workspaces, folders).
@@ -57,20 +58,14 @@ public:
                 if (std::optional<Hit> hit = match(i))
                     out.push_back(std::move(*hit));
         };
-        const unsigned workers = std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8);
-        std::vector<std::vector<Hit>> ranges(count > 8192 && workers > 1 ? workers : 1);
-        if (ranges.size() == 1) {
-            matchRange(0, count, ranges[0]);
-            return std::move(ranges[0]);
-        }
-        std::vector<std::thread> threads;
+        std::vector<std::vector<Hit>> ranges(size_t(count > 8192 ? WorkerGroup::countFor(count) : 1));
         const qsizetype per = (count + qsizetype(ranges.size()) - 1) / qsizetype(ranges.size());
-        for (size_t w = 0; w < ranges.size(); ++w) {
+        WorkerGroup::run(int(ranges.size()), [&](int w) {
             const qsizetype from = std::min(count, qsizetype(w) * per), to = std::min(count, from + per);
-            threads.emplace_back([&, w, from, to]() { matchRange(from, to, ranges[w]); });
-        }
-        for (std::thread &t : threads)
-            t.join();
+            matchRange(from, to, ranges[size_t(w)]);
+        });
+        if (ranges.size() == 1)
+            return std::move(ranges[0]);
         std::vector<Hit> hits;
         for (const auto &range : ranges)
             hits.insert(hits.end(), range.begin(), range.end());

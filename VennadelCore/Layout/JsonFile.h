@@ -1,39 +1,55 @@
 #pragma once
 
+#include "Base/Result.h"
+
+#include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 
-#include <optional>
-
-// Reading and writing the small JSON files of the support folder.
+// Reading and writing the small files of the support folder (and the desktop's bookmark lists). Paths are in the
+// core's lossless form.
 class JsonFile
 {
 public:
-    // The object in `path`; nothing when the file is missing, unreadable or not a JSON object.
-    static std::optional<QJsonObject> readObject(const QString &path);
+    // The whole file. Only a regular file is read: a FIFO or device of that name gives an error instead of
+    // blocking. A missing file gives ENOENT.
+    static Result<QByteArray> readAll(const QString &path);
+    // Writes `bytes` through a temporary sibling that replaces the file only when complete and synced; creates
+    // missing parent folders and keeps the permissions of the file it replaces; through a symbolic link the file it
+    // points to is replaced and the link stays. On failure the old file is untouched.
+    static Result<void> writeAtomically(const QString &path, const QByteArray &bytes);
+
+    // The object in `path`; ENOENT when the file is missing, Error::Unreadable when it is not a JSON object.
+    static Result<QJsonObject> readObject(const QString &path);
 
     // Writes `object` atomically. When the file there exists but is not `isValid` (it does not decode as the
     // caller's record), it is first kept as "<path>.damaged" so that a damaged file is never lost by being
-    // replaced. On failure the old file is untouched and `error` says why.
-    static bool writeObject(const QString &path, const QJsonObject &object, QJsonDocument::JsonFormat format,
-                            bool (*isValid)(const QJsonObject &), QString *error = nullptr);
+    // replaced. On failure the old file is untouched.
+    static Result<void> writeObject(const QString &path, const QJsonObject &object, QJsonDocument::JsonFormat format,
+                                    bool (*isValid)(const QJsonObject &));
 
     // The record stored in `path` (a type with `toJson()` and a static `fromJson(const QJsonObject &)` that
-    // gives an optional); nothing when the file is missing, unreadable or does not decode as that record.
-    template<typename Record> static std::optional<Record> read(const QString &path)
+    // gives an optional); an error as readObject() gives, or Error::Unreadable when it does not decode as that
+    // record.
+    template<typename Record> static Result<Record> read(const QString &path)
     {
-        if (const auto object = readObject(path))
-            return Record::fromJson(*object);
-        return std::nullopt;
+        Result<QJsonObject> object = readObject(path);
+        if (!object)
+            return object.error();
+        if (std::optional<Record> record = Record::fromJson(*object))
+            return std::move(*record);
+        return damaged(path);
     }
 
     // Writes the record as writeObject() does; a file there that does not decode as the record is kept aside.
     template<typename Record>
-    static bool write(const Record &record, const QString &path, QJsonDocument::JsonFormat format,
-                      QString *error = nullptr)
+    static Result<void> write(const Record &record, const QString &path, QJsonDocument::JsonFormat format)
     {
-        return writeObject(
-            path, record.toJson(), format, [](const QJsonObject &o) { return Record::fromJson(o).has_value(); }, error);
+        return writeObject(path, record.toJson(), format,
+                           [](const QJsonObject &o) { return Record::fromJson(o).has_value(); });
     }
+
+    // Error::Unreadable for a file whose contents are not the expected record.
+    static Error damaged(const QString &path);
 };

@@ -103,10 +103,10 @@ QString PaletteUsage::defaultPath()
 
 PaletteUsage PaletteUsage::load(const QString &path)
 {
-    return JsonFile::read<PaletteUsage>(path).value_or(PaletteUsage());
+    return JsonFile::read<PaletteUsage>(path).valueOr(PaletteUsage());
 }
 
-bool PaletteUsage::save(const QString &path, QString *error) const
+Result<void> PaletteUsage::save(const QString &path) const
 {
-    return JsonFile::write(*this, path, QJsonDocument::Compact, error);
+    return JsonFile::write(*this, path, QJsonDocument::Compact);
 }

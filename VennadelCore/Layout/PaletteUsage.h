@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Result.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
@@ -43,7 +45,7 @@ public:
     // "palette.json" in the support folder.
     static QString defaultPath();
     static PaletteUsage load(const QString &path = defaultPath());
-    bool save(const QString &path = defaultPath(), QString *error = nullptr) const;
+    Result<void> save(const QString &path = defaultPath()) const;
 
     friend bool operator==(const PaletteUsage &, const PaletteUsage &) = default;
 };

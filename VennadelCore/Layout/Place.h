@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileUrl.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -9,18 +11,21 @@
 struct Place
 {
     enum class Kind {
-        FinderFavorite, // a favourite of the desktop's own list (GTK or KDE bookmarks)
-        VexmoraFavorite, // a favourite of the application's own list ("favorites.json")
+        DesktopFavorite, // a favourite of the desktop's own list (GTK or KDE bookmarks)
+        OwnFavorite, // a favourite of the application's own list ("favorites.json")
         Volume, // a mounted local volume
         MountedConnection, // a mounted network volume
         SavedConnection, // a saved or bookmarked server that is not mounted
     };
 
-    Kind kind = Kind::FinderFavorite;
+    Kind kind = Kind::DesktopFavorite;
     QString name;
-    QUrl url; // the folder, or for a saved connection the server
+    QUrl url; // the folder (FileUrl::fromPath), or for a saved connection the server
     std::optional<QString> detail;
     std::optional<QString> shortcut;
+
+    // The folder in the lossless form; nothing for a saved connection.
+    std::optional<QString> folder() const { return FileUrl::toPath(url); }
 
     friend bool operator==(const Place &, const Place &) = default;
 };

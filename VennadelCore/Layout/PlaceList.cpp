@@ -1,10 +1,11 @@
 #include "PlaceList.h"
 
+#include "Base/NativePath.h"
 #include "Config/CoreText.h"
 #include "Connection.h"
+#include "FileUrl.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSet>
 
 namespace {
@@ -33,10 +34,11 @@ QString shareKey(const QUrl &url)
     return key + path;
 }
 
+// The folder's name as shown, or the whole path for "/".
 QString displayName(const QString &path)
 {
-    const QString name = QFileInfo(path).fileName();
-    return name.isEmpty() ? path : name;
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    return NativePath::displayText(name.isEmpty() ? path : name);
 }
 
 } // namespace
@@ -69,7 +71,7 @@ QStringList PlaceList::sectionModifiers()
     return { QString(), QStringLiteral("Alt+"), QStringLiteral("Meta+") };
 }
 
-QList<Place> PlaceList::favorites(const QStringList &finder, const QStringList &vexmora)
+QList<Place> PlaceList::favorites(const QStringList &desktop, const QStringList &own)
 {
     QList<Place> out;
     QSet<QString> seen;
@@ -79,11 +81,11 @@ QList<Place> PlaceList::favorites(const QStringList &finder, const QStringList &
             if (clean.isEmpty() || seen.contains(clean))
                 continue;
             seen.insert(clean);
-            out.append(Place { kind, displayName(clean), QUrl::fromLocalFile(clean), std::nullopt, std::nullopt });
+            out.append(Place { kind, displayName(clean), FileUrl::fromPath(clean), std::nullopt, std::nullopt });
         }
     };
-    add(finder, Place::Kind::FinderFavorite);
-    add(vexmora, Place::Kind::VexmoraFavorite);
+    add(desktop, Place::Kind::DesktopFavorite);
+    add(own, Place::Kind::OwnFavorite);
     return out;
 }
 
@@ -98,7 +100,7 @@ QList<Place> PlaceList::connections(const QList<MountedServer> &mounted, const Q
             if (!server.remount->host().isEmpty())
                 detail = server.remount->host();
         }
-        out.append(Place { Place::Kind::MountedConnection, server.name, QUrl::fromLocalFile(server.mountPoint), detail,
+        out.append(Place { Place::Kind::MountedConnection, server.name, FileUrl::fromPath(server.mountPoint), detail,
                            std::nullopt });
     }
     for (const SharedFileList::Item &server : saved) {

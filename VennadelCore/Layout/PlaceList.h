@@ -28,13 +28,12 @@ public:
 
     // "1" ... "9", "0", "-", "=".
     static QStringList shortcutKeys();
-    // The prefixes of the three sections' shortcuts: none, "Alt+", "Meta+" (the desktop's captions of the
-    // Option and Control keys).
+    // The prefixes of the three sections' shortcuts: none, "Alt+", "Meta+".
     static QStringList sectionModifiers();
 
     // Places of the desktop's favourites followed by the application's own, one per standardized path (the first
-    // wins), each named by its folder's name, with no detail or shortcut.
-    static QList<Place> favorites(const QStringList &finder, const QStringList &vexmora);
+    // wins), each named by its folder's name as shown (NativePath::displayText), with no detail or shortcut.
+    static QList<Place> favorites(const QStringList &desktop, const QStringList &own);
     // One place per mounted network volume (its host as detail), then one per known server whose share is
     // neither mounted nor listed already. A known server is named by its name (when not empty and without
     // "://"), else its URL's last component, host or whole text; its detail is "host · scheme".

@@ -1,13 +1,17 @@
 #include "SharedFileList.h"
 
+#include "Base/NativePath.h"
 #include "Config/Storage.h"
 #include "Connection.h"
+#include "FileUrl.h"
+#include "JsonFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSet>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -17,9 +21,31 @@ std::optional<QList<SharedFileList::Item>> allEntries(const QString &directory, 
     const auto kde = SharedFileList::readKdePlaces(kdePlaces);
     if (!gtk && !kde)
         return std::nullopt;
-    QList<SharedFileList::Item> items = gtk.value_or(QList<SharedFileList::Item> {});
-    items += kde.value_or(QList<SharedFileList::Item> {});
+    QList<SharedFileList::Item> items = gtk.valueOr(QList<SharedFileList::Item> {});
+    items += kde.valueOr(QList<SharedFileList::Item> {});
     return items;
+}
+
+// A URL from its encoded text. Bytes that should have been percent-encoded (a raw name written by hand) are
+// encoded first, as they are, so that they stay the name's bytes.
+QUrl urlFromEncoded(const QByteArray &text)
+{
+    QByteArray encoded;
+    encoded.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 || byte <= 0x20)
+            encoded += '%' + QByteArray::number(byte, 16).toUpper().rightJustified(2, '0');
+        else
+            encoded += c;
+    }
+    return QUrl::fromEncoded(encoded, QUrl::StrictMode);
+}
+
+bool isFolder(const QString &path)
+{
+    struct stat info = {};
+    return ::stat(NativePath::encode(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 } // namespace
@@ -34,23 +60,23 @@ QString SharedFileList::kdePlacesFile()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/user-places.xbel");
 }
 
-std::optional<QList<SharedFileList::Item>> SharedFileList::readGtkBookmarks(const QString &file)
+Result<QList<SharedFileList::Item>> SharedFileList::readGtkBookmarks(const QString &file)
 {
-    const auto bytes = Storage::read(file);
+    const Result<QByteArray> bytes = JsonFile::readAll(file);
     if (!bytes)
-        return std::nullopt;
+        return bytes.error();
     QList<Item> items;
     for (const QByteArray &rawLine : bytes->split('\n')) {
-        const QString line = QString::fromUtf8(rawLine).trimmed();
+        const QByteArray line = rawLine.trimmed();
         if (line.isEmpty())
             continue;
-        const qsizetype space = line.indexOf(u' ');
-        const QUrl url = QUrl::fromEncoded(line.left(space).toUtf8(), QUrl::StrictMode);
+        const qsizetype space = line.indexOf(' ');
+        const QUrl url = urlFromEncoded(space < 0 ? line : line.left(space));
         if (!url.isValid() || url.scheme().isEmpty())
             continue;
         Item item { std::nullopt, url };
         if (space > 0) {
-            const QString label = line.mid(space + 1).trimmed();
+            const QString label = QString::fromUtf8(line.mid(space + 1)).trimmed();
             if (!label.isEmpty())
                 item.name = label;
         }
@@ -59,11 +85,11 @@ std::optional<QList<SharedFileList::Item>> SharedFileList::readGtkBookmarks(cons
     return items;
 }
 
-std::optional<QList<SharedFileList::Item>> SharedFileList::readKdePlaces(const QString &file)
+Result<QList<SharedFileList::Item>> SharedFileList::readKdePlaces(const QString &file)
 {
-    const auto bytes = Storage::read(file);
+    const Result<QByteArray> bytes = JsonFile::readAll(file);
     if (!bytes)
-        return std::nullopt;
+        return bytes.error();
     QList<Item> items;
     QXmlStreamReader xml(*bytes);
     std::optional<Item> current;
@@ -72,8 +98,7 @@ std::optional<QList<SharedFileList::Item>> SharedFileList::readKdePlaces(const Q
         xml.readNext();
         if (xml.isStartElement()) {
             if (xml.name() == QLatin1String("bookmark")) {
-                current = Item { std::nullopt,
-                                 QUrl(xml.attributes().value(QLatin1String("href")).toString(), QUrl::StrictMode) };
+                current = Item { std::nullopt, urlFromEncoded(xml.attributes().value(QLatin1String("href")).toUtf8()) };
                 hidden = false;
             } else if (current && xml.name() == QLatin1String("title")) {
                 const QString title = xml.readElementText().trimmed();
@@ -89,7 +114,7 @@ std::optional<QList<SharedFileList::Item>> SharedFileList::readKdePlaces(const Q
         }
     }
     if (xml.hasError())
-        return std::nullopt;
+        return JsonFile::damaged(file);
     return items;
 }
 
@@ -99,7 +124,7 @@ QStringList SharedFileList::favoriteFolders(const QString &directory, const QStr
     QSet<QString> seen;
     const auto add = [&](const QString &path) {
         const QString clean = QDir::cleanPath(path);
-        if (!seen.contains(clean) && QFileInfo(clean).isDir()) {
+        if (!seen.contains(clean) && isFolder(clean)) {
             seen.insert(clean);
             folders.append(clean);
         }
@@ -120,9 +145,8 @@ QStringList SharedFileList::favoriteFolders(const QString &directory, const QStr
         return folders;
     }
     for (const Item &item : *entries) {
-        const QUrl &url = item.url;
-        if (url.isLocalFile() && (url.host().isEmpty() || url.host() == QLatin1String("localhost")))
-            add(url.path(QUrl::FullyDecoded));
+        if (const std::optional<QString> path = FileUrl::toPath(item.url))
+            add(*path);
     }
     return folders;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Result.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,8 +28,9 @@ public:
     // KDE's places file.
     static QString kdePlacesFile();
 
-    // The existing local folders of the lists, in list order (GTK first), each once. When neither list can be
-    // read, the standard folders of `home` that exist (Desktop, Documents, Downloads, Music, Pictures, Videos).
+    // The existing local folders of the lists (in the lossless form), in list order (GTK first), each once. When
+    // neither list can be read, the standard folders of `home` that exist (Desktop, Documents, Downloads, Music,
+    // Pictures, Videos).
     static QStringList favoriteFolders(const QString &directory, const QString &home,
                                        const QString &kdePlaces = kdePlacesFile());
     // The server entries of the lists (every entry that is not a file and names a server kind the connections
@@ -35,7 +38,8 @@ public:
     // or malformed.
     static QList<Item> favoriteServers(const QString &directory, const QString &kdePlaces = kdePlacesFile());
 
-    // The entries of one list; nothing when it is missing or cannot be parsed.
-    static std::optional<QList<Item>> readGtkBookmarks(const QString &file);
-    static std::optional<QList<Item>> readKdePlaces(const QString &file);
+    // The entries of one list; an error when it is missing, cannot be read or (KDE's) cannot be parsed.
+    // A local item's URL keeps the bytes of its path percent-encoded as they are (FileUrl::toPath reads them).
+    static Result<QList<Item>> readGtkBookmarks(const QString &file);
+    static Result<QList<Item>> readKdePlaces(const QString &file);
 };

@@ -1,22 +1,12 @@
 #include "StoredDate.h"
 
-#include <QTimeZone>
+#include "Base/FileTime.h"
 
 #include <cmath>
 
-namespace {
-
-const QDateTime &referenceDate()
-{
-    static const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc());
-    return reference;
-}
-
-} // namespace
-
 QJsonValue StoredDate::toJson(const QDateTime &date)
 {
-    return double(referenceDate().msecsTo(date)) / 1000.0;
+    return double(date.toMSecsSinceEpoch() - FileTime::referenceEpochSeconds * 1000) / 1000.0;
 }
 
 std::optional<QDateTime> StoredDate::fromJson(const QJsonValue &value)
@@ -26,5 +16,6 @@ std::optional<QDateTime> StoredDate::fromJson(const QJsonValue &value)
     const double seconds = value.toDouble();
     if (std::abs(seconds) > 1e11) // beyond any plausible date
         return std::nullopt;
-    return referenceDate().addMSecs(qint64(std::llround(seconds * 1000.0)));
+    return QDateTime::fromMSecsSinceEpoch(FileTime::referenceEpochSeconds * 1000 + std::llround(seconds * 1000.0),
+                                          Qt::UTC);
 }

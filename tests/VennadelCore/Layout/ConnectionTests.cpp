@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 using Kind = Connection::Kind;
 
 TEST(Connection, KindsCarryTheirNamesSchemesAndPorts)
@@ -154,9 +156,9 @@ TEST(ConnectionList, FileRoundTripPrettyAndSortedWithoutPort)
     EXPECT_LT(bytes.indexOf("\"host\""), bytes.indexOf("\"id\""));
     EXPECT_EQ(bytes.count("\"port\""), 1);
     EXPECT_TRUE(bytes.contains("\"id\": \"0f8fad5b-d9cb-469f-a165-70867728950e\""));
-    bool damaged = true;
-    EXPECT_EQ(ConnectionList::load(tree.path("connections.json"), &damaged), list);
-    EXPECT_FALSE(damaged);
+    const Result<ConnectionList> loaded = ConnectionList::load(tree.path("connections.json"));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(*loaded, list);
 }
 
 TEST(ConnectionList, ADamagedFileIsReportedAndKeptAsideBeforeTheNextSave)
@@ -164,21 +166,23 @@ TEST(ConnectionList, ADamagedFileIsReportedAndKeptAsideBeforeTheNextSave)
     VennadelTest::TempTree tree;
     const QByteArray damaged = R"({"connections": [{"id": "x", "kind": "smb"}]})";
     tree.file("connections.json", damaged);
-    bool isDamaged = false;
-    ConnectionList list = ConnectionList::load(tree.path("connections.json"), &isDamaged);
-    EXPECT_TRUE(isDamaged);
+    const Result<ConnectionList> loaded = ConnectionList::load(tree.path("connections.json"));
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().code(), Error::Unreadable);
+    ConnectionList list = loaded.valueOr({});
     EXPECT_TRUE(list.connections.isEmpty());
     list.connections.append(*Connection::fromAddress("nas"));
     ASSERT_TRUE(list.save(tree.path("connections.json")));
     EXPECT_EQ(tree.read("connections.json.damaged"), damaged);
 
-    ConnectionList::load(tree.path("missing.json"), &isDamaged);
-    EXPECT_FALSE(isDamaged);
+    const Result<ConnectionList> missing = ConnectionList::load(tree.path("missing.json"));
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(missing->connections.isEmpty());
 
     // A hand-edited password is never read back, so it is gone from the next save.
     tree.file("connections.json", R"({"connections": [{"id": "0f8fad5b-d9cb-469f-a165-70867728950e",
         "name": "n", "kind": "ftp", "host": "h", "path": "", "user": "u", "password": "hunter2"}]})");
-    const ConnectionList edited = ConnectionList::load(tree.path("connections.json"));
+    const ConnectionList edited = ConnectionList::load(tree.path("connections.json")).valueOr({});
     ASSERT_EQ(edited.connections.size(), 1);
     ASSERT_TRUE(edited.save(tree.path("connections.json")));
     EXPECT_FALSE(tree.read("connections.json").contains("hunter2"));
@@ -198,13 +202,13 @@ TEST(ConnectionList, AFailedSaveGoesToTheLogAndKeepsTheOldFile)
     tree.file("blocker", "a file where the folder should be");
     ConnectionList list;
     list.connections << *Connection::fromAddress("nas/share");
-    QString error;
     g_logged.clear();
     const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
-    const bool saved = list.save(tree.path("blocker/connections.json"), &error);
+    const Result<void> saved = list.save(tree.path("blocker/connections.json"));
     qInstallMessageHandler(previous);
-    EXPECT_FALSE(saved);
-    EXPECT_FALSE(error.isEmpty());
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error().code(), ENOTDIR);
+    EXPECT_FALSE(saved.error().text().isEmpty());
     ASSERT_EQ(g_logged.size(), 1);
     EXPECT_TRUE(g_logged.first().startsWith("Vennadel: failed to save the connections: "))
         << g_logged.first().toStdString();

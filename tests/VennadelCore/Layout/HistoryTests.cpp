@@ -1,13 +1,22 @@
+#include "Base/NativePath.h"
 #include "Layout/AddressHistory.h"
 #include "Layout/FolderHistory.h"
+#include "Layout/JsonFile.h"
 #include "Layout/NavigationHistory.h"
 #include "Layout/PaletteUsage.h"
 #include "Layout/StoredDate.h"
 #include "Support/TempTree.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QTimeZone>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -183,4 +192,119 @@ TEST(HistoryFiles, DefaultPathsLieInTheSupportFolder)
     EXPECT_TRUE(FolderHistory::defaultPath().endsWith("/Vennadel/history.json"));
     EXPECT_TRUE(AddressHistory::defaultPath().endsWith("/Vennadel/address-history.json"));
     EXPECT_TRUE(PaletteUsage::defaultPath().endsWith("/Vennadel/palette.json"));
+}
+
+TEST(HistoryFiles, PathsThatAreNotUtf8SurviveASaveAndLoad)
+{
+    VennadelTest::TempTree tree;
+    // Two folders that differ only in a byte that is not UTF-8, and the real name "caf\uFFFD".
+    const QString e9 = "/srv/caf" + QString(QChar(0xDCE9)), ea = "/srv/caf" + QString(QChar(0xDCEA));
+    const QString replacement = "/srv/caf\uFFFD";
+    FolderHistory history;
+    for (const QString &path : { e9, ea, replacement })
+        history.record(path, kNow);
+    ASSERT_EQ(history.visits.size(), 3);
+    ASSERT_TRUE(history.save(tree.path("history.json")));
+    EXPECT_TRUE(tree.read("history.json").contains(R"("path":"/srv/caf\udce9")"));
+    EXPECT_EQ(FolderHistory::load(tree.path("history.json")), history);
+
+    AddressHistory addresses;
+    addresses.record(e9 + "/");
+    addresses.record(ea);
+    ASSERT_TRUE(addresses.save(tree.path("address-history.json")));
+    EXPECT_EQ(tree.read("address-history.json"), R"({"paths":["/srv/caf\udcea","/srv/caf\udce9"]})");
+    EXPECT_EQ(AddressHistory::load(tree.path("address-history.json")).paths, (QStringList { ea, e9 }));
+
+    NavigationHistory navigation;
+    navigation.leave({ e9, std::nullopt });
+    navigation.leave({ ea, std::nullopt });
+    EXPECT_EQ(navigation.back.size(), 2);
+}
+
+TEST(HistoryFiles, AFileNamedByBytesThatAreNotUtf8IsTheOneWritten)
+{
+    VennadelTest::TempTree tree;
+    const QString name = "h" + QString(QChar(0xDCE9)) + ".json";
+    AddressHistory addresses;
+    addresses.record("/a");
+    ASSERT_TRUE(addresses.save(tree.path(name)));
+    EXPECT_EQ(tree.read(name), R"({"paths":["/a"]})");
+    EXPECT_FALSE(tree.exists("h\uFFFD.json"));
+    EXPECT_EQ(AddressHistory::load(tree.path(name)), addresses);
+}
+
+TEST(HistoryFiles, AFifoOfTheNameNeitherBlocksTheLoadNorIsReplaced)
+{
+    VennadelTest::TempTree tree;
+    ASSERT_EQ(::mkfifo(NativePath::encode(tree.path("history.json")).constData(), 0600), 0);
+    EXPECT_TRUE(FolderHistory::load(tree.path("history.json")).visits.isEmpty());
+    const Result<QByteArray> read = JsonFile::readAll(tree.path("history.json"));
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().code(), Error::Unreadable);
+    EXPECT_EQ(read.error().text(), "“history.json” is not a regular file.");
+
+    FolderHistory next;
+    next.record("/b", kNow);
+    EXPECT_FALSE(next.save(tree.path("history.json")));
+    struct stat info = {};
+    ASSERT_EQ(::lstat(NativePath::encode(tree.path("history.json")).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+TEST(HistoryFiles, AWriteCutShortLeavesTheOldFileAndItsPermissions)
+{
+    VennadelTest::TempTree tree;
+    FolderHistory history;
+    history.record("/old", kNow);
+    ASSERT_TRUE(history.save(tree.path("history.json")));
+    const QByteArray native = NativePath::encode(tree.path("history.json"));
+    ASSERT_EQ(::chmod(native.constData(), 0640), 0);
+    const QByteArray old = tree.read("history.json");
+
+    // A file size limit below the new contents makes the write fail part-way (EFBIG) as a full disk would.
+    FolderHistory bigger = history;
+    for (int i = 0; i < 50; ++i)
+        bigger.record(QStringLiteral("/folder/%1").arg(i), kNow);
+    struct rlimit limit = {}, small = {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    small = limit;
+    small.rlim_cur = 512;
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const Result<void> saved = bigger.save(tree.path("history.json"));
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error().code(), EFBIG);
+    EXPECT_EQ(tree.read("history.json"), old);
+    EXPECT_EQ(QDir(tree.root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList { "history.json" }); // no temporary left behind
+
+    ASSERT_TRUE(bigger.save(tree.path("history.json")));
+    struct stat info = {};
+    ASSERT_EQ(::stat(native.constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(FolderHistory::load(tree.path("history.json")), bigger);
+}
+
+TEST(HistoryFiles, ASaveThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink)
+{
+    VennadelTest::TempTree tree;
+    tree.file("dotfiles/history.json", "{}");
+    tree.symlink("conf/history.json", "../dotfiles/history.json");
+    tree.symlink("conf/palette.json", "../dotfiles/missing/palette.json"); // dangling: its folder is made
+    FolderHistory history;
+    history.record("/a", kNow);
+    ASSERT_TRUE(history.save(tree.path("conf/history.json")));
+    PaletteUsage usage;
+    usage.record("k", kNow);
+    ASSERT_TRUE(usage.save(tree.path("conf/palette.json")));
+
+    for (const char *link : { "conf/history.json", "conf/palette.json" }) {
+        struct stat info = {};
+        ASSERT_EQ(::lstat(NativePath::encode(tree.path(link)).constData(), &info), 0);
+        EXPECT_TRUE(S_ISLNK(info.st_mode)) << link;
+    }
+    EXPECT_EQ(FolderHistory::load(tree.path("dotfiles/history.json")), history);
+    EXPECT_EQ(PaletteUsage::load(tree.path("dotfiles/missing/palette.json")), usage);
 }

@@ -1,3 +1,5 @@
+#include "Base/NativePath.h"
+#include "Layout/FileUrl.h"
 #include "Layout/PlaceList.h"
 #include "Support/TempTree.h"
 
@@ -43,8 +45,9 @@ TEST(PlaceList, SectionsSkipEmptyOnesAndNumberTheFirstTwelve)
 
 TEST(PlaceList, FilterIgnoresCaseAndDiacriticsAndKeepsShortcuts)
 {
-    const PlaceList list({ place("Résumés", Place::Kind::FinderFavorite), place("Music", Place::Kind::FinderFavorite) },
-                         { place("Backup") }, {});
+    const PlaceList list(
+        { place("Résumés", Place::Kind::DesktopFavorite), place("Music", Place::Kind::DesktopFavorite) },
+        { place("Backup") }, {});
     const PlaceList only = list.filtered("RE");
     ASSERT_EQ(only.sections.size(), 1);
     ASSERT_EQ(only.sections[0].places.size(), 1);
@@ -60,11 +63,11 @@ TEST(PlaceList, FavoritesKeepTheFirstPlacePerPath)
     const QList<Place> places =
         PlaceList::favorites({ "/home/me/Music/", "/home/me/Projects" }, { "/home/me/Projects", "/srv/x", "/" });
     ASSERT_EQ(places.size(), 4);
-    EXPECT_EQ(places[0].kind, Place::Kind::FinderFavorite);
+    EXPECT_EQ(places[0].kind, Place::Kind::DesktopFavorite);
     EXPECT_EQ(places[0].name, "Music");
     EXPECT_EQ(places[0].url, QUrl::fromLocalFile("/home/me/Music"));
-    EXPECT_EQ(places[1].kind, Place::Kind::FinderFavorite);
-    EXPECT_EQ(places[2].kind, Place::Kind::VexmoraFavorite);
+    EXPECT_EQ(places[1].kind, Place::Kind::DesktopFavorite);
+    EXPECT_EQ(places[2].kind, Place::Kind::OwnFavorite);
     EXPECT_EQ(places[2].name, "x");
     EXPECT_EQ(places[3].name, "/");
     EXPECT_EQ(places[3].detail, std::nullopt);
@@ -164,4 +167,30 @@ TEST(SharedFileList, MissingListsGiveTheStandardFoldersAndNoServers)
     EXPECT_TRUE(SharedFileList::favoriteFolders(tree.path("gtk"), home, tree.path("bad.xbel")).isEmpty());
     EXPECT_TRUE(SharedFileList::directory().endsWith("/gtk-3.0"));
     EXPECT_TRUE(SharedFileList::kdePlacesFile().endsWith("/user-places.xbel"));
+}
+
+TEST(SharedFileList, BookmarksOfNamesThatAreNotUtf8ReachThoseFoldersAndKeepTheirBytes)
+{
+    VennadelTest::TempTree tree;
+    const QString byte = QString(QChar(0xDCE9));
+    tree.folder("home/caf" + byte);
+    tree.folder("home/caf\uFFFD"); // the folder a lossy reading would give instead
+    tree.folder("home/raw" + byte);
+    const QString home = tree.path("home");
+    const QByteArray encodedHome = NativePath::encode(home);
+    // GTK writes the bytes percent-encoded; a hand-written raw byte is read as the same byte.
+    tree.file("gtk/bookmarks", "file://" + encodedHome + "/caf%E9 Caf\n" + "file://" + encodedHome + "/raw\xE9\n");
+    tree.file("places.xbel",
+              "<?xml version=\"1.0\"?><xbel><bookmark href=\"file://" + encodedHome
+                  + "/caf%E9\"><title>K</title></bookmark></xbel>");
+    const QStringList folders = SharedFileList::favoriteFolders(tree.path("gtk"), home, tree.path("places.xbel"));
+    EXPECT_EQ(folders, (QStringList { home + "/caf" + byte, home + "/raw" + byte }));
+
+    const QList<Place> places = PlaceList::favorites(folders, {});
+    ASSERT_EQ(places.size(), 2);
+    EXPECT_EQ(places[0].name, "caf\\xE9");
+    EXPECT_EQ(places[0].folder(), home + "/caf" + byte);
+    EXPECT_EQ(places[0].url.toEncoded(), "file://" + encodedHome + "/caf%E9"); // as the bookmark wrote it
+    EXPECT_EQ(places[1].url.toEncoded(), "file://" + encodedHome + "/raw%E9");
+    EXPECT_EQ(FileUrl::toPath(places[1].url), home + "/raw" + byte);
 }
