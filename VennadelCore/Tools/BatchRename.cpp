@@ -229,29 +229,6 @@ Error BatchRename::PatternError::invalidRegularExpression()
     return Error(Error::InvalidName, QString(), CoreText::tr("The search isn't a valid regular expression."));
 }
 
-QString BatchRename::caseChangeName(CaseChange change)
-{
-    switch (change) {
-    case CaseChange::Unchanged:
-        return QStringLiteral("unchanged");
-    case CaseChange::Upper:
-        return QStringLiteral("upper");
-    case CaseChange::Lower:
-        return QStringLiteral("lower");
-    case CaseChange::Capitalized:
-        return QStringLiteral("capitalized");
-    }
-    return {};
-}
-
-std::optional<BatchRename::CaseChange> BatchRename::caseChangeFromName(const QString &name)
-{
-    for (CaseChange change : { CaseChange::Unchanged, CaseChange::Upper, CaseChange::Lower, CaseChange::Capitalized })
-        if (caseChangeName(change) == name)
-            return change;
-    return std::nullopt;
-}
-
 Result<QString> BatchRename::expand(const Item &item, int64_t index) const
 {
     const Parts parts = split(item.name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/EnumNames.h"
 #include "Base/Result.h"
 
 #include <QDateTime>
@@ -19,6 +20,12 @@ class BatchRename
 {
 public:
     enum class CaseChange { Unchanged, Upper, Lower, Capitalized };
+    static constexpr EnumName<CaseChange> caseChangeNames[] = {
+        { CaseChange::Unchanged, "unchanged" },
+        { CaseChange::Upper, "upper" },
+        { CaseChange::Lower, "lower" },
+        { CaseChange::Capitalized, "capitalized" },
+    };
 
     struct Item
     {
@@ -60,8 +67,11 @@ public:
 
     friend bool operator==(const BatchRename &, const BatchRename &) = default;
 
-    static QString caseChangeName(CaseChange change); // "unchanged", "upper", "lower", "capitalized"
-    static std::optional<CaseChange> caseChangeFromName(const QString &name);
+    static QString caseChangeName(CaseChange change) { return enumName<CaseChange>(caseChangeNames, change); }
+    static std::optional<CaseChange> caseChangeFromName(const QString &name)
+    {
+        return enumFromName<CaseChange>(caseChangeNames, name);
+    }
 
     // The new name of the item at position `index` of the batch (from 0); fails with a PatternError.
     Result<QString> newName(const Item &item, int64_t index) const;

@@ -109,29 +109,6 @@ QList<Checksum::Algorithm> Checksum::allAlgorithms()
     return { Algorithm::Sha256, Algorithm::Sha1, Algorithm::Md5, Algorithm::Sha512 };
 }
 
-QString Checksum::rawValue(Algorithm algorithm)
-{
-    switch (algorithm) {
-    case Algorithm::Sha256:
-        return QStringLiteral("sha256");
-    case Algorithm::Sha1:
-        return QStringLiteral("sha1");
-    case Algorithm::Md5:
-        return QStringLiteral("md5");
-    case Algorithm::Sha512:
-        return QStringLiteral("sha512");
-    }
-    return {};
-}
-
-std::optional<Checksum::Algorithm> Checksum::fromRawValue(const QString &raw)
-{
-    for (Algorithm algorithm : allAlgorithms())
-        if (rawValue(algorithm) == raw)
-            return algorithm;
-    return std::nullopt;
-}
-
 QString Checksum::title(Algorithm algorithm)
 {
     switch (algorithm) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/EnumNames.h"
 #include "Base/FileDescriptor.h"
 #include "Base/Result.h"
 
@@ -21,6 +22,13 @@ class Checksum
 {
 public:
     enum class Algorithm { Sha256, Sha1, Md5, Sha512 };
+    // The names saved and used as file extensions.
+    static constexpr EnumName<Algorithm> algorithmNames[] = {
+        { Algorithm::Sha256, "sha256" },
+        { Algorithm::Sha1, "sha1" },
+        { Algorithm::Md5, "md5" },
+        { Algorithm::Sha512, "sha512" },
+    };
 
     // One line of a checksum file: the digest in lower-case hexadecimal and the path as written in the file
     // (after undoing the GNU escape of a line that starts with "\"), in the lossless path form.
@@ -46,8 +54,11 @@ public:
     static constexpr int64_t chunkSize = 1048576;
 
     static QList<Algorithm> allAlgorithms();
-    static QString rawValue(Algorithm algorithm);
-    static std::optional<Algorithm> fromRawValue(const QString &raw);
+    static QString rawValue(Algorithm algorithm) { return enumName<Algorithm>(algorithmNames, algorithm); }
+    static std::optional<Algorithm> fromRawValue(const QString &raw)
+    {
+        return enumFromName<Algorithm>(algorithmNames, raw);
+    }
     static QString title(Algorithm algorithm);
     static QString fileExtension(Algorithm algorithm);
     static int hexLength(Algorithm algorithm);

@@ -315,3 +315,11 @@ TEST(Checksum, NamesReadAndWrittenAsSha256sumDoes)
     EXPECT_EQ(exitCode, 0) << report.toStdString();
     EXPECT_EQ(report.count(": OK\n"), qsizetype(std::size(names)));
 }
+
+TEST(Checksum, AlgorithmNamesReadBack)
+{
+    for (Checksum::Algorithm algorithm : Checksum::allAlgorithms())
+        EXPECT_EQ(Checksum::fromRawValue(Checksum::rawValue(algorithm)), algorithm);
+    EXPECT_EQ(Checksum::rawValue(Checksum::Algorithm::Sha512), QStringLiteral("sha512"));
+    EXPECT_FALSE(Checksum::fromRawValue(QStringLiteral("SHA256")));
+}
