@@ -380,8 +380,13 @@ std::optional<std::pair<QByteArrayView, QByteArrayView>> bsdLine(QByteArrayView 
     return std::nullopt;
 }
 
-// "digest" + one blank or tab + " " or "*" + name, the digest of one of the algorithms' lengths.
-std::optional<std::pair<QByteArrayView, QByteArrayView>> gnuLine(QByteArrayView line)
+// Whether the file's lines have shown the GNU form ("digest", a separator, a mode character, the name) or the
+// reversed BSD form ("digest", one separator, the name), which coreutils reads too but never mixes.
+enum class Form { Unknown, Gnu, Reversed };
+
+// "digest" + one blank or tab + " " or "*" + name, the digest of one of the algorithms' lengths; or, in a file
+// whose lines have not shown that form, "digest" + one blank or tab + name.
+std::optional<std::pair<QByteArrayView, QByteArrayView>> gnuLine(QByteArrayView line, Form &form)
 {
     qsizetype length = 0;
     while (length < line.size() && isAsciiHex(line[length]))
@@ -389,12 +394,23 @@ std::optional<std::pair<QByteArrayView, QByteArrayView>> gnuLine(QByteArrayView 
     bool known = false;
     for (Checksum::Algorithm algorithm : Checksum::allAlgorithms())
         known = known || Checksum::hexLength(algorithm) == length;
-    if (!known || length + 3 > line.size())
+    if (!known || length + 2 > line.size())
         return std::nullopt;
-    const char separator = line[length], mode = line[length + 1];
-    if ((separator != ' ' && separator != '\t') || (mode != ' ' && mode != '*'))
+    const char separator = line[length];
+    if (separator != ' ' && separator != '\t')
         return std::nullopt;
-    return std::pair { line.first(length), line.sliced(length + 2) };
+    const QByteArrayView rest = line.sliced(length + 1);
+    if (rest.size() == 1 || (rest[0] != ' ' && rest[0] != '*')) {
+        // A name that a GNU line would begin with its mode character: the reversed form, never after GNU lines.
+        if (form == Form::Gnu)
+            return std::nullopt;
+        form = Form::Reversed;
+        return std::pair { line.first(length), rest };
+    }
+    if (form == Form::Reversed)
+        return std::pair { line.first(length), rest };
+    form = Form::Gnu;
+    return std::pair { line.first(length), rest.sliced(1) };
 }
 
 } // namespace
@@ -402,6 +418,7 @@ std::optional<std::pair<QByteArrayView, QByteArrayView>> gnuLine(QByteArrayView 
 QList<Checksum::Line> Checksum::parse(QByteArrayView bytes)
 {
     QList<Line> result;
+    Form form = Form::Unknown;
     qsizetype begin = 0;
     while (begin < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', begin);
@@ -423,7 +440,7 @@ QList<Checksum::Line> Checksum::parse(QByteArrayView bytes)
             line = line.sliced(1);
         auto fields = bsdLine(line);
         if (!fields)
-            fields = gnuLine(line);
+            fields = gnuLine(line, form);
         if (!fields)
             continue;
         QByteArray name = fields->second.toByteArray();

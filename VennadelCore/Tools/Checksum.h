@@ -101,7 +101,9 @@ public:
     // The lines of a checksum file's bytes, read as coreutils reads them: lines end at line feeds (a carriage
     // return before one is dropped); blank lines and lines starting with "#" are skipped. A GNU line is the
     // digest, one blank or tab, a mode character (" " text, "*" binary) and the name: every byte after the mode
-    // character, blanks included. A line starting with a backslash has an escaped name ("\\", "\n", "\r"). The
+    // character, blanks included. Until a file shows that form, a line of the digest, one blank or tab and a name
+    // that starts with neither mode character is read in the reversed BSD form ("md5 -r"), as coreutils does;
+    // the two forms are never mixed in one file. A line starting with a backslash has an escaped name ("\\", "\n", "\r"). The
     // BSD form "ALGO (name) = digest" is taken only when ALGO names one of the algorithms and the digest has its
     // length. Names are turned into paths byte for byte (NativePath::decode).
     static QList<Line> parse(QByteArrayView bytes);

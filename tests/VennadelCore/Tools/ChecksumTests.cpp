@@ -129,7 +129,10 @@ TEST(Checksum, ParseTable)
     const Case cases[] = {
         { d + " *file.bin", { { dt, QStringLiteral("file.bin") } } },
         { d.toUpper() + "\t name", { { dt, QStringLiteral("name") } } },
-        { d + "\tname", {} }, // no mode character after the separator
+        { d + "\tname", { { dt, QStringLiteral("name") } } }, // the reversed form, no mode character
+        { d + "  a\n" + d + " b\n", { { dt, QStringLiteral("a") } } }, // no reversed line after a GNU one
+        { d + " b\n" + d + "  a\n" + d + " *c\n",
+          { { dt, QStringLiteral("b") }, { dt, QStringLiteral(" a") }, { dt, QStringLiteral("*c") } } },
         { d + "   lead", { { dt, QStringLiteral(" lead") } } },
         { d + "  trail \t", { { dt, QStringLiteral("trail \t") } } },
         { d + " **star", { { dt, QStringLiteral("*star") } } },

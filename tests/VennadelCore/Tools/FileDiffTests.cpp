@@ -1,5 +1,6 @@
 #include "Tools/FileDiff.h"
 
+#include "Base/NativePath.h"
 #include "Support/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -214,4 +215,23 @@ TEST(FileDiff, Folding)
     EXPECT_EQ(shape(folded(gap, 3)), QStringLiteral("+======+"));
     EXPECT_EQ(shape(folded({ Row { RK::Same, 0, 1, 1, u"x" } }, 3)), QStringLiteral("(1)"));
     EXPECT_TRUE(folded({}, 3).isEmpty());
+}
+
+TEST(FileDiff, NamesThatAreNotUtf8ReachTheirOwnFiles)
+{
+    // Each name stands beside the one a lossy conversion would reach, which holds other text.
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        { "caf\xE9", "caf\xEF\xBF\xBD" },
+        { "\xFF\xFE", "??" },
+    };
+    for (const auto &[name, lossy] : cases) {
+        TempTree tree;
+        tree.file(NativePath::decode(lossy), "decoy\n");
+        const QString left = tree.file(NativePath::decode(name), "one\ntwo\n");
+        const QString right = tree.file("right", "one\n2\n");
+        const auto result = FileDiff::compare(left, right, {});
+        ASSERT_EQ(result.kind, Kind::Text) << name.toStdString();
+        EXPECT_EQ(shape(result.rows), QStringLiteral("=one-two+2")) << name.toStdString();
+        EXPECT_EQ(FileDiff::firstDifference(left, right).valueOr({}), 4) << name.toStdString();
+    }
 }

@@ -237,3 +237,23 @@ TEST(TextFile, IndexScanStaysWithinItsPerLineBudget)
     EXPECT_GE(index.peakBytes(), index.memoryBytes());
     EXPECT_LT(double(index.peakBytes()) / lines, 2.1);
 }
+
+TEST(TextFile, NamesThatAreNotUtf8OpenTheirOwnFile)
+{
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        { "log\xE9", "log\xEF\xBF\xBD" },
+        { "\xFF", "?" },
+    };
+    for (const auto &[name, lossy] : cases) {
+        TempTree tree;
+        tree.file(NativePath::decode(lossy), "decoy");
+        const QString path = tree.file(NativePath::decode(name), "own text");
+        auto file = TextFile::open(path).valueOr(nullptr);
+        ASSERT_TRUE(file) << name.toStdString();
+        EXPECT_EQ(file->read(0, 100), QByteArray("own text"));
+        EXPECT_TRUE(file->isStillAtItsPath());
+        EXPECT_EQ(file->change(8), TextFile::Change::Unchanged);
+        ASSERT_EQ(::unlink(NativePath::encode(path).constData()), 0);
+        EXPECT_EQ(file->change(8), TextFile::Change::Gone);
+    }
+}
