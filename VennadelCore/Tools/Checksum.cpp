@@ -178,8 +178,9 @@ Result<QString> Checksum::computeDescriptor(int descriptor, const QString &path,
 {
     const EVP_MD *md = digestOf(algorithm);
     std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX *)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    // An algorithm that the crypto library's configuration leaves out (MD5 under FIPS) is not supported.
     if (!md || !context || EVP_DigestInit_ex(context.get(), md, nullptr) != 1)
-        return Error::system(ENOMEM, path);
+        return Error::system(ENOTSUP, path);
     if (stop.stop_requested())
         return Error::cancelled();
     // A regular file must end where it ended when the hashing began, or the digest would be of no version of it.
@@ -199,7 +200,7 @@ Result<QString> Checksum::computeDescriptor(int descriptor, const QString &path,
         if (got == 0)
             break;
         if (EVP_DigestUpdate(context.get(), buffer.data(), size_t(got)) != 1)
-            return Error::system(ENOMEM, path);
+            return Error::system(EIO, path);
         total += got;
         if (progress)
             progress(total);
@@ -216,7 +217,7 @@ Result<QString> Checksum::computeDescriptor(int descriptor, const QString &path,
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1)
-        return Error::system(ENOMEM, path);
+        return Error::system(EIO, path);
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex());
 }
 
