@@ -79,6 +79,11 @@ TEST(TextFile, IndexIsCompactAndRandomAccess)
         }
     }
     EXPECT_LT(double(index.memoryBytes()) / double(index.count()), 4.0);
+    for (int64_t line = TextLineIndex::segmentLines - 2; line <= TextLineIndex::segmentLines + 2; ++line) {
+        EXPECT_EQ(index.start(line), starts[size_t(line)]);
+        EXPECT_EQ(index.lineContaining(starts[size_t(line)]), line);
+        EXPECT_EQ(index.lineContaining(starts[size_t(line)] - 1), line - 1);
+    }
 }
 
 TEST(TextFile, FindAcrossChunkBorderBothWays)
@@ -232,6 +237,16 @@ TEST(TextFile, IndexScanStaysWithinItsPerLineBudget)
     for (int64_t line : { int64_t(0), int64_t(1), int64_t(TextFile::scanPiece) + 3, int64_t(size) })
         EXPECT_EQ(index.start(line), line);
     EXPECT_EQ(index.lineContaining(size - 1), size - 1);
+    for (int64_t piece = 1; piece < 24; ++piece) { // around every segment's first line (line n starts at n)
+        for (int64_t line = piece * TextFile::scanPiece - 1; line <= piece * TextFile::scanPiece + 1; ++line) {
+            EXPECT_EQ(index.start(line), line);
+            EXPECT_EQ(index.lineContaining(line), line);
+        }
+    }
+    index.append(size + 10); // a growing log: single lines after the scanned segments
+    EXPECT_EQ(index.start(size + 1), size + 10);
+    EXPECT_EQ(index.lineContaining(size + 9), size);
+    EXPECT_EQ(index.lineContaining(size + 10), size + 1);
     const double lines = double(index.count());
     EXPECT_LT(double(index.memoryBytes()) / lines, 1.2);
     EXPECT_GE(index.peakBytes(), index.memoryBytes());
