@@ -1,8 +1,7 @@
 #include "Tools/AttributeEditor.h"
 
+#include "Base/NativePath.h"
 #include "Config/CoreText.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -31,12 +30,12 @@ std::optional<FileAttributes> applyOne(const AttributeChange &change, int folder
                                        const QString &path, QList<AttributeEditor::Failure> &failures)
 {
     auto fail = [&](const QString &message) { failures.append({ path, message }); };
-    int error = 0;
-    auto current = FileAttributes::readAt(folderFd, name, &error);
-    if (!current) {
-        fail(systemText(error ? error : EIO));
-        return current;
+    const Result<FileAttributes> read = FileAttributes::readAt(folderFd, name);
+    if (!read) {
+        fail(systemText(read.error().code()));
+        return std::nullopt;
     }
+    const std::optional<FileAttributes> current = *read;
     const char *native = name.constData();
     uint16_t mode = current->permissions;
 
@@ -85,10 +84,12 @@ std::optional<FileAttributes> applyOne(const AttributeChange &change, int folder
                 fail(CoreText::tr("This file flag doesn't exist on Linux."));
         // A symbolic link, a device, a FIFO or a socket has no flags of its own here: it is never opened.
         const bool hasFlags = current->isRegularFile || current->isDirectory;
-        const int fd = hasFlags ? FileAttributes::openForFlagsAt(folderFd, name) : -1;
-        if (fd < 0) {
-            fail(systemText(hasFlags ? errno : EOPNOTSUPP));
+        const Result<FileDescriptor> opened = hasFlags ? FileAttributes::openForFlagsAt(folderFd, name)
+                                                       : Result<FileDescriptor>(Error::system(EOPNOTSUPP, path));
+        if (!opened) {
+            fail(systemText(opened.error().code()));
         } else {
+            const int fd = opened->get();
             int inode = 0;
             if (::ioctl(fd, FS_IOC_GETFLAGS, &inode) != 0) {
                 fail(systemText(errno));
@@ -101,7 +102,6 @@ std::optional<FileAttributes> applyOne(const AttributeChange &change, int folder
                 if (updated != inode && ::ioctl(fd, FS_IOC_SETFLAGS, &updated) != 0)
                     fail(systemText(errno));
             }
-            ::close(fd);
         }
     }
     return current;
@@ -157,14 +157,17 @@ struct Folder
 } // namespace
 
 QList<AttributeEditor::Failure> AttributeEditor::apply(const AttributeChange &change, const QStringList &paths,
-                                                       bool recursive, const std::function<bool()> &isCancelled)
+                                                       bool recursive, std::stop_token stop,
+                                                       const std::function<void(const QString &)> &progress)
 {
     QList<Failure> failures;
-    auto cancelled = [&] { return isCancelled && isCancelled(); };
+    auto cancelled = [&] { return stop.stop_requested(); };
     for (const QString &path : paths) {
         if (cancelled())
             return failures;
-        const QByteArray native = QFile::encodeName(path);
+        if (progress)
+            progress(path);
+        const QByteArray native = NativePath::encode(path);
         applyOne(change, AT_FDCWD, native, path, failures);
         if (!recursive)
             continue;
@@ -187,7 +190,9 @@ QList<AttributeEditor::Failure> AttributeEditor::apply(const AttributeChange &ch
             if (cancelled())
                 return failures;
             const int folderFd = ::dirfd(folder.dir);
-            const QString itemPath = folder.path + u'/' + QFile::decodeName(name);
+            const QString itemPath = folder.path + u'/' + NativePath::decode(name);
+            if (progress)
+                progress(itemPath);
             const auto attributes = applyOne(change, folderFd, name, itemPath, failures);
             if (!attributes || !attributes->isDirectory)
                 continue;

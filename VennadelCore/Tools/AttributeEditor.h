@@ -6,9 +6,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <stop_token>
 
 // Applies an attribute change to items, and with `recursive` to everything inside folders (symbolic links are
-// changed as items, never followed or entered). Every failed step adds one failure line and the work goes on.
+// changed as items, never followed or entered). Every failed step adds one failure line and the work goes on;
+// once `stop` is requested no further item is changed. `progress` gets each item's path just before it is
+// changed.
 // Order per item: owner and group, permissions, times, creation date, flags last (so an item can be locked
 // after everything else is done). No symbolic link is ever followed: permissions go through
 // fchmodat(AT_SYMLINK_NOFOLLOW), times through utimensat(AT_SYMLINK_NOFOLLOW), flags through an O_NOFOLLOW open.
@@ -25,5 +28,6 @@ public:
     };
 
     static QList<Failure> apply(const AttributeChange &change, const QStringList &paths, bool recursive,
-                                const std::function<bool()> &isCancelled = {});
+                                std::stop_token stop = {},
+                                const std::function<void(const QString &path)> &progress = {});
 };

@@ -2,8 +2,10 @@
 
 #include "Config/CoreText.h"
 
+#include "Base/NativePath.h"
+#include "Base/WorkerGroup.h"
+
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBoundaryFinder>
@@ -14,7 +16,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -175,22 +176,16 @@ QString expandTemplate(const QString &replacement, const QRegularExpressionMatch
     return out;
 }
 
-// Runs body(begin, end) over [0, count) on several threads when the work is large enough to pay for them.
+// Runs body(begin, end) over [0, count) on several workers when the work is large enough to pay for them.
 template<typename Body> void parallelFor(qsizetype count, Body body)
 {
-    const int threads =
-        int(std::clamp<qsizetype>(count / 2048, 1, std::clamp(int(std::thread::hardware_concurrency()), 1, 8)));
+    const int threads = WorkerGroup::countFor(count / 2048);
     if (threads == 1) {
         body(qsizetype(0), count);
         return;
     }
-    std::vector<std::thread> workers;
     const qsizetype step = (count + threads - 1) / threads;
-    for (int t = 1; t < threads; ++t)
-        workers.emplace_back([&, t] { body(std::min(count, t * step), std::min(count, (t + 1) * step)); });
-    body(0, std::min(count, step));
-    for (auto &worker : workers)
-        worker.join();
+    WorkerGroup::run(threads, [&](int t) { body(std::min(count, t * step), std::min(count, (t + 1) * step)); });
 }
 
 QString twoDigits(int value)
@@ -198,12 +193,12 @@ QString twoDigits(int value)
     return QString::asprintf("%02d", value);
 }
 
-// Longer than a file name may be (NAME_MAX bytes of UTF-8, as the name is handed to the system): such a name
-// would only fail when the item is renamed, after others of the batch have been renamed already.
+// Longer than a file name may be (NAME_MAX bytes, as the name is handed to the system): such a name would only
+// fail when the item is renamed, after others of the batch have been renamed already.
 bool isTooLong(const QString &name)
 {
-    // A UTF-16 unit never takes more than 3 bytes of UTF-8, so short names need no encoding.
-    return name.size() > NAME_MAX / 3 && QFile::encodeName(name).size() > NAME_MAX;
+    // A UTF-16 unit never takes more than 3 bytes, so short names need no encoding.
+    return name.size() > NAME_MAX / 3 && NativePath::encode(name).size() > NAME_MAX;
 }
 
 } // namespace
@@ -219,49 +214,23 @@ BatchRename::Item BatchRename::Item::fromPath(const QString &path, const std::op
     return item;
 }
 
-QString BatchRename::PatternError::description() const
+Error BatchRename::PatternError::unknownPlaceholder(const QString &token)
 {
-    switch (kind) {
-    case Kind::UnknownPlaceholder:
-        return CoreText::format(CoreText::tr("Unknown placeholder [%@]"), { token });
-    case Kind::UnclosedBracket:
-        return CoreText::tr("A “[” isn't closed. Write “[[” for the bracket itself.");
-    case Kind::InvalidRegularExpression:
-        return CoreText::tr("The search isn't a valid regular expression.");
-    }
-    return {};
+    return Error(Error::InvalidName, QString(), CoreText::format(CoreText::tr("Unknown placeholder [%@]"), { token }));
 }
 
-QString BatchRename::caseChangeName(CaseChange change)
+Error BatchRename::PatternError::unclosedBracket()
 {
-    switch (change) {
-    case CaseChange::Unchanged:
-        return QStringLiteral("unchanged");
-    case CaseChange::Upper:
-        return QStringLiteral("upper");
-    case CaseChange::Lower:
-        return QStringLiteral("lower");
-    case CaseChange::Capitalized:
-        return QStringLiteral("capitalized");
-    }
-    return {};
+    return Error(Error::InvalidName, QString(), CoreText::tr("A “[” isn't closed. Write “[[” for the bracket itself."));
 }
 
-std::optional<BatchRename::CaseChange> BatchRename::caseChangeFromName(const QString &name)
+Error BatchRename::PatternError::invalidRegularExpression()
 {
-    for (CaseChange change : { CaseChange::Unchanged, CaseChange::Upper, CaseChange::Lower, CaseChange::Capitalized })
-        if (caseChangeName(change) == name)
-            return change;
-    return std::nullopt;
+    return Error(Error::InvalidName, QString(), CoreText::tr("The search isn't a valid regular expression."));
 }
 
-std::optional<QString> BatchRename::expand(const Item &item, int64_t index, PatternError *error) const
+Result<QString> BatchRename::expand(const Item &item, int64_t index) const
 {
-    auto fail = [&](PatternError::Kind kind, const QString &token = {}) -> std::optional<QString> {
-        if (error)
-            *error = PatternError { kind, token };
-        return std::nullopt;
-    };
     const Parts parts = split(item.name);
     QString out;
     Mode mode = Mode::Unchanged;
@@ -292,7 +261,7 @@ std::optional<QString> BatchRename::expand(const Item &item, int64_t index, Patt
         }
         const qsizetype close = pattern.indexOf(u']', i + 1);
         if (close < 0)
-            return fail(PatternError::Kind::UnclosedBracket);
+            return PatternError::unclosedBracket();
         const QString token = pattern.mid(i + 1, close - i - 1);
         i = close + 1;
         if (token == QLatin1String("U")) {
@@ -312,7 +281,7 @@ std::optional<QString> BatchRename::expand(const Item &item, int64_t index, Patt
             continue;
         }
         if (token.isEmpty())
-            return fail(PatternError::Kind::UnknownPlaceholder, token);
+            return PatternError::unknownPlaceholder(token);
         const QChar key = token[0];
         const QString argument = token.mid(1);
         std::optional<QString> value;
@@ -371,7 +340,7 @@ std::optional<QString> BatchRename::expand(const Item &item, int64_t index, Patt
             // A counter that doesn't fit in 64 bits is reported like a bad counter.
             if (!ok || __builtin_mul_overflow(index, step, &product)
                 || __builtin_add_overflow(start, product, &counter))
-                return fail(PatternError::Kind::UnknownPlaceholder, token);
+                return PatternError::unknownPlaceholder(token);
             const uint64_t magnitude = counter < 0 ? uint64_t(0) - uint64_t(counter) : uint64_t(counter);
             QString digits = QString::number(magnitude);
             if (width > digits.size())
@@ -401,14 +370,13 @@ std::optional<QString> BatchRename::expand(const Item &item, int64_t index, Patt
             break;
         }
         if (!value)
-            return fail(PatternError::Kind::UnknownPlaceholder, token);
+            return PatternError::unknownPlaceholder(token);
         out += mapped(*value, mode);
     }
     return out;
 }
 
-std::optional<QString> BatchRename::replace(const QString &name, const QString &originalExtension,
-                                            PatternError *error) const
+Result<QString> BatchRename::replace(const QString &name, const QString &originalExtension) const
 {
     if (search.isEmpty())
         return name;
@@ -430,11 +398,8 @@ std::optional<QString> BatchRename::replace(const QString &name, const QString &
             cached.optimize();
         }
         const QRegularExpression &expression = cached;
-        if (!expression.isValid()) {
-            if (error)
-                *error = PatternError { PatternError::Kind::InvalidRegularExpression, {} };
-            return std::nullopt;
-        }
+        if (!expression.isValid())
+            return PatternError::invalidRegularExpression();
         const int groups = expression.captureCount();
         QString out;
         qsizetype last = 0;
@@ -474,15 +439,15 @@ QString BatchRename::changeCase(const QString &name) const
     return mapped(parts.stem, mode) + u'.' + parts.extension;
 }
 
-std::optional<QString> BatchRename::newName(const Item &item, int64_t index, PatternError *error) const
+Result<QString> BatchRename::newName(const Item &item, int64_t index) const
 {
-    auto expanded = expand(item, index, error);
+    Result<QString> expanded = expand(item, index);
     if (!expanded)
-        return std::nullopt;
+        return expanded;
     const Parts original = split(item.name);
-    auto replaced = replace(*expanded, original.extension, error);
+    Result<QString> replaced = replace(*expanded, original.extension);
     if (!replaced)
-        return std::nullopt;
+        return replaced;
     QString result = changeCase(*replaced);
     if (result.endsWith(u'.') && original.extension.isEmpty() && pattern.endsWith(QLatin1String(".[E]")))
         result.chop(1);
@@ -513,9 +478,9 @@ BatchRename::Batch::Batch(const QStringList &oldPaths, bool listFolders)
         return;
     for (const QString &folder : std::as_const(m_folders)) {
         QSet<QString> names, lower;
-        if (DIR *dir = ::opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData())) {
+        if (DIR *dir = ::opendir(NativePath::encode(folder.isEmpty() ? QStringLiteral(".") : folder).constData())) {
             while (dirent *entry = ::readdir(dir)) {
-                const QString name = QFile::decodeName(entry->d_name);
+                const QString name = NativePath::decode(entry->d_name);
                 names.insert(name);
                 lower.insert(name.toLower());
             }
@@ -531,26 +496,27 @@ QHash<int, BatchRename::Problem> BatchRename::problems(const QStringList &oldPat
     return problems(Batch(oldPaths), newNames);
 }
 
-QStringList BatchRename::newNames(const QList<Item> &items, std::optional<PatternError> *error) const
+BatchRename::Preview BatchRename::newNames(const QList<Item> &items) const
 {
-    QStringList names(items.size());
+    Preview preview;
+    preview.names = QStringList(items.size());
     std::mutex lock;
-    std::optional<std::pair<qsizetype, PatternError>> first;
+    qsizetype firstFailed = -1;
     parallelFor(items.size(), [&](qsizetype begin, qsizetype end) {
         for (qsizetype i = begin; i < end; ++i) {
-            PatternError failure;
-            if (auto name = newName(items[i], i, &failure)) {
-                names[i] = *name;
+            Result<QString> name = newName(items[i], i);
+            if (name) {
+                preview.names[i] = std::move(*name);
             } else {
                 std::lock_guard guard(lock);
-                if (!first || first->first > i)
-                    first = std::make_pair(i, failure);
+                if (firstFailed < 0 || firstFailed > i) {
+                    firstFailed = i;
+                    preview.firstError = name.error();
+                }
             }
         }
     });
-    if (error)
-        *error = first ? std::optional<PatternError>(first->second) : std::nullopt;
-    return names;
+    return preview;
 }
 
 QHash<int, BatchRename::Problem> BatchRename::problems(const Batch &batch, const QStringList &newNames)
@@ -558,7 +524,7 @@ QHash<int, BatchRename::Problem> BatchRename::problems(const Batch &batch, const
     using Inode = QPair<quint64, quint64>;
     auto inodeOf = [](const QString &path) -> std::optional<Inode> {
         struct stat info;
-        if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        if (::lstat(NativePath::encode(path).constData(), &info) != 0)
             return std::nullopt;
         return Inode(quint64(info.st_dev), quint64(info.st_ino));
     };

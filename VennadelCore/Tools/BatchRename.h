@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Base/EnumNames.h"
+#include "Base/Result.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -17,6 +20,12 @@ class BatchRename
 {
 public:
     enum class CaseChange { Unchanged, Upper, Lower, Capitalized };
+    static constexpr EnumName<CaseChange> caseChangeNames[] = {
+        { CaseChange::Unchanged, "unchanged" },
+        { CaseChange::Upper, "upper" },
+        { CaseChange::Lower, "lower" },
+        { CaseChange::Capitalized, "capitalized" },
+    };
 
     struct Item
     {
@@ -26,13 +35,19 @@ public:
         static Item fromPath(const QString &path, const std::optional<QDateTime> &modified = std::nullopt);
     };
 
+    // The errors of a pattern or search that gives no name (code Error::InvalidName, no path).
     struct PatternError
     {
-        enum class Kind { UnknownPlaceholder, UnclosedBracket, InvalidRegularExpression };
-        Kind kind = Kind::UnknownPlaceholder;
-        QString token; // for UnknownPlaceholder: the text between the brackets
-        QString description() const;
-        friend bool operator==(const PatternError &, const PatternError &) = default;
+        static Error unknownPlaceholder(const QString &token); // the text between the brackets
+        static Error unclosedBracket();
+        static Error invalidRegularExpression();
+    };
+
+    // The names of a whole batch for the preview, and the error of the first item that got none.
+    struct Preview
+    {
+        QStringList names;
+        std::optional<Error> firstError;
     };
 
     enum class Problem { Empty, Invalid, Duplicate, Taken };
@@ -52,17 +67,20 @@ public:
 
     friend bool operator==(const BatchRename &, const BatchRename &) = default;
 
-    static QString caseChangeName(CaseChange change); // "unchanged", "upper", "lower", "capitalized"
-    static std::optional<CaseChange> caseChangeFromName(const QString &name);
+    static QString caseChangeName(CaseChange change) { return enumName<CaseChange>(caseChangeNames, change); }
+    static std::optional<CaseChange> caseChangeFromName(const QString &name)
+    {
+        return enumFromName<CaseChange>(caseChangeNames, name);
+    }
 
-    // The new name of the item at position `index` of the batch (from 0), or nothing with `error` set.
-    std::optional<QString> newName(const Item &item, int64_t index, PatternError *error = nullptr) const;
-    // The new names of a whole batch (item i at index i), computed on several threads for a live preview. An
-    // item whose name can't be built gets an empty name; `error` (when given) receives the first such error.
-    QStringList newNames(const QList<Item> &items, std::optional<PatternError> *error = nullptr) const;
+    // The new name of the item at position `index` of the batch (from 0); fails with a PatternError.
+    Result<QString> newName(const Item &item, int64_t index) const;
+    // The new names of a whole batch (item i at index i), computed on several workers for a live preview. An
+    // item whose name can't be built gets an empty name, and the first such item's error is kept.
+    Preview newNames(const QList<Item> &items) const;
 
     // The problems of proposed names (`newNames[i]` for the item at `oldPaths[i]`), by position. A name that
-    // no file system takes ("/" or a NUL in it, "." or "..", more than NAME_MAX = 255 bytes of UTF-8) is
+    // no file system takes ("/" or a NUL in it, "." or "..", more than NAME_MAX = 255 bytes) is
     // invalid and takes no further part, so it is caught before anything is renamed. Targets are
     // compared exactly, as on a case-sensitive file system: a name is fine when it is the current path of an
     // item of the batch, or names the very item (a change of letter case on a case-insensitive volume);
@@ -93,7 +111,7 @@ public:
     static QHash<int, Problem> problems(const Batch &batch, const QStringList &newNames);
 
 private:
-    std::optional<QString> expand(const Item &item, int64_t index, PatternError *error) const;
-    std::optional<QString> replace(const QString &name, const QString &originalExtension, PatternError *error) const;
+    Result<QString> expand(const Item &item, int64_t index) const;
+    Result<QString> replace(const QString &name, const QString &originalExtension) const;
     QString changeCase(const QString &name) const;
 };

@@ -1,9 +1,8 @@
 #include "Tools/Checksum.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QRegularExpression>
-#include <QStringList>
+#include "Base/NativePath.h"
+#include "Base/WorkerGroup.h"
+#include "Config/CoreText.h"
 
 #include <openssl/evp.h>
 
@@ -11,8 +10,8 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -32,32 +31,6 @@ const EVP_MD *digestOf(Checksum::Algorithm algorithm)
     return nullptr;
 }
 
-struct Descriptor
-{
-    int fd = -1;
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-// The whole-line white space that the checksum file reader trims: blanks, tabs and the Unicode space separators.
-bool isLineSpace(QChar c)
-{
-    return c == u' ' || c == u'\t' || c.category() == QChar::Separator_Space;
-}
-
-QString trimmedLine(const QString &line)
-{
-    qsizetype begin = 0, end = line.size();
-    while (begin < end && isLineSpace(line[begin]))
-        ++begin;
-    while (end > begin && isLineSpace(line[end - 1]))
-        --end;
-    return line.mid(begin, end - begin);
-}
-
 QString withoutWhiteSpace(const QString &text)
 {
     QString out;
@@ -68,33 +41,65 @@ QString withoutWhiteSpace(const QString &text)
     return out;
 }
 
-// GNU's escaped names: "\\" is a backslash, "\n" a line feed, "\r" a carriage return.
-QString unescapedPath(const QString &path)
+// GNU's escaped names: "\\" is a backslash, "\n" a line feed, "\r" a carriage return; any other escape, or a
+// backslash at the end, makes the line unreadable (nothing).
+std::optional<QByteArray> unescapedName(QByteArrayView name)
 {
-    QString out;
-    out.reserve(path.size());
-    for (qsizetype i = 0; i < path.size(); ++i) {
-        if (path[i] == u'\\' && i + 1 < path.size()) {
-            const QChar next = path[i + 1];
-            if (next == u'n') {
-                out.append(u'\n');
-                ++i;
-                continue;
-            }
-            if (next == u'r') {
-                out.append(u'\r');
-                ++i;
-                continue;
-            }
-            if (next == u'\\') {
-                out.append(u'\\');
-                ++i;
-                continue;
-            }
+    QByteArray out;
+    out.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name[i] != '\\') {
+            out.append(name[i]);
+            continue;
         }
-        out.append(path[i]);
+        if (++i == name.size())
+            return std::nullopt;
+        switch (name[i]) {
+        case '\\':
+            out.append('\\');
+            break;
+        case 'n':
+            out.append('\n');
+            break;
+        case 'r':
+            out.append('\r');
+            break;
+        default:
+            return std::nullopt;
+        }
     }
     return out;
+}
+
+bool isAsciiHex(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool isAllAsciiHex(QByteArrayView text)
+{
+    for (char c : text)
+        if (!isAsciiHex(c))
+            return false;
+    return true;
+}
+
+QString nameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+Error changedWhileRead(const QString &path)
+{
+    return Error(Error::Changed, path,
+                 CoreText::format(CoreText::tr("“%@” changed while it was read."),
+                                  { NativePath::displayText(nameOf(path)) }));
+}
+
+Error notARegularFile(const QString &path)
+{
+    return Error(Error::Refused, path,
+                 CoreText::format(CoreText::tr("“%@” is not a regular file."), { NativePath::displayText(nameOf(path)) }));
 }
 
 } // namespace
@@ -102,29 +107,6 @@ QString unescapedPath(const QString &path)
 QList<Checksum::Algorithm> Checksum::allAlgorithms()
 {
     return { Algorithm::Sha256, Algorithm::Sha1, Algorithm::Md5, Algorithm::Sha512 };
-}
-
-QString Checksum::rawValue(Algorithm algorithm)
-{
-    switch (algorithm) {
-    case Algorithm::Sha256:
-        return QStringLiteral("sha256");
-    case Algorithm::Sha1:
-        return QStringLiteral("sha1");
-    case Algorithm::Md5:
-        return QStringLiteral("md5");
-    case Algorithm::Sha512:
-        return QStringLiteral("sha512");
-    }
-    return {};
-}
-
-std::optional<Checksum::Algorithm> Checksum::fromRawValue(const QString &raw)
-{
-    for (Algorithm algorithm : allAlgorithms())
-        if (rawValue(algorithm) == raw)
-            return algorithm;
-    return std::nullopt;
 }
 
 QString Checksum::title(Algorithm algorithm)
@@ -179,7 +161,7 @@ QString Checksum::checksumFileName(Algorithm algorithm)
 
 std::optional<Checksum::Algorithm> Checksum::algorithmOfChecksumFile(const QString &path)
 {
-    const QString name = QFileInfo(path).fileName();
+    const QString name = nameOf(path);
     const qsizetype dot = name.lastIndexOf(u'.');
     if (dot > 0)
         if (auto algorithm = fromRawValue(name.mid(dot + 1).toLower()))
@@ -191,160 +173,151 @@ std::optional<Checksum::Algorithm> Checksum::algorithmOfChecksumFile(const QStri
     return std::nullopt;
 }
 
-std::optional<QString> Checksum::computeDescriptor(int descriptor, Algorithm algorithm, const CancelTest &isCancelled,
-                                                   const Progress &progress)
+Result<QString> Checksum::computeDescriptor(int descriptor, const QString &path, Algorithm algorithm,
+                                           std::stop_token stop, const Progress &progress)
 {
     const EVP_MD *md = digestOf(algorithm);
-    EVP_MD_CTX *context = EVP_MD_CTX_new();
-    if (!md || !context || EVP_DigestInit_ex(context, md, nullptr) != 1) {
-        EVP_MD_CTX_free(context);
-        return std::nullopt;
-    }
-    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX *)> owner(context, EVP_MD_CTX_free);
-    if (isCancelled && isCancelled())
-        return std::nullopt;
+    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX *)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    // An algorithm that the crypto library's configuration leaves out (MD5 under FIPS) is not supported.
+    if (!md || !context || EVP_DigestInit_ex(context.get(), md, nullptr) != 1)
+        return Error::system(ENOTSUP, path);
+    if (stop.stop_requested())
+        return Error::cancelled();
+    // A regular file must end where it ended when the hashing began, or the digest would be of no version of it.
+    struct stat before;
+    if (::fstat(descriptor, &before) != 0)
+        return Error::fromErrno(path);
+    const bool regular = S_ISREG(before.st_mode);
     std::vector<unsigned char> buffer(chunkSize);
     int64_t total = 0;
     for (;;) {
-        ssize_t got = ::read(descriptor, buffer.data(), buffer.size());
+        const ssize_t got = ::read(descriptor, buffer.data(), buffer.size());
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return std::nullopt;
+            return Error::fromErrno(path);
         }
         if (got == 0)
             break;
-        if (EVP_DigestUpdate(context, buffer.data(), size_t(got)) != 1)
-            return std::nullopt;
+        if (EVP_DigestUpdate(context.get(), buffer.data(), size_t(got)) != 1)
+            return Error::system(EIO, path);
         total += got;
         if (progress)
             progress(total);
-        if (isCancelled && isCancelled())
-            return std::nullopt;
+        if (stop.stop_requested())
+            return Error::cancelled();
+    }
+    if (regular) {
+        struct stat after;
+        if (::fstat(descriptor, &after) != 0)
+            return Error::fromErrno(path);
+        if (after.st_size != before.st_size || ::lseek(descriptor, 0, SEEK_CUR) != before.st_size)
+            return changedWhileRead(path);
     }
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_DigestFinal_ex(context, digest, &length) != 1)
-        return std::nullopt;
+    if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1)
+        return Error::system(EIO, path);
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex());
 }
 
-std::optional<QString> Checksum::compute(const QString &path, Algorithm algorithm, const CancelTest &isCancelled,
-                                         const Progress &progress)
+Result<QString> Checksum::compute(const QString &path, Algorithm algorithm, std::stop_token stop,
+                                  const Progress &progress)
 {
     // Opened without blocking, so that a FIFO without a writer or a device can't stall the worker; only a
     // regular file is read.
-    Descriptor file;
-    file.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (file.fd < 0)
-        return std::nullopt;
+    FileDescriptor file(::open(NativePath::encode(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!file)
+        return Error::fromErrno(path);
     struct stat info;
-    if (::fstat(file.fd, &info) != 0 || !(S_ISREG(info.st_mode) || S_ISBLK(info.st_mode)))
-        return std::nullopt;
-    const int flags = ::fcntl(file.fd, F_GETFL);
+    if (::fstat(file.get(), &info) != 0)
+        return Error::fromErrno(path);
+    if (!(S_ISREG(info.st_mode) || S_ISBLK(info.st_mode)))
+        return notARegularFile(path);
+    const int flags = ::fcntl(file.get(), F_GETFL);
     if (flags >= 0)
-        ::fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK);
-    ::posix_fadvise(file.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-    return computeDescriptor(file.fd, algorithm, isCancelled, progress);
+        ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK);
+    ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    return computeDescriptor(file.get(), path, algorithm, stop, progress);
 }
 
-void Checksum::computeAll(const QStringList &paths, Algorithm algorithm, int threads, const CancelTest &isCancelled,
-                          const std::function<void(int, const std::optional<QString> &)> &done)
+void Checksum::computeAll(const QStringList &paths, Algorithm algorithm, std::stop_token stop,
+                          const std::function<void(int, const Result<QString> &)> &done)
 {
     if (paths.isEmpty())
         return;
-    int count = threads > 0 ? threads : int(std::max(1u, std::thread::hardware_concurrency()));
-    count = std::min<int>(count, int(paths.size()));
     std::atomic<int> next { 0 };
-    auto work = [&] {
+    WorkerGroup::run(WorkerGroup::countFor(paths.size()), [&](int) {
         for (;;) {
             const int index = next.fetch_add(1);
             if (index >= paths.size())
                 return;
-            if (isCancelled && isCancelled()) {
-                done(index, std::nullopt);
+            if (stop.stop_requested()) {
+                done(index, Error::cancelled());
                 continue;
             }
-            done(index, compute(paths[index], algorithm, isCancelled));
+            done(index, compute(paths[index], algorithm, stop));
         }
-    };
-    std::vector<std::thread> workers;
-    for (int i = 1; i < count; ++i)
-        workers.emplace_back(work);
-    work();
-    for (auto &worker : workers)
-        worker.join();
+    });
 }
 
-int Checksum::openInFolder(const QString &folder, const QString &relativePath, Verdict *verdict)
+Result<FileDescriptor> Checksum::openInFolder(const QString &folder, const QString &relativePath)
 {
-    auto refuse = [&](Verdict why) {
-        if (verdict)
-            *verdict = why;
-        return -1;
-    };
+    const Error refused(Error::Refused, relativePath);
     if (relativePath.isEmpty() || relativePath.startsWith(u'/') || relativePath.contains(QChar(0)))
-        return refuse(Verdict::Refused);
+        return refused;
     QStringList parts;
     for (const QString &part : relativePath.split(u'/', Qt::SkipEmptyParts)) {
         if (part == QLatin1String(".."))
-            return refuse(Verdict::Refused);
+            return refused;
         if (part != QLatin1String("."))
             parts.append(part);
     }
     if (parts.isEmpty())
-        return refuse(Verdict::Refused);
+        return refused;
 
     // Walk down one component at a time, never following a symbolic link, so that nothing outside the folder
     // is reached whatever the links inside it point to.
-    int current = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (current < 0)
-        return refuse(errno == ENOENT ? Verdict::Missing : Verdict::Unreadable);
+    FileDescriptor current(::open(NativePath::encode(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!current)
+        return Error::fromErrno(folder);
     for (qsizetype i = 0; i < parts.size(); ++i) {
-        const QByteArray name = QFile::encodeName(parts[i]);
+        const QByteArray name = NativePath::encode(parts[i]);
         struct stat info;
-        if (::fstatat(current, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-            const int error = errno;
-            ::close(current);
-            return refuse(error == ENOENT || error == ENOTDIR ? Verdict::Missing : Verdict::Unreadable);
-        }
+        if (::fstatat(current.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            return Error::fromErrno(relativePath);
         const bool last = i + 1 == parts.size();
-        if (S_ISLNK(info.st_mode) || (last ? !S_ISREG(info.st_mode) : !S_ISDIR(info.st_mode))) {
-            ::close(current);
-            return refuse(Verdict::Refused);
-        }
+        if (S_ISLNK(info.st_mode) || (last ? !S_ISREG(info.st_mode) : !S_ISDIR(info.st_mode)))
+            return refused;
         const int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (last ? 0 : O_DIRECTORY);
-        const int opened = ::openat(current, name.constData(), flags);
-        const int error = errno;
-        ::close(current);
-        if (opened < 0)
-            return refuse(error == ELOOP ? Verdict::Refused
-                                         : (error == ENOENT ? Verdict::Missing : Verdict::Unreadable));
-        current = opened;
+        FileDescriptor opened(::openat(current.get(), name.constData(), flags));
+        if (!opened)
+            return errno == ELOOP ? refused : Error::fromErrno(relativePath);
+        current = std::move(opened);
     }
     // The item may have been swapped between the check and the open: check what was actually opened.
     struct stat opened;
-    if (::fstat(current, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        ::close(current);
-        return refuse(Verdict::Refused);
-    }
-    const int flags = ::fcntl(current, F_GETFL);
+    if (::fstat(current.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
+        return refused;
+    const int flags = ::fcntl(current.get(), F_GETFL);
     if (flags >= 0)
-        ::fcntl(current, F_SETFL, flags & ~O_NONBLOCK);
+        ::fcntl(current.get(), F_SETFL, flags & ~O_NONBLOCK);
     return current;
 }
 
 Checksum::Verdict Checksum::verify(const QString &folder, const Line &line, Algorithm algorithm,
-                                   const CancelTest &isCancelled, const Progress &progress)
+                                   std::stop_token stop, const Progress &progress)
 {
-    Verdict verdict = Verdict::Unreadable;
-    Descriptor file;
-    file.fd = openInFolder(folder, line.path, &verdict);
-    if (file.fd < 0)
-        return verdict;
-    const auto digest = computeDescriptor(file.fd, algorithm, isCancelled, progress);
+    Result<FileDescriptor> file = openInFolder(folder, line.path);
+    if (!file) {
+        const int code = file.error().code();
+        if (code == ENOENT || code == ENOTDIR)
+            return Verdict::Missing;
+        return code == Error::Refused ? Verdict::Refused : Verdict::Unreadable;
+    }
+    const Result<QString> digest = computeDescriptor(file->get(), line.path, algorithm, stop, progress);
     if (!digest)
-        return isCancelled && isCancelled() ? Verdict::Cancelled : Verdict::Unreadable;
+        return digest.error().isCancelled() ? Verdict::Cancelled : Verdict::Unreadable;
     return matches(line.checksum, *digest) ? Verdict::Matches : Verdict::Differs;
 }
 
@@ -377,77 +350,135 @@ std::optional<Checksum::Algorithm> Checksum::algorithmOfChecksum(const QString &
     return std::nullopt;
 }
 
-QList<Checksum::Line> Checksum::parse(const QString &text)
+namespace {
+
+// "ALGO (name) = digest", where ALGO is one of the algorithms' tags and the digest has that algorithm's length.
+std::optional<std::pair<QByteArrayView, QByteArrayView>> bsdLine(QByteArrayView line)
 {
-    static const QRegularExpression breaks(QStringLiteral("\r\n|[\n\v\f\r\u0085\u2028\u2029]"));
-    QList<Line> result;
-    auto allHex = [](const QString &s) {
-        for (QChar c : s)
-            if (!isHexDigit(c))
-                return false;
-        return true;
+    static const std::pair<const char *, Checksum::Algorithm> tags[] = {
+        { "MD5", Checksum::Algorithm::Md5 },
+        { "SHA1", Checksum::Algorithm::Sha1 },
+        { "SHA256", Checksum::Algorithm::Sha256 },
+        { "SHA512", Checksum::Algorithm::Sha512 },
     };
-    for (const QString &raw : text.split(breaks, Qt::SkipEmptyParts)) {
-        QString line = trimmedLine(raw);
-        if (line.isEmpty() || line.startsWith(u'#'))
+    for (const auto &[tag, algorithm] : tags) {
+        const QByteArrayView name(tag);
+        if (!line.startsWith(name))
             continue;
+        qsizetype at = name.size();
+        if (at < line.size() && line[at] == ' ')
+            ++at;
+        if (at >= line.size() || line[at] != '(')
+            continue;
+        const qsizetype close = line.lastIndexOf(QByteArrayView(") = "));
+        if (close < at)
+            continue;
+        const QByteArrayView digest = line.sliced(close + 4);
+        if (digest.size() != Checksum::hexLength(algorithm) || !isAllAsciiHex(digest))
+            continue;
+        return std::pair { digest, line.sliced(at + 1, close - at - 1) };
+    }
+    return std::nullopt;
+}
+
+// Whether the file's lines have shown the GNU form ("digest", a separator, a mode character, the name) or the
+// reversed BSD form ("digest", one separator, the name), which coreutils reads too but never mixes.
+enum class Form { Unknown, Gnu, Reversed };
+
+// "digest" + one blank or tab + " " or "*" + name, the digest of one of the algorithms' lengths; or, in a file
+// whose lines have not shown that form, "digest" + one blank or tab + name.
+std::optional<std::pair<QByteArrayView, QByteArrayView>> gnuLine(QByteArrayView line, Form &form)
+{
+    qsizetype length = 0;
+    while (length < line.size() && isAsciiHex(line[length]))
+        ++length;
+    bool known = false;
+    for (Checksum::Algorithm algorithm : Checksum::allAlgorithms())
+        known = known || Checksum::hexLength(algorithm) == length;
+    if (!known || length + 2 > line.size())
+        return std::nullopt;
+    const char separator = line[length];
+    if (separator != ' ' && separator != '\t')
+        return std::nullopt;
+    const QByteArrayView rest = line.sliced(length + 1);
+    if (rest.size() == 1 || (rest[0] != ' ' && rest[0] != '*')) {
+        // A name that a GNU line would begin with its mode character: the reversed form, never after GNU lines.
+        if (form == Form::Gnu)
+            return std::nullopt;
+        form = Form::Reversed;
+        return std::pair { line.first(length), rest };
+    }
+    if (form == Form::Reversed)
+        return std::pair { line.first(length), rest };
+    form = Form::Gnu;
+    return std::pair { line.first(length), rest.sliced(1) };
+}
+
+} // namespace
+
+QList<Checksum::Line> Checksum::parse(QByteArrayView bytes)
+{
+    QList<Line> result;
+    Form form = Form::Unknown;
+    qsizetype begin = 0;
+    while (begin < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', begin);
+        if (end < 0)
+            end = bytes.size();
+        QByteArrayView line = bytes.sliced(begin, end - begin);
+        begin = end + 1;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        qsizetype at = 0;
+        while (at < line.size() && (line[at] == ' ' || line[at] == '\t'))
+            ++at;
+        line = line.sliced(at);
         // GNU marks a line whose name had to be escaped with a leading backslash.
-        bool escaped = false;
-        if (line.startsWith(u'\\')) {
-            escaped = true;
-            line = line.mid(1);
-        }
-        const qsizetype open = line.indexOf(QLatin1String(" ("));
-        qsizetype close = line.lastIndexOf(QLatin1String(") = "));
-        // Trimming took the blank of a final ") = " away when nothing follows it: an empty checksum.
-        if (close < 0 && line.endsWith(QLatin1String(") =")))
-            close = line.size() - 3;
-        Line entry;
-        if (open >= 0 && close >= 0 && close >= open + 2) {
-            const QString checksum = trimmedLine(line.mid(close + 4));
-            if (!allHex(checksum))
-                continue;
-            entry.checksum = checksum.toLower();
-            entry.path = line.mid(open + 2, close - open - 2);
-        } else {
-            qsizetype gap = 0;
-            while (gap < line.size() && line[gap] != u' ' && line[gap] != u'\t')
-                ++gap;
-            if (gap == line.size() || gap == 0)
-                continue;
-            const QString checksum = line.left(gap);
-            if (!allHex(checksum))
-                continue;
-            while (gap < line.size() && (line[gap] == u' ' || line[gap] == u'\t'))
-                ++gap;
-            if (gap < line.size() && line[gap] == u'*')
-                ++gap;
-            entry.checksum = checksum.toLower();
-            entry.path = line.mid(gap);
-            if (entry.path.isEmpty())
-                continue;
-        }
+        const bool escaped = line.startsWith('\\');
         if (escaped)
-            entry.path = unescapedPath(entry.path);
-        result.append(entry);
+            line = line.sliced(1);
+        auto fields = bsdLine(line);
+        if (!fields)
+            fields = gnuLine(line, form);
+        if (!fields)
+            continue;
+        QByteArray name = fields->second.toByteArray();
+        if (escaped) {
+            const auto unescaped = unescapedName(name);
+            if (!unescaped)
+                continue;
+            name = *unescaped;
+        }
+        result.append({ QString::fromLatin1(fields->first).toLower(), NativePath::decode(name) });
     }
     return result;
 }
 
-QString Checksum::format(const QList<Line> &lines)
+QByteArray Checksum::format(const QList<Line> &lines)
 {
-    QString out;
+    QByteArray out;
     for (const Line &line : lines) {
-        const bool needsEscape = line.path.contains(u'\n') || line.path.contains(u'\r') || line.path.contains(u'\\');
-        if (!needsEscape) {
-            out += line.checksum + QLatin1String("  ") + line.path + u'\n';
+        const QByteArray name = NativePath::encode(line.path);
+        const QByteArray digest = line.checksum.toLatin1();
+        if (!name.contains('\n') && !name.contains('\r') && !name.contains('\\')) {
+            out += digest + "  " + name + '\n';
             continue;
         }
-        QString path = line.path;
-        path.replace(u'\\', QLatin1String("\\\\"))
-            .replace(u'\n', QLatin1String("\\n"))
-            .replace(u'\r', QLatin1String("\\r"));
-        out += u'\\' + line.checksum + QLatin1String("  ") + path + u'\n';
+        QByteArray escaped;
+        escaped.reserve(name.size() + 8);
+        for (char c : name) {
+            if (c == '\\')
+                escaped += "\\\\";
+            else if (c == '\n')
+                escaped += "\\n";
+            else if (c == '\r')
+                escaped += "\\r";
+            else
+                escaped += c;
+        }
+        out += '\\' + digest + "  " + escaped + '\n';
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "Tools/FileAttributes.h"
 
-#include <QFile>
+#include "Base/FileTime.h"
+#include "Base/NativePath.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -99,7 +100,10 @@ uint32_t linuxFromFlags(uint32_t flags)
 
 QDateTime FileAttributes::Time::toDateTime() const
 {
-    return QDateTime::fromMSecsSinceEpoch(seconds * 1000 + nanoseconds / 1000000, Qt::UTC);
+    struct timespec t;
+    t.tv_sec = time_t(seconds);
+    t.tv_nsec = long(nanoseconds);
+    return FileTime::fromTimespec(t);
 }
 
 FileAttributes::Time FileAttributes::Time::fromDateTime(const QDateTime &dateTime)
@@ -113,19 +117,19 @@ FileAttributes::Time FileAttributes::Time::fromDateTime(const QDateTime &dateTim
     return Time { seconds, rest * 1000000 };
 }
 
-std::optional<FileAttributes> FileAttributes::read(const QString &path, int *error)
+Result<FileAttributes> FileAttributes::read(const QString &path)
 {
-    return readAt(AT_FDCWD, QFile::encodeName(path), error);
+    Result<FileAttributes> read = readAt(AT_FDCWD, NativePath::encode(path));
+    if (!read)
+        return Error(read.error().code(), path);
+    return read;
 }
 
-std::optional<FileAttributes> FileAttributes::readAt(int folderFd, const QByteArray &name, int *error)
+Result<FileAttributes> FileAttributes::readAt(int folderFd, const QByteArray &name)
 {
     struct statx info;
-    if (::statx(folderFd, name.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &info) != 0) {
-        if (error)
-            *error = errno;
-        return std::nullopt;
-    }
+    if (::statx(folderFd, name.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &info) != 0)
+        return Error::fromErrno(NativePath::decode(name));
     FileAttributes a;
     a.permissions = uint16_t(info.stx_mode & 07777);
     a.owner = info.stx_uid;
@@ -141,54 +145,49 @@ std::optional<FileAttributes> FileAttributes::readAt(int folderFd, const QByteAr
     // Flags are asked of regular files and folders only: opening a device could act on it, and a link can't
     // be opened without following it.
     if (S_ISREG(info.stx_mode) || S_ISDIR(info.stx_mode)) {
-        const int fd = openForFlagsAt(folderFd, name);
-        if (fd >= 0) {
+        if (const Result<FileDescriptor> fd = openForFlagsAt(folderFd, name)) {
             int inodeFlags = 0;
-            if (::ioctl(fd, FS_IOC_GETFLAGS, &inodeFlags) == 0) {
+            if (::ioctl(fd->get(), FS_IOC_GETFLAGS, &inodeFlags) == 0) {
                 a.flags = flagsFromLinux(uint32_t(inodeFlags));
                 a.flagsAvailable = true;
             }
-            ::close(fd);
         }
     }
     return a;
 }
 
-int FileAttributes::openForFlags(const QString &path)
+Result<FileDescriptor> FileAttributes::openForFlags(const QString &path)
 {
-    return openForFlagsAt(AT_FDCWD, QFile::encodeName(path));
+    Result<FileDescriptor> opened = openForFlagsAt(AT_FDCWD, NativePath::encode(path));
+    if (!opened)
+        return Error(opened.error().code(), path);
+    return opened;
 }
 
-int FileAttributes::openForFlagsAt(int folderFd, const QByteArray &name)
+Result<FileDescriptor> FileAttributes::openForFlagsAt(int folderFd, const QByteArray &name)
 {
     // First a handle that opens nothing (no driver is reached, no link followed), to learn what the item is;
     // only a regular file or a folder is then opened for real, through that same handle, so the item opened is
     // the item that was checked even when someone replaces the name meanwhile.
-    const int pathFd = ::openat(folderFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (pathFd < 0)
-        return -1;
+    const QString path = NativePath::decode(name);
+    const FileDescriptor pathFd(::openat(folderFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!pathFd)
+        return Error::fromErrno(path);
     struct stat checked;
-    if (::fstat(pathFd, &checked) != 0 || !(S_ISREG(checked.st_mode) || S_ISDIR(checked.st_mode))) {
-        ::close(pathFd);
-        errno = EOPNOTSUPP;
-        return -1;
-    }
+    if (::fstat(pathFd.get(), &checked) != 0 || !(S_ISREG(checked.st_mode) || S_ISDIR(checked.st_mode)))
+        return Error::system(EOPNOTSUPP, path);
     constexpr int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd = ::open(QByteArray("/proc/self/fd/" + QByteArray::number(pathFd)).constData(), flags);
-    int error = errno;
-    if (fd < 0 && error == ENOENT) {
-        // No /proc: open the name itself, and keep it only when it is still the item that was checked.
-        fd = ::openat(folderFd, name.constData(), flags | O_NOFOLLOW);
-        error = errno;
-        struct stat opened;
-        if (fd >= 0
-            && (::fstat(fd, &opened) != 0 || opened.st_dev != checked.st_dev || opened.st_ino != checked.st_ino)) {
-            ::close(fd);
-            fd = -1;
-            error = EOPNOTSUPP;
-        }
-    }
-    ::close(pathFd);
-    errno = error;
+    FileDescriptor fd(::open(QByteArray("/proc/self/fd/" + QByteArray::number(pathFd.get())).constData(), flags));
+    if (fd)
+        return fd;
+    if (errno != ENOENT)
+        return Error::fromErrno(path);
+    // No /proc: open the name itself, and keep it only when it is still the item that was checked.
+    fd.reset(::openat(folderFd, name.constData(), flags | O_NOFOLLOW));
+    if (!fd)
+        return Error::fromErrno(path);
+    struct stat opened;
+    if (::fstat(fd.get(), &opened) != 0 || opened.st_dev != checked.st_dev || opened.st_ino != checked.st_ino)
+        return Error::system(EOPNOTSUPP, path);
     return fd;
 }

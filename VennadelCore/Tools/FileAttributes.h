@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Base/FileDescriptor.h"
+#include "Base/Result.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -88,17 +91,17 @@ struct FileAttributes
     bool isRegularFile = false;
     bool flagsAvailable = false; // the file system answered for its flags (never for a link or a special file)
 
-    // Reads with statx without following a final symbolic link. Nothing on failure, with `error` set to errno.
-    static std::optional<FileAttributes> read(const QString &path, int *error = nullptr);
+    // Reads with statx without following a final symbolic link; fails with the system's error.
+    static Result<FileAttributes> read(const QString &path);
     // The same for the item `name` inside the open folder `folderFd` (or relative to the working folder with
     // AT_FDCWD): a walk that holds its folders open reads its items this way, so that no folder on the way can be
     // swapped for a symbolic link between the reading and the change.
-    static std::optional<FileAttributes> readAt(int folderFd, const QByteArray &name, int *error = nullptr);
+    static Result<FileAttributes> readAt(int folderFd, const QByteArray &name);
     // Opens the item to ask or set its inode flags: only a regular file or a folder, never a symbolic link, and
-    // never a device, FIFO or socket (their ioctls would reach a driver). -1 with errno set (EOPNOTSUPP for the
-    // kinds that have no flags).
-    static int openForFlags(const QString &path);
-    static int openForFlagsAt(int folderFd, const QByteArray &name);
+    // never a device, FIFO or socket (their ioctls would reach a driver). Fails with the system's error
+    // (EOPNOTSUPP for the kinds that have no flags); `name` is the item's own bytes.
+    static Result<FileDescriptor> openForFlags(const QString &path);
+    static Result<FileDescriptor> openForFlagsAt(int folderFd, const QByteArray &name);
 
     friend bool operator==(const FileAttributes &, const FileAttributes &) = default;
 };

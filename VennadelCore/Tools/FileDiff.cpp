@@ -1,9 +1,11 @@
 #include "Tools/FileDiff.h"
 
+#include "Base/FileDescriptor.h"
+#include "Base/NativePath.h"
+#include "Base/WorkerGroup.h"
 #include "Tools/TextFile.h"
 #include "Tools/TextToolsUtf8.h"
 
-#include <QFile>
 #include <QHash>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -22,41 +23,32 @@
 
 namespace {
 
-struct Descriptor
+FileDescriptor openForReading(const QString &path)
 {
-    int fd = -1;
-    explicit Descriptor(const QString &path)
-        : fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK))
-    {
-    }
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
+    return FileDescriptor(::open(NativePath::encode(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+}
 
 // Size of a regular file, or nothing when it is missing, unreadable or not a regular file.
 std::optional<int64_t> regularFileSize(const QString &path)
 {
     struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (::stat(NativePath::encode(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
     return int64_t(info.st_size);
 }
 
 std::optional<QByteArray> readWhole(const QString &path, int64_t expected)
 {
-    Descriptor file(path);
-    if (file.fd < 0)
+    const FileDescriptor file = openForReading(path);
+    if (!file)
         return std::nullopt;
     struct stat info;
-    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode))
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
     // Read into our own buffer rather than mapping: a file truncated meanwhile gives a short read, never SIGBUS.
     const int64_t length = std::min<int64_t>(std::max<int64_t>(expected, info.st_size), FileDiff::textLimit);
     QByteArray bytes(qsizetype(length), Qt::Uninitialized);
-    const int64_t got = TextFile::readAt(file.fd, bytes.data(), 0, length);
+    const int64_t got = TextFile::readAt(file.get(), bytes.data(), 0, length);
     if (got < 0)
         return std::nullopt;
     bytes.truncate(qsizetype(got));
@@ -150,7 +142,7 @@ QString normalised(const QString &line, const FileDiff::Options &options)
 // Myers' greedy algorithm with the paper's tie-break, keeping the furthest points of every round to walk the
 // script back. Gives false when the trace would exceed its budget or the work was cancelled (`cancelled` says).
 bool greedyScript(const std::vector<int> &a, const std::vector<int> &b, std::vector<bool> &removed,
-                  std::vector<bool> &inserted, const FileDiff::CancelTest &isCancelled, bool &cancelled)
+                  std::vector<bool> &inserted, std::stop_token stop, bool &cancelled)
 {
     const int64_t n = int64_t(a.size()), m = int64_t(b.size());
     const int64_t max = n + m;
@@ -162,7 +154,7 @@ bool greedyScript(const std::vector<int> &a, const std::vector<int> &b, std::vec
     int64_t traceEntries = 0;
     int64_t finalD = -1;
     for (int64_t d = 0; d <= max; ++d) {
-        if ((d & 63) == 0 && isCancelled && isCancelled()) {
+        if ((d & 63) == 0 && stop.stop_requested()) {
             cancelled = true;
             return false;
         }
@@ -215,7 +207,7 @@ bool greedyScript(const std::vector<int> &a, const std::vector<int> &b, std::vec
 
 // Myers' linear-space refinement (middle snakes, divide and conquer): a shortest script in O(N + M) memory.
 bool linearScript(const std::vector<int> &a, const std::vector<int> &b, std::vector<bool> &removed,
-                  std::vector<bool> &inserted, const FileDiff::CancelTest &isCancelled)
+                  std::vector<bool> &inserted, std::stop_token stop)
 {
     struct Box
     {
@@ -259,7 +251,7 @@ bool linearScript(const std::vector<int> &a, const std::vector<int> &b, std::vec
         vb[size_t(offset + 1)] = 0;
         int64_t sx = -1, sy = 0, ex = 0, ey = 0;
         for (int64_t d = 0; d <= max && sx < 0; ++d) {
-            if ((++steps & 63) == 0 && isCancelled && isCancelled())
+            if ((++steps & 63) == 0 && stop.stop_requested())
                 return false;
             for (int64_t k = -d; k <= d; k += 2) {
                 int64_t x = (k == -d || (k != d && vf[size_t(offset + k - 1)] < vf[size_t(offset + k + 1)]))
@@ -353,8 +345,8 @@ QStringList FileDiff::lines(const QByteArray &bytes)
     return result;
 }
 
-FileDiff::Result FileDiff::compareLines(const QStringList &left, const QStringList &right, const Options &options,
-                                        const CancelTest &isCancelled)
+FileDiff::Comparison FileDiff::compareLines(const QStringList &left, const QStringList &right,
+                                            const Options &options, std::stop_token stop)
 {
     auto kept = std::make_shared<std::pair<QStringList, QStringList>>(left, right);
     std::vector<QStringView> a, b;
@@ -364,15 +356,16 @@ FileDiff::Result FileDiff::compareLines(const QStringList &left, const QStringLi
         a.emplace_back(line);
     for (const QString &line : kept->second)
         b.emplace_back(line);
-    Result result = compareLines(a, b, options, isCancelled);
+    Comparison result = compareLines(a, b, options, stop);
     result.storage = kept;
     return result;
 }
 
-FileDiff::Result FileDiff::compareLines(const std::vector<QStringView> &left, const std::vector<QStringView> &right,
-                                        const Options &options, const CancelTest &isCancelled)
+FileDiff::Comparison FileDiff::compareLines(const std::vector<QStringView> &left,
+                                            const std::vector<QStringView> &right, const Options &options,
+                                            std::stop_token stop)
 {
-    Result result;
+    Comparison result;
     // Each distinct (normalised) line gets a number; the script is computed over the numbers.
     const bool plain = !options.ignoreWhitespace && !options.ignoreCase;
     std::vector<QString> normalisedLines; // owns the keys when the options change the lines
@@ -389,18 +382,13 @@ FileDiff::Result FileDiff::compareLines(const std::vector<QStringView> &left, co
         auto keyOf = [&](size_t i) { return plain ? lines[i] : QStringView(normalisedLines[keyIndex + i]); };
         // The hashes read every line once, in order: computed on several threads; the table is filled here.
         std::vector<uint64_t> hashes(lines.size());
-        const size_t threads = std::clamp<size_t>(lines.size() / 65536, 1, 8);
-        std::vector<std::thread> workers;
-        const size_t step = (lines.size() + threads - 1) / threads;
-        auto hashRange = [&](size_t begin, size_t end) {
-            for (size_t i = begin; i < end; ++i)
+        const int threads = WorkerGroup::countFor(int64_t(lines.size() / 65536));
+        const size_t step = (lines.size() + size_t(threads) - 1) / size_t(threads);
+        WorkerGroup::run(threads, [&](int t) {
+            const size_t end = std::min(lines.size(), size_t(t + 1) * step);
+            for (size_t i = std::min(lines.size(), size_t(t) * step); i < end; ++i)
                 hashes[i] = LineNumbers::hashOf(keyOf(i));
-        };
-        for (size_t t = 1; t < threads; ++t)
-            workers.emplace_back(hashRange, std::min(lines.size(), t * step), std::min(lines.size(), (t + 1) * step));
-        hashRange(0, std::min(lines.size(), step));
-        for (auto &worker : workers)
-            worker.join();
+        });
         std::vector<int> ids;
         ids.reserve(lines.size());
         for (size_t i = 0; i < lines.size(); ++i)
@@ -409,8 +397,8 @@ FileDiff::Result FileDiff::compareLines(const std::vector<QStringView> &left, co
         return ids;
     };
     const std::vector<int> a = numbered(left);
-    if (isCancelled && isCancelled()) {
-        result.kind = Result::Kind::Cancelled;
+    if (stop.stop_requested()) {
+        result.kind = Comparison::Kind::Cancelled;
         return result;
     }
     const std::vector<int> b = numbered(right);
@@ -418,13 +406,13 @@ FileDiff::Result FileDiff::compareLines(const std::vector<QStringView> &left, co
         return result;
     std::vector<bool> removed(a.size(), false), inserted(b.size(), false);
     bool cancelled = false;
-    if (!greedyScript(a, b, removed, inserted, isCancelled, cancelled)) {
-        if (cancelled || !linearScript(a, b, removed, inserted, isCancelled)) {
-            result.kind = Result::Kind::Cancelled;
+    if (!greedyScript(a, b, removed, inserted, stop, cancelled)) {
+        if (cancelled || !linearScript(a, b, removed, inserted, stop)) {
+            result.kind = Comparison::Kind::Cancelled;
             return result;
         }
     }
-    result.kind = Result::Kind::Text;
+    result.kind = Comparison::Kind::Text;
     result.rows.reserve(qsizetype(std::max(a.size(), b.size())));
     size_t i = 0, j = 0;
     bool inChange = false;
@@ -455,23 +443,26 @@ FileDiff::Result FileDiff::compareLines(const std::vector<QStringView> &left, co
     return result;
 }
 
-std::optional<int64_t> FileDiff::firstDifference(const QString &left, const QString &right,
-                                                 const CancelTest &isCancelled)
+Result<std::optional<int64_t>> FileDiff::firstDifference(const QString &left, const QString &right,
+                                                         std::stop_token stop)
 {
-    Descriptor a(left), b(right);
-    if (a.fd < 0 || b.fd < 0)
-        return 0;
+    const FileDescriptor a = openForReading(left);
+    if (!a)
+        return Error::fromErrno(left);
+    const FileDescriptor b = openForReading(right);
+    if (!b)
+        return Error::fromErrno(right);
     std::vector<char> bufferA(static_cast<size_t>(chunkSize)), bufferB(static_cast<size_t>(chunkSize));
     int64_t offset = 0;
     for (;;) {
-        if (isCancelled && isCancelled())
-            return -1;
-        int64_t gotA = TextFile::readAt(a.fd, bufferA.data(), offset, chunkSize);
-        int64_t gotB = TextFile::readAt(b.fd, bufferB.data(), offset, chunkSize);
+        if (stop.stop_requested())
+            return Error::cancelled();
+        int64_t gotA = TextFile::readAt(a.get(), bufferA.data(), offset, chunkSize);
+        int64_t gotB = TextFile::readAt(b.get(), bufferB.data(), offset, chunkSize);
         gotA = std::max<int64_t>(gotA, 0);
         gotB = std::max<int64_t>(gotB, 0);
         if (gotA == 0 && gotB == 0)
-            return std::nullopt;
+            return std::optional<int64_t>();
         const int64_t common = std::min(gotA, gotB);
         if (gotA == gotB && std::memcmp(bufferA.data(), bufferB.data(), size_t(common)) == 0) {
             offset += gotA;
@@ -483,32 +474,37 @@ std::optional<int64_t> FileDiff::firstDifference(const QString &left, const QStr
             at += 4096;
         while (at < common && bufferA[size_t(at)] == bufferB[size_t(at)])
             ++at;
-        return offset + at;
+        return std::optional<int64_t>(offset + at);
     }
 }
 
-FileDiff::Result FileDiff::compare(const QString &left, const QString &right, const Options &options,
-                                   const CancelTest &isCancelled)
+FileDiff::Comparison FileDiff::compare(const QString &left, const QString &right, const Options &options,
+                                       std::stop_token stop)
 {
-    Result result;
+    Comparison result;
     const auto leftSize = regularFileSize(left);
     const auto rightSize = regularFileSize(right);
     if (!leftSize || !rightSize) {
-        result.kind = Result::Kind::Unreadable;
+        result.kind = Comparison::Kind::Unreadable;
         result.unreadable = leftSize ? right : left;
         return result;
     }
     auto binary = [&]() {
-        const auto difference = firstDifference(left, right, isCancelled);
-        Result r;
-        if (!difference)
-            return r; // identical
-        if (*difference < 0) {
-            r.kind = Result::Kind::Cancelled;
+        const auto difference = firstDifference(left, right, stop);
+        Comparison r;
+        if (!difference) {
+            if (difference.error().isCancelled()) {
+                r.kind = Comparison::Kind::Cancelled;
+            } else {
+                r.kind = Comparison::Kind::Unreadable;
+                r.unreadable = difference.error().path();
+            }
             return r;
         }
-        r.kind = Result::Kind::Binary;
-        r.firstDifference = *difference;
+        if (!*difference)
+            return r; // identical
+        r.kind = Comparison::Kind::Binary;
+        r.firstDifference = **difference;
         r.leftSize = *leftSize;
         r.rightSize = *rightSize;
         return r;
@@ -517,13 +513,13 @@ FileDiff::Result FileDiff::compare(const QString &left, const QString &right, co
         return binary();
     auto leftBytes = readWhole(left, *leftSize);
     if (!leftBytes) {
-        result.kind = Result::Kind::Unreadable;
+        result.kind = Comparison::Kind::Unreadable;
         result.unreadable = left;
         return result;
     }
     auto rightBytes = readWhole(right, *rightSize);
     if (!rightBytes) {
-        result.kind = Result::Kind::Unreadable;
+        result.kind = Comparison::Kind::Unreadable;
         result.unreadable = right;
         return result;
     }
@@ -540,31 +536,32 @@ FileDiff::Result FileDiff::compare(const QString &left, const QString &right, co
             at += 4096;
         while (at < common && leftBytes->at(at) == rightBytes->at(at))
             ++at;
-        result.kind = Result::Kind::Binary;
+        result.kind = Comparison::Kind::Binary;
         result.firstDifference = at;
         result.leftSize = *leftSize;
         result.rightSize = *rightSize;
         return result;
     }
-    if (isCancelled && isCancelled()) {
-        result.kind = Result::Kind::Cancelled;
+    if (stop.stop_requested()) {
+        result.kind = Comparison::Kind::Cancelled;
         return result;
     }
     auto texts = std::make_shared<std::pair<QString, QString>>(TextToolsUtf8::decode(*leftBytes),
                                                                TextToolsUtf8::decode(*rightBytes));
     leftBytes.reset();
     rightBytes.reset();
-    if (isCancelled && isCancelled()) {
-        result.kind = Result::Kind::Cancelled;
+    if (stop.stop_requested()) {
+        result.kind = Comparison::Kind::Cancelled;
         return result;
     }
-    result = compareLines(lineViews(texts->first), lineViews(texts->second), options, isCancelled);
+    result = compareLines(lineViews(texts->first), lineViews(texts->second), options, stop);
     result.storage = texts;
     return result;
 }
 
-QList<FileDiff::Row> FileDiff::folded(const QList<Row> &rows, int context)
+FileDiff::Comparison FileDiff::folded(const Comparison &comparison, int context)
 {
+    const QList<Row> &rows = comparison.rows;
     const qsizetype n = rows.size();
     std::vector<bool> keep(size_t(n), false);
     for (qsizetype i = 0; i < n; ++i) {
@@ -580,7 +577,7 @@ QList<FileDiff::Row> FileDiff::folded(const QList<Row> &rows, int context)
     for (qsizetype i = 0; i < n; ++i) {
         if (keep[size_t(i)]) {
             if (run > 0)
-                out.append(Row { Row::Kind::Skipped, run, std::nullopt, std::nullopt, QString() });
+                out.append(Row { Row::Kind::Skipped, run, std::nullopt, std::nullopt, QStringView() });
             run = 0;
             out.append(rows[i]);
         } else {
@@ -588,6 +585,8 @@ QList<FileDiff::Row> FileDiff::folded(const QList<Row> &rows, int context)
         }
     }
     if (run > 0)
-        out.append(Row { Row::Kind::Skipped, run, std::nullopt, std::nullopt, QString() });
-    return out;
+        out.append(Row { Row::Kind::Skipped, run, std::nullopt, std::nullopt, QStringView() });
+    Comparison result = comparison; // shares the texts that the rows view
+    result.rows = std::move(out);
+    return result;
 }

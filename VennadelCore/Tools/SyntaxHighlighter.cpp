@@ -201,13 +201,6 @@ QList<SyntaxHighlighter::Language> SyntaxHighlighter::allLanguages()
              Language::Json,  Language::Yaml,  Language::Ini,    Language::Log };
 }
 
-QString SyntaxHighlighter::kindName(Kind kind)
-{
-    static const char *const names[] = { "keyword", "string",  "number", "comment", "key",
-                                         "error",   "warning", "info",   "debug",   "timestamp" };
-    return QString::fromLatin1(names[int(kind)]);
-}
-
 std::optional<SyntaxHighlighter::Language> SyntaxHighlighter::language(const QString &fileName)
 {
     static const QHash<QString, Language> byExtension = [] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/EnumNames.h"
+
 #include <QList>
 #include <QString>
 
@@ -17,6 +19,12 @@ class SyntaxHighlighter
 public:
     enum class Language { Swift, CLike, Python, Shell, Ruby, Json, Yaml, Ini, Log };
     enum class Kind { Keyword, String, Number, Comment, Key, Error, Warning, Info, Debug, Timestamp };
+    static constexpr EnumName<Kind> kindNames[] = {
+        { Kind::Keyword, "keyword" }, { Kind::String, "string" },   { Kind::Number, "number" },
+        { Kind::Comment, "comment" }, { Kind::Key, "key" },         { Kind::Error, "error" },
+        { Kind::Warning, "warning" }, { Kind::Info, "info" },       { Kind::Debug, "debug" },
+        { Kind::Timestamp, "timestamp" },
+    };
 
     // A span of the text, counted in UTF-16 units as QString positions are.
     struct Token
@@ -34,8 +42,9 @@ public:
     };
 
     static QList<Language> allLanguages();
-    // A stable lower-case name of a kind ("keyword", "string", ...), for themes and tests.
-    static QString kindName(Kind kind);
+    // A stable lower-case name of a kind ("keyword", "string", ...), for themes and tests, and back.
+    static QString kindName(Kind kind) { return enumName<Kind>(kindNames, kind); }
+    static std::optional<Kind> kindFromName(QStringView name) { return enumFromName<Kind>(kindNames, name); }
 
     static std::optional<Language> language(const QString &fileName);
     static QList<Token> tokens(const QString &text, Language language);

@@ -1,9 +1,9 @@
 #include "Tools/TextFile.h"
 
+#include "Base/NativePath.h"
+#include "Base/WorkerGroup.h"
 #include "Config/CoreText.h"
 #include "Tools/TextLineIndex.h"
-
-#include <QFile>
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
@@ -15,7 +15,6 @@
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 #if defined(__SSE2__)
@@ -116,8 +115,9 @@ std::vector<char> &scratchBuffer()
     return buffer;
 }
 
-// Appends the offset after every line feed of data[0, length) (plus `base`), 64 bytes at a time.
-void collectStarts(const char *data, int64_t length, int64_t base, std::vector<int64_t> &starts)
+// Gives `add` the offset after every line feed of data[0, length) (plus `base`), in order, 64 bytes at a time.
+template <typename Emit>
+void collectStarts(const char *data, int64_t length, int64_t base, Emit &&add)
 {
     int64_t i = 0;
 #if defined(__SSE2__)
@@ -130,7 +130,7 @@ void collectStarts(const char *data, int64_t length, int64_t base, std::vector<i
         const uint64_t m3 = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(block + 3), lf)));
         uint64_t mask = m0 | (m1 << 16) | (m2 << 32) | (m3 << 48);
         while (mask) {
-            starts.push_back(base + i + __builtin_ctzll(mask) + 1);
+            add(base + i + __builtin_ctzll(mask) + 1);
             mask &= mask - 1;
         }
     }
@@ -142,46 +142,38 @@ void collectStarts(const char *data, int64_t length, int64_t base, std::vector<i
         if (!hit)
             break;
         const char *lf = static_cast<const char *>(hit);
-        starts.push_back(base + (lf - data) + 1);
+        add(base + (lf - data) + 1);
         p = lf + 1;
     }
 }
 
 } // namespace
 
-std::shared_ptr<TextFile> TextFile::open(const QString &path, QString *error)
+Result<std::shared_ptr<TextFile>> TextFile::open(const QString &path)
 {
     // Opened without blocking, so a FIFO without a writer can't hold the caller forever (it reads as empty).
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        if (error)
-            *error = CoreText::format(CoreText::tr("The file “%@” couldn’t be opened because there is no such file."),
-                                      { path });
-        return nullptr;
-    }
-    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    FileDescriptor fd(::open(NativePath::encode(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!fd)
+        return Error(errno, path,
+                     CoreText::format(CoreText::tr("The file “%@” couldn’t be opened because there is no such file."),
+                                      { NativePath::displayText(path) }));
+    if (const int flags = ::fcntl(fd.get(), F_GETFL); flags >= 0)
+        ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
     std::shared_ptr<TextFile> file(new TextFile);
     file->m_path = path;
-    file->m_descriptor = fd;
     struct stat info;
-    if (::fstat(fd, &info) == 0) {
+    if (::fstat(fd.get(), &info) == 0) {
         file->m_inode = uint64_t(info.st_ino);
         file->m_device = uint64_t(info.st_dev);
     }
+    file->m_descriptor = std::move(fd);
     return file;
-}
-
-TextFile::~TextFile()
-{
-    if (m_descriptor >= 0)
-        ::close(m_descriptor);
 }
 
 int64_t TextFile::size() const
 {
     struct stat info;
-    if (::fstat(m_descriptor, &info) != 0)
+    if (::fstat(m_descriptor.get(), &info) != 0)
         return 0;
     return int64_t(info.st_size);
 }
@@ -189,7 +181,7 @@ int64_t TextFile::size() const
 bool TextFile::isStillAtItsPath() const
 {
     struct stat info;
-    if (::stat(QFile::encodeName(m_path).constData(), &info) != 0)
+    if (::stat(NativePath::encode(m_path).constData(), &info) != 0)
         return false;
     return uint64_t(info.st_ino) == m_inode && uint64_t(info.st_dev) == m_device;
 }
@@ -197,7 +189,7 @@ bool TextFile::isStillAtItsPath() const
 TextFile::Change TextFile::change(int64_t knownSize) const
 {
     struct stat info;
-    if (::stat(QFile::encodeName(m_path).constData(), &info) != 0)
+    if (::stat(NativePath::encode(m_path).constData(), &info) != 0)
         return Change::Gone;
     if (uint64_t(info.st_ino) != m_inode || uint64_t(info.st_dev) != m_device)
         return Change::Replaced;
@@ -244,86 +236,97 @@ QByteArray TextFile::read(int64_t begin, int64_t end) const
     return bytes;
 }
 
-std::vector<int64_t> TextFile::lineStarts(int64_t from, int64_t to, const CancelTest &isCancelled) const
+std::vector<int64_t> TextFile::lineStarts(int64_t from, int64_t to, std::stop_token stop) const
 {
     std::vector<int64_t> starts;
     std::vector<char> &buffer = scratchBuffer();
     int64_t position = std::max<int64_t>(from, 0);
-    while (position < to && !(isCancelled && isCancelled())) {
+    while (position < to && !stop.stop_requested()) {
         const int64_t length = std::min(chunkSize, to - position);
         const int64_t got = readInto(buffer.data(), position, length);
         if (got <= 0)
             break;
-        collectStarts(buffer.data(), got, position, starts);
+        collectStarts(buffer.data(), got, position, [&](int64_t start) { starts.push_back(start); });
         position += got;
     }
     return starts;
 }
 
-int64_t TextFile::indexLines(int64_t from, int64_t to, TextLineIndex &index, const CancelTest &isCancelled) const
+int64_t TextFile::indexLines(int64_t from, int64_t to, TextLineIndex &index, std::stop_token stop) const
 {
     const int64_t begin = std::max<int64_t>(from, 0);
     if (begin >= to)
         return begin;
-    const int64_t total = (to - begin + chunkSize - 1) / chunkSize;
+    const int64_t total = (to - begin + scanPiece - 1) / scanPiece;
     if (total == 1) {
         // A small range (the tail of a growing log) is scanned here, without helper threads.
-        if (isCancelled && isCancelled())
+        if (stop.stop_requested())
             return begin;
         std::vector<char> &buffer = scratchBuffer();
         const int64_t got = readInto(buffer.data(), begin, to - begin);
         if (got <= 0)
             return begin;
-        std::vector<int64_t> starts;
-        collectStarts(buffer.data(), got, begin, starts);
-        for (int64_t start : starts)
-            index.append(start);
+        collectStarts(buffer.data(), got, begin, [&](int64_t start) { index.append(start); });
         return begin + got;
     }
-    const int workers = int(std::clamp<int64_t>(std::min<int64_t>(std::thread::hardware_concurrency(), total), 1, 8));
+    const int workers = WorkerGroup::countFor(total);
     const int ring = workers * 2;
     struct Slot
     {
-        std::vector<int64_t> starts;
+        TextLineIndex::Segment segment;
         int64_t begin = 0;
         int64_t length = 0;
         int64_t got = 0;
+        int64_t noted = 0; // the segment's bytes reported to the index
         bool ready = false;
     };
     std::vector<Slot> pending(static_cast<size_t>(ring));
     std::mutex lock;
     std::condition_variable changed;
     int64_t next = 0, consumed = 0;
-    bool stop = false;
-    // Workers read and scan chunks ahead (at most `ring` chunks in flight); this thread adds them to the index
-    // in file order as they become ready.
-    auto work = [&] {
+    bool finished = false;
+    // Workers read pieces ahead (at most `ring` in flight), each into a compact segment; this thread hands them
+    // to the index in file order as they become ready.
+    auto work = [&](int, std::stop_token) {
         std::vector<char> buffer(256 * 1024);
         for (;;) {
-            int64_t segment;
+            int64_t piece;
             {
                 std::unique_lock guard(lock);
-                changed.wait(guard, [&] { return stop || next >= total || next < consumed + ring; });
-                if (stop || next >= total)
+                changed.wait(guard, [&] { return finished || next >= total || next < consumed + ring; });
+                if (finished || next >= total)
                     return;
-                segment = next++;
+                piece = next++;
             }
-            Slot &slot = pending[static_cast<size_t>(segment % ring)];
-            slot.starts.clear();
-            slot.begin = begin + segment * chunkSize;
-            slot.length = std::min(chunkSize, to - slot.begin);
+            Slot &slot = pending[static_cast<size_t>(piece % ring)];
+            slot.segment = {};
+            slot.begin = begin + piece * scanPiece;
+            slot.length = std::min(scanPiece, to - slot.begin);
             slot.got = 0;
+            slot.noted = 0;
+            auto report = [&] {
+                const int64_t now = int64_t(slot.segment.memoryBytes());
+                index.noteScanBytes(now - slot.noted);
+                slot.noted = now;
+            };
             // Read in pieces that stay in the processor's cache while they are scanned.
             while (slot.got < slot.length) {
                 const int64_t want = std::min<int64_t>(int64_t(buffer.size()), slot.length - slot.got);
                 const int64_t got = readInto(buffer.data(), slot.begin + slot.got, want);
                 if (got <= 0)
                     break;
-                collectStarts(buffer.data(), got, slot.begin + slot.got, slot.starts);
+                collectStarts(buffer.data(), got, slot.begin + slot.got,
+                              [&](int64_t start) { slot.segment.append(start); });
+                report();
                 slot.got += got;
                 if (got < want)
                     break;
             }
+            // The exact copy is made before the grown one goes: both are held for that moment.
+            index.noteScanBytes(int64_t(slot.segment.exactBytes()));
+            slot.segment.shrink();
+            index.noteScanBytes(-int64_t(slot.segment.exactBytes()));
+            report();
             {
                 std::lock_guard guard(lock);
                 slot.ready = true;
@@ -331,22 +334,22 @@ int64_t TextFile::indexLines(int64_t from, int64_t to, TextLineIndex &index, con
             changed.notify_all();
         }
     };
-    std::vector<std::thread> threads;
-    for (int i = 0; i < workers; ++i)
-        threads.emplace_back(work);
+    WorkerGroup group;
+    group.start(workers, work);
     int64_t position = begin;
-    for (int64_t segment = 0; segment < total; ++segment) {
-        if (isCancelled && isCancelled())
+    for (int64_t piece = 0; piece < total; ++piece) {
+        if (stop.stop_requested())
             break;
-        Slot &slot = pending[static_cast<size_t>(segment % ring)];
+        Slot &slot = pending[static_cast<size_t>(piece % ring)];
         {
             std::unique_lock guard(lock);
             changed.wait(guard, [&] { return slot.ready; });
         }
         if (slot.got <= 0)
             break;
-        for (int64_t start : slot.starts)
-            index.append(start);
+        index.append(std::move(slot.segment));
+        index.noteScanBytes(-slot.noted);
+        slot.segment = {};
         position = slot.begin + slot.got;
         const bool shortRead = slot.got < slot.length; // the file ended (or shrank) here
         {
@@ -360,26 +363,29 @@ int64_t TextFile::indexLines(int64_t from, int64_t to, TextLineIndex &index, con
     }
     {
         std::lock_guard guard(lock);
-        stop = true;
+        finished = true;
     }
     changed.notify_all();
-    for (auto &thread : threads)
-        thread.join();
+    group.join();
+    // Segments read ahead but not taken are dropped with their slots.
+    for (const Slot &slot : pending)
+        if (slot.ready)
+            index.noteScanBytes(-slot.noted);
     return position;
 }
 
 std::optional<TextFile::ByteRange> TextFile::find(const QString &text, int64_t from, bool backward, bool matchCase,
-                                                  const CancelTest &isCancelled) const
+                                                  std::stop_token stop) const
 {
     QByteArray needle = text.normalized(QString::NormalizationForm_C).toUtf8();
     if (!matchCase)
         for (char &c : needle)
             c = lowerAscii(c);
-    return findBytes(needle, from, backward, matchCase, isCancelled);
+    return findBytes(needle, from, backward, matchCase, stop);
 }
 
 std::optional<TextFile::ByteRange> TextFile::findBytes(const QByteArray &needle, int64_t from, bool backward,
-                                                       bool matchCase, const CancelTest &isCancelled) const
+                                                       bool matchCase, std::stop_token stop) const
 {
     const int64_t n = needle.size();
     if (n == 0)
@@ -394,7 +400,7 @@ std::optional<TextFile::ByteRange> TextFile::findBytes(const QByteArray &needle,
     const int64_t fileSize = size();
     if (!backward) {
         int64_t position = std::max<int64_t>(from, 0);
-        while (position < fileSize && !(isCancelled && isCancelled())) {
+        while (position < fileSize && !stop.stop_requested()) {
             const int64_t length = std::min(window, fileSize - position);
             const int64_t got = readInto(buffer, position, length);
             if (got <= 0)
@@ -409,7 +415,7 @@ std::optional<TextFile::ByteRange> TextFile::findBytes(const QByteArray &needle,
         return std::nullopt;
     }
     int64_t end = std::min(fileSize, from + n - 1);
-    while (end > 0 && !(isCancelled && isCancelled())) {
+    while (end > 0 && !stop.stop_requested()) {
         const int64_t begin = std::max<int64_t>(0, end - window);
         const int64_t got = readInto(buffer, begin, end - begin);
         if (got >= n) {
@@ -427,9 +433,9 @@ std::optional<TextFile::ByteRange> TextFile::findBytes(const QByteArray &needle,
     return std::nullopt;
 }
 
-std::optional<TextFile::ByteRange> TextFile::findRegularExpression(const QString &pattern, int64_t from, bool matchCase,
-                                                                   const CancelTest &isCancelled, QString *error,
-                                                                   int64_t maxMatchLength) const
+Result<std::optional<TextFile::ByteRange>> TextFile::findRegularExpression(const QString &pattern, int64_t from,
+                                                                           bool matchCase, std::stop_token stop,
+                                                                           int64_t maxMatchLength) const
 {
     const QByteArray utf8 = pattern.toUtf8();
     int code = 0;
@@ -440,12 +446,9 @@ std::optional<TextFile::ByteRange> TextFile::findRegularExpression(const QString
     pcre2_code *compiled = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(utf8.constData()), PCRE2_SIZE(utf8.size()),
                                          options, &code, &errorOffset, nullptr);
     if (!compiled) {
-        if (error) {
-            PCRE2_UCHAR message[256];
-            pcre2_get_error_message(code, message, sizeof message);
-            *error = QString::fromUtf8(reinterpret_cast<const char *>(message));
-        }
-        return std::nullopt;
+        PCRE2_UCHAR message[256];
+        pcre2_get_error_message(code, message, sizeof message);
+        return Error(EINVAL, QString(), QString::fromUtf8(reinterpret_cast<const char *>(message)));
     }
     std::unique_ptr<pcre2_code, void (*)(pcre2_code *)> codeOwner(compiled, pcre2_code_free);
     pcre2_jit_compile(compiled, PCRE2_JIT_COMPLETE);
@@ -460,11 +463,11 @@ std::optional<TextFile::ByteRange> TextFile::findRegularExpression(const QString
     const int64_t fileSize = size();
     std::vector<char> buffer(size_t(chunkSize + overlap));
     int64_t position = std::max<int64_t>(from, 0);
-    while (position < fileSize && !(isCancelled && isCancelled())) {
+    while (position < fileSize && !stop.stop_requested()) {
         const int64_t length = std::min(chunkSize + overlap, fileSize - position);
         const int64_t got = readInto(buffer.data(), position, length);
         if (got <= 0)
-            return std::nullopt;
+            return std::optional<ByteRange>();
         const bool atEnd = position + got >= fileSize;
         uint32_t flags = 0;
         if (position > 0 && read(position - 1, position) != QByteArray("\n"))
@@ -477,13 +480,13 @@ std::optional<TextFile::ByteRange> TextFile::findRegularExpression(const QString
             const PCRE2_SIZE *ovector = pcre2_get_ovector_pointer(match);
             const int64_t begin = int64_t(ovector[0]);
             if (atEnd || begin < chunkSize)
-                return ByteRange { position + begin, position + int64_t(ovector[1]) };
+                return std::optional<ByteRange>(ByteRange { position + begin, position + int64_t(ovector[1]) });
         } else if (rc != PCRE2_ERROR_NOMATCH) {
-            return std::nullopt; // a match limit: treated as no match rather than a stall
+            return std::optional<ByteRange>(); // a match limit: treated as no match rather than a stall
         }
         if (atEnd)
-            return std::nullopt;
+            return std::optional<ByteRange>();
         position += chunkSize;
     }
-    return std::nullopt;
+    return std::optional<ByteRange>();
 }

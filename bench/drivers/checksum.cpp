@@ -1,9 +1,9 @@
 // bench_checksum ALGORITHM FILE...      prints "digest  path" per file in sha256sum's form, files hashed in parallel
 // bench_checksum --check ALGORITHM SUMS verifies a checksum file inside its folder; prints "path: OK|FAILED"
+#include "Base/NativePath.h"
 #include "Tools/Checksum.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cstdio>
 #include <mutex>
@@ -21,26 +21,29 @@ int main(int argc, char **argv)
     if (!algorithm)
         return 2;
     if (check) {
-        QFile file(QFile::decodeName(argv[first + 1]));
+        const QByteArray sums(argv[first + 1]);
+        QFile file(QString::fromLocal8Bit(sums));
         if (!file.open(QIODevice::ReadOnly))
             return 1;
-        const QString folder = QFileInfo(file.fileName()).absolutePath();
+        const qsizetype slash = sums.lastIndexOf('/');
+        const QString folder = slash < 0 ? QStringLiteral(".") : NativePath::decode(sums.left(slash + 1));
         int failed = 0;
-        for (const Checksum::Line &line : Checksum::parse(QString::fromUtf8(file.readAll()))) {
+        for (const Checksum::Line &line : Checksum::parse(file.readAll())) {
             const bool ok = Checksum::verify(folder, line, *algorithm) == Checksum::Verdict::Matches;
             failed += ok ? 0 : 1;
-            std::printf("%s: %s\n", line.path.toUtf8().constData(), ok ? "OK" : "FAILED");
+            std::printf("%s: %s\n", NativePath::encode(line.path).constData(), ok ? "OK" : "FAILED");
         }
         return failed == 0 ? 0 : 1;
     }
     QStringList paths;
     for (int i = first + 1; i < argc; ++i)
-        paths << QFile::decodeName(argv[i]);
+        paths << NativePath::decode(argv[i]);
     std::vector<std::optional<QString>> digests(size_t(paths.size()));
     std::mutex lock;
-    Checksum::computeAll(paths, *algorithm, 0, {}, [&](int index, const std::optional<QString> &digest) {
+    Checksum::computeAll(paths, *algorithm, {}, [&](int index, const Result<QString> &digest) {
         std::lock_guard guard(lock);
-        digests[size_t(index)] = digest;
+        if (digest)
+            digests[size_t(index)] = *digest;
     });
     QList<Checksum::Line> lines;
     for (qsizetype i = 0; i < paths.size(); ++i) {
@@ -48,7 +51,7 @@ int main(int argc, char **argv)
             return 1;
         lines.append({ *digests[size_t(i)], paths[i] });
     }
-    const QByteArray out = Checksum::format(lines).toUtf8();
+    const QByteArray out = Checksum::format(lines);
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
     return 0;
 }

@@ -11,13 +11,13 @@ int main(int argc, char **argv)
         return 2;
     const auto result = FileDiff::compare(QFile::decodeName(argv[1]), QFile::decodeName(argv[2]), {});
     switch (result.kind) {
-    case FileDiff::Result::Kind::Identical:
+    case FileDiff::Comparison::Kind::Identical:
         std::printf("identical\n");
         return 0;
-    case FileDiff::Result::Kind::Binary:
+    case FileDiff::Comparison::Kind::Binary:
         std::printf("binary %lld\n", static_cast<long long>(result.firstDifference));
         return 0;
-    case FileDiff::Result::Kind::Text: {
+    case FileDiff::Comparison::Kind::Text: {
         long long removed = 0, added = 0;
         for (const auto &row : result.rows) {
             removed += row.kind == FileDiff::Row::Kind::Removed;

@@ -16,7 +16,7 @@ int main(int argc, char **argv)
     const QString path = QFile::decodeName(argv[1]);
     const auto language =
         SyntaxHighlighter::language(QFileInfo(argc > 2 ? QFile::decodeName(argv[2]) : path).fileName());
-    auto file = TextFile::open(path);
+    auto file = TextFile::open(path).valueOr(nullptr);
     if (!file || !language)
         return 1;
     // The rules are compiled on first use, once per process; that is not a line's cost.

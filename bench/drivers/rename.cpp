@@ -52,7 +52,7 @@ int main(int argc, char **argv)
     for (const BatchRename &state : states) {
         QElapsedTimer clock;
         clock.start();
-        const QStringList names = state.newNames(items);
+        const QStringList names = state.newNames(items).names;
         const double namesMs = double(clock.nsecsElapsed()) / 1e6;
         const auto problems = BatchRename::problems(batch, names);
         if (std::getenv("BENCH_VERBOSE"))

@@ -47,7 +47,7 @@ int main(int argc, char **argv)
         std::fclose(out);
         return 0;
     }
-    auto file = TextFile::open(path);
+    auto file = TextFile::open(path).valueOr(nullptr);
     if (!file)
         return 1;
     if (command == "index") {

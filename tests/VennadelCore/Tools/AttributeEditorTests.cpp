@@ -1,6 +1,7 @@
 #include "Tools/AttributeEditor.h"
 #include "Tools/AttributeSummary.h"
 
+#include "Base/NativePath.h"
 #include "Support/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <stop_token>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -26,7 +28,7 @@ FileAttributes attributes(const QString &path)
 mode_t modeOf(const QString &path)
 {
     struct stat info;
-    ::lstat(QFile::encodeName(path).constData(), &info);
+    ::lstat(NativePath::encode(path).constData(), &info);
     return info.st_mode & 07777;
 }
 
@@ -66,7 +68,7 @@ TEST(AttributeEditor, TimesOwnerAndSetUidAfterChown)
         GTEST_SKIP() << "needs root to give files away";
     TempTree tree;
     const QString file = tree.file("f");
-    ::chmod(QFile::encodeName(file).constData(), 04755);
+    ::chmod(NativePath::encode(file).constData(), 04755);
     const FileAttributes before = attributes(file);
     AttributeChange change;
     change.owner = 12345;
@@ -84,7 +86,7 @@ TEST(AttributeEditor, SymbolicLinksAreNeverFollowed)
 {
     TempTree tree;
     const QString target = tree.file("target");
-    ::chmod(QFile::encodeName(target).constData(), 0600);
+    ::chmod(NativePath::encode(target).constData(), 0600);
     const QString link = tree.symlink("link", target);
     AttributeChange change;
     change.permissions = { { PermissionBit::OthersRead, true } };
@@ -102,7 +104,7 @@ TEST(AttributeEditor, RecursiveWalkAndFailures)
     tree.file("d/.hidden");
     tree.file("d/sub/x");
     const QString outside = tree.file("outside");
-    ::chmod(QFile::encodeName(outside).constData(), 0600);
+    ::chmod(NativePath::encode(outside).constData(), 0600);
     tree.symlink("d/sub/out", tree.root()); // a link inside: changed as an item, not entered
     const QString topLink = tree.symlink("toplink", folder);
     AttributeChange change;
@@ -120,7 +122,48 @@ TEST(AttributeEditor, RecursiveWalkAndFailures)
     AttributeChange created;
     created.created = FileAttributes::Time { 1, 0 };
     EXPECT_EQ(AttributeEditor::apply(created, { outside }, false).size(), 1);
-    EXPECT_EQ(AttributeEditor::apply(change, { folder }, true, [] { return true; }).size(), 0);
+    std::stop_source stopped;
+    stopped.request_stop();
+    AttributeChange others;
+    others.permissions = { { PermissionBit::OthersWrite, true } };
+    EXPECT_EQ(AttributeEditor::apply(others, { folder }, true, stopped.get_token()).size(), 0);
+    for (const char *path : { "d", "d/.hidden", "d/sub", "d/sub/x" })
+        EXPECT_FALSE(modeOf(tree.path(path)) & 02) << path; // stopped before the first item
+}
+
+TEST(AttributeEditor, NamesThatAreNotUtf8ReachTheirOwnItem)
+{
+    // Each name is created beside the item a lossy conversion of it would reach; only the named one changes.
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        { "caf\xE9", "caf\xEF\xBF\xBD" }, // a Latin-1 byte beside U+FFFD's UTF-8
+        { "\xFF\xFE", "??" },
+        { "d\xC3(", "d\xEF\xBF\xBD(" },
+    };
+    for (const bool recursive : { false, true }) {
+        TempTree tree;
+        const QString folder = tree.folder("f");
+        for (const auto &[name, lossy] : cases) {
+            tree.file(QStringLiteral("f/") + NativePath::decode(lossy));
+            const QString path = tree.file(QStringLiteral("f/") + NativePath::decode(name));
+            ASSERT_EQ(::chmod(NativePath::encode(path).constData(), 0600), 0);
+            ::chmod(NativePath::encode(tree.path(QStringLiteral("f/") + NativePath::decode(lossy))).constData(), 0600);
+        }
+        AttributeChange change;
+        change.permissions = { { PermissionBit::GroupRead, true } };
+        change.modified = FileAttributes::Time { 1000000000, 0 };
+        QStringList paths;
+        for (const auto &[name, lossy] : cases)
+            paths << tree.path(QStringLiteral("f/") + NativePath::decode(name));
+        const auto failures = AttributeEditor::apply(change, recursive ? QStringList { folder } : paths, recursive);
+        EXPECT_TRUE(failures.isEmpty()) << (failures.isEmpty() ? "" : failures[0].path.toStdString());
+        for (const auto &[name, lossy] : cases) {
+            const QString path = tree.path(QStringLiteral("f/") + NativePath::decode(name));
+            EXPECT_EQ(modeOf(path), 0640u) << name.toStdString();
+            EXPECT_EQ(attributes(path).modified.seconds, 1000000000) << name.toStdString();
+            EXPECT_EQ(modeOf(tree.path(QStringLiteral("f/") + NativePath::decode(lossy))), recursive ? 0640u : 0600u)
+                << lossy.toStdString();
+        }
+    }
 }
 
 TEST(AttributeEditor, FlagsAreNeverAskedOfSpecialFiles)
@@ -129,7 +172,7 @@ TEST(AttributeEditor, FlagsAreNeverAskedOfSpecialFiles)
     // a driver and nothing blocks.
     TempTree tree;
     const QString fifo = tree.path("pipe");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(NativePath::encode(fifo).constData(), 0600), 0);
     AttributeChange change;
     change.flags = { { FileFlag::NoDump, true } };
     change.permissions = { { PermissionBit::GroupRead, true } };
@@ -144,7 +187,7 @@ TEST(AttributeEditor, ImmutableIsClearedLastAfterTheFailedChmod)
 {
     TempTree tree;
     const QString file = tree.file("f");
-    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
+    const int fd = ::open(NativePath::encode(file).constData(), O_RDONLY);
     int flags = 0;
     const bool supported = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
     int locked = flags | FS_IMMUTABLE_FL;
@@ -165,8 +208,8 @@ TEST(AttributeEditor, ImmutableIsClearedLastAfterTheFailedChmod)
 TEST(AttributeEditor, FolderSwappedForALinkDuringTheWalkIsNotFollowed)
 {
     // Someone who can write inside the tree replaces a folder by a link to a folder outside it while the walk
-    // runs. The walk polls `isCancelled` before each item; the test swaps there, just before d/a/sub, after d/a
-    // was changed and listed.
+    // runs. The walk reports each item just before it changes it; the test swaps there, just before d/a/sub,
+    // after d/a was changed and listed.
     struct Case
     {
         const char *name;
@@ -183,20 +226,20 @@ TEST(AttributeEditor, FolderSwappedForALinkDuringTheWalkIsNotFollowed)
         tree.file("outside/sub/x");
         const char *outside[] = { "outside", "outside/sub", "outside/sub/x" };
         for (const char *path : outside)
-            ::chmod(QFile::encodeName(tree.path(path)).constData(), 0700);
+            ::chmod(NativePath::encode(tree.path(path)).constData(), 0700);
         int polls = 0;
-        auto swap = [&] {
+        auto swap = [&](const QString &) {
             if (++polls == 3) { // before d, d/a, then d/a/sub
-                const QByteArray from = QFile::encodeName(tree.path(c.swapped));
-                EXPECT_EQ(::rename(from.constData(), QFile::encodeName(tree.path("moved")).constData()), 0);
-                EXPECT_EQ(::symlink(QFile::encodeName(tree.path(c.twin)).constData(), from.constData()), 0);
+                const QByteArray from = NativePath::encode(tree.path(c.swapped));
+                EXPECT_EQ(::rename(from.constData(), NativePath::encode(tree.path("moved")).constData()), 0);
+                EXPECT_EQ(::symlink(NativePath::encode(tree.path(c.twin)).constData(), from.constData()), 0);
             }
-            return false;
         };
         AttributeChange change;
         change.permissions = { { PermissionBit::GroupWrite, true } };
         change.modified = FileAttributes::Time { 1234, 0 };
-        EXPECT_EQ(AttributeEditor::apply(change, { tree.path("d") }, true, swap), QList<AttributeEditor::Failure> {});
+        EXPECT_EQ(AttributeEditor::apply(change, { tree.path("d") }, true, {}, swap),
+                  QList<AttributeEditor::Failure> {});
         EXPECT_GE(polls, 3);
         for (const char *path : outside) {
             EXPECT_EQ(modeOf(tree.path(path)), 0700u) << path;

@@ -1,5 +1,6 @@
 #include "Tools/BatchRename.h"
 
+#include "Base/NativePath.h"
 #include "Support/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,8 @@ namespace {
 
 QString renamed(const BatchRename &r, const QString &name, int64_t index = 0)
 {
-    BatchRename::PatternError error;
-    const auto result = r.newName({ name, QStringLiteral("/home/u/Photos"), std::nullopt }, index, &error);
-    return result ? *result : QStringLiteral("!") + error.description();
+    const auto result = r.newName({ name, QStringLiteral("/home/u/Photos"), std::nullopt }, index);
+    return result ? *result : QStringLiteral("!") + result.error().text();
 }
 
 BatchRename withPattern(const QString &pattern)
@@ -88,21 +88,22 @@ TEST(BatchRename, NewNamesOfAWholeBatch)
     r.isRegularExpression = true;
     r.search = "IMG_(\\d+)";
     r.replacement = "p$1";
-    const QStringList names = r.newNames(items);
+    const QStringList names = r.newNames(items).names;
     ASSERT_EQ(names.size(), 5000);
     EXPECT_EQ(names[0], "0001-p0.jpg");
     EXPECT_EQ(names[4999], "5000-p4999.jpg");
-    std::optional<BatchRename::PatternError> error;
-    EXPECT_EQ(withPattern("[Q]").newNames(items, &error)[7], QString());
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->token, "Q");
+    const BatchRename::Preview failed = withPattern("[Q]").newNames(items);
+    EXPECT_EQ(failed.names[7], QString());
+    ASSERT_TRUE(failed.firstError);
+    EXPECT_EQ(failed.firstError->text(), "Unknown placeholder [Q]");
+    EXPECT_EQ(failed.firstError->code(), Error::InvalidName);
 }
 
 TEST(BatchRename, DatesAreLocalComponents)
 {
     BatchRename r = withPattern(QStringLiteral("[Y]-[M]-[D]_[h].[m].[s]"));
     const QDateTime when(QDate(2024, 3, 9), QTime(7, 5, 4), Qt::LocalTime);
-    EXPECT_EQ(r.newName({ "a", "/x", when }, 0), QStringLiteral("2024-03-09_07.05.04"));
+    EXPECT_EQ(r.newName({ "a", "/x", when }, 0).valueOr({}), QStringLiteral("2024-03-09_07.05.04"));
 }
 
 TEST(BatchRename, SearchReplaceAndCase)
@@ -163,7 +164,7 @@ TEST(BatchRename, ProblemsNeverLetARenameOverwrite)
     // b.txt leaves, but "B.TXT" is another file here: it must not be replaced.
     EXPECT_EQ(BatchRename::problems({ a, b }, { "B.TXT", "d.txt" }), (Map { { 0, Problem::Taken } }));
     // "linked" is another name of c.txt's file, not c.txt itself: renaming a.txt onto it would drop that name.
-    ASSERT_EQ(::link(QFile::encodeName(c).constData(), QFile::encodeName(tree.path("linked")).constData()), 0);
+    ASSERT_EQ(::link(NativePath::encode(c).constData(), NativePath::encode(tree.path("linked")).constData()), 0);
     EXPECT_EQ(BatchRename::problems({ a, c }, { "linked", "c2.txt" }), (Map { { 0, Problem::Taken } }));
     EXPECT_EQ(BatchRename::problems({ a, b, c }, { "", "x/y", ".." }),
               (Map { { 0, Problem::Empty }, { 1, Problem::Invalid }, { 2, Problem::Invalid } }));
@@ -214,4 +215,27 @@ TEST(BatchRename, PreparedListingFindsTheSameProblems)
     for (const QStringList &names : proposals)
         EXPECT_EQ(BatchRename::problems(BatchRename::Batch(old, true), names), BatchRename::problems(old, names))
             << names.join(u',').toStdString();
+}
+
+TEST(BatchRename, TargetsThatAreNotUtf8AreLookedUpByTheirBytes)
+{
+    // Each existing name stands beside the name a lossy conversion would have looked up instead.
+    TempTree tree;
+    const QString a = tree.file("a.txt");
+    tree.file(NativePath::decode("x\xE9"));
+    tree.file(NativePath::decode("y\xEF\xBF\xBD")); // "y" and U+FFFD, valid UTF-8
+    using Map = QHash<int, Problem>;
+    const std::pair<QByteArray, Map> cases[] = {
+        { "x\xE9", Map { { 0, Problem::Taken } } },
+        { "x\xEF\xBF\xBD", Map {} },
+        { "y\xE9", Map {} },
+        { "y\xEF\xBF\xBD", Map { { 0, Problem::Taken } } },
+        { QByteArray(255, '\xE9'), Map {} }, // 255 bytes, however many a conversion to UTF-8 would make
+        { QByteArray(256, '\xE9'), Map { { 0, Problem::Invalid } } },
+    };
+    for (const auto &[name, expected] : cases) {
+        const QString proposed = NativePath::decode(name);
+        EXPECT_EQ(BatchRename::problems({ a }, { proposed }), expected) << name.toStdString();
+        EXPECT_EQ(BatchRename::problems(BatchRename::Batch({ a }, true), { proposed }), expected) << name.toStdString();
+    }
 }

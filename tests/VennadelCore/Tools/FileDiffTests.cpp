@@ -1,13 +1,16 @@
 #include "Tools/FileDiff.h"
 
+#include "Base/NativePath.h"
 #include "Support/TempTree.h"
 
 #include <gtest/gtest.h>
 
+#include <stop_token>
+
 using VennadelTest::TempTree;
 using Row = FileDiff::Row;
 using RK = FileDiff::Row::Kind;
-using Kind = FileDiff::Result::Kind;
+using Kind = FileDiff::Comparison::Kind;
 
 namespace {
 
@@ -75,15 +78,35 @@ TEST(FileDiff, LinesAndOptions)
 
 TEST(FileDiff, RowsStayValidWithTheResult)
 {
-    FileDiff::Result result;
+    FileDiff::Comparison result;
     {
         TempTree tree;
         result = FileDiff::compare(tree.file("l", "one\ntwo\n"), tree.file("r", "one\n2\n"), {});
     }
-    FileDiff::Result copy = result;
-    result = FileDiff::Result();
+    FileDiff::Comparison copy = result;
+    result = FileDiff::Comparison();
     EXPECT_EQ(shape(copy.rows), QStringLiteral("=one-two+2"));
-    EXPECT_EQ(shape(FileDiff::folded(copy.rows, 0)), QStringLiteral("(1)-two+2"));
+    EXPECT_EQ(shape(FileDiff::folded(copy, 0).rows), QStringLiteral("(1)-two+2"));
+}
+
+TEST(FileDiff, FoldedRowsOutliveTheComparisonTheyCameFrom)
+{
+    // The folded rows view the decoded texts: the folded comparison must keep them alive by itself (under
+    // AddressSanitizer reading them after the first comparison went was a use after free).
+    TempTree tree;
+    QByteArray left, right;
+    for (int i = 0; i < 50; ++i) {
+        left += "line number " + QByteArray::number(i) + '\n';
+        right += (i == 25 ? QByteArray("changed") : "line number " + QByteArray::number(i)) + '\n';
+    }
+    const QString l = tree.file("l", left), r = tree.file("r", right);
+    FileDiff::Comparison folded;
+    for (const FileDiff::Options options : { FileDiff::Options {}, FileDiff::Options { true, true } }) {
+        folded = FileDiff::folded(FileDiff::compare(l, r, options), 1);
+        EXPECT_EQ(shape(folded.rows), QStringLiteral("(24)=line number 24-line number 25+changed=line number 26(23)"));
+        folded = FileDiff::folded(FileDiff::compareLines(QStringList { "a", "b" }, QStringList { "a", "c" }, options), 0);
+        EXPECT_EQ(shape(folded.rows), QStringLiteral("(1)-b+c"));
+    }
 }
 
 TEST(FileDiff, LinearSpaceFallbackFindsAShortestScript)
@@ -116,7 +139,9 @@ TEST(FileDiff, CancellationStopsTheTextComparison)
         left << QString::number(i);
         right << QString::number(-i - 1);
     }
-    EXPECT_EQ(FileDiff::compareLines(left, right, {}, [] { return true; }).kind, Kind::Cancelled);
+    std::stop_source stopped;
+    stopped.request_stop();
+    EXPECT_EQ(FileDiff::compareLines(left, right, {}, stopped.get_token()).kind, Kind::Cancelled);
 }
 
 TEST(FileDiff, FilesTextBinaryAndFailures)
@@ -148,7 +173,9 @@ TEST(FileDiff, ByteComparisonBeyondTheTextLimit)
     ASSERT_EQ(result.kind, Kind::Binary);
     EXPECT_EQ(result.firstDifference, FileDiff::chunkSize);
     EXPECT_EQ(result.leftSize, FileDiff::textLimit + 1);
-    EXPECT_EQ(FileDiff::compare(a, b, {}, [] { return true; }).kind, Kind::Cancelled);
+    std::stop_source stopped;
+    stopped.request_stop();
+    EXPECT_EQ(FileDiff::compare(a, b, {}, stopped.get_token()).kind, Kind::Cancelled);
     const QString prefix = tree.file("p", QByteArray(100, 'a'));
     const auto shorter = FileDiff::compare(prefix, a, {});
     EXPECT_EQ(shorter.kind, Kind::Binary);
@@ -166,20 +193,45 @@ TEST(FileDiff, Folding)
     QStringList texts; // rows view their lines
     for (int i = 0; i < 20; ++i)
         texts << QString::number(i);
+    auto folded = [](const QList<Row> &rows, int context) {
+        FileDiff::Comparison comparison;
+        comparison.kind = Kind::Text;
+        comparison.rows = rows;
+        return FileDiff::folded(comparison, context).rows;
+    };
     QList<Row> rows;
     for (int i = 0; i < 20; ++i)
         rows.append(Row { i == 9 ? RK::Removed : RK::Same, 0, i + 1, i + 1, texts[i] });
-    EXPECT_EQ(shape(FileDiff::folded(rows, 3)), QStringLiteral("(6)=6=7=8-9=10=11=12(7)"));
+    EXPECT_EQ(shape(folded(rows, 3)), QStringLiteral("(6)=6=7=8-9=10=11=12(7)"));
     QList<Row> gap;
     auto add = [&](RK kind, int count) {
         for (int i = 0; i < count; ++i)
             gap.append(Row { kind, 0, 1, 1, QStringView() });
     };
     add(RK::Added, 1), add(RK::Same, 7), add(RK::Added, 1);
-    EXPECT_EQ(shape(FileDiff::folded(gap, 3)), QStringLiteral("+===(1)===+"));
+    EXPECT_EQ(shape(folded(gap, 3)), QStringLiteral("+===(1)===+"));
     gap.clear();
     add(RK::Added, 1), add(RK::Same, 6), add(RK::Added, 1);
-    EXPECT_EQ(shape(FileDiff::folded(gap, 3)), QStringLiteral("+======+"));
-    EXPECT_EQ(shape(FileDiff::folded({ Row { RK::Same, 0, 1, 1, u"x" } }, 3)), QStringLiteral("(1)"));
-    EXPECT_TRUE(FileDiff::folded({}, 3).isEmpty());
+    EXPECT_EQ(shape(folded(gap, 3)), QStringLiteral("+======+"));
+    EXPECT_EQ(shape(folded({ Row { RK::Same, 0, 1, 1, u"x" } }, 3)), QStringLiteral("(1)"));
+    EXPECT_TRUE(folded({}, 3).isEmpty());
+}
+
+TEST(FileDiff, NamesThatAreNotUtf8ReachTheirOwnFiles)
+{
+    // Each name stands beside the one a lossy conversion would reach, which holds other text.
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        { "caf\xE9", "caf\xEF\xBF\xBD" },
+        { "\xFF\xFE", "??" },
+    };
+    for (const auto &[name, lossy] : cases) {
+        TempTree tree;
+        tree.file(NativePath::decode(lossy), "decoy\n");
+        const QString left = tree.file(NativePath::decode(name), "one\ntwo\n");
+        const QString right = tree.file("right", "one\n2\n");
+        const auto result = FileDiff::compare(left, right, {});
+        ASSERT_EQ(result.kind, Kind::Text) << name.toStdString();
+        EXPECT_EQ(shape(result.rows), QStringLiteral("=one-two+2")) << name.toStdString();
+        EXPECT_EQ(FileDiff::firstDifference(left, right).valueOr({}), 4) << name.toStdString();
+    }
 }

@@ -178,3 +178,18 @@ TEST(SyntaxHighlighter, SharedRulesOnSeveralThreads)
         thread.join();
     EXPECT_EQ(mismatches, 0);
 }
+
+TEST(SyntaxHighlighter, KindNamesAreStableAndReadBack)
+{
+    const std::pair<SH::Kind, const char *> cases[] = {
+        { SH::Kind::Keyword, "keyword" }, { SH::Kind::String, "string" },   { SH::Kind::Number, "number" },
+        { SH::Kind::Comment, "comment" }, { SH::Kind::Key, "key" },         { SH::Kind::Error, "error" },
+        { SH::Kind::Warning, "warning" }, { SH::Kind::Info, "info" },       { SH::Kind::Debug, "debug" },
+        { SH::Kind::Timestamp, "timestamp" },
+    };
+    for (const auto &[kind, name] : cases) {
+        EXPECT_EQ(SH::kindName(kind), QLatin1String(name));
+        EXPECT_EQ(SH::kindFromName(QString::fromLatin1(name)), kind) << name;
+    }
+    EXPECT_FALSE(SH::kindFromName(u"Keyword"));
+}

@@ -2,13 +2,16 @@
 #include "Tools/TextLine.h"
 #include "Tools/TextLineIndex.h"
 
+#include "Base/NativePath.h"
 #include "Support/TempTree.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 
+#include <cerrno>
 #include <climits>
+#include <stop_token>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,22 +21,23 @@ using VennadelTest::TempTree;
 TEST(TextFile, EmptyFileAndMissingFile)
 {
     TempTree tree;
-    auto file = TextFile::open(tree.file("empty"));
+    auto file = TextFile::open(tree.file("empty")).valueOr(nullptr);
     ASSERT_TRUE(file);
     EXPECT_EQ(file->size(), 0);
     EXPECT_TRUE(file->lineStarts(0, 100).empty());
     EXPECT_FALSE(file->find(QStringLiteral("a"), 0, false, true));
-    QString error;
-    EXPECT_FALSE(TextFile::open(tree.path("nope"), &error));
-    EXPECT_TRUE(error.contains(tree.path("nope")));
+    const auto missing = TextFile::open(tree.path("nope"));
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().code(), ENOENT);
+    EXPECT_TRUE(missing.error().text().contains(tree.path("nope")));
 }
 
 TEST(TextFile, FifoOpensWithoutWaitingForAWriter)
 {
     TempTree tree;
     const QString fifo = tree.path("pipe");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    auto file = TextFile::open(fifo); // returns at once instead of blocking
+    ASSERT_EQ(::mkfifo(NativePath::encode(fifo).constData(), 0600), 0);
+    auto file = TextFile::open(fifo).valueOr(nullptr); // returns at once instead of blocking
     ASSERT_TRUE(file);
     EXPECT_EQ(file->size(), 0);
     EXPECT_TRUE(file->read(0, 10).isEmpty());
@@ -46,7 +50,7 @@ TEST(TextFile, LineStartsAcrossChunkBorderMatchIndex)
     data[qsizetype(TextFile::chunkSize - 1)] = '\n'; // last byte of the first chunk
     data[qsizetype(TextFile::chunkSize + 5)] = '\n';
     data[data.size() - 1] = '\n';
-    auto file = TextFile::open(tree.file("big", data));
+    auto file = TextFile::open(tree.file("big", data)).valueOr(nullptr);
     const std::vector<int64_t> expected { TextFile::chunkSize, TextFile::chunkSize + 6, int64_t(data.size()) };
     EXPECT_EQ(file->lineStarts(0, file->size()), expected);
     TextLineIndex index;
@@ -75,6 +79,11 @@ TEST(TextFile, IndexIsCompactAndRandomAccess)
         }
     }
     EXPECT_LT(double(index.memoryBytes()) / double(index.count()), 4.0);
+    for (int64_t line = TextLineIndex::segmentLines - 2; line <= TextLineIndex::segmentLines + 2; ++line) {
+        EXPECT_EQ(index.start(line), starts[size_t(line)]);
+        EXPECT_EQ(index.lineContaining(starts[size_t(line)]), line);
+        EXPECT_EQ(index.lineContaining(starts[size_t(line)] - 1), line - 1);
+    }
 }
 
 TEST(TextFile, FindAcrossChunkBorderBothWays)
@@ -83,7 +92,7 @@ TEST(TextFile, FindAcrossChunkBorderBothWays)
     QByteArray data(TextFile::chunkSize + 100, '.');
     const int64_t at = TextFile::chunkSize - 3;
     data.replace(qsizetype(at), 6, "NEEDLE");
-    auto file = TextFile::open(tree.file("f", data));
+    auto file = TextFile::open(tree.file("f", data)).valueOr(nullptr);
     const TextFile::ByteRange match { at, at + 6 };
     EXPECT_EQ(file->find(QStringLiteral("NEEDLE"), 0, false, true), match);
     EXPECT_EQ(file->find(QStringLiteral("needle"), 0, false, false), match);
@@ -94,7 +103,7 @@ TEST(TextFile, FindAcrossChunkBorderBothWays)
     EXPECT_FALSE(file->find(QStringLiteral("NEEDLE"), at, true, true));
     // A needle longer than a chunk ends at once when it isn't there.
     EXPECT_FALSE(file->find(QString(int(TextFile::chunkSize) + 1, u'.'), 0, false, true));
-    EXPECT_EQ(file->findRegularExpression(QStringLiteral("N[A-Z]+E"), 0, true), match);
+    EXPECT_EQ(file->findRegularExpression(QStringLiteral("N[A-Z]+E"), 0, true).valueOr({}), match);
 }
 
 TEST(TextFile, FindsATextLongerThanAChunk)
@@ -104,7 +113,7 @@ TEST(TextFile, FindsATextLongerThanAChunk)
     const int64_t at = 700, length = TextFile::chunkSize + 10;
     data[qsizetype(at)] = 'X';
     data[qsizetype(at + length - 1)] = 'Y';
-    auto file = TextFile::open(tree.file("f", data));
+    auto file = TextFile::open(tree.file("f", data)).valueOr(nullptr);
     const QString needle = u'X' + QString(qsizetype(length - 2), u'.') + u'Y';
     const TextFile::ByteRange match { at, at + length };
     EXPECT_EQ(file->find(needle, 0, false, true), match);
@@ -122,7 +131,7 @@ TEST(TextFile, BackwardFindWithoutCaseWalksAChunkOfMatchesOnce)
     TempTree tree;
     QByteArray data(qsizetype(TextFile::chunkSize), 'e');
     data[10] = 'E';
-    auto file = TextFile::open(tree.file("e", data));
+    auto file = TextFile::open(tree.file("e", data)).valueOr(nullptr);
     const TextFile::ByteRange last { data.size() - 1, data.size() };
     EXPECT_EQ(file->find(QStringLiteral("e"), file->size(), true, false), last);
     EXPECT_EQ(file->find(QStringLiteral("E"), 11, true, false), (TextFile::ByteRange { 10, 11 }));
@@ -131,7 +140,7 @@ TEST(TextFile, BackwardFindWithoutCaseWalksAChunkOfMatchesOnce)
 TEST(TextFile, NormalisationAndAsciiOnlyCaseFolding)
 {
     TempTree tree;
-    auto file = TextFile::open(tree.file("f", QStringLiteral("x caf\u00e9 CAF\u00c9 MiXeD").toUtf8()));
+    auto file = TextFile::open(tree.file("f", QStringLiteral("x caf\u00e9 CAF\u00c9 MiXeD").toUtf8())).valueOr(nullptr);
     EXPECT_TRUE(file->find(QStringLiteral("cafe\u0301"), 0, false, true)); // decomposed typed, composed in file
     EXPECT_EQ(file->find(QStringLiteral("\u00e9"), 4, false, false)->begin, 5); // é does not find É
     EXPECT_FALSE(file->find(QStringLiteral("caf\u00e9"), 8, false, false));
@@ -142,7 +151,7 @@ TEST(TextFile, TruncationAndReplacementAreNoticed)
 {
     TempTree tree;
     const QString path = tree.file("log", QByteArray(1000, 'a'));
-    auto file = TextFile::open(path);
+    auto file = TextFile::open(path).valueOr(nullptr);
     ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), 10), 0);
     EXPECT_EQ(file->change(1000), TextFile::Change::Shrunk);
     EXPECT_EQ(file->read(0, 1000).size(), 10); // never read past the new end
@@ -178,7 +187,7 @@ TEST(TextFile, IndexFollowsAGrowingFileAndStopsWhenCancelled)
 {
     TempTree tree;
     const QString path = tree.file("log", "a\nb\n");
-    auto file = TextFile::open(path);
+    auto file = TextFile::open(path).valueOr(nullptr);
     TextLineIndex index;
     int64_t end = file->indexLines(0, file->size(), index);
     EXPECT_EQ(end, 4);
@@ -192,6 +201,74 @@ TEST(TextFile, IndexFollowsAGrowingFileAndStopsWhenCancelled)
     EXPECT_EQ(index.start(3), 6);
     EXPECT_EQ(index.lineContaining(5), 2);
     TextLineIndex cancelled;
-    EXPECT_EQ(file->indexLines(0, file->size(), cancelled, [] { return true; }), 0);
+    std::stop_source stopped;
+    stopped.request_stop();
+    EXPECT_EQ(file->indexLines(0, file->size(), cancelled, stopped.get_token()), 0);
     EXPECT_EQ(cancelled.count(), 1);
+}
+
+TEST(TextFile, RegularExpressionThatDoesNotCompileGivesPcresMessage)
+{
+    TempTree tree;
+    auto file = TextFile::open(tree.file("f", "abc")).valueOr(nullptr);
+    ASSERT_TRUE(file);
+    const auto bad = file->findRegularExpression(QStringLiteral("a("), 0, true);
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.error().code(), EINVAL);
+    EXPECT_EQ(bad.error().text(), QStringLiteral("missing closing parenthesis"));
+    const auto none = file->findRegularExpression(QStringLiteral("x+"), 0, true);
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(*none);
+}
+
+TEST(TextFile, IndexScanStaysWithinItsPerLineBudget)
+{
+    // Line feeds only: the worst case for the index (one delta byte a line). While the scan runs, what it holds
+    // for the index (the finished part and the segments read ahead) stays within the finished index's budget of
+    // about 2.1 bytes a line; a scan that gathered 64-bit offsets first, or an index that grew by copying, held
+    // far more.
+    TempTree tree;
+    const qsizetype size = 24 * qsizetype(TextFile::scanPiece);
+    auto file = TextFile::open(tree.file("feeds", QByteArray(size, '\n'))).valueOr(nullptr);
+    ASSERT_TRUE(file);
+    TextLineIndex index;
+    EXPECT_EQ(file->indexLines(0, size, index), size);
+    ASSERT_EQ(index.count(), size + 1);
+    for (int64_t line : { int64_t(0), int64_t(1), int64_t(TextFile::scanPiece) + 3, int64_t(size) })
+        EXPECT_EQ(index.start(line), line);
+    EXPECT_EQ(index.lineContaining(size - 1), size - 1);
+    for (int64_t piece = 1; piece < 24; ++piece) { // around every segment's first line (line n starts at n)
+        for (int64_t line = piece * TextFile::scanPiece - 1; line <= piece * TextFile::scanPiece + 1; ++line) {
+            EXPECT_EQ(index.start(line), line);
+            EXPECT_EQ(index.lineContaining(line), line);
+        }
+    }
+    index.append(size + 10); // a growing log: single lines after the scanned segments
+    EXPECT_EQ(index.start(size + 1), size + 10);
+    EXPECT_EQ(index.lineContaining(size + 9), size);
+    EXPECT_EQ(index.lineContaining(size + 10), size + 1);
+    const double lines = double(index.count());
+    EXPECT_LT(double(index.memoryBytes()) / lines, 1.2);
+    EXPECT_GE(index.peakBytes(), index.memoryBytes());
+    EXPECT_LT(double(index.peakBytes()) / lines, 2.1);
+}
+
+TEST(TextFile, NamesThatAreNotUtf8OpenTheirOwnFile)
+{
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        { "log\xE9", "log\xEF\xBF\xBD" },
+        { "\xFF", "?" },
+    };
+    for (const auto &[name, lossy] : cases) {
+        TempTree tree;
+        tree.file(NativePath::decode(lossy), "decoy");
+        const QString path = tree.file(NativePath::decode(name), "own text");
+        auto file = TextFile::open(path).valueOr(nullptr);
+        ASSERT_TRUE(file) << name.toStdString();
+        EXPECT_EQ(file->read(0, 100), QByteArray("own text"));
+        EXPECT_TRUE(file->isStillAtItsPath());
+        EXPECT_EQ(file->change(8), TextFile::Change::Unchanged);
+        ASSERT_EQ(::unlink(NativePath::encode(path).constData()), 0);
+        EXPECT_EQ(file->change(8), TextFile::Change::Gone);
+    }
 }
