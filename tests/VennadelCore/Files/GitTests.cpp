@@ -86,7 +86,7 @@ TEST_F(GitRepository, ReadsTheStatusAndTheFolderInsideTheRepository)
     tree.file("fresh/new.txt", "new\n");
     tree.file("debug.log", "ignored\n");
     const auto atRoot = Git::status(tree.root());
-    ASSERT_TRUE(atRoot.has_value());
+    ASSERT_TRUE(atRoot.ok()) << atRoot.error().code();
     EXPECT_EQ(atRoot->folder, "");
     EXPECT_EQ(atRoot->status.branch, QString("main"));
     EXPECT_EQ(atRoot->status.change("tracked.txt"), Change::Modified);
@@ -95,16 +95,20 @@ TEST_F(GitRepository, ReadsTheStatusAndTheFolderInsideTheRepository)
     EXPECT_EQ(atRoot->status.change("sub/inner.txt"), std::nullopt);
 
     const auto inSub = Git::status(tree.path("sub"));
-    ASSERT_TRUE(inSub.has_value());
+    ASSERT_TRUE(inSub.ok());
     EXPECT_EQ(inSub->folder, "sub");
 }
 
 TEST_F(GitRepository, NoStatusOutsideARepositoryOrForABrokenOne)
 {
     TempTree plain;
-    EXPECT_FALSE(Git::status(plain.root()).has_value());
+    const auto outside = Git::status(plain.root());
+    ASSERT_FALSE(outside.ok());
+    EXPECT_EQ(outside.error().code(), ENOENT);
     plain.file(".git", "gitdir: /nonexistent/place\n");
-    EXPECT_FALSE(Git::status(plain.root()).has_value());
+    const auto broken = Git::status(plain.root());
+    ASSERT_FALSE(broken.ok());
+    EXPECT_EQ(broken.error().code(), Error::Unreadable);
 }
 
 TEST_F(GitRepository, TheRepositorysOwnConfigurationRunsNoProgram)
@@ -118,6 +122,45 @@ TEST_F(GitRepository, TheRepositorysOwnConfigurationRunsNoProgram)
     // A new modification time with the same size makes git compare the contents, through the clean filter.
     ASSERT_TRUE(QProcess::execute("touch", { "-d", "2031-01-01", tree.path("tracked.txt") }) == 0);
     const auto result = Git::status(tree.root());
-    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(result.ok());
     EXPECT_FALSE(QFile::exists(marker));
+}
+
+// Git splits "-c name=value" at the first "=", so a driver named "a=b" once escaped the override; every name git
+// accepts must be switched off.
+TEST_F(GitRepository, NoFilterDriverRunsWhateverItsName)
+{
+    // A name with a space is defined but cannot be named in .gitattributes: its definition must not upset the rest.
+    const QStringList drivers { "a=b", "a=b.clean=x", "=", "x.y", "with space", "-c", "caf\u00e9" };
+    QString attributes;
+    for (qsizetype i = 0; i < drivers.size(); ++i) {
+        const QString &driver = drivers.at(i);
+        const QString marker = tree.path(QStringLiteral("ran-%1").arg(i));
+        const QString command = QStringLiteral("touch '%1'; cat").arg(marker);
+        for (const char *field : { "clean", "process" })
+            ASSERT_TRUE(git(tree.root(), { "config", QStringLiteral("filter.%1.%2").arg(driver, field), command }))
+                << qPrintable(driver);
+        const QString file = QStringLiteral("f%1.dat").arg(i);
+        tree.file(file, "data\n");
+        ASSERT_TRUE(git(tree.root(), { "add", file }));
+        if (!driver.contains(' '))
+            attributes += QStringLiteral("%1 filter=%2\n").arg(file, driver);
+    }
+    ASSERT_TRUE(git(tree.root(), { "commit", "-q", "-m", "data" }));
+    tree.file(".gitattributes", attributes.toUtf8());
+    for (qsizetype i = 0; i < drivers.size(); ++i)
+        ASSERT_TRUE(QProcess::execute("touch", { "-d", "2031-01-01", tree.path(QStringLiteral("f%1.dat").arg(i)) }) == 0);
+    const auto result = Git::status(tree.root());
+    ASSERT_TRUE(result.ok()) << result.error().code();
+    for (qsizetype i = 0; i < drivers.size(); ++i)
+        EXPECT_FALSE(QFile::exists(tree.path(QStringLiteral("ran-%1").arg(i)))) << qPrintable(drivers.at(i));
+}
+
+TEST_F(GitRepository, AStoppedStatusCallEndsWithCancelled)
+{
+    std::stop_source stop;
+    stop.request_stop();
+    const auto result = Git::status(tree.root(), stop.get_token());
+    ASSERT_FALSE(result.ok());
+    EXPECT_TRUE(result.error().isCancelled());
 }
