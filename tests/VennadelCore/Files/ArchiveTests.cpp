@@ -1,5 +1,6 @@
 #include "Files/Archive.h"
 
+#include "Base/NativePath.h"
 #include "Support/TempTree.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ struct Planned
     QByteArray link;
 };
 
-enum class Format { Zip, TarGz, SevenZip, Cpio, EncryptedZip };
+enum class Format { Zip, TarGz, Ustar, SevenZip, Cpio, EncryptedZip };
 
 // Writes an archive with exactly the given raw entries (paths are not cleaned).
 void makeArchive(const QString &path, Format format, const std::vector<Planned> &entries)
@@ -59,6 +60,9 @@ void makeArchive(const QString &path, Format format, const std::vector<Planned> 
         archive_write_set_format_pax_restricted(a);
         archive_write_add_filter_gzip(a);
         break;
+    case Format::Ustar:
+        archive_write_set_format_ustar(a);
+        break;
     case Format::SevenZip:
         archive_write_set_format_7zip(a);
         break;
@@ -69,7 +73,11 @@ void makeArchive(const QString &path, Format format, const std::vector<Planned> 
     ASSERT_EQ(archive_write_open_filename(a, QFile::encodeName(path).constData()), ARCHIVE_OK);
     for (const Planned &planned : entries) {
         struct archive_entry *e = archive_entry_new();
-        archive_entry_set_pathname_utf8(e, planned.path.constData());
+        // A path that is not UTF-8 is stored as its bytes.
+        if (QString::fromUtf8(planned.path).toUtf8() == planned.path)
+            archive_entry_set_pathname_utf8(e, planned.path.constData());
+        else
+            archive_entry_set_pathname(e, planned.path.constData());
         archive_entry_set_mtime(e, 1600000000, 0);
         switch (planned.type) {
         case Planned::File:
@@ -559,4 +567,125 @@ TEST(Archive, ScanFilesHandsOverTheDataOfWantedFiles)
                     .ok());
     EXPECT_EQ(seen.keys(), (QStringList { "docs/deep/notes.md", "docs/readme.txt" }));
     EXPECT_EQ(seen.value("docs/readme.txt"), "hello");
+}
+
+TEST(Archive, AHardLinkToALinkIsMadeOnlyWhereItsTextStaysInside)
+{
+    TempTree tree;
+    const QString tarball = tree.path("relink.tar.gz");
+    // "a/b/up" leads to "t.txt" from two folders down; the same text from the root or one folder down leads out.
+    makeArchive(tarball, Format::TarGz,
+                { { "t.txt", "inside" },
+                  { "a/b/up", {}, Planned::Link, "../../t.txt" },
+                  { "top", {}, Planned::HardLink, "a/b/up" },
+                  { "a/mid", {}, Planned::HardLink, "a/b/up" },
+                  { "a/b/same", {}, Planned::HardLink, "a/b/up" },
+                  { "c/d/e/deeper", {}, Planned::HardLink, "a/b/up" } });
+    const auto extracted = Archive::extract("", tarball, tree.path("all"));
+    ASSERT_TRUE(extracted.ok()) << extracted.error().text().toStdString();
+    const struct
+    {
+        const char *path;
+        bool made;
+    } cases[] = {
+        { "a/b/up", true }, { "top", false }, { "a/mid", false }, { "a/b/same", true }, { "c/d/e/deeper", true },
+    };
+    for (const auto &c : cases) {
+        const QString path = tree.path(QString("all/") + c.path);
+        EXPECT_EQ(tree.exists(QString("all/") + c.path), c.made) << c.path;
+        EXPECT_EQ(extracted->contains(c.path), !c.made) << c.path << " in " << extracted->join(", ").toStdString();
+        if (c.made) {
+            EXPECT_EQ(QFileInfo(path).symLinkTarget(),
+                      QDir::cleanPath(QFileInfo(path).absolutePath() + "/../../t.txt"))
+                << c.path;
+        }
+    }
+    EXPECT_EQ(tree.read("all/a/b/same"), "inside");
+}
+
+TEST(Archive, EachPathIsListedOnceAndNeverAsAFolderAndALink)
+{
+    TempTree tree;
+    const QString tarball = tree.path("shadows.tar.gz");
+    makeArchive(tarball, Format::TarGz,
+                { { "t", "target" },
+                  { "a", {}, Planned::Link, "t" },
+                  { "a/b", "below the link" },
+                  { "d/x", "in a folder" },
+                  { "d", {}, Planned::Link, "t" },
+                  { "f", "1" },
+                  { "f", "22" } });
+    const auto listing = Archive::list(tarball);
+    ASSERT_TRUE(listing.ok()) << listing.error().text().toStdString();
+    EXPECT_EQ(paths(listing->entries), (QStringList { "t", "a", "d/", "d/x", "f" }));
+    EXPECT_TRUE(listing->entries.at(1).isSymbolicLink);
+    EXPECT_EQ(listing->entries.at(4).size, 2); // the later entry of a path
+    EXPECT_EQ(listing->skipped, (QStringList { "a/b", "d" }));
+}
+
+TEST(Archive, AddingALongNameToAUstarArchiveWritesItAsPax)
+{
+    TempTree tree;
+    const QString tarball = tree.path("old.tar");
+    makeArchive(tarball, Format::Ustar, sampleEntries);
+    const QString longName = QString(150, 'n') + ".txt";
+    const auto added = Archive::add({ tree.file("long.txt", "long") }, "docs", tarball, { { tree.path("long.txt"), longName } });
+    ASSERT_TRUE(added.ok()) << added.error().text().toStdString();
+    const auto listing = Archive::list(tarball);
+    ASSERT_TRUE(listing.ok());
+    EXPECT_TRUE(paths(listing->entries).contains("docs/" + longName));
+    EXPECT_TRUE(paths(listing->entries).contains("ok/é-ü.txt"));
+    ASSERT_TRUE(Archive::extract("docs/" + longName, tarball, tree.path("back.txt")).ok());
+    EXPECT_EQ(tree.read("back.txt"), "long");
+}
+
+// Names that are not UTF-8 keep their bytes in and out of archives; two that differ only in such a byte stay two,
+// and neither is confused with the real name "caf\uFFFD".
+TEST(Archive, NamesThatAreNotUtf8KeepTheirBytes)
+{
+    const struct
+    {
+        QByteArray name;
+        QByteArray data;
+    } names[] = {
+        { "caf\xE9", "latin-1 e acute" },
+        { "caf\xE8", "latin-1 e grave" },
+        { "caf\xEF\xBF\xBD", "a real replacement character" },
+        { "\xFF\xFE", "two stray bytes" },
+    };
+    TempTree tree;
+    const QString tarball = tree.path("bytes.tar");
+    std::vector<Planned> planned;
+    for (const auto &n : names)
+        planned.emplace_back("dir/" + n.name, n.data);
+    makeArchive(tarball, Format::Ustar, planned);
+
+    const auto listing = Archive::list(tarball);
+    ASSERT_TRUE(listing.ok()) << listing.error().text().toStdString();
+    ASSERT_EQ(listing->entries.size(), qsizetype(std::size(names)) + 1);
+    for (const auto &n : names) {
+        const QString path = "dir/" + NativePath::decode(n.name);
+        EXPECT_TRUE(paths(listing->entries).contains(path)) << n.name.toHex().constData();
+        // The whole archive, and each entry on its own to a destination that is not UTF-8 either.
+        const QString single = NativePath::decode("single-" + n.name.toHex() + "\xE9");
+        ASSERT_TRUE(Archive::extract(path, tarball, tree.path(single)).ok()) << n.name.toHex().constData();
+        EXPECT_EQ(tree.read(single), n.data);
+    }
+    ASSERT_TRUE(Archive::extract("", tarball, tree.path(NativePath::decode("all\xE9"))).ok());
+    for (const auto &n : names)
+        EXPECT_EQ(tree.read(NativePath::decode("all\xE9/dir/" + n.name)), n.data) << n.name.toHex().constData();
+
+    // Added from disk and updated in an archive whose own name is not UTF-8.
+    const QString copy = tree.file(NativePath::decode("copy\xE9.tar"), readAll(tarball));
+    for (const auto &n : names)
+        tree.file(NativePath::decode("disk/" + n.name), "added " + n.data);
+    ASSERT_TRUE(Archive::add({ tree.path(NativePath::decode("disk")) }, "", copy).ok());
+    const QString edited = tree.file(NativePath::decode("edit\xE9"), "edited");
+    ASSERT_TRUE(Archive::update(copy, NativePath::decode("dir/caf\xE8"), edited).ok());
+    ASSERT_TRUE(Archive::extract("", copy, tree.path("back")).ok());
+    for (const auto &n : names) {
+        EXPECT_EQ(tree.read(NativePath::decode("back/disk/" + n.name)), "added " + n.data) << n.name.toHex().constData();
+        EXPECT_EQ(tree.read(NativePath::decode("back/dir/" + n.name)), n.name == "caf\xE8" ? "edited" : n.data)
+            << n.name.toHex().constData();
+    }
 }
