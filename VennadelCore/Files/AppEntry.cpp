@@ -163,8 +163,7 @@ QStringList AppEntry::arguments(const QStringList &files) const
             else if (code == 'f' || code == 'F')
                 expanded += files.value(0);
             else if (code == 'u' || code == 'U')
-                expanded +=
-                    files.isEmpty() ? QString() : FileItem::urlOf(files.first()).toString(QUrl::FullyEncoded);
+                expanded += files.isEmpty() ? QString() : FileItem::urlOf(files.first()).toString(QUrl::FullyEncoded);
             else if (code == 'c')
                 expanded += name;
             else if (code == 'k')

@@ -148,8 +148,8 @@ QString hardlinkText(struct archive_entry *entry)
 }
 
 // Sets an entry's path or link text: as UTF-8 when it is text, else as its bytes.
-void setEntryText(struct archive_entry *entry, const QString &text,
-                  int (*utf8)(struct archive_entry *, const char *), void (*bytes)(struct archive_entry *, const char *))
+void setEntryText(struct archive_entry *entry, const QString &text, int (*utf8)(struct archive_entry *, const char *),
+                  void (*bytes)(struct archive_entry *, const char *))
 {
     if (NativePath::hasUndecodedBytes(text))
         bytes(entry, NativePath::encode(text).constData());
@@ -468,7 +468,8 @@ private:
             return refuse(info.path);
         Temporary link(folder, leaf);
         const QByteArray bytes = NativePath::encode(*text);
-        if (!link.create([&](const QByteArray &name) { return ::symlinkat(bytes.constData(), folder, name.constData()) == 0; }))
+        if (!link.create(
+                [&](const QByteArray &name) { return ::symlinkat(bytes.constData(), folder, name.constData()) == 0; }))
             return fail(leaf, errno);
         setTimes(folder, link.name(), -1, info);
         if (!link.place())
@@ -1062,8 +1063,9 @@ Result<QStringList> Archive::extract(const QString &entryPath, const QString &ar
     const bool whole = wanted->isEmpty();
     const QString cleanDestination = cleanDiskPath(destination);
     const QString destinationName = fileName(cleanDestination);
-    if (!whole && (destinationName.isEmpty() || destinationName == QLatin1String(".")
-                   || destinationName == QLatin1String("..") || cleanDestination == QLatin1String("/")))
+    if (!whole
+        && (destinationName.isEmpty() || destinationName == QLatin1String(".") || destinationName == QLatin1String("..")
+            || cleanDestination == QLatin1String("/")))
         return ArchiveError::fileSystem(cleanDestination, EINVAL);
     // `base` is the folder that everything is written below, never through a link made by the archive.
     FileDescriptor base;
@@ -1072,8 +1074,8 @@ Result<QStringList> Archive::extract(const QString &entryPath, const QString &ar
         ::mkdir(encoded.constData(), 0755);
         base.reset(::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     } else {
-        base.reset(::open(NativePath::encode(parentOf(cleanDestination)).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        base.reset(
+            ::open(NativePath::encode(parentOf(cleanDestination)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     }
     if (!base)
         return ArchiveError::fileSystem(cleanDestination, errno);

@@ -25,15 +25,18 @@ Error ArchiveError::encrypted(const QString &name)
 
 Error ArchiveError::notFound(const QString &path)
 {
-    return Error(Error::NotInArchive, path,
-                 CoreText::format(CoreText::tr("“%@” isn't in the archive any more."), { NativePath::displayText(path) }));
+    return Error(
+        Error::NotInArchive, path,
+        CoreText::format(CoreText::tr("“%@” isn't in the archive any more."), { NativePath::displayText(path) }));
 }
 
 Error ArchiveError::notWritable(const QString &name, const QString &format)
 {
-    return Error(Error::NotUpdatable, name,
-                 CoreText::format(CoreText::tr("“%@” can't be updated: Vennadel can't write %@ archives, only zip, 7z, tar and cpio."),
-                                  { NativePath::displayText(name), format }));
+    return Error(
+        Error::NotUpdatable, name,
+        CoreText::format(
+            CoreText::tr("“%@” can't be updated: Vennadel can't write %@ archives, only zip, 7z, tar and cpio."),
+            { NativePath::displayText(name), format }));
 }
 
 Error ArchiveError::fileSystem(const QString &name, int code)

@@ -197,10 +197,14 @@ Result<Git::FolderStatus> Git::status(const QString &folder, std::stop_token sto
     const Result<QList<Setting>> settings = hardening(git, root, stop);
     if (!settings)
         return settings.error();
-    const QStringList arguments { QStringLiteral("--no-optional-locks"),     QStringLiteral("status"),
-                                  QStringLiteral("--porcelain=v2"),          QStringLiteral("-z"),
-                                  QStringLiteral("--branch"),                QStringLiteral("--untracked-files=normal"),
-                                  QStringLiteral("--ignored=traditional"),   QStringLiteral("--ignore-submodules=dirty") };
+    const QStringList arguments { QStringLiteral("--no-optional-locks"),
+                                  QStringLiteral("status"),
+                                  QStringLiteral("--porcelain=v2"),
+                                  QStringLiteral("-z"),
+                                  QStringLiteral("--branch"),
+                                  QStringLiteral("--untracked-files=normal"),
+                                  QStringLiteral("--ignored=traditional"),
+                                  QStringLiteral("--ignore-submodules=dirty") };
     const Result<QByteArray> output = runGit(git, root, arguments, *settings, stop);
     if (!output)
         return output.error();

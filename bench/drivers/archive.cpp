@@ -1,8 +1,8 @@
 // bench_archive: archive listing on generated archives.
 //   bench_archive make FILE N     writes a zip (FILE ends in .zip) or tar.gz with N small files in nested folders
 //   bench_archive list FILE       lists FILE as a panel does; prints "count N"
-#include "Base/NativePath.h"
 #include "Files/Archive.h"
+#include "Base/NativePath.h"
 
 #include <QCoreApplication>
 #include <QFile>

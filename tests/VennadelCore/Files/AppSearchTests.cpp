@@ -90,8 +90,10 @@ TEST(AppSearch, AnEntryWhosePathIsNotUtf8IsReadAndOpensFilesByTheirBytes)
 {
     TempTree tree;
     const QString folder = NativePath::decode("apps-\xE9");
-    tree.file(folder + NativePath::decode("/viewer-\xE9.desktop"), "[Desktop Entry]\nType=Application\nExec=view %u %f\n");
-    tree.file(folder + NativePath::decode("/viewer-\xE8.desktop"), "[Desktop Entry]\nType=Application\nExec=other %u\n");
+    tree.file(folder + NativePath::decode("/viewer-\xE9.desktop"),
+              "[Desktop Entry]\nType=Application\nExec=view %u %f\n");
+    tree.file(folder + NativePath::decode("/viewer-\xE8.desktop"),
+              "[Desktop Entry]\nType=Application\nExec=other %u\n");
     const QList<AppEntry> apps = AppSearch::installedApplications({ tree.path(folder) });
     ASSERT_EQ(apps.size(), 2);
     const AppEntry &viewer = apps.at(1);

@@ -194,7 +194,8 @@ TEST(Archive, UnreadableAndEncryptedArchivesGiveClearErrors)
     const auto damaged = Archive::list(junk);
     ASSERT_FALSE(damaged.ok());
     EXPECT_EQ(damaged.error().code(), Error::Unreadable);
-    EXPECT_TRUE(damaged.error().text().startsWith("“junk.zip” can't be read: ")) << damaged.error().text().toStdString();
+    EXPECT_TRUE(damaged.error().text().startsWith("“junk.zip” can't be read: "))
+        << damaged.error().text().toStdString();
 
     // An archive that cannot be opened is one that cannot be read, with the system's reason.
     const auto gone = Archive::list(tree.path("gone.zip"));
@@ -294,6 +295,20 @@ TEST(Archive, StoppingRemovesThePartlyWrittenFile)
     EXPECT_EQ(paused, 3); // before the first chunk and after each
     EXPECT_FALSE(tree.exists("big.bin"));
     EXPECT_EQ(chunks, (std::vector<qint64> { 1024 * 1024, 1024 * 1024 }));
+}
+
+TEST(Archive, AStoppedExtractionWritesNoLaterEntry)
+{
+    TempTree tree;
+    const QString tgz = tree.path("three.tar.gz");
+    makeArchive(tgz, Format::TarGz, { { "one.bin", "1" }, { "two.bin", "2" }, { "three.bin", "3" } });
+    std::stop_source stop;
+    const auto stopped = Archive::extract(
+        "", tgz, tree.path("out"), [&](qint64) { stop.request_stop(); }, stop.get_token());
+    ASSERT_FALSE(stopped.ok());
+    EXPECT_TRUE(stopped.error().isCancelled());
+    EXPECT_FALSE(tree.exists("out/two.bin"));
+    EXPECT_FALSE(tree.exists("out/three.bin"));
 }
 
 QStringList hiddenNames(const QString &folder)
@@ -595,8 +610,7 @@ TEST(Archive, AHardLinkToALinkIsMadeOnlyWhereItsTextStaysInside)
         EXPECT_EQ(tree.exists(QString("all/") + c.path), c.made) << c.path;
         EXPECT_EQ(extracted->contains(c.path), !c.made) << c.path << " in " << extracted->join(", ").toStdString();
         if (c.made) {
-            EXPECT_EQ(QFileInfo(path).symLinkTarget(),
-                      QDir::cleanPath(QFileInfo(path).absolutePath() + "/../../t.txt"))
+            EXPECT_EQ(QFileInfo(path).symLinkTarget(), QDir::cleanPath(QFileInfo(path).absolutePath() + "/../../t.txt"))
                 << c.path;
         }
     }
@@ -629,7 +643,8 @@ TEST(Archive, AddingALongNameToAUstarArchiveWritesItAsPax)
     const QString tarball = tree.path("old.tar");
     makeArchive(tarball, Format::Ustar, sampleEntries);
     const QString longName = QString(150, 'n') + ".txt";
-    const auto added = Archive::add({ tree.file("long.txt", "long") }, "docs", tarball, { { tree.path("long.txt"), longName } });
+    const auto added =
+        Archive::add({ tree.file("long.txt", "long") }, "docs", tarball, { { tree.path("long.txt"), longName } });
     ASSERT_TRUE(added.ok()) << added.error().text().toStdString();
     const auto listing = Archive::list(tarball);
     ASSERT_TRUE(listing.ok());
@@ -684,7 +699,8 @@ TEST(Archive, NamesThatAreNotUtf8KeepTheirBytes)
     ASSERT_TRUE(Archive::update(copy, NativePath::decode("dir/caf\xE8"), edited).ok());
     ASSERT_TRUE(Archive::extract("", copy, tree.path("back")).ok());
     for (const auto &n : names) {
-        EXPECT_EQ(tree.read(NativePath::decode("back/disk/" + n.name)), "added " + n.data) << n.name.toHex().constData();
+        EXPECT_EQ(tree.read(NativePath::decode("back/disk/" + n.name)), "added " + n.data)
+            << n.name.toHex().constData();
         EXPECT_EQ(tree.read(NativePath::decode("back/dir/" + n.name)), n.name == "caf\xE8" ? "edited" : n.data)
             << n.name.toHex().constData();
     }

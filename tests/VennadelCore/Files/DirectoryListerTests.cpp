@@ -152,9 +152,8 @@ TEST(DirectoryLister, BatchesAreDeliveredInOrderAndGrowUntilTheFinalList)
         ::close(
             ::open(QFile::encodeName(tree.path(QStringLiteral("f%1").arg(i))).constData(), O_CREAT | O_WRONLY, 0644));
     std::vector<FileItems> batches;
-    const auto result = DirectoryLister::stream(
-        tree.root(), false, FileSort {}, 0, 0, std::stop_source().get_token(),
-        [&](const FileItems &items) { batches.push_back(items); });
+    const auto result = DirectoryLister::stream(tree.root(), false, FileSort {}, 0, 0, std::stop_source().get_token(),
+                                                [&](const FileItems &items) { batches.push_back(items); });
     ASSERT_TRUE(result.ok());
     ASSERT_EQ(result->size(), 2500);
     EXPECT_EQ(result->first().name, "f0");
@@ -182,9 +181,8 @@ TEST(DirectoryLister, ACancelledListingDeliversNothingMore)
     std::stop_source stop;
     int deliveries = 0;
     qsizetype delivered = 0;
-    const auto result = DirectoryLister::stream(
-        tree.root(), false, FileSort {}, 0, 0, stop.get_token(),
-        [&](const FileItems &items) {
+    const auto result =
+        DirectoryLister::stream(tree.root(), false, FileSort {}, 0, 0, stop.get_token(), [&](const FileItems &items) {
             ++deliveries;
             delivered = items.size();
             stop.request_stop();

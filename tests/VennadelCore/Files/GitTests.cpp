@@ -149,7 +149,8 @@ TEST_F(GitRepository, NoFilterDriverRunsWhateverItsName)
     ASSERT_TRUE(git(tree.root(), { "commit", "-q", "-m", "data" }));
     tree.file(".gitattributes", attributes.toUtf8());
     for (qsizetype i = 0; i < drivers.size(); ++i)
-        ASSERT_TRUE(QProcess::execute("touch", { "-d", "2031-01-01", tree.path(QStringLiteral("f%1.dat").arg(i)) }) == 0);
+        ASSERT_TRUE(QProcess::execute("touch", { "-d", "2031-01-01", tree.path(QStringLiteral("f%1.dat").arg(i)) })
+                    == 0);
     const auto result = Git::status(tree.root());
     ASSERT_TRUE(result.ok()) << result.error().code();
     for (qsizetype i = 0; i < drivers.size(); ++i)
