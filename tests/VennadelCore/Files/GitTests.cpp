@@ -1,3 +1,4 @@
+#include "Base/NativePath.h"
 #include "Files/Git.h"
 
 #include "Support/TempTree.h"
@@ -5,6 +6,8 @@
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using VennadelTest::TempTree;
 using Change = GitStatus::Change;
@@ -14,7 +17,12 @@ namespace {
 bool git(const QString &root, const QStringList &arguments)
 {
     QProcess p;
-    p.setWorkingDirectory(root);
+    // Entered by its bytes: the working folder of QProcess would not keep a name that is not UTF-8.
+    const QByteArray folder = NativePath::encode(root);
+    p.setChildProcessModifier([folder] {
+        if (::chdir(folder.constData()) != 0)
+            ::_exit(127);
+    });
     p.start("git",
             QStringList { "-c", "user.name=Test", "-c", "user.email=t@example.com", "-c", "init.defaultBranch=main" }
                 + arguments);
@@ -164,4 +172,34 @@ TEST_F(GitRepository, AStoppedStatusCallEndsWithCancelled)
     const auto result = Git::status(tree.root(), stop.get_token());
     ASSERT_FALSE(result.ok());
     EXPECT_TRUE(result.error().isCancelled());
+}
+
+// Git's paths are bytes: names that are not UTF-8, or differ only in such a byte, come back as those names, apart
+// from the real name "caf\uFFFD"; a folder whose name is not UTF-8 is entered by its bytes.
+TEST_F(GitRepository, PathsThatAreNotUtf8KeepTheirBytes)
+{
+    // A repository of its own whose folder's name is not UTF-8 either.
+    const QString repository = NativePath::decode("repo\xE9") + "/";
+    const QString root = tree.folder(NativePath::decode("repo\xE9"));
+    ASSERT_TRUE(git(root, { "init", "-q", "." }));
+    const QString committed = NativePath::decode("caf\xE9");
+    const QString fresh = NativePath::decode("caf\xE8");
+    const QString replacement = QString::fromUtf8("caf\uFFFD");
+    const QString folder = NativePath::decode("d\xE8");
+    tree.file(repository + committed, "committed\n");
+    tree.file(repository + replacement + "/inner.txt", "committed\n");
+    tree.file(repository + folder + "/kept.txt", "kept\n");
+    ASSERT_TRUE(git(root, { "add", "." }));
+    ASSERT_TRUE(git(root, { "commit", "-q", "-m", "more" }));
+    tree.file(repository + folder + "/kept.txt", "changed\n");
+    tree.file(repository + fresh, "untracked\n");
+
+    const auto result = Git::status(tree.path(repository + folder));
+    ASSERT_TRUE(result.ok()) << result.error().code();
+    EXPECT_EQ(NativePath::encode(result->folder), QByteArray("d\xE8"));
+    EXPECT_EQ(result->status.change(folder + "/kept.txt"), Change::Modified);
+    EXPECT_EQ(result->status.change(fresh), Change::Untracked);
+    EXPECT_EQ(result->status.change(committed), std::nullopt);
+    EXPECT_EQ(result->status.change(replacement), std::nullopt);
+    EXPECT_EQ(result->status.change(replacement + "/inner.txt"), std::nullopt);
 }
