@@ -318,6 +318,22 @@ QStringList hiddenNames(const QString &folder)
         .filter(QRegularExpression("^\\."));
 }
 
+TEST(Archive, NamesAtTheLengthLimitAreExtracted)
+{
+    TempTree tree;
+    const QString tgz = tree.path("long.tar.gz");
+    const QByteArray plain(255, 'n');
+    const QByteArray accented = QByteArray(253, 'a') + "\xC3\xA9"; // 255 bytes ending in "é"
+    const QByteArray stray = QByteArray(254, 'b') + "\xE9";
+    makeArchive(tgz, Format::TarGz, { { plain, "plain" }, { accented, "accented" }, { stray, "stray" } });
+    const auto extracted = Archive::extract("", tgz, tree.path("out"));
+    ASSERT_TRUE(extracted.ok()) << extracted.error().text().toStdString();
+    EXPECT_EQ(tree.read("out/" + NativePath::decode(plain)), "plain");
+    EXPECT_EQ(tree.read("out/" + NativePath::decode(accented)), "accented");
+    EXPECT_EQ(tree.read("out/" + NativePath::decode(stray)), "stray");
+    EXPECT_EQ(hiddenNames(tree.path("out")), QStringList());
+}
+
 TEST(Archive, ExtractingOverAFileLeavesItsOtherHardLinksAlone)
 {
     TempTree tree;
