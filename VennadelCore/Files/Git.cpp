@@ -46,9 +46,10 @@ QProcessEnvironment cleanEnvironment(const QList<Setting> &settings)
     return env;
 }
 
-// Runs git in `root` with `settings` in force: the standard output, or why there is none.
+// Runs git in `root` with `settings` in force: the standard output, or why there is none. An exit with
+// `emptyExit` (git config's "nothing matched") gives an empty output.
 Result<QByteArray> runGit(const QString &git, const QString &root, const QStringList &arguments,
-                          const QList<Setting> &settings, const std::stop_token &stop)
+                          const QList<Setting> &settings, const std::stop_token &stop, int emptyExit = -1)
 {
     QProcess process;
     process.setProgram(git);
@@ -82,6 +83,8 @@ Result<QByteArray> runGit(const QString &git, const QString &root, const QString
         output += process.readAllStandardOutput();
     }
     output += process.readAllStandardOutput();
+    if (process.exitStatus() == QProcess::NormalExit && emptyExit >= 0 && process.exitCode() == emptyExit)
+        return QByteArray();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return Error(Error::Unreadable, root);
     return output;
@@ -103,12 +106,9 @@ Result<QList<Setting>> hardening(const QString &git, const QString &root, const 
         runGit(git, root,
                { QStringLiteral("config"), QStringLiteral("-z"), QStringLiteral("--show-scope"),
                  QStringLiteral("--name-only"), QStringLiteral("--get-regexp"), QStringLiteral("^filter\\.") },
-               settings, stop);
-    if (!filters) {
-        if (filters.error().isCancelled())
-            return filters.error();
-        return settings; // no filter is defined (git config fails when nothing matches)
-    }
+               settings, stop, 1);
+    if (!filters)
+        return filters.error(); // without the list, no driver could be switched off
     const QList<QByteArray> fields = filters->split('\0');
     for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
         const QByteArray &scope = fields.at(i);
