@@ -420,6 +420,10 @@ private:
     FileDescriptor openFolder(const QStringList &components, const QString &entryPath, bool *refused)
     {
         FileDescriptor current(::fcntl(m_base.get(), F_DUPFD_CLOEXEC, 0));
+        if (!current) {
+            fail(".", errno);
+            return {};
+        }
         for (const QString &component : components) {
             const QByteArray name = NativePath::encode(component);
             int fd = ::openat(current.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
