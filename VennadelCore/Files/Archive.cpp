@@ -1,6 +1,7 @@
 #include "Archive.h"
 
 #include "Base/FileDescriptor.h"
+#include "Base/FileTime.h"
 #include "Base/NativePath.h"
 #include "Config/CoreText.h"
 
@@ -174,8 +175,7 @@ ArchiveEntry entryFrom(struct archive_entry *entry, const QString &path)
     if (!e.isDirectory && archive_entry_size_is_set(entry))
         e.size = archive_entry_size(entry);
     if (archive_entry_mtime_is_set(entry) && archive_entry_mtime(entry) > 0)
-        e.modified = QDateTime::fromMSecsSinceEpoch(
-            qint64(archive_entry_mtime(entry)) * 1000 + archive_entry_mtime_nsec(entry) / 1000000, Qt::UTC);
+        e.modified = FileTime::fromTimespec({ archive_entry_mtime(entry), archive_entry_mtime_nsec(entry) });
     return e;
 }
 
