@@ -1,9 +1,15 @@
 #include "AppEntry.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "Base/FileDescriptor.h"
+#include "Base/NativePath.h"
+#include "FileItem.h"
+
 #include <QLocale>
 #include <QUrl>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -11,12 +17,24 @@ namespace {
 QHash<QString, QString> readDesktopGroup(const QString &path)
 {
     QHash<QString, QString> values;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A desktop entry is a small text file; one bigger than this is not one.
+    constexpr qsizetype Limit = 1 << 20;
+    const FileDescriptor fd(::open(NativePath::encode(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd)
         return values;
+    QByteArray contents;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0 || contents.size() > Limit)
+            break;
+        contents.append(buffer, got);
+    }
     bool inGroup = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    for (const QByteArray &raw : contents.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         if (line.startsWith('[')) {
@@ -104,8 +122,7 @@ QStringList splitExec(const QString &exec)
 AppEntry::AppEntry(const QString &entryPath, const QString &givenName)
     : path(entryPath)
 {
-    const QFileInfo info(entryPath);
-    desktopId = info.fileName();
+    desktopId = entryPath.mid(entryPath.lastIndexOf('/') + 1);
     const QHash<QString, QString> values = readDesktopGroup(entryPath);
     exec = unescape(values.value(QStringLiteral("Exec")));
     icon = unescape(values.value(QStringLiteral("Icon")));
@@ -115,7 +132,7 @@ AppEntry::AppEntry(const QString &entryPath, const QString &givenName)
         || (values.contains(QStringLiteral("Type")) && values.value(QStringLiteral("Type")) != "Application");
     name = givenName.isEmpty() ? localized(values, QStringLiteral("Name")) : givenName;
     if (name.isEmpty())
-        name = info.fileName();
+        name = NativePath::displayText(desktopId);
     if (name.endsWith(QLatin1String(".desktop")))
         name.chop(8);
 }
@@ -131,7 +148,7 @@ QStringList AppEntry::arguments(const QStringList &files) const
         }
         if (word == QLatin1String("%U")) {
             for (const QString &file : files)
-                out << QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded);
+                out << FileItem::urlOf(file).toString(QUrl::FullyEncoded);
             continue;
         }
         QString expanded;
@@ -146,8 +163,7 @@ QStringList AppEntry::arguments(const QStringList &files) const
             else if (code == 'f' || code == 'F')
                 expanded += files.value(0);
             else if (code == 'u' || code == 'U')
-                expanded +=
-                    files.isEmpty() ? QString() : QUrl::fromLocalFile(files.first()).toString(QUrl::FullyEncoded);
+                expanded += files.isEmpty() ? QString() : FileItem::urlOf(files.first()).toString(QUrl::FullyEncoded);
             else if (code == 'c')
                 expanded += name;
             else if (code == 'k')

@@ -1,5 +1,6 @@
 #include "AppSearch.h"
 
+#include "Base/NativePath.h"
 #include "FileFilter.h"
 
 #include <QDir>
@@ -7,6 +8,10 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cstring>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -27,6 +32,26 @@ QStringList wordsOf(const QString &folded)
     return words;
 }
 
+// The regular files (links to them included) named "*.desktop" in `folder`, by their bytes, sorted.
+QStringList desktopFiles(const QString &folder)
+{
+    QStringList names;
+    DIR *dir = ::opendir(NativePath::encode(folder).constData());
+    if (!dir)
+        return names;
+    while (const struct dirent *entry = ::readdir(dir)) {
+        const size_t length = std::strlen(entry->d_name);
+        if (length <= 8 || std::strcmp(entry->d_name + length - 8, ".desktop") != 0)
+            continue;
+        struct stat st;
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode))
+            names << NativePath::decode(entry->d_name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 } // namespace
 
 QList<AppEntry> AppSearch::installedApplications(const QStringList &folders)
@@ -36,7 +61,7 @@ QList<AppEntry> AppSearch::installedApplications(const QStringList &folders)
     QList<AppEntry> result;
     QSet<QString> seen;
     for (const QString &place : places) {
-        const QStringList names = QDir(place).entryList({ QStringLiteral("*.desktop") }, QDir::Files, QDir::Name);
+        const QStringList names = desktopFiles(place);
         for (const QString &name : names) {
             if (seen.contains(name))
                 continue; // an earlier folder overrides this entry

@@ -1,16 +1,17 @@
 #include "Archive.h"
 
+#include "Base/FileDescriptor.h"
+#include "Base/FileTime.h"
+#include "Base/NativePath.h"
 #include "Config/CoreText.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSet>
 
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,6 +21,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,61 +47,43 @@ struct WriterDeleter
 };
 using Reader = std::unique_ptr<struct archive, ReaderDeleter>;
 using Writer = std::unique_ptr<struct archive, WriterDeleter>;
-
-class Fd
-{
-public:
-    Fd() = default;
-    explicit Fd(int fd)
-        : m_fd(fd)
-    {
-    }
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    Fd(Fd &&other) noexcept
-        : m_fd(other.release())
-    {
-    }
-    Fd &operator=(Fd &&other) noexcept
-    {
-        reset(other.release());
-        return *this;
-    }
-    ~Fd() { reset(); }
-    int get() const { return m_fd; }
-    int release()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-    void reset(int fd = -1)
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = fd;
-    }
-    explicit operator bool() const { return m_fd >= 0; }
-
-private:
-    int m_fd = -1;
-};
-
-void setError(ArchiveError *error, const ArchiveError &value)
-{
-    if (error)
-        *error = value;
-}
+using EntryPointer = std::unique_ptr<struct archive_entry, decltype(&archive_entry_free)>;
 
 QString fileName(const QString &path)
 {
-    return QFileInfo(path).fileName();
+    QString clean = path;
+    while (clean.size() > 1 && clean.endsWith('/'))
+        clean.chop(1);
+    return clean.mid(clean.lastIndexOf('/') + 1);
+}
+
+// The folder part of `path` ("." for a bare name, "/" at the root).
+QString parentOf(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QStringLiteral(".");
+    return slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+// "a//b/./c/" as "a/b/c"; ".." components are kept (they are resolved by the system).
+QString cleanDiskPath(const QString &path)
+{
+    QStringList parts;
+    for (const QString &part : path.split('/')) {
+        if (!part.isEmpty() && part != QLatin1String("."))
+            parts << part;
+    }
+    const QString joined = parts.join('/');
+    if (path.startsWith('/'))
+        return '/' + joined;
+    return joined.isEmpty() ? QStringLiteral(".") : joined;
 }
 
 // A file on disk that an archive is to take in cannot be read: told as a read failure, with the system's reason.
-ArchiveError readFailure(const QString &diskPath, int code)
+Error readFailure(const QString &diskPath, int code)
 {
-    return ArchiveError::unreadable(fileName(diskPath), QString::fromLocal8Bit(std::strerror(code)));
+    return ArchiveError::unreadable(fileName(diskPath), code);
 }
 
 QString libraryReason(struct archive *a)
@@ -112,50 +96,40 @@ QString libraryReason(struct archive *a)
     return QString::fromUtf8(text);
 }
 
-Reader openReader(const QString &archivePath, ArchiveError *error)
+Result<Reader> openReader(const QString &archivePath)
 {
-    // Failing to open the archive is a failure to read it, told with the system's reason.
-    const auto fail = [&](int code) {
-        setError(error, ArchiveError::unreadable(fileName(archivePath), QString::fromLocal8Bit(std::strerror(code))));
-        return Reader();
-    };
+    const QString name = fileName(archivePath);
     // Only a regular file is read: opening a pipe named like an archive would wait for a writer for ever, and a
     // device would never end. The open does not block; the type is checked on what was opened.
-    const int fd = ::open(QFile::encodeName(archivePath).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return fail(errno);
+    FileDescriptor fd(
+        ::open(NativePath::encode(archivePath).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!fd)
+        return ArchiveError::unreadable(name, errno);
     struct stat info = {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int code = errno;
-        ::close(fd);
-        if (S_ISDIR(info.st_mode))
-            return fail(EISDIR);
-        if (!S_ISREG(info.st_mode) && info.st_mode != 0) {
-            setError(error, ArchiveError::unreadable(fileName(archivePath), CoreText::tr(DamagedReason)));
-            return {};
-        }
-        return fail(code);
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (::fstat(fd.get(), &info) != 0)
+        return ArchiveError::unreadable(name, errno);
+    if (S_ISDIR(info.st_mode))
+        return ArchiveError::unreadable(name, EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return ArchiveError::unreadable(name, CoreText::tr(DamagedReason));
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
     Reader reader(archive_read_new());
-    reader.get_deleter().fd = fd;
+    reader.get_deleter().fd = fd.release();
     archive_read_support_format_all(reader.get());
     archive_read_support_filter_all(reader.get());
-    if (archive_read_open_fd(reader.get(), fd, 256 * 1024) != ARCHIVE_OK) {
-        setError(error, ArchiveError::unreadable(fileName(archivePath), libraryReason(reader.get())));
-        return {};
-    }
+    if (archive_read_open_fd(reader.get(), reader.get_deleter().fd, 256 * 1024) != ARCHIVE_OK)
+        return ArchiveError::unreadable(name, libraryReason(reader.get()));
     return reader;
 }
 
-// A text of an entry, in UTF-8 where the archive gives it so, else in the local encoding.
+// A text of an entry, in UTF-8 where the archive gives it so, else its bytes as they are.
 QString entryText(struct archive_entry *entry, const char *(*utf8)(struct archive_entry *),
                   const char *(*local)(struct archive_entry *))
 {
     if (const char *text = utf8(entry))
         return QString::fromUtf8(text);
     if (const char *text = local(entry))
-        return QString::fromLocal8Bit(text);
+        return NativePath::decode(text);
     return {};
 }
 
@@ -172,6 +146,16 @@ QString linkText(struct archive_entry *entry)
 QString hardlinkText(struct archive_entry *entry)
 {
     return entryText(entry, archive_entry_hardlink_utf8, archive_entry_hardlink);
+}
+
+// Sets an entry's path or link text: as UTF-8 when it is text, else as its bytes.
+void setEntryText(struct archive_entry *entry, const QString &text, int (*utf8)(struct archive_entry *, const char *),
+                  void (*bytes)(struct archive_entry *, const char *))
+{
+    if (NativePath::hasUndecodedBytes(text))
+        bytes(entry, NativePath::encode(text).constData());
+    else
+        utf8(entry, text.toUtf8().constData());
 }
 
 bool isEncrypted(struct archive_entry *entry)
@@ -191,8 +175,7 @@ ArchiveEntry entryFrom(struct archive_entry *entry, const QString &path)
     if (!e.isDirectory && archive_entry_size_is_set(entry))
         e.size = archive_entry_size(entry);
     if (archive_entry_mtime_is_set(entry) && archive_entry_mtime(entry) > 0)
-        e.modified = QDateTime::fromMSecsSinceEpoch(
-            qint64(archive_entry_mtime(entry)) * 1000 + archive_entry_mtime_nsec(entry) / 1000000, Qt::UTC);
+        e.modified = FileTime::fromTimespec({ archive_entry_mtime(entry), archive_entry_mtime_nsec(entry) });
     return e;
 }
 
@@ -220,59 +203,6 @@ std::mutex &rewriteLock(const QString &canonicalPath)
         slot = std::make_unique<std::mutex>();
     return *slot;
 }
-
-// ---- Extraction -------------------------------------------------------------------------------------------------
-
-class Extractor
-{
-public:
-    Extractor(ArchiveError *error, QStringList *refused)
-        : m_error(error)
-        , m_refused(refused)
-    {
-    }
-
-    // Opens the folder at `components` below `base`, creating missing folders and never following a link.
-    Fd openFolder(int base, const QStringList &components, const QString &entryPath, bool *refusedOut)
-    {
-        Fd current(::fcntl(base, F_DUPFD_CLOEXEC, 0));
-        for (const QString &component : components) {
-            const QByteArray name = QFile::encodeName(component);
-            int fd = ::openat(current.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (fd < 0 && errno == ENOENT) {
-                if (::mkdirat(current.get(), name.constData(), 0755) != 0 && errno != EEXIST) {
-                    fail(component, errno);
-                    return {};
-                }
-                fd = ::openat(current.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            }
-            if (fd < 0) {
-                if (errno == ELOOP || errno == ENOTDIR) {
-                    // A link or a file stands where a folder should be: writing through it could leave the target.
-                    refuse(entryPath);
-                    *refusedOut = true;
-                    return {};
-                }
-                fail(component, errno);
-                return {};
-            }
-            current.reset(fd);
-        }
-        return current;
-    }
-
-    void refuse(const QString &entryPath)
-    {
-        if (m_refused && !m_refused->contains(entryPath))
-            m_refused->append(entryPath);
-    }
-
-    void fail(const QString &name, int code) { setError(m_error, ArchiveError::fileSystem(name, code)); }
-
-private:
-    ArchiveError *m_error;
-    QStringList *m_refused;
-};
 
 // A link text that stays inside the extraction root from a link `depth` folders below it: relative, only leading
 // "..", no more of them than `depth`. Returns the cleaned text, or nothing.
@@ -322,7 +252,7 @@ void setTimes(int dirFd, const QByteArray &name, int fileFd, const ArchiveEntry 
 class Temporary
 {
 public:
-    Temporary(int folder, const QString &name)
+    Temporary(int folder, const QByteArray &name)
         : m_folder(folder)
         , m_target(name)
     {
@@ -340,16 +270,19 @@ public:
     template<typename Make> bool create(const Make &make)
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const QString prefix =
-                QStringLiteral(".vennadel-%1-").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-            QString candidate = prefix + m_target;
-            QByteArray encoded = QFile::encodeName(candidate);
-            while (encoded.size() > NAME_MAX) {
+            QByteArray candidate = QByteArray(".vennadel-")
+                + QByteArray::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, '0') + '-'
+                + m_target;
+            // Cut to the name limit, never inside a character that the name's UTF-8 spells.
+            while (candidate.size() > NAME_MAX) {
                 candidate.chop(1);
-                encoded = QFile::encodeName(candidate);
+                while ((uchar(candidate.back()) & 0xC0) == 0x80)
+                    candidate.chop(1);
+                if ((uchar(candidate.back()) & 0xC0) == 0xC0)
+                    candidate.chop(1);
             }
-            if (make(encoded)) {
-                m_name = encoded;
+            if (make(candidate)) {
+                m_name = candidate;
                 return true;
             }
             if (errno != EEXIST)
@@ -360,9 +293,9 @@ public:
     }
 
     // Creates an empty file for writing, never through a link, with `mode` (the umask applies).
-    Fd createFile(mode_t mode)
+    FileDescriptor createFile(mode_t mode)
     {
-        Fd fd;
+        FileDescriptor fd;
         create([&](const QByteArray &name) {
             fd.reset(::openat(m_folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
             return bool(fd);
@@ -375,7 +308,7 @@ public:
     // Moves what was made over the target name.
     bool place()
     {
-        if (::renameat(m_folder, m_name.constData(), m_folder, QFile::encodeName(m_target).constData()) != 0)
+        if (::renameat(m_folder, m_name.constData(), m_folder, m_target.constData()) != 0)
             return false;
         m_placed = true;
         return true;
@@ -383,12 +316,305 @@ public:
 
 private:
     int m_folder;
-    QString m_target;
+    QByteArray m_target;
     QByteArray m_name;
     bool m_placed = false;
 };
 
-// ---- Rewriting --------------------------------------------------------------------------------------------------
+// One extraction: the entries of an archive read in order, each written by the function for its kind below `base`,
+// the folder everything is written in and never left through a link made by the archive.
+class Extraction
+{
+public:
+    Extraction(Reader reader, FileDescriptor base, bool whole, QString wanted, QString destinationName,
+               const Archive::Progress &progress, std::stop_token stop, const Archive::PauseGate &pause)
+        : m_reader(std::move(reader))
+        , m_base(std::move(base))
+        , m_whole(whole)
+        , m_wanted(std::move(wanted))
+        , m_destinationName(std::move(destinationName))
+        , m_progress(progress)
+        , m_stop(std::move(stop))
+        , m_pause(pause)
+        , m_buffer(ChunkSize)
+    {
+    }
+
+    // Whether an entry was written, was refused (and noted), or ended the extraction with an error.
+    enum class Outcome { Written, Refused, Failed };
+
+    Result<QStringList> run(const QString &archivePath, const QString &entryPath)
+    {
+        bool matched = false;
+        struct archive_entry *entry = nullptr;
+        for (;;) {
+            const int r = archive_read_next_header(m_reader.get(), &entry);
+            if (r == ARCHIVE_EOF)
+                break;
+            if (r < ARCHIVE_WARN)
+                return ArchiveError::unreadable(fileName(archivePath), libraryReason(m_reader.get()));
+            const QString raw = rawPath(entry);
+            const std::optional<QString> path = Archive::normalisedPath(raw);
+            if (!path) {
+                // A ".." entry can only be meant to leave the target when it lies in what is extracted.
+                if (m_whole || raw.contains(m_wanted))
+                    refuse(raw);
+                continue;
+            }
+            if (path->isEmpty() || !isBelow(*path, m_wanted))
+                continue;
+            matched = true;
+            QStringList components = componentsOf(*path);
+            if (components.isEmpty())
+                continue;
+            if (isSpecial(entry)) {
+                refuse(*path);
+                continue;
+            }
+            if (isEncrypted(entry))
+                return ArchiveError::encrypted(fileName(archivePath));
+            const QByteArray leaf = NativePath::encode(components.takeLast());
+            // Depth of the entry's folder below the extraction root (the destination folder, or for a single
+            // entry its own folder).
+            const int depth = std::max(0, int(components.size()) - (m_whole ? 0 : 1));
+            bool folderRefused = false;
+            FileDescriptor folder = openFolder(components, *path, &folderRefused);
+            if (!folder) {
+                if (folderRefused)
+                    continue;
+                return *m_error;
+            }
+            const ArchiveEntry info = entryFrom(entry, *path);
+            Outcome outcome;
+            const auto type = archive_entry_filetype(entry);
+            if (type == AE_IFDIR)
+                outcome = extractFolder(folder.get(), leaf, *path);
+            else if (type == AE_IFLNK)
+                outcome = extractSymbolicLink(folder.get(), leaf, depth, info.linkTarget, info);
+            else if (!hardlinkText(entry).isEmpty() && archive_entry_size(entry) <= 0)
+                outcome = extractHardLink(folder.get(), leaf, depth, hardlinkText(entry), info);
+            else
+                outcome = extractFile(folder.get(), leaf, archive_entry_perm(entry), info);
+            if (outcome == Outcome::Failed)
+                return *m_error;
+        }
+        if (!matched)
+            return ArchiveError::notFound(entryPath);
+        return m_refused;
+    }
+
+private:
+    // The components below `base` of the entry at `path`: the destination's own name, then the rest of the path.
+    QStringList componentsOf(const QString &path) const
+    {
+        QStringList components;
+        if (!m_whole)
+            components << m_destinationName;
+        const QString rest = m_whole ? path : path.mid(m_wanted.size());
+        for (const QString &part : rest.split('/', Qt::SkipEmptyParts))
+            components << part;
+        return components;
+    }
+
+    // Opens the folder at `components` below `base`, creating missing folders and never following a link.
+    FileDescriptor openFolder(const QStringList &components, const QString &entryPath, bool *refused)
+    {
+        FileDescriptor current(::fcntl(m_base.get(), F_DUPFD_CLOEXEC, 0));
+        if (!current) {
+            fail(".", errno);
+            return {};
+        }
+        for (const QString &component : components) {
+            const QByteArray name = NativePath::encode(component);
+            int fd = ::openat(current.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0 && errno == ENOENT) {
+                if (::mkdirat(current.get(), name.constData(), 0755) != 0 && errno != EEXIST) {
+                    fail(name, errno);
+                    return {};
+                }
+                fd = ::openat(current.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            }
+            if (fd < 0) {
+                if (errno == ELOOP || errno == ENOTDIR) {
+                    // A link or a file stands where a folder should be: writing through it could leave the target.
+                    refuse(entryPath);
+                    *refused = true;
+                    return {};
+                }
+                fail(name, errno);
+                return {};
+            }
+            current.reset(fd);
+        }
+        return current;
+    }
+
+    Outcome extractFolder(int folder, const QByteArray &leaf, const QString &path)
+    {
+        if (::mkdirat(folder, leaf.constData(), 0755) != 0 && errno != EEXIST)
+            return fail(leaf, errno);
+        struct stat st;
+        if (::fstatat(folder, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode))
+            return refuse(path);
+        return Outcome::Written;
+    }
+
+    // A symbolic link is made only when its text leads inside the extraction root from where it stands, and
+    // never in the place of a folder.
+    Outcome extractSymbolicLink(int folder, const QByteArray &leaf, int depth, const QString &target,
+                                const ArchiveEntry &info)
+    {
+        const std::optional<QString> text = safeLinkText(target, depth);
+        if (!text)
+            return refuse(info.path);
+        struct stat existing;
+        if (::fstatat(folder, leaf.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(existing.st_mode))
+            return refuse(info.path);
+        Temporary link(folder, leaf);
+        const QByteArray bytes = NativePath::encode(*text);
+        if (!link.create(
+                [&](const QByteArray &name) { return ::symlinkat(bytes.constData(), folder, name.constData()) == 0; }))
+            return fail(leaf, errno);
+        setTimes(folder, link.name(), -1, info);
+        if (!link.place())
+            return fail(leaf, errno);
+        return Outcome::Written;
+    }
+
+    // A hard link to an earlier entry links to that entry's file when it was extracted here. When that entry is a
+    // symbolic link, the link is made again as a symbolic link from this entry's place, under the same rule as
+    // any other (its text may lead elsewhere from another depth).
+    Outcome extractHardLink(int folder, const QByteArray &leaf, int depth, const QString &target,
+                            const ArchiveEntry &info)
+    {
+        const std::optional<QString> linked = Archive::normalisedPath(target);
+        if (!linked || linked->isEmpty() || !isBelow(*linked, m_wanted))
+            return refuse(info.path);
+        QStringList targetComponents = componentsOf(*linked);
+        if (targetComponents.isEmpty())
+            return refuse(info.path);
+        const QByteArray targetName = NativePath::encode(targetComponents.takeLast());
+        bool targetRefused = false;
+        FileDescriptor targetFolder = openFolder(targetComponents, info.path, &targetRefused);
+        if (!targetFolder)
+            return targetRefused ? Outcome::Refused : Outcome::Failed;
+        struct stat original;
+        if (::fstatat(targetFolder.get(), targetName.constData(), &original, AT_SYMLINK_NOFOLLOW) != 0)
+            return refuse(info.path);
+        if (S_ISLNK(original.st_mode)) {
+            char text[PATH_MAX];
+            const ssize_t length = ::readlinkat(targetFolder.get(), targetName.constData(), text, sizeof text);
+            if (length <= 0 || size_t(length) >= sizeof text)
+                return refuse(info.path);
+            return extractSymbolicLink(folder, leaf, depth, NativePath::decode(QByteArrayView(text, length)), info);
+        }
+        if (!S_ISREG(original.st_mode))
+            return refuse(info.path);
+        struct stat existing;
+        if (::fstatat(folder, leaf.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0
+            && existing.st_dev == original.st_dev && existing.st_ino == original.st_ino) {
+            return Outcome::Written; // already that file
+        }
+        Temporary hardLink(folder, leaf);
+        if (!hardLink.create([&](const QByteArray &name) {
+                return ::linkat(targetFolder.get(), targetName.constData(), folder, name.constData(), 0) == 0;
+            })
+            || !hardLink.place()) {
+            return refuse(info.path);
+        }
+        return Outcome::Written;
+    }
+
+    // A regular file: never written through a link, never with set-id bits. It is written under a hidden name and
+    // takes the place of what stood at its name only when complete, so that a file there (and its other hard
+    // links, which may lie outside the destination) is never changed and survives a failure or a stop.
+    Outcome extractFile(int folder, const QByteArray &leaf, mode_t permissions, const ArchiveEntry &info)
+    {
+        struct stat existing;
+        if (::fstatat(folder, leaf.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (S_ISLNK(existing.st_mode))
+                return refuse(info.path);
+            if (S_ISDIR(existing.st_mode)) // a folder is never replaced by a file
+                return fail(leaf, EISDIR);
+        }
+        mode_t mode = permissions & 0777;
+        if (mode == 0)
+            mode = 0644;
+        Temporary file(folder, leaf);
+        FileDescriptor out = file.createFile(mode | S_IRUSR | S_IWUSR);
+        if (!out)
+            return fail(leaf, errno);
+        while (!stopped()) {
+            size_t filled = 0;
+            bool ended = false;
+            while (filled < m_buffer.size()) {
+                const la_ssize_t got =
+                    archive_read_data(m_reader.get(), m_buffer.data() + filled, m_buffer.size() - filled);
+                if (got < 0) {
+                    m_error = ArchiveError::unreadable(NativePath::decode(leaf), libraryReason(m_reader.get()));
+                    return Outcome::Failed;
+                }
+                if (got == 0) {
+                    ended = true;
+                    break;
+                }
+                filled += size_t(got);
+            }
+            for (size_t written = 0; written < filled;) {
+                const ssize_t n = ::write(out.get(), m_buffer.data() + written, filled - written);
+                if (n < 0) {
+                    if (errno == EINTR)
+                        continue;
+                    return fail(leaf, errno);
+                }
+                written += size_t(n);
+            }
+            if (filled > 0 && m_progress)
+                m_progress(qint64(filled));
+            if (ended) {
+                setTimes(folder, file.name(), out.get(), info);
+                if (::close(out.release()) != 0 || !file.place())
+                    return fail(leaf, errno);
+                return Outcome::Written;
+            }
+        }
+        m_error = Error::cancelled();
+        return Outcome::Failed;
+    }
+
+    // Waits while paused, then tells whether the extraction is to stop.
+    bool stopped()
+    {
+        if (m_pause)
+            m_pause();
+        return m_stop.stop_requested();
+    }
+
+    Outcome refuse(const QString &entryPath)
+    {
+        if (!m_refused.contains(entryPath))
+            m_refused.append(entryPath);
+        return Outcome::Refused;
+    }
+
+    Outcome fail(const QByteArray &name, int code)
+    {
+        m_error = ArchiveError::fileSystem(NativePath::decode(name), code);
+        return Outcome::Failed;
+    }
+
+    Reader m_reader;
+    FileDescriptor m_base;
+    bool m_whole;
+    QString m_wanted;
+    QString m_destinationName;
+    const Archive::Progress &m_progress;
+    std::stop_token m_stop;
+    const Archive::PauseGate &m_pause;
+    std::vector<char> m_buffer;
+    QStringList m_refused;
+    std::optional<Error> m_error;
+};
 
 struct Addition
 {
@@ -396,7 +622,7 @@ struct Addition
     QString archivePath;
 };
 
-bool configureWriter(struct archive *reader, struct archive *writer, const QString &archiveName, ArchiveError *error)
+Result<void> configureWriter(struct archive *reader, struct archive *writer, const QString &archiveName)
 {
     const int format = archive_format(reader);
     const int family = format & ARCHIVE_FORMAT_BASE_MASK;
@@ -409,7 +635,9 @@ bool configureWriter(struct archive *reader, struct archive *writer, const QStri
         result = archive_write_set_format_7zip(writer);
         break;
     case ARCHIVE_FORMAT_TAR:
-        result = archive_write_set_format(writer, format);
+        // ustar cannot hold long names: pax keeps every entry that fits in its plain ustar header and adds an
+        // extended header only to those that do not.
+        result = format == ARCHIVE_FORMAT_TAR_USTAR ? ARCHIVE_FATAL : archive_write_set_format(writer, format);
         if (result != ARCHIVE_OK)
             result = archive_write_set_format_pax_restricted(writer);
         break;
@@ -423,8 +651,7 @@ bool configureWriter(struct archive *reader, struct archive *writer, const QStri
     }
     if (result != ARCHIVE_OK) {
         const char *name = archive_format_name(reader);
-        setError(error, ArchiveError::notWritable(archiveName, name ? QString::fromUtf8(name) : QString()));
-        return false;
+        return ArchiveError::notWritable(archiveName, name ? QString::fromUtf8(name) : QString());
     }
     // The same compression filters as the source, outermost last.
     const int filters = archive_filter_count(reader);
@@ -434,173 +661,173 @@ bool configureWriter(struct archive *reader, struct archive *writer, const QStri
             continue;
         if (archive_write_add_filter(writer, code) != ARCHIVE_OK) {
             const char *name = archive_filter_name(reader, i);
-            setError(error, ArchiveError::notWritable(archiveName, name ? QString::fromUtf8(name) : QString()));
-            return false;
+            return ArchiveError::notWritable(archiveName, name ? QString::fromUtf8(name) : QString());
         }
     }
-    return true;
+    return {};
 }
 
-bool copyData(struct archive *reader, struct archive *writer, std::vector<char> &buffer, const QString &name,
-              ArchiveError *error)
+Result<void> copyData(struct archive *reader, struct archive *writer, std::vector<char> &buffer, const QString &name)
 {
     for (;;) {
         const la_ssize_t got = archive_read_data(reader, buffer.data(), buffer.size());
-        if (got < 0) {
-            setError(error, ArchiveError::unreadable(name, libraryReason(reader)));
-            return false;
-        }
+        if (got < 0)
+            return ArchiveError::unreadable(name, libraryReason(reader));
         if (got == 0)
-            return true;
-        if (archive_write_data(writer, buffer.data(), size_t(got)) < 0) {
-            setError(error, ArchiveError::unreadable(name, libraryReason(writer)));
-            return false;
-        }
+            return {};
+        if (archive_write_data(writer, buffer.data(), size_t(got)) < 0)
+            return ArchiveError::unreadable(name, libraryReason(writer));
     }
 }
 
-bool writeFileData(const QString &diskPath, struct archive *writer, std::vector<char> &buffer, ArchiveError *error)
+Result<void> writeFileData(const QString &diskPath, struct archive *writer, std::vector<char> &buffer)
 {
-    Fd fd(::open(QFile::encodeName(diskPath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-    if (!fd) {
-        setError(error, readFailure(diskPath, errno));
-        return false;
-    }
+    FileDescriptor fd(::open(NativePath::encode(diskPath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (!fd)
+        return readFailure(diskPath, errno);
     for (;;) {
         const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            setError(error, readFailure(diskPath, errno));
-            return false;
+            return readFailure(diskPath, errno);
         }
         if (got == 0)
-            return true;
-        if (archive_write_data(writer, buffer.data(), size_t(got)) < 0) {
-            setError(error, ArchiveError::unreadable(fileName(diskPath), libraryReason(writer)));
-            return false;
-        }
+            return {};
+        if (archive_write_data(writer, buffer.data(), size_t(got)) < 0)
+            return ArchiveError::unreadable(fileName(diskPath), libraryReason(writer));
     }
+}
+
+// The names in a folder on disk, by their bytes, sorted.
+Result<QStringList> folderNames(const QString &diskPath)
+{
+    DIR *dir = ::opendir(NativePath::encode(diskPath).constData());
+    if (!dir)
+        return readFailure(diskPath, errno);
+    QStringList names;
+    errno = 0;
+    while (const struct dirent *item = ::readdir(dir)) {
+        if (std::strcmp(item->d_name, ".") != 0 && std::strcmp(item->d_name, "..") != 0)
+            names << NativePath::decode(item->d_name);
+    }
+    const int code = errno;
+    ::closedir(dir);
+    if (code != 0)
+        return readFailure(diskPath, code);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // Writes the file or folder tree at `diskPath` as `archivePath`; links are stored as links, never followed.
-bool addFromDisk(const QString &diskPath, const QString &archivePath, struct archive *writer, std::vector<char> &buffer,
-                 ArchiveError *error)
+Result<void> addFromDisk(const QString &diskPath, const QString &archivePath, struct archive *writer,
+                         std::vector<char> &buffer)
 {
     struct stat st;
-    const QByteArray encoded = QFile::encodeName(diskPath);
-    if (::lstat(encoded.constData(), &st) != 0) {
-        setError(error, readFailure(diskPath, errno));
-        return false;
-    }
+    const QByteArray encoded = NativePath::encode(diskPath);
+    if (::lstat(encoded.constData(), &st) != 0)
+        return readFailure(diskPath, errno);
     if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode))
-        return true; // devices, pipes and sockets have no place in an archive
-    std::unique_ptr<struct archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(),
-                                                                               &archive_entry_free);
+        return {}; // devices, pipes and sockets have no place in an archive
+    EntryPointer entry(archive_entry_new(), &archive_entry_free);
     archive_entry_copy_stat(entry.get(), &st);
     archive_entry_set_uname(entry.get(), nullptr);
     archive_entry_set_gname(entry.get(), nullptr);
-    archive_entry_update_pathname_utf8(entry.get(), archivePath.toUtf8().constData());
+    setEntryText(entry.get(), archivePath, archive_entry_update_pathname_utf8, archive_entry_copy_pathname);
     if (S_ISLNK(st.st_mode)) {
         char target[PATH_MAX];
         const ssize_t length = ::readlink(encoded.constData(), target, sizeof target - 1);
-        if (length < 0) {
-            setError(error, readFailure(diskPath, errno));
-            return false;
-        }
-        target[length] = 0;
+        if (length < 0)
+            return readFailure(diskPath, errno);
         archive_entry_set_size(entry.get(), 0);
-        archive_entry_update_symlink_utf8(entry.get(), QFile::decodeName(target).toUtf8().constData());
+        setEntryText(entry.get(), NativePath::decode(QByteArrayView(target, length)), archive_entry_update_symlink_utf8,
+                     archive_entry_copy_symlink);
     }
     if (S_ISDIR(st.st_mode))
         archive_entry_set_size(entry.get(), 0);
-    if (archive_write_header(writer, entry.get()) < ARCHIVE_WARN) {
-        setError(error, ArchiveError::unreadable(fileName(diskPath), libraryReason(writer)));
-        return false;
+    if (archive_write_header(writer, entry.get()) < ARCHIVE_WARN)
+        return ArchiveError::unreadable(fileName(diskPath), libraryReason(writer));
+    if (S_ISREG(st.st_mode)) {
+        if (Result<void> written = writeFileData(diskPath, writer, buffer); !written)
+            return written;
     }
-    if (S_ISREG(st.st_mode) && !writeFileData(diskPath, writer, buffer, error))
-        return false;
     if (S_ISDIR(st.st_mode)) {
-        QDir dir(diskPath);
-        const QStringList names =
-            dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QString &name : names) {
-            if (!addFromDisk(diskPath + '/' + name, archivePath + '/' + name, writer, buffer, error))
-                return false;
+        const Result<QStringList> names = folderNames(diskPath);
+        if (!names)
+            return names.error();
+        for (const QString &name : *names) {
+            if (Result<void> added = addFromDisk(diskPath + '/' + name, archivePath + '/' + name, writer, buffer);
+                !added)
+                return added;
         }
     }
-    return true;
+    return {};
 }
 
 // Reads the whole archive, data included, so that a damaged result is found before it replaces the original.
-bool verifyArchive(const QString &path, ArchiveError *error)
+// Failures name the archive as `name`.
+Result<void> verifyArchive(const QString &path, const QString &name)
 {
-    Reader reader = openReader(path, error);
+    Result<Reader> reader = openReader(path);
     if (!reader)
-        return false;
+        return reader.error();
     std::vector<char> buffer(ChunkSize);
     struct archive_entry *entry = nullptr;
     for (;;) {
-        const int r = archive_read_next_header(reader.get(), &entry);
+        const int r = archive_read_next_header(reader->get(), &entry);
         if (r == ARCHIVE_EOF)
-            return true;
-        if (r < ARCHIVE_WARN) {
-            setError(error, ArchiveError::unreadable(fileName(path), libraryReason(reader.get())));
-            return false;
-        }
+            return {};
+        if (r < ARCHIVE_WARN)
+            return ArchiveError::unreadable(name, libraryReason(reader->get()));
         for (;;) {
-            const la_ssize_t got = archive_read_data(reader.get(), buffer.data(), buffer.size());
+            const la_ssize_t got = archive_read_data(reader->get(), buffer.data(), buffer.size());
             if (got == 0)
                 break;
-            if (got < 0) {
-                setError(error, ArchiveError::unreadable(fileName(path), libraryReason(reader.get())));
-                return false;
-            }
+            if (got < 0)
+                return ArchiveError::unreadable(name, libraryReason(reader->get()));
         }
     }
 }
+
+// The temporary sibling of a rewrite, removed unless it took the original's place.
+struct TemporaryFile
+{
+    QByteArray path;
+    bool keep = false;
+    ~TemporaryFile()
+    {
+        if (!keep && !path.isEmpty())
+            ::unlink(path.constData());
+    }
+};
 
 // Copies the archive into a hidden sibling, leaving out the entries `drop` refuses, putting `replacement` in the
 // place of the entry at `replacePath`, and appending `additions`; then proves the copy and renames it over the
 // original (the target of a link, when the archive is reached through one).
-bool rewrite(const QString &archivePath, const std::function<bool(const QString &)> &drop, const QString &replacePath,
-             const QString &replacement, const std::vector<Addition> &additions, ArchiveError *error)
+Result<void> rewrite(const QString &archivePath, const std::function<bool(const QString &)> &drop,
+                     const QString &replacePath, const QString &replacement, const std::vector<Addition> &additions)
 {
     const QString name = fileName(archivePath);
     char resolved[PATH_MAX];
-    if (!::realpath(QFile::encodeName(archivePath).constData(), resolved)) {
-        setError(error, ArchiveError::fileSystem(name, errno));
-        return false;
-    }
-    const QString target = QFile::decodeName(resolved);
+    if (!::realpath(NativePath::encode(archivePath).constData(), resolved))
+        return ArchiveError::fileSystem(name, errno);
+    const QString target = NativePath::decode(resolved);
     std::lock_guard serial(rewriteLock(target));
 
     struct stat original;
-    if (::stat(resolved, &original) != 0) {
-        setError(error, ArchiveError::fileSystem(name, errno));
-        return false;
-    }
-    Reader reader = openReader(target, error);
-    if (!reader)
-        return false;
+    if (::stat(resolved, &original) != 0)
+        return ArchiveError::fileSystem(name, errno);
+    Result<Reader> opened = openReader(target);
+    if (!opened)
+        return opened.error();
+    Reader reader = std::move(*opened);
 
-    const QFileInfo info(target);
-    QByteArray temporary = QFile::encodeName(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
-    Fd tempFd(::mkostemp(temporary.data(), O_CLOEXEC));
+    TemporaryFile temporary { NativePath::encode(parentOf(target) + "/." + fileName(target) + ".XXXXXX") };
+    FileDescriptor tempFd(::mkostemp(temporary.path.data(), O_CLOEXEC));
     if (!tempFd) {
-        setError(error, ArchiveError::fileSystem(name, errno));
-        return false;
+        temporary.path.clear();
+        return ArchiveError::fileSystem(name, errno);
     }
-    struct TempRemover
-    {
-        QByteArray path;
-        bool keep = false;
-        ~TempRemover()
-        {
-            if (!keep)
-                ::unlink(path.constData());
-        }
-    } remover { temporary };
 
     std::vector<char> buffer(ChunkSize);
     Writer writer;
@@ -610,100 +837,77 @@ bool rewrite(const QString &archivePath, const std::function<bool(const QString 
         const int r = archive_read_next_header(reader.get(), &entry);
         if (r == ARCHIVE_EOF)
             break;
-        if (r < ARCHIVE_WARN) {
-            setError(error, ArchiveError::unreadable(name, libraryReason(reader.get())));
-            return false;
-        }
+        if (r < ARCHIVE_WARN)
+            return ArchiveError::unreadable(name, libraryReason(reader.get()));
         if (!writer) {
             // The format is known once the first header is read.
             writer.reset(archive_write_new());
-            if (!configureWriter(reader.get(), writer.get(), name, error))
-                return false;
-            if (archive_write_open_fd(writer.get(), tempFd.get()) != ARCHIVE_OK) {
-                setError(error, ArchiveError::unreadable(name, libraryReason(writer.get())));
-                return false;
-            }
+            if (Result<void> configured = configureWriter(reader.get(), writer.get(), name); !configured)
+                return configured;
+            if (archive_write_open_fd(writer.get(), tempFd.get()) != ARCHIVE_OK)
+                return ArchiveError::unreadable(name, libraryReason(writer.get()));
         }
         const QString path = Archive::normalisedPath(rawPath(entry)).value_or(QString());
         if (!path.isEmpty() && drop && drop(path))
             continue;
-        if (isEncrypted(entry)) {
-            setError(error, ArchiveError::encrypted(name));
-            return false;
-        }
+        if (isEncrypted(entry))
+            return ArchiveError::encrypted(name);
         const bool isReplaced =
             !replacePath.isEmpty() && path == replacePath && archive_entry_filetype(entry) == AE_IFREG;
         if (isReplaced) {
             struct stat st;
-            if (::stat(QFile::encodeName(replacement).constData(), &st) != 0) {
-                setError(error, readFailure(replacement, errno));
-                return false;
-            }
-            std::unique_ptr<struct archive_entry, decltype(&archive_entry_free)> copy(archive_entry_clone(entry),
-                                                                                      &archive_entry_free);
+            if (::stat(NativePath::encode(replacement).constData(), &st) != 0)
+                return readFailure(replacement, errno);
+            EntryPointer copy(archive_entry_clone(entry), &archive_entry_free);
             archive_entry_set_size(copy.get(), st.st_size);
             archive_entry_set_mtime(copy.get(), st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
-            if (archive_write_header(writer.get(), copy.get()) < ARCHIVE_WARN) {
-                setError(error, ArchiveError::unreadable(name, libraryReason(writer.get())));
-                return false;
-            }
-            if (!writeFileData(replacement, writer.get(), buffer, error))
-                return false;
+            if (archive_write_header(writer.get(), copy.get()) < ARCHIVE_WARN)
+                return ArchiveError::unreadable(name, libraryReason(writer.get()));
+            if (Result<void> written = writeFileData(replacement, writer.get(), buffer); !written)
+                return written;
             replaced = true;
             continue;
         }
-        if (archive_write_header(writer.get(), entry) < ARCHIVE_WARN) {
-            setError(error, ArchiveError::unreadable(name, libraryReason(writer.get())));
-            return false;
+        if (archive_write_header(writer.get(), entry) < ARCHIVE_WARN)
+            return ArchiveError::unreadable(name, libraryReason(writer.get()));
+        if (archive_entry_filetype(entry) == AE_IFREG) {
+            if (Result<void> copied = copyData(reader.get(), writer.get(), buffer, name); !copied)
+                return copied;
         }
-        if (archive_entry_filetype(entry) == AE_IFREG && !copyData(reader.get(), writer.get(), buffer, name, error))
-            return false;
     }
-    if (!replacePath.isEmpty() && !replaced) {
-        setError(error, ArchiveError::notFound(replacePath));
-        return false;
-    }
+    if (!replacePath.isEmpty() && !replaced)
+        return ArchiveError::notFound(replacePath);
     if (!writer) {
         // An empty archive tells no format: only the formats the name promises can be written.
-        setError(error, ArchiveError::unreadable(name, CoreText::tr(DamagedReason)));
-        return false;
+        return ArchiveError::unreadable(name, CoreText::tr(DamagedReason));
     }
     for (const Addition &addition : additions) {
-        if (!addFromDisk(addition.diskPath, addition.archivePath, writer.get(), buffer, error))
-            return false;
+        if (Result<void> added = addFromDisk(addition.diskPath, addition.archivePath, writer.get(), buffer); !added)
+            return added;
     }
-    if (archive_write_close(writer.get()) != ARCHIVE_OK) {
-        setError(error, ArchiveError::unreadable(name, libraryReason(writer.get())));
-        return false;
-    }
+    if (archive_write_close(writer.get()) != ARCHIVE_OK)
+        return ArchiveError::unreadable(name, libraryReason(writer.get()));
     writer.reset();
-    if (::fsync(tempFd.get()) != 0) {
-        setError(error, ArchiveError::fileSystem(name, errno));
-        return false;
-    }
+    if (::fsync(tempFd.get()) != 0)
+        return ArchiveError::fileSystem(name, errno);
     // Keep the original's permissions (and owner, where allowed).
     ::fchmod(tempFd.get(), original.st_mode & 07777);
     if (::fchown(tempFd.get(), original.st_uid, original.st_gid) != 0)
         ::fchmod(tempFd.get(), original.st_mode & 0777);
     tempFd.reset();
-    if (!verifyArchive(QFile::decodeName(temporary), error)) {
-        if (error && error->kind == ArchiveError::Kind::Unreadable)
-            error->name = name;
-        return false;
-    }
-    if (::rename(temporary.constData(), resolved) != 0) {
-        setError(error, ArchiveError::fileSystem(name, errno));
-        return false;
-    }
-    remover.keep = true;
-    return true;
+    if (Result<void> verified = verifyArchive(NativePath::decode(temporary.path), name); !verified)
+        return verified;
+    if (::rename(temporary.path.constData(), resolved) != 0)
+        return ArchiveError::fileSystem(name, errno);
+    temporary.keep = true;
+    return {};
 }
 
 } // namespace
 
 bool Archive::isArchive(const QString &path)
 {
-    const QString name = QFileInfo(path).fileName().toLower();
+    const QString name = fileName(path).toLower();
     static const QStringList extensions { "zip", "jar", "cbz",  "7z",  "rar", "cbr", "tar",
                                           "tgz", "tbz", "tbz2", "txz", "iso", "xar", "cpio" };
     const qsizetype dot = name.lastIndexOf('.');
@@ -716,11 +920,22 @@ bool Archive::isArchive(const QString &path)
     return false;
 }
 
+namespace {
+
+QString suffixOf(const QString &path)
+{
+    const QString name = fileName(path);
+    const qsizetype dot = name.lastIndexOf('.');
+    return dot < 0 ? QString() : name.mid(dot + 1);
+}
+
+} // namespace
+
 bool Archive::canUpdate(const QString &path)
 {
     if (!isArchive(path))
         return false;
-    const QString extension = QFileInfo(path).suffix().toLower();
+    const QString extension = suffixOf(path).toLower();
     return extension != "rar" && extension != "cbr" && extension != "iso" && extension != "xar";
 }
 
@@ -748,50 +963,55 @@ std::optional<QString> Archive::normalisedPath(const QString &raw)
     return parts.join('/');
 }
 
-std::optional<ArchiveEntries> Archive::list(const QString &archivePath, ArchiveError *error, QStringList *skipped,
-                                            const IsCancelled &isCancelled)
+Result<Archive::Listing> Archive::list(const QString &archivePath, std::stop_token stop)
 {
-    Reader reader = openReader(archivePath, error);
+    Result<Reader> reader = openReader(archivePath);
     if (!reader)
-        return std::nullopt;
-    ArchiveEntries entries;
+        return reader.error();
+    Listing listing;
+    ArchiveEntries &entries = listing.entries;
     QHash<QString, qsizetype> folders; // folder path -> index in `entries`
+    QHash<QString, qsizetype> others; // path of a file or link -> index in `entries`
     struct archive_entry *entry = nullptr;
     for (;;) {
-        if (isCancelled && isCancelled()) {
-            setError(error, ArchiveError::cancelled());
-            return std::nullopt;
-        }
-        const int r = archive_read_next_header(reader.get(), &entry);
+        if (stop.stop_requested())
+            return Error::cancelled();
+        const int r = archive_read_next_header(reader->get(), &entry);
         if (r == ARCHIVE_EOF)
             break;
         if (r < ARCHIVE_WARN) {
-            if (archive_read_has_encrypted_entries(reader.get()) > 0)
-                setError(error, ArchiveError::encrypted(fileName(archivePath)));
-            else
-                setError(error, ArchiveError::unreadable(fileName(archivePath), libraryReason(reader.get())));
-            return std::nullopt;
+            if (archive_read_has_encrypted_entries(reader->get()) > 0)
+                return ArchiveError::encrypted(fileName(archivePath));
+            return ArchiveError::unreadable(fileName(archivePath), libraryReason(reader->get()));
         }
-        if (isEncrypted(entry)) {
-            setError(error, ArchiveError::encrypted(fileName(archivePath)));
-            return std::nullopt;
-        }
+        if (isEncrypted(entry))
+            return ArchiveError::encrypted(fileName(archivePath));
         const QString raw = rawPath(entry);
         const std::optional<QString> path = normalisedPath(raw);
         if (!path || isSpecial(entry)) {
-            if (skipped)
-                skipped->append(raw);
+            listing.skipped.append(raw);
             continue;
         }
         if (path->isEmpty())
             continue;
         ArchiveEntry item = entryFrom(entry, *path);
-        // Parent folders that the archive does not store come first, as folder entries.
+        // Parent folders that the archive does not store come first, as folder entries; none can stand where a
+        // file or link is listed.
         QStringList missing;
+        bool blocked = false;
         for (QString parent = item.parentPath(); !parent.isEmpty() && !folders.contains(parent);) {
+            if (others.contains(parent)) {
+                blocked = true;
+                break;
+            }
             missing.prepend(parent);
             const qsizetype slash = parent.lastIndexOf('/');
             parent = slash < 0 ? QString() : parent.left(slash);
+        }
+        if (blocked || (!item.isDirectory && folders.contains(item.path))
+            || (item.isDirectory && others.contains(item.path))) {
+            listing.skipped.append(raw);
+            continue;
         }
         for (const QString &folder : missing) {
             ArchiveEntry implicit;
@@ -807,10 +1027,15 @@ std::optional<ArchiveEntries> Archive::list(const QString &archivePath, ArchiveE
                 continue;
             }
             folders.insert(item.path, entries.size());
+        } else if (const auto known = others.constFind(item.path); known != others.constEnd()) {
+            entries[*known] = item; // a later entry of the same path takes the place of the earlier
+            continue;
+        } else {
+            others.insert(item.path, entries.size());
         }
         entries.append(item);
     }
-    return entries;
+    return listing;
 }
 
 ArchiveEntries Archive::children(const QString &folderPath, const ArchiveEntries &entries)
@@ -833,300 +1058,93 @@ qint64 Archive::size(const QString &path, const ArchiveEntries &entries)
     return total;
 }
 
-bool Archive::extract(const QString &entryPath, const QString &archivePath, const QString &destination,
-                      const Progress &progress, const ShouldContinue &shouldContinue, ArchiveError *error,
-                      QStringList *refused)
+Result<QStringList> Archive::extract(const QString &entryPath, const QString &archivePath, const QString &destination,
+                                     const Progress &progress, std::stop_token stop, const PauseGate &pause)
 {
     const std::optional<QString> wanted = normalisedPath(entryPath);
-    if (!wanted) {
-        setError(error, ArchiveError::notFound(entryPath));
-        return false;
-    }
+    if (!wanted)
+        return ArchiveError::notFound(entryPath);
     const bool whole = wanted->isEmpty();
-    const QString cleanDestination = QDir::cleanPath(destination);
-    const QFileInfo destinationInfo(cleanDestination);
-    const QString destinationName = destinationInfo.fileName();
-    if (!whole && (destinationName.isEmpty() || destinationName == QLatin1String(".."))) {
-        setError(error, ArchiveError::fileSystem(cleanDestination, EINVAL));
-        return false;
-    }
+    const QString cleanDestination = cleanDiskPath(destination);
+    const QString destinationName = fileName(cleanDestination);
+    if (!whole
+        && (destinationName.isEmpty() || destinationName == QLatin1String(".") || destinationName == QLatin1String("..")
+            || cleanDestination == QLatin1String("/")))
+        return ArchiveError::fileSystem(cleanDestination, EINVAL);
     // `base` is the folder that everything is written below, never through a link made by the archive.
-    Fd base;
+    FileDescriptor base;
     if (whole) {
-        ::mkdir(QFile::encodeName(cleanDestination).constData(), 0755);
-        base.reset(::open(QFile::encodeName(cleanDestination).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const QByteArray encoded = NativePath::encode(cleanDestination);
+        ::mkdir(encoded.constData(), 0755);
+        base.reset(::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     } else {
         base.reset(
-            ::open(QFile::encodeName(destinationInfo.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            ::open(NativePath::encode(parentOf(cleanDestination)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     }
-    if (!base) {
-        setError(error, ArchiveError::fileSystem(cleanDestination, errno));
-        return false;
-    }
-
-    Reader reader = openReader(archivePath, error);
+    if (!base)
+        return ArchiveError::fileSystem(cleanDestination, errno);
+    Result<Reader> reader = openReader(archivePath);
     if (!reader)
-        return false;
-    Extractor extractor(error, refused);
-    std::vector<char> buffer(ChunkSize);
-    bool matched = false;
-    struct archive_entry *entry = nullptr;
-    for (;;) {
-        const int r = archive_read_next_header(reader.get(), &entry);
-        if (r == ARCHIVE_EOF)
-            break;
-        if (r < ARCHIVE_WARN) {
-            setError(error, ArchiveError::unreadable(fileName(archivePath), libraryReason(reader.get())));
-            return false;
-        }
-        const QString raw = rawPath(entry);
-        const std::optional<QString> path = normalisedPath(raw);
-        if (!path) {
-            // A ".." entry can only be meant to leave the target when it lies in what is extracted.
-            if (whole || raw.contains(*wanted))
-                extractor.refuse(raw);
-            continue;
-        }
-        if (path->isEmpty() || !isBelow(*path, *wanted))
-            continue;
-        matched = true;
-        // The components below `base`: the destination's own name, then the rest of the entry's path.
-        QStringList components;
-        if (!whole)
-            components << destinationName;
-        const QString rest = whole ? *path : path->mid(wanted->size());
-        for (const QString &part : rest.split('/', Qt::SkipEmptyParts))
-            components << part;
-        if (components.isEmpty())
-            continue;
-        if (isSpecial(entry)) {
-            extractor.refuse(*path);
-            continue;
-        }
-        if (isEncrypted(entry)) {
-            setError(error, ArchiveError::encrypted(fileName(archivePath)));
-            return false;
-        }
-        const QString leaf = components.takeLast();
-        bool wasRefused = false;
-        Fd folder = extractor.openFolder(base.get(), components, *path, &wasRefused);
-        if (!folder) {
-            if (wasRefused) {
-                continue;
-            }
-            return false;
-        }
-        const QByteArray leafName = QFile::encodeName(leaf);
-        const ArchiveEntry info = entryFrom(entry, *path);
-        const auto type = archive_entry_filetype(entry);
-        if (type == AE_IFDIR) {
-            if (::mkdirat(folder.get(), leafName.constData(), 0755) != 0 && errno != EEXIST) {
-                extractor.fail(leaf, errno);
-                return false;
-            }
-            struct stat st;
-            if (::fstatat(folder.get(), leafName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) {
-                extractor.refuse(*path);
-            }
-            continue;
-        }
-        if (type == AE_IFLNK) {
-            // Depth of the link's folder below the extraction root (the destination folder, or for a single link
-            // its own folder).
-            const int depth = int(components.size()) - (whole ? 0 : 1);
-            const std::optional<QString> text = safeLinkText(info.linkTarget, std::max(0, depth));
-            if (!text) {
-                extractor.refuse(*path);
-                continue;
-            }
-            Temporary link(folder.get(), leaf);
-            const QByteArray linkText = QFile::encodeName(*text);
-            if (!link.create([&](const QByteArray &name) {
-                    return ::symlinkat(linkText.constData(), folder.get(), name.constData()) == 0;
-                })) {
-                extractor.fail(leaf, errno);
-                return false;
-            }
-            setTimes(folder.get(), link.name(), -1, info);
-            if (!link.place()) {
-                extractor.fail(leaf, errno);
-                return false;
-            }
-            continue;
-        }
-        if (!hardlinkText(entry).isEmpty() && archive_entry_size(entry) <= 0) {
-            // A hard link to an earlier entry: copy that entry's file when it was extracted here.
-            const std::optional<QString> linked = normalisedPath(hardlinkText(entry));
-            if (!linked || !isBelow(*linked, *wanted)) {
-                extractor.refuse(*path);
-                continue;
-            }
-            QStringList targetComponents;
-            if (!whole)
-                targetComponents << destinationName;
-            for (const QString &part : (whole ? *linked : linked->mid(wanted->size())).split('/', Qt::SkipEmptyParts))
-                targetComponents << part;
-            const QString targetLeaf = targetComponents.takeLast();
-            bool targetRefused = false;
-            Fd targetFolder = extractor.openFolder(base.get(), targetComponents, *path, &targetRefused);
-            if (!targetFolder) {
-                if (targetRefused) {
-                    continue;
-                }
-                return false;
-            }
-            const QByteArray targetName = QFile::encodeName(targetLeaf);
-            struct stat existing, original;
-            if (::fstatat(folder.get(), leafName.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0
-                && ::fstatat(targetFolder.get(), targetName.constData(), &original, AT_SYMLINK_NOFOLLOW) == 0
-                && existing.st_dev == original.st_dev && existing.st_ino == original.st_ino) {
-                continue; // already that file
-            }
-            Temporary hardLink(folder.get(), leaf);
-            if (!hardLink.create([&](const QByteArray &name) {
-                    return ::linkat(targetFolder.get(), targetName.constData(), folder.get(), name.constData(), 0) == 0;
-                })
-                || !hardLink.place()) {
-                extractor.refuse(*path);
-            }
-            continue;
-        }
-        // A regular file: never written through a link, never with set-id bits. It is written under a hidden name
-        // and takes the place of what stood at its name only when complete, so that a file there (and its other
-        // hard links, which may lie outside the destination) is never changed and survives a failure or a stop.
-        struct stat existing;
-        if (::fstatat(folder.get(), leafName.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
-            if (S_ISLNK(existing.st_mode)) {
-                extractor.refuse(*path);
-                continue;
-            }
-            if (S_ISDIR(existing.st_mode)) { // a folder is never replaced by a file
-                extractor.fail(leaf, EISDIR);
-                return false;
-            }
-        }
-        mode_t mode = archive_entry_perm(entry) & 0777;
-        if (mode == 0)
-            mode = 0644;
-        Temporary file(folder.get(), leaf);
-        Fd out = file.createFile(mode | S_IRUSR | S_IWUSR);
-        if (!out) {
-            extractor.fail(leaf, errno);
-            return false;
-        }
-        bool stopped = shouldContinue && !shouldContinue();
-        while (!stopped) {
-            size_t filled = 0;
-            bool ended = false;
-            while (filled < buffer.size()) {
-                const la_ssize_t got = archive_read_data(reader.get(), buffer.data() + filled, buffer.size() - filled);
-                if (got < 0) {
-                    setError(error, ArchiveError::unreadable(leaf, libraryReason(reader.get())));
-                    return false;
-                }
-                if (got == 0) {
-                    ended = true;
-                    break;
-                }
-                filled += size_t(got);
-            }
-            for (size_t written = 0; written < filled;) {
-                const ssize_t n = ::write(out.get(), buffer.data() + written, filled - written);
-                if (n < 0) {
-                    if (errno == EINTR)
-                        continue;
-                    extractor.fail(leaf, errno);
-                    return false;
-                }
-                written += size_t(n);
-            }
-            if (filled > 0 && progress)
-                progress(qint64(filled));
-            if (ended)
-                break;
-            stopped = shouldContinue && !shouldContinue();
-        }
-        if (stopped) {
-            setError(error, ArchiveError::cancelled());
-            return false;
-        }
-        setTimes(folder.get(), file.name(), out.get(), info);
-        if (::close(out.release()) != 0 || !file.place()) {
-            extractor.fail(leaf, errno);
-            return false;
-        }
-    }
-    if (!matched) {
-        setError(error, ArchiveError::notFound(entryPath));
-        return false;
-    }
-    return true;
+        return reader.error();
+    Extraction extraction(std::move(*reader), std::move(base), whole, *wanted, destinationName, progress,
+                          std::move(stop), pause);
+    return extraction.run(archivePath, entryPath);
 }
 
-bool Archive::update(const QString &archivePath, const QString &entryPath, const QString &replacement,
-                     ArchiveError *error)
+Result<void> Archive::update(const QString &archivePath, const QString &entryPath, const QString &replacement)
 {
     const std::optional<QString> path = normalisedPath(entryPath);
-    if (!path || path->isEmpty()) {
-        setError(error, ArchiveError::notFound(entryPath));
-        return false;
-    }
-    if (!canUpdate(archivePath)) {
-        setError(error, ArchiveError::notWritable(fileName(archivePath), QFileInfo(archivePath).suffix()));
-        return false;
-    }
-    return rewrite(archivePath, {}, *path, replacement, {}, error);
+    if (!path || path->isEmpty())
+        return ArchiveError::notFound(entryPath);
+    if (!canUpdate(archivePath))
+        return ArchiveError::notWritable(fileName(archivePath), suffixOf(archivePath));
+    return rewrite(archivePath, {}, *path, replacement, {});
 }
 
-bool Archive::add(const QStringList &files, const QString &folderPath, const QString &archivePath,
-                  const QHash<QString, QString> &names, ArchiveError *error)
+Result<void> Archive::add(const QStringList &files, const QString &folderPath, const QString &archivePath,
+                          const QHash<QString, QString> &names)
 {
-    if (!canUpdate(archivePath)) {
-        setError(error, ArchiveError::notWritable(fileName(archivePath), QFileInfo(archivePath).suffix()));
-        return false;
-    }
+    if (!canUpdate(archivePath))
+        return ArchiveError::notWritable(fileName(archivePath), suffixOf(archivePath));
     const QString folder = normalisedPath(folderPath).value_or(QString());
     std::vector<Addition> additions;
     QStringList targets;
     for (const QString &file : files) {
-        const QString name = names.value(file, QFileInfo(file).fileName());
+        const QString name = names.value(file, fileName(file));
         const std::optional<QString> cleanName = normalisedPath(name);
-        if (!cleanName || cleanName->isEmpty() || cleanName->contains('/')) {
-            setError(error, ArchiveError::fileSystem(name, EINVAL));
-            return false;
-        }
+        if (!cleanName || cleanName->isEmpty() || cleanName->contains('/'))
+            return ArchiveError::fileSystem(name, EINVAL);
         const QString target = folder.isEmpty() ? *cleanName : folder + '/' + *cleanName;
         additions.push_back({ file, target });
         targets << target;
     }
     const auto drop = [&](const QString &path) {
         for (const QString &target : targets) {
-            if (path == target || (path.startsWith(target) && path.at(target.size()) == '/'))
+            if (isBelow(path, target))
                 return true;
         }
         return false;
     };
-    return rewrite(archivePath, drop, {}, {}, additions, error);
+    return rewrite(archivePath, drop, {}, {}, additions);
 }
 
-bool Archive::scanFiles(const QString &archivePath, const std::function<bool(const ArchiveEntry &)> &wanted,
-                        const IsCancelled &isCancelled, const Consume &consume, ArchiveError *error)
+Result<void> Archive::scanFiles(const QString &archivePath, const std::function<bool(const ArchiveEntry &)> &wanted,
+                                std::stop_token stop, const Consume &consume)
 {
-    Reader reader = openReader(archivePath, error);
-    if (!reader)
-        return false;
+    Result<Reader> opened = openReader(archivePath);
+    if (!opened)
+        return opened.error();
+    struct archive *reader = opened->get();
     QByteArray piece;
     struct archive_entry *entry = nullptr;
     for (;;) {
-        if (isCancelled && isCancelled())
-            return true;
-        const int r = archive_read_next_header(reader.get(), &entry);
+        if (stop.stop_requested())
+            return Error::cancelled();
+        const int r = archive_read_next_header(reader, &entry);
         if (r == ARCHIVE_EOF)
-            return true;
-        if (r < ARCHIVE_WARN) {
-            setError(error, ArchiveError::unreadable(fileName(archivePath), libraryReason(reader.get())));
-            return false;
-        }
+            return {};
+        if (r < ARCHIVE_WARN)
+            return ArchiveError::unreadable(fileName(archivePath), libraryReason(reader));
         const auto type = archive_entry_filetype(entry);
         if (type != AE_IFREG)
             continue;
@@ -1136,19 +1154,15 @@ bool Archive::scanFiles(const QString &archivePath, const std::function<bool(con
         const ArchiveEntry item = entryFrom(entry, *path);
         if (wanted && !wanted(item))
             continue;
-        if (isEncrypted(entry)) {
-            setError(error, ArchiveError::encrypted(fileName(archivePath)));
-            return false;
-        }
+        if (isEncrypted(entry))
+            return ArchiveError::encrypted(fileName(archivePath));
         for (;;) {
-            if (isCancelled && isCancelled())
-                return true;
+            if (stop.stop_requested())
+                return Error::cancelled();
             piece.resize(qsizetype(ChunkSize));
-            const la_ssize_t got = archive_read_data(reader.get(), piece.data(), ChunkSize);
-            if (got < 0) {
-                setError(error, ArchiveError::unreadable(fileName(archivePath), libraryReason(reader.get())));
-                return false;
-            }
+            const la_ssize_t got = archive_read_data(reader, piece.data(), ChunkSize);
+            if (got < 0)
+                return ArchiveError::unreadable(fileName(archivePath), libraryReason(reader));
             if (got == 0)
                 break;
             piece.resize(qsizetype(got));

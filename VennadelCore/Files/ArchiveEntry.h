@@ -7,9 +7,10 @@
 #include <optional>
 
 // One entry of an archive's listing. `path` is the entry's path inside the archive: components joined by "/", no
-// leading "/", empty and "." components removed; a path with a ".." component is never produced. `size` is the data
-// size (0 when the archive does not record it); `modified` is empty when the archive records no time or one at or
-// before the 1970 epoch. `linkTarget` is the link text of a symbolic-link entry.
+// leading "/", empty and "." components removed; a path with a ".." component is never produced. A name that is not
+// UTF-8 keeps its bytes (the core's lossless path form, see NativePath). `size` is the data size (0 when the archive
+// does not record it); `modified` is empty when the archive records no time or one at or before the 1970 epoch.
+// `linkTarget` is the link text of a symbolic-link entry.
 struct ArchiveEntry
 {
     QString path;

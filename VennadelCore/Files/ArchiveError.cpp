@@ -1,61 +1,47 @@
 #include "ArchiveError.h"
 
+#include "Base/NativePath.h"
 #include "Config/CoreText.h"
 
-#include <cstring>
-
-ArchiveError ArchiveError::unreadable(const QString &name, const QString &reason)
+Error ArchiveError::unreadable(const QString &name, const QString &reason)
 {
-    return { Kind::Unreadable, name, reason, {} };
+    return Error(Error::Unreadable, name,
+                 CoreText::format(CoreText::tr("“%@” can't be read: %@"), { NativePath::displayText(name), reason }));
 }
 
-ArchiveError ArchiveError::encrypted(const QString &name)
+Error ArchiveError::unreadable(const QString &name, int code)
 {
-    return { Kind::Encrypted, name, {}, {} };
+    return Error(code, name,
+                 CoreText::format(CoreText::tr("“%@” can't be read: %@"),
+                                  { NativePath::displayText(name), Error::systemText(code) }));
 }
 
-ArchiveError ArchiveError::notFound(const QString &path)
+Error ArchiveError::encrypted(const QString &name)
 {
-    return { Kind::NotFound, path, {}, {} };
+    return Error(Error::Encrypted, name,
+                 CoreText::format(CoreText::tr("“%@” is protected by a password, which Vennadel doesn't support yet."),
+                                  { NativePath::displayText(name) }));
 }
 
-ArchiveError ArchiveError::notWritable(const QString &name, const QString &format)
+Error ArchiveError::notFound(const QString &path)
 {
-    return { Kind::NotWritable, name, {}, format };
+    return Error(
+        Error::NotInArchive, path,
+        CoreText::format(CoreText::tr("“%@” isn't in the archive any more."), { NativePath::displayText(path) }));
 }
 
-ArchiveError ArchiveError::fileSystem(const QString &name, const QString &reason)
+Error ArchiveError::notWritable(const QString &name, const QString &format)
 {
-    return { Kind::FileSystem, name, reason, {} };
+    return Error(
+        Error::NotUpdatable, name,
+        CoreText::format(
+            CoreText::tr("“%@” can't be updated: Vennadel can't write %@ archives, only zip, 7z, tar and cpio."),
+            { NativePath::displayText(name), format }));
 }
 
-ArchiveError ArchiveError::fileSystem(const QString &name, int errnoValue)
+Error ArchiveError::fileSystem(const QString &name, int code)
 {
-    return fileSystem(name, QString::fromLocal8Bit(std::strerror(errnoValue)));
-}
-
-ArchiveError ArchiveError::cancelled()
-{
-    return { Kind::Cancelled, {}, {}, {} };
-}
-
-QString ArchiveError::description() const
-{
-    switch (kind) {
-    case Kind::Unreadable:
-        return CoreText::format(CoreText::tr("“%@” can't be read: %@"), { name, reason });
-    case Kind::Encrypted:
-        return CoreText::format(CoreText::tr("“%@” is protected by a password, which Vennadel doesn't support yet."),
-                                { name });
-    case Kind::NotFound:
-        return CoreText::format(CoreText::tr("“%@” isn't in the archive any more."), { name });
-    case Kind::NotWritable:
-        return CoreText::format(CoreText::tr("“%@” can't be updated: Vennadel can't write %@ archives, only zip, 7z, tar and cpio."),
-            { name, format });
-    case Kind::FileSystem:
-        return CoreText::format(CoreText::tr("“%@” can't be written: %@"), { name, reason });
-    case Kind::Cancelled:
-        return CoreText::tr("The operation was stopped.");
-    }
-    return {};
+    return Error(code, name,
+                 CoreText::format(CoreText::tr("“%@” can't be written: %@"),
+                                  { NativePath::displayText(name), Error::systemText(code) }));
 }

@@ -1,34 +1,24 @@
 #pragma once
 
+#include "Base/Error.h"
+
 #include <QString>
 
-// The failures of archive operations. `description()` is the user-facing message (already translated).
-class ArchiveError
-{
-public:
-    enum class Kind {
-        Unreadable, // name, reason: "“%@” can't be read: %@"
-        Encrypted, // name: "“%@” is protected by a password, …"
-        NotFound, // name (the entry path): "“%@” isn't in the archive any more."
-        NotWritable, // name, format: "“%@” can't be updated: … only zip, 7z, tar and cpio."
-        FileSystem, // name (the file on disk), reason (the system's message)
-        Cancelled, // the continuation test said stop
-    };
+// The failures of archive operations, as the core's Error with their own texts (already translated). A failure to
+// read names the archive or the file on disk (`name`, shown by its display text); a failure to write names what
+// could not be written.
+namespace ArchiveError {
 
-    Kind kind = Kind::Unreadable;
-    QString name;
-    QString reason;
-    QString format;
+// "“name” can't be read: reason" (Error::Unreadable), or with the system's text for `code` (that errno).
+Error unreadable(const QString &name, const QString &reason);
+Error unreadable(const QString &name, int code);
+// "“name” is protected by a password, …" (Error::Encrypted).
+Error encrypted(const QString &name);
+// "“path” isn't in the archive any more." (Error::NotInArchive).
+Error notFound(const QString &path);
+// "“name” can't be updated: … only zip, 7z, tar and cpio." (Error::NotUpdatable).
+Error notWritable(const QString &name, const QString &format);
+// "“name” can't be written: system text" (the errno `code`).
+Error fileSystem(const QString &name, int code);
 
-    static ArchiveError unreadable(const QString &name, const QString &reason);
-    static ArchiveError encrypted(const QString &name);
-    static ArchiveError notFound(const QString &path);
-    static ArchiveError notWritable(const QString &name, const QString &format);
-    static ArchiveError fileSystem(const QString &name, const QString &reason);
-    static ArchiveError fileSystem(const QString &name, int errnoValue);
-    static ArchiveError cancelled();
-
-    QString description() const;
-
-    friend bool operator==(const ArchiveError &, const ArchiveError &) = default;
-};
+} // namespace ArchiveError

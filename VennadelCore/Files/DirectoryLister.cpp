@@ -1,20 +1,18 @@
 #include "DirectoryLister.h"
 
+#include "Base/FileDescriptor.h"
+#include "Base/FileTime.h"
 #include "Base/NativePath.h"
-
-#include "Config/CoreText.h"
-
-#include <QFile>
-#include <QStringDecoder>
+#include "Base/WorkerGroup.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include <cerrno>
@@ -64,11 +62,6 @@ struct Slot
     FileSort::ItemKey key;
     bool present = false;
 };
-
-QDateTime fromStatx(const struct statx_timestamp &t)
-{
-    return QDateTime::fromMSecsSinceEpoch(qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000, Qt::UTC);
-}
 
 // Fills `slot` for the entry `name` of the folder open at `dirFd` (or the absolute path `name` when `dirFd` is
 // AT_FDCWD). `folderPrefix` is the folder's path with a trailing "/" (empty for absolute names).
@@ -122,30 +115,26 @@ void readEntry(int dirFd, const char *name, unsigned char type, const QString &f
         if (!item.isDirectory && (values->stx_mask & STATX_SIZE))
             item.size = qint64(values->stx_size);
         if (values->stx_mask & STATX_MTIME)
-            item.modified = fromStatx(values->stx_mtime);
+            item.modified = FileTime::fromStatx(values->stx_mtime);
     }
     sort.fillItemKey(item, slot.key);
     slot.present = true;
 }
 
-// A few threads that read the metadata of one group of entries at a time, the caller waiting for each group.
+// A few threads that read the metadata of one group of entries at a time, the caller waiting for each group. The
+// threads are the group's own: they wait for the next group and end when the readers go.
 class MetadataReaders
 {
 public:
     explicit MetadataReaders(int threads)
+        : m_threads(threads)
     {
-        for (int i = 0; i < threads; ++i)
-            m_threads.emplace_back([this] { run(); });
+        m_group.start(threads, [this](int, std::stop_token stop) { run(stop); });
     }
     ~MetadataReaders()
     {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stop = true;
-        }
-        m_wake.notify_all();
-        for (std::thread &t : m_threads)
-            t.join();
+        m_group.requestStop();
+        m_group.join();
     }
 
     // Starts `work(i)` for every i in [0, count) on the threads and returns at once; `wait()` joins in and returns
@@ -158,7 +147,7 @@ public:
             m_work = &m_workStore;
             m_count = count;
             m_next = 0;
-            m_busy = m_threads.size();
+            m_busy = size_t(m_threads);
             ++m_generation;
         }
         m_wake.notify_all();
@@ -184,15 +173,14 @@ private:
         }
     }
 
-    void run()
+    void run(const std::stop_token &stop)
     {
         quint64 seen = 0;
         for (;;) {
             {
                 std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [&] { return m_stop || m_generation != seen; });
-                if (m_stop)
-                    return;
+                if (!m_wake.wait(lock, stop, [&] { return m_generation != seen; }))
+                    return; // asked to stop
                 seen = m_generation;
             }
             drain();
@@ -204,9 +192,9 @@ private:
         }
     }
 
-    std::vector<std::thread> m_threads;
+    int m_threads;
     std::mutex m_mutex;
-    std::condition_variable m_wake;
+    std::condition_variable_any m_wake;
     std::condition_variable m_done;
     std::function<void(size_t)> m_workStore;
     const std::function<void(size_t)> *m_work = nullptr;
@@ -214,7 +202,7 @@ private:
     size_t m_count = 0;
     size_t m_busy = 0;
     quint64 m_generation = 0;
-    bool m_stop = false;
+    WorkerGroup m_group; // last: its threads end before the rest goes
 };
 
 // Groups start small, so that the first items are ready early, and grow to amortise the hand-over to the threads.
@@ -224,10 +212,10 @@ constexpr size_t ParallelFrom = 256;
 // Before the first batch, new items are sorted into the earlier ones once this many have come.
 constexpr qsizetype PresortFrom = 16384;
 
+// Threads besides the caller: one fewer than the cores, at least one, at most 15.
 int readerThreads()
 {
-    const unsigned n = std::thread::hardware_concurrency();
-    return int(std::clamp(n ? n : 4u, 2u, 16u)) - 1;
+    return std::max(1, WorkerGroup::countFor(16, 16) - 1);
 }
 
 // Collects slots, hands out sorted partial lists on their deadlines, and builds the final list.
@@ -358,9 +346,9 @@ public:
     RawGroup &filling() { return m_raw[m_current]; }
 
     // Hands the group being filled over; false when cancelled meanwhile.
-    bool submit(const DirectoryLister::IsCancelled &isCancelled)
+    bool submit(const std::stop_token &stop)
     {
-        if (!collectPending(isCancelled))
+        if (!collectPending(stop))
             return false;
         const int group = m_current;
         RawGroup &raw = m_raw[group];
@@ -374,7 +362,7 @@ public:
         if (raw.size() < ParallelFrom) {
             for (size_t i = 0; i < raw.size(); ++i)
                 work(i);
-            if (isCancelled && isCancelled())
+            if (stop.stop_requested())
                 return false;
             m_collector.add(groupSlots, raw.size());
             raw.clear();
@@ -388,14 +376,14 @@ public:
         return true;
     }
 
-    bool collectPending(const DirectoryLister::IsCancelled &isCancelled)
+    bool collectPending(const std::stop_token &stop)
     {
         if (m_pending < 0)
             return true;
         m_readers->wait();
         const int group = m_pending;
         m_pending = -1;
-        if (isCancelled && isCancelled())
+        if (stop.stop_requested())
             return false;
         m_collector.add(m_slots[group], m_raw[group].size());
         m_raw[group].clear();
@@ -423,51 +411,25 @@ struct linux_dirent64
     char d_name[];
 };
 
-QString errorText(int code)
+// A folder that cannot be listed: the system's own text for why.
+Error listingError(const QString &folder, int code)
 {
-    return QString::fromLocal8Bit(std::strerror(code));
+    return Error(code, folder, Error::systemText(code));
 }
-
-class FdCloser
-{
-public:
-    explicit FdCloser(int fd)
-        : m_fd(fd)
-    {
-    }
-    ~FdCloser()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-
-private:
-    int m_fd;
-};
 
 } // namespace
 
-std::optional<FileItems> DirectoryLister::stream(const QString &folder, bool showHidden, const FileSort &sort,
-                                                 double interval, double firstAfter, const IsCancelled &isCancelled,
-                                                 const Partial &partial, QString *error, int *errorCode)
+Result<FileItems> DirectoryLister::stream(const QString &folder, bool showHidden, const FileSort &sort, double interval,
+                                          double firstAfter, std::stop_token stop, const Partial &partial)
 {
-    const auto fail = [&](int code) -> std::optional<FileItems> {
-        if (error)
-            *error = errorText(code);
-        if (errorCode)
-            *errorCode = code;
-        return FileItems {};
-    };
-    if (errorCode)
-        *errorCode = 0;
     const QByteArray encoded = NativePath::encode(folder);
     char resolved[PATH_MAX];
     if (!::realpath(encoded.constData(), resolved))
-        return fail(errno);
-    const int dirFd = ::open(resolved, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0)
-        return fail(errno);
-    FdCloser closer(dirFd);
+        return listingError(folder, errno);
+    const FileDescriptor dir(::open(resolved, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir)
+        return listingError(folder, errno);
+    const int dirFd = dir.get();
 
     QString prefix = NativePath::decode(resolved);
     if (!prefix.endsWith(QLatin1Char('/')))
@@ -482,7 +444,7 @@ std::optional<FileItems> DirectoryLister::stream(const QString &folder, bool sho
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return fail(errno);
+            return listingError(folder, errno);
         }
         if (got == 0)
             break;
@@ -495,43 +457,42 @@ std::optional<FileItems> DirectoryLister::stream(const QString &folder, bool sho
                 continue;
             if (!showHidden && name[0] == '.')
                 continue;
-            if (isCancelled && isCancelled())
-                return std::nullopt;
+            if (stop.stop_requested())
+                return Error::cancelled();
             raw.add(name, entry->d_type);
         }
         if (raw.size() >= groupSize) {
             groupSize = std::min(groupSize * 2, GroupSize);
-            if (!pipeline.submit(isCancelled))
-                return std::nullopt;
+            if (!pipeline.submit(stop))
+                return Error::cancelled();
         }
     }
-    if (!pipeline.filling().empty() && !pipeline.submit(isCancelled))
-        return std::nullopt;
-    if (!pipeline.collectPending(isCancelled))
-        return std::nullopt;
+    if (!pipeline.filling().empty() && !pipeline.submit(stop))
+        return Error::cancelled();
+    if (!pipeline.collectPending(stop))
+        return Error::cancelled();
     return collector.finish();
 }
 
-std::optional<FileItems> DirectoryLister::items(const QStringList &paths, const FileSort &sort, double interval,
-                                                double firstAfter, const IsCancelled &isCancelled,
-                                                const Partial &partial)
+Result<FileItems> DirectoryLister::items(const QStringList &paths, const FileSort &sort, double interval,
+                                         double firstAfter, std::stop_token stop, const Partial &partial)
 {
     Collector collector(sort, interval, firstAfter, partial);
     const QString noPrefix;
     GroupPipeline pipeline(AT_FDCWD, noPrefix, sort, collector);
     size_t groupSize = FirstGroupSize;
     for (qsizetype i = 0; i < paths.size(); ++i) {
-        if (isCancelled && isCancelled())
-            return std::nullopt;
+        if (stop.stop_requested())
+            return Error::cancelled();
         pipeline.filling().add(NativePath::encode(paths.at(i)).constData(), DT_UNKNOWN);
         if (pipeline.filling().size() >= groupSize || i + 1 == paths.size()) {
             groupSize = std::min(groupSize * 2, GroupSize);
-            if (!pipeline.submit(isCancelled))
-                return std::nullopt;
+            if (!pipeline.submit(stop))
+                return Error::cancelled();
         }
     }
-    if (!pipeline.collectPending(isCancelled))
-        return std::nullopt;
+    if (!pipeline.collectPending(stop))
+        return Error::cancelled();
     return collector.finish();
 }
 
@@ -551,15 +512,9 @@ FileItem DirectoryLister::item(const QString &path)
     return slot.item;
 }
 
-std::optional<FileItems> DirectoryLister::list(const QString &folder, bool showHidden, QString *error, int *errorCode)
+Result<FileItems> DirectoryLister::list(const QString &folder, bool showHidden)
 {
-    int code = 0;
-    auto result = stream(folder, showHidden, FileSort {}, 0, 0, {}, {}, error, &code);
-    if (errorCode)
-        *errorCode = code;
-    if (code != 0)
-        return std::nullopt;
-    return result;
+    return stream(folder, showHidden, FileSort {}, 0, 0, {}, {});
 }
 
 FileItems DirectoryLister::sorted(const FileItems &items)

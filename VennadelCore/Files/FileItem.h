@@ -30,7 +30,10 @@ struct FileItem
     std::optional<QDateTime> modified;
     std::optional<CloudStatus> cloud;
 
-    QUrl url() const { return QUrl::fromLocalFile(path); }
+    // The item's file URL, naming its bytes: a byte that is not UTF-8 is percent-encoded as itself ("caf%E9"),
+    // never as the text of another name.
+    QUrl url() const { return urlOf(path); }
+    static QUrl urlOf(const QString &path);
     // The name's extension as the sort uses it: the text after the last "." that is neither first nor last.
     QString extension() const;
 

@@ -1,5 +1,7 @@
 #include "FileSort.h"
 
+#include "Base/WorkerGroup.h"
+
 #include "FileFilter.h"
 #include "FileItem.h"
 
@@ -9,31 +11,17 @@
 #include <cstring>
 #include <limits>
 #include <numeric>
-#include <thread>
 #include <vector>
 
 QString FileSort::keyName(Key key)
 {
-    switch (key) {
-    case Key::Name:
-        return QStringLiteral("name");
-    case Key::Extension:
-        return QStringLiteral("extension");
-    case Key::Modified:
-        return QStringLiteral("modified");
-    case Key::Size:
-        return QStringLiteral("size");
-    }
-    return QStringLiteral("name");
+    const QString name = enumName<Key>(fileSortKeyNames, key);
+    return name.isEmpty() ? QStringLiteral("name") : name;
 }
 
 std::optional<FileSort::Key> FileSort::keyFromName(const QString &name)
 {
-    for (Key key : { Key::Name, Key::Extension, Key::Modified, Key::Size }) {
-        if (keyName(key) == name)
-            return key;
-    }
-    return std::nullopt;
+    return enumFromName<Key>(fileSortKeyNames, name);
 }
 
 FileSort FileSort::choosing(Key picked) const
@@ -220,21 +208,18 @@ void FileSort::Sorter::append(const FileItem &item)
 void FileSort::Sorter::appendAll(const QList<FileItem> &items)
 {
     const size_t count = size_t(items.size());
-    const size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), 8);
+    const size_t threads = size_t(WorkerGroup::countFor(qint64(count), 8));
     if (count < 65536 || threads < 2) {
         for (const FileItem &item : items)
             append(item);
         return;
     }
     std::vector<Sorter> parts(threads, Sorter(FileSort { m_key, m_ascending }));
-    std::vector<std::thread> workers;
-    for (size_t t = 0; t < threads; ++t)
-        workers.emplace_back([&, t] {
-            for (size_t i = count * t / threads; i < count * (t + 1) / threads; ++i)
-                parts[t].append(items.at(qsizetype(i)));
-        });
-    for (std::thread &worker : workers)
-        worker.join();
+    WorkerGroup::run(int(threads), [&](int index) {
+        const size_t t = size_t(index);
+        for (size_t i = count * t / threads; i < count * (t + 1) / threads; ++i)
+            parts[t].append(items.at(qsizetype(i)));
+    });
     for (Sorter &part : parts) {
         const quint32 offsetShift = quint32(m_bytes.size());
         const quint32 indexShift = quint32(m_records.size());
@@ -336,7 +321,7 @@ void FileSort::Sorter::sort()
     const auto begin = m_records.begin() + qsizetype(m_sorted);
     const auto end = m_records.end();
     const size_t count = size_t(end - begin);
-    const size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), 8);
+    const size_t threads = size_t(WorkerGroup::countFor(qint64(count), 8));
     if (count < 16384 || threads < 2) {
         std::sort(begin, end, comparator);
     } else {
@@ -344,27 +329,22 @@ void FileSort::Sorter::sort()
         std::vector<size_t> bounds;
         for (size_t i = 0; i <= threads; ++i)
             bounds.push_back(count * i / threads);
-        std::vector<std::thread> workers;
-        for (size_t i = 0; i < threads; ++i)
-            workers.emplace_back(
-                [&, i] { std::sort(begin + qsizetype(bounds[i]), begin + qsizetype(bounds[i + 1]), comparator); });
-        for (std::thread &worker : workers)
-            worker.join();
+        WorkerGroup::run(int(threads), [&](int i) {
+            std::sort(begin + qsizetype(bounds[size_t(i)]), begin + qsizetype(bounds[size_t(i) + 1]), comparator);
+        });
         while (bounds.size() > 2) {
+            // Each pair of neighbouring runs is merged by one worker; an odd last run stays as it is.
             std::vector<size_t> merged { 0 };
-            workers.clear();
-            for (size_t i = 0; i + 1 < bounds.size(); i += 2) {
+            for (size_t i = 0; i + 1 < bounds.size(); i += 2)
+                merged.push_back(i + 2 < bounds.size() ? bounds[i + 2] : bounds[i + 1]);
+            WorkerGroup::run(int(merged.size() - 1), [&](int pair) {
+                const size_t i = size_t(pair) * 2;
                 const size_t left = bounds[i];
                 const size_t middle = bounds[i + 1];
                 const size_t right = i + 2 < bounds.size() ? bounds[i + 2] : middle;
-                workers.emplace_back([&, left, middle, right] {
-                    std::inplace_merge(begin + qsizetype(left), begin + qsizetype(middle), begin + qsizetype(right),
-                                       comparator);
-                });
-                merged.push_back(right);
-            }
-            for (std::thread &worker : workers)
-                worker.join();
+                std::inplace_merge(begin + qsizetype(left), begin + qsizetype(middle), begin + qsizetype(right),
+                                   comparator);
+            });
             bounds = std::move(merged);
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/EnumNames.h"
+
 #include <QByteArray>
 #include <QJsonValue>
 #include <QList>
@@ -109,4 +111,12 @@ public:
     static std::optional<FileSort> fromJson(const QJsonValue &value);
 
     friend bool operator==(const FileSort &, const FileSort &) = default;
+};
+
+// The names of the sort keys, as saved.
+inline constexpr EnumName<FileSort::Key> fileSortKeyNames[] = {
+    { FileSort::Key::Name, "name" },
+    { FileSort::Key::Extension, "extension" },
+    { FileSort::Key::Modified, "modified" },
+    { FileSort::Key::Size, "size" },
 };

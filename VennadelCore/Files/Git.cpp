@@ -1,10 +1,16 @@
 #include "Git.h"
 
-#include <QDir>
+#include "Base/NativePath.h"
+
 #include <QElapsedTimer>
-#include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <mutex>
 
 #include <unistd.h>
 
@@ -12,11 +18,17 @@ namespace {
 
 constexpr int TimeLimitMs = 60 * 1000;
 
-QProcessEnvironment cleanEnvironment()
+struct Setting
+{
+    QString key;
+    QString value;
+};
+
+QProcessEnvironment cleanEnvironment(const QList<Setting> &settings)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // Nothing of a caller's git session (GIT_DIR, GIT_WORK_TREE, GIT_CONFIG_PARAMETERS, GIT_EXTERNAL_DIFF, …) may
-    // steer the status call.
+    // Nothing of a caller's git session (GIT_DIR, GIT_WORK_TREE, GIT_CONFIG_PARAMETERS, GIT_CONFIG_COUNT,
+    // GIT_EXTERNAL_DIFF, …) may steer the status call.
     for (const QString &key : env.keys()) {
         if (key.startsWith(QLatin1String("GIT_")))
             env.remove(key);
@@ -25,80 +37,127 @@ QProcessEnvironment cleanEnvironment()
     env.insert(QStringLiteral("GIT_TERMINAL_PROMPT"), QStringLiteral("0"));
     env.insert(QStringLiteral("GIT_PAGER"), QStringLiteral("cat"));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    // Each key and value reaches git as one variable, never split at "=" as "-c key=value" is.
+    env.insert(QStringLiteral("GIT_CONFIG_COUNT"), QString::number(settings.size()));
+    for (qsizetype i = 0; i < settings.size(); ++i) {
+        env.insert(QStringLiteral("GIT_CONFIG_KEY_%1").arg(i), settings.at(i).key);
+        env.insert(QStringLiteral("GIT_CONFIG_VALUE_%1").arg(i), settings.at(i).value);
+    }
     return env;
 }
 
-// Runs git in `root`; the standard output, or nothing when it fails, is stopped or takes too long.
-std::optional<QByteArray> runGit(const QString &git, const QString &root, const QStringList &arguments,
-                                 const Git::IsCancelled &isCancelled)
+// Runs git in `root` with `settings` in force: the standard output, or why there is none. An exit with
+// `emptyExit` (git config's "nothing matched") gives an empty output.
+Result<QByteArray> runGit(const QString &git, const QString &root, const QStringList &arguments,
+                          const QList<Setting> &settings, const std::stop_token &stop, int emptyExit = -1)
 {
     QProcess process;
     process.setProgram(git);
-    process.setArguments(QStringList { QStringLiteral("-C"), root } + arguments);
-    process.setWorkingDirectory(root);
-    process.setProcessEnvironment(cleanEnvironment());
+    process.setArguments(arguments);
+    process.setProcessEnvironment(cleanEnvironment(settings));
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    process.setChildProcessModifier([] {
+    // The root is entered by its bytes in the child (QProcess's own working folder would not keep a name that is
+    // not UTF-8).
+    const QByteArray rootBytes = NativePath::encode(root);
+    process.setChildProcessModifier([rootBytes] {
+        if (::chdir(rootBytes.constData()) != 0)
+            ::_exit(127);
         // Status is background work: let the user's own programs go first.
         [[maybe_unused]] const int ignored = ::nice(10);
     });
     process.start(QIODevice::ReadOnly);
     if (!process.waitForStarted(10000))
-        return std::nullopt;
+        return Error(Error::Unreadable, root);
     QByteArray output;
     QElapsedTimer timer;
     timer.start();
     while (process.state() != QProcess::NotRunning) {
-        if ((isCancelled && isCancelled()) || timer.elapsed() > TimeLimitMs) {
+        const bool stopped = stop.stop_requested();
+        if (stopped || timer.elapsed() > TimeLimitMs) {
             process.kill();
             process.waitForFinished(5000);
-            return std::nullopt;
+            return stopped ? Error::cancelled() : Error::system(ETIMEDOUT, root);
         }
         process.waitForReadyRead(100);
         output += process.readAllStandardOutput();
     }
     output += process.readAllStandardOutput();
+    if (process.exitStatus() == QProcess::NormalExit && emptyExit >= 0 && process.exitCode() == emptyExit)
+        return QByteArray();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return std::nullopt;
+        return Error(Error::Unreadable, root);
     return output;
 }
 
-// The "-c" settings that switch off every program the repository's configuration could make status run.
-QStringList hardening(const QString &git, const QString &root, const Git::IsCancelled &isCancelled)
+// The settings that switch off every program the repository's configuration could make status run.
+Result<QList<Setting>> hardening(const QString &git, const QString &root, const std::stop_token &stop)
 {
-    QStringList settings {
-        QStringLiteral("core.fsmonitor=false"),      QStringLiteral("core.hooksPath=/dev/null"),
-        QStringLiteral("core.untrackedCache=false"), QStringLiteral("status.submoduleSummary=false"),
-        QStringLiteral("submodule.recurse=false"),
+    QList<Setting> settings {
+        { QStringLiteral("core.fsmonitor"), QStringLiteral("false") },
+        { QStringLiteral("core.hooksPath"), QStringLiteral("/dev/null") },
+        { QStringLiteral("core.untrackedCache"), QStringLiteral("false") },
+        { QStringLiteral("status.submoduleSummary"), QStringLiteral("false") },
+        { QStringLiteral("submodule.recurse"), QStringLiteral("false") },
     };
     // Filter drivers (clean and process commands) run for files whose stat data changed. Those that the
     // repository itself defines are emptied; the user's own (global and system) drivers are kept.
-    const auto filters =
+    const Result<QByteArray> filters =
         runGit(git, root,
                { QStringLiteral("config"), QStringLiteral("-z"), QStringLiteral("--show-scope"),
                  QStringLiteral("--name-only"), QStringLiteral("--get-regexp"), QStringLiteral("^filter\\.") },
-               isCancelled);
-    if (filters) {
-        const QList<QByteArray> fields = filters->split('\0');
-        for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
-            const QByteArray scope = fields.at(i);
-            if (scope == "global" || scope == "system")
-                continue;
-            const QString key = QString::fromUtf8(fields.at(i + 1));
-            const qsizetype last = key.lastIndexOf('.');
-            if (last <= 7)
-                continue;
-            const QString driver = key.mid(7, last - 7); // between "filter." and the last "."
-            for (const char *field : { "clean", "smudge", "process" })
-                settings << QStringLiteral("filter.%1.%2=").arg(driver, QLatin1String(field));
-            settings << QStringLiteral("filter.%1.required=false").arg(driver);
-        }
+               settings, stop, 1);
+    if (!filters)
+        return filters.error(); // without the list, no driver could be switched off
+    const QList<QByteArray> fields = filters->split('\0');
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
+        const QByteArray &scope = fields.at(i);
+        if (scope == "global" || scope == "system")
+            continue;
+        const QByteArray &key = fields.at(i + 1);
+        const qsizetype last = key.lastIndexOf('.');
+        if (last <= 7)
+            continue;
+        // Between "filter." and the last ".": any bytes but a line feed and NUL.
+        const QByteArray driver = key.mid(7, last - 7);
+        const QString name = NativePath::decode(driver);
+        if (NativePath::hasUndecodedBytes(name))
+            return Error(Error::Refused, root); // the environment would not carry its bytes exactly
+        for (const char *field : { "clean", "smudge", "process" })
+            settings.append({ QStringLiteral("filter.%1.%2").arg(name, QLatin1String(field)), QString() });
+        settings.append({ QStringLiteral("filter.%1.required").arg(name), QStringLiteral("false") });
     }
-    QStringList arguments;
-    for (const QString &setting : std::as_const(settings))
-        arguments << QStringLiteral("-c") << setting;
-    return arguments;
+    return settings;
+}
+
+// Whether git takes settings from GIT_CONFIG_COUNT (2.31 and later); an older one would ignore them.
+bool takesEnvironmentSettings(const QString &git)
+{
+    static std::mutex lock;
+    static QHash<QString, bool> known;
+    std::lock_guard guard(lock);
+    if (const auto found = known.constFind(git); found != known.constEnd())
+        return *found;
+    const Result<QByteArray> output = runGit(git, QStringLiteral("/"), { QStringLiteral("version") }, {}, {});
+    bool takes = false;
+    if (output) {
+        // "git version 2.39.5"
+        const QList<QByteArray> words = output->trimmed().split(' ');
+        const QList<QByteArray> parts = words.size() >= 3 ? words.at(2).split('.') : QList<QByteArray>();
+        const int major = parts.size() >= 2 ? parts.at(0).toInt() : 0;
+        const int minor = parts.size() >= 2 ? parts.at(1).toInt() : 0;
+        takes = major > 2 || (major == 2 && minor >= 31);
+    }
+    known.insert(git, takes);
+    return takes;
+}
+
+QString canonicalPath(const QString &path)
+{
+    char resolved[PATH_MAX];
+    if (!::realpath(NativePath::encode(path).constData(), resolved))
+        return {};
+    return NativePath::decode(resolved);
 }
 
 } // namespace
@@ -110,11 +169,12 @@ QString Git::executable()
 
 QString Git::repositoryRoot(const QString &folder)
 {
-    QString path = QFileInfo(folder).canonicalFilePath();
+    QString path = canonicalPath(folder);
     if (path.isEmpty())
         return {};
     for (;;) {
-        if (QFileInfo::exists(path + QLatin1String("/.git")))
+        const QString marker = path == QLatin1String("/") ? QStringLiteral("/.git") : path + QLatin1String("/.git");
+        if (::access(NativePath::encode(marker).constData(), F_OK) == 0)
             return path;
         if (path == QLatin1String("/"))
             return {};
@@ -123,24 +183,34 @@ QString Git::repositoryRoot(const QString &folder)
     }
 }
 
-std::optional<Git::Result> Git::status(const QString &folder, const IsCancelled &isCancelled)
+Result<Git::FolderStatus> Git::status(const QString &folder, std::stop_token stop)
 {
     const QString git = executable();
     if (git.isEmpty())
-        return std::nullopt;
-    const QString root = repositoryRoot(folder);
+        return Error::system(ENOENT, QStringLiteral("git"));
+    const QString canonical = canonicalPath(folder);
+    const QString root = repositoryRoot(canonical);
     if (root.isEmpty())
-        return std::nullopt;
-    QStringList arguments = hardening(git, root, isCancelled);
-    arguments << QStringLiteral("--no-optional-locks") << QStringLiteral("status") << QStringLiteral("--porcelain=v2")
-              << QStringLiteral("-z") << QStringLiteral("--branch") << QStringLiteral("--untracked-files=normal")
-              << QStringLiteral("--ignored=traditional") << QStringLiteral("--ignore-submodules=dirty");
-    const auto output = runGit(git, root, arguments, isCancelled);
+        return Error::system(ENOENT, folder);
+    if (!takesEnvironmentSettings(git))
+        return Error(Error::Refused, root);
+    const Result<QList<Setting>> settings = hardening(git, root, stop);
+    if (!settings)
+        return settings.error();
+    const QStringList arguments { QStringLiteral("--no-optional-locks"),
+                                  QStringLiteral("status"),
+                                  QStringLiteral("--porcelain=v2"),
+                                  QStringLiteral("-z"),
+                                  QStringLiteral("--branch"),
+                                  QStringLiteral("--untracked-files=normal"),
+                                  QStringLiteral("--ignored=traditional"),
+                                  QStringLiteral("--ignore-submodules=dirty") };
+    const Result<QByteArray> output = runGit(git, root, arguments, *settings, stop);
     if (!output)
-        return std::nullopt;
-    Result result;
+        return output.error();
+    FolderStatus result;
     result.status = GitStatus::parse(*output);
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    result.folder = canonical == root ? QString() : QDir(root).relativeFilePath(canonical);
+    if (canonical != root)
+        result.folder = root == QLatin1String("/") ? canonical.mid(1) : canonical.mid(root.size() + 1);
     return result;
 }

@@ -1,5 +1,7 @@
 #include "GitStatus.h"
 
+#include "Base/NativePath.h"
+
 namespace {
 
 void noteFolders(GitStatus &status, const QString &path, GitStatus::Change change)
@@ -39,7 +41,7 @@ QString pathAfterFields(const QByteArray &record, int fields)
         if (at >= 0)
             ++at;
     }
-    return at < 0 ? QString() : QString::fromUtf8(record.mid(at));
+    return at < 0 ? QString() : NativePath::decode(QByteArrayView(record).sliced(at));
 }
 
 } // namespace
@@ -91,14 +93,14 @@ GitStatus GitStatus::parse(const QByteArray &porcelain)
         if (kind == '#') {
             static const QByteArray head("# branch.head ");
             if (record.startsWith(head)) {
-                const QString name = QString::fromUtf8(record.mid(head.size()));
+                const QString name = NativePath::decode(QByteArrayView(record).sliced(head.size()));
                 if (name != QLatin1String("(detached)"))
                     status.branch = name;
             }
             continue;
         }
         if (kind == '?' || kind == '!') {
-            const QString raw = QString::fromUtf8(record.mid(2));
+            const QString raw = NativePath::decode(QByteArrayView(record).sliced(2));
             const QString path = chopSlash(raw);
             if (path.isEmpty())
                 continue;

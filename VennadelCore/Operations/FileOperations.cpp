@@ -2,7 +2,6 @@
 
 #include "Config/CoreText.h"
 #include "Operations/CopyEngine.h"
-#include "Operations/ExtractionError.h"
 #include "Operations/FileIdentity.h"
 #include "Operations/FileOperationError.h"
 #include "Operations/FileRelocation.h"
@@ -207,8 +206,6 @@ QString FileOperations::message(const std::exception &error)
     if (const auto *e = dynamic_cast<const TransferError *>(&error))
         return e->errorDescription();
     if (const auto *e = dynamic_cast<const SystemError *>(&error))
-        return e->message();
-    if (const auto *e = dynamic_cast<const ExtractionError *>(&error))
         return e->message();
     return QString::fromUtf8(error.what());
 }

@@ -5,7 +5,6 @@
 #include "Operations/CopyEngine.h"
 #include "Operations/CopyVerification.h"
 #include "Operations/Deletion.h"
-#include "Operations/ExtractionError.h"
 #include "Operations/FileOperationError.h"
 #include "Operations/FileOperations.h"
 #include "Operations/IoFaults.h"
@@ -443,20 +442,32 @@ bool TransferJob::extract(const QString &path, const QString &target, FileIdenti
     // Written under a hidden temporary sibling and given its name only when complete.
     const QString temporary =
         PosixFs::join(PosixFs::parentPath(target), CopyEngine::temporaryName(PosixFs::fileName(target)));
-    ArchiveError error;
-    const bool ok = Archive::extract(
+    // The gate blocks while the job is paused and says false once it is cancelled: then the extraction stops.
+    std::stop_source stop;
+    const Result<QStringList> extracted = Archive::extract(
         path, m_archive, temporary,
         [this, &path](qint64 bytes) {
             IoFaults::check(IoFaults::Call::CopyData, PosixFs::native(path));
             std::lock_guard guard(m_lock);
             m_current.bytesDone += bytes;
         },
-        [this] { return gate(); }, &error);
-    if (!ok) {
+        stop.get_token(),
+        [this, &stop] {
+            if (!gate())
+                stop.request_stop();
+        });
+    if (!extracted) {
         PosixFs::removeTree(temporary);
-        if (error.kind == ArchiveError::Kind::Cancelled || isCancelled())
+        if (extracted.error().isCancelled() || isCancelled())
             return false;
-        throw ExtractionError(error);
+        throw SystemError(extracted.error().code(), extracted.error().path(), extracted.error().text());
+    }
+    if (!extracted->isEmpty()) {
+        std::lock_guard guard(m_lock);
+        for (const QString &entry : *extracted) {
+            if (!m_current.refused.contains(entry))
+                m_current.refused.append(entry);
+        }
     }
     if (isCancelled()) {
         PosixFs::removeTree(temporary);

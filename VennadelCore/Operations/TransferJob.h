@@ -43,6 +43,9 @@ public:
         QString failureMessage; // the message of the state Failed
         // Existing items that a "replace" answer moved to the trash: their old place and their place in the trash.
         QList<ItemPlacement> replaced;
+        // Archive entries that an extraction refused to write (a ".." path, a link leading out of the destination,
+        // a device, anything below such a link), by their paths in the archive.
+        QStringList refused;
 
         double fraction() const;
         bool isMeasured() const;

@@ -490,10 +490,10 @@ void FileSearch::searchArchive(const QString &archivePath, const SearchCriteria 
     };
 
     if (!needle) {
-        const auto entries = Archive::list(archivePath, nullptr, nullptr, isCancelled);
-        if (!entries)
+        const auto listing = Archive::list(archivePath);
+        if (!listing)
             return;
-        for (const ArchiveEntry &entry : *entries) {
+        for (const ArchiveEntry &entry : listing->entries) {
             if (isCancelled && isCancelled())
                 return;
             const SearchResult result = resultOf(entry);
@@ -506,10 +506,22 @@ void FileSearch::searchArchive(const QString &archivePath, const SearchCriteria 
     QString current;
     bool first = true;
     std::optional<NeedleScanner> scanner;
-    Archive::scanFiles(
-        archivePath, [&](const ArchiveEntry &entry) { return !entry.isSymbolicLink && passes(resultOf(entry)); },
-        isCancelled,
+    // The search's own test is asked before each wanted entry and each piece, and stops the scan.
+    std::stop_source stop;
+    const auto stopWhenCancelled = [&] {
+        if (isCancelled && isCancelled())
+            stop.request_stop();
+        return stop.stop_requested();
+    };
+    [[maybe_unused]] const Result<void> scanned = Archive::scanFiles(
+        archivePath,
+        [&](const ArchiveEntry &entry) {
+            return !stopWhenCancelled() && !entry.isSymbolicLink && passes(resultOf(entry));
+        },
+        stop.get_token(),
         [&](const ArchiveEntry &entry, const QByteArray &piece) {
+            if (stopWhenCancelled())
+                return false;
             if (first || entry.path != current) {
                 first = false;
                 current = entry.path;

@@ -2,6 +2,7 @@
 //   bench_archive make FILE N     writes a zip (FILE ends in .zip) or tar.gz with N small files in nested folders
 //   bench_archive list FILE       lists FILE as a panel does; prints "count N"
 #include "Files/Archive.h"
+#include "Base/NativePath.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -48,13 +49,12 @@ int make(const char *file, long n)
 
 int list(const char *file)
 {
-    ArchiveError error;
-    const auto entries = Archive::list(QFile::decodeName(file), &error);
-    if (!entries) {
-        std::fprintf(stderr, "%s\n", qPrintable(error.description()));
+    const auto listing = Archive::list(NativePath::decode(file));
+    if (!listing) {
+        std::fprintf(stderr, "%s\n", qPrintable(listing.error().text()));
         return 1;
     }
-    std::printf("count %lld\n", static_cast<long long>(entries->size()));
+    std::printf("count %lld\n", static_cast<long long>(listing->entries.size()));
     return 0;
 }
 

@@ -4,6 +4,7 @@
 //                                  "first S", "total S", "count N" and "namebytes N"
 //   bench_listing sort N           sorts N generated items by name in natural order; prints "ms X"
 //   bench_listing filter N TEXT    one filter keystroke over N generated items with a built index; prints "ms X"
+#include "Base/NativePath.h"
 #include "Files/DirectoryLister.h"
 #include "Files/FileFilter.h"
 #include "Files/FileSort.h"
@@ -87,17 +88,14 @@ int list(const char *dir, double firstAfter)
 {
     const auto start = Clock::now();
     double first = -1;
-    QString error;
-    const auto items = DirectoryLister::stream(
-        QFile::decodeName(dir), true, FileSort {}, 0.5, firstAfter, [] { return false; },
-        [&](const FileItems &) {
-            if (first < 0)
-                first = since(start);
-        },
-        &error);
+    const auto items = DirectoryLister::stream(NativePath::decode(dir), true, FileSort {}, 0.5, firstAfter, {},
+                                               [&](const FileItems &) {
+                                                   if (first < 0)
+                                                       first = since(start);
+                                               });
     const double total = since(start);
-    if (!items || !error.isEmpty()) {
-        std::fprintf(stderr, "listing failed: %s\n", qPrintable(error));
+    if (!items) {
+        std::fprintf(stderr, "listing failed: %s\n", qPrintable(items.error().text()));
         return 1;
     }
     qint64 nameBytes = 0;

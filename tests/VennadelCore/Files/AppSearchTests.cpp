@@ -1,4 +1,4 @@
-#include "Files/AppQuarantine.h"
+#include "Base/NativePath.h"
 #include "Files/AppSearch.h"
 
 #include "Support/TempTree.h"
@@ -86,8 +86,20 @@ TEST(AppSearch, ExecLinesBecomeArgumentVectorsWithoutAShell)
     EXPECT_EQ(entry.arguments(files), (QStringList { "view", "--file=/tmp/a b.txt", "file:///tmp/a%20b.txt" }));
 }
 
-TEST(AppQuarantine, DoesNothingOnLinux)
+TEST(AppSearch, AnEntryWhosePathIsNotUtf8IsReadAndOpensFilesByTheirBytes)
 {
     TempTree tree;
-    EXPECT_FALSE(AppQuarantine::markAsPlacedByUser(tree.folder("Some.app")));
+    const QString folder = NativePath::decode("apps-\xE9");
+    tree.file(folder + NativePath::decode("/viewer-\xE9.desktop"),
+              "[Desktop Entry]\nType=Application\nExec=view %u %f\n");
+    tree.file(folder + NativePath::decode("/viewer-\xE8.desktop"),
+              "[Desktop Entry]\nType=Application\nExec=other %u\n");
+    const QList<AppEntry> apps = AppSearch::installedApplications({ tree.path(folder) });
+    ASSERT_EQ(apps.size(), 2);
+    const AppEntry &viewer = apps.at(1);
+    EXPECT_EQ(NativePath::encode(viewer.path), NativePath::encode(tree.path(folder)) + "/viewer-\xE9.desktop");
+    EXPECT_EQ(viewer.name, "viewer-\\xE9");
+    EXPECT_EQ(viewer.exec, "view %u %f");
+    const QString file = NativePath::decode("/tmp/caf\xE9");
+    EXPECT_EQ(viewer.arguments({ file }), (QStringList { "view", "file:///tmp/caf%E9", file }));
 }

@@ -1,5 +1,6 @@
 #include "Files/Archive.h"
 
+#include "Base/NativePath.h"
 #include "Support/TempTree.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ struct Planned
     QByteArray link;
 };
 
-enum class Format { Zip, TarGz, SevenZip, Cpio, EncryptedZip };
+enum class Format { Zip, TarGz, Ustar, SevenZip, Cpio, EncryptedZip };
 
 // Writes an archive with exactly the given raw entries (paths are not cleaned).
 void makeArchive(const QString &path, Format format, const std::vector<Planned> &entries)
@@ -59,6 +60,9 @@ void makeArchive(const QString &path, Format format, const std::vector<Planned> 
         archive_write_set_format_pax_restricted(a);
         archive_write_add_filter_gzip(a);
         break;
+    case Format::Ustar:
+        archive_write_set_format_ustar(a);
+        break;
     case Format::SevenZip:
         archive_write_set_format_7zip(a);
         break;
@@ -69,7 +73,11 @@ void makeArchive(const QString &path, Format format, const std::vector<Planned> 
     ASSERT_EQ(archive_write_open_filename(a, QFile::encodeName(path).constData()), ARCHIVE_OK);
     for (const Planned &planned : entries) {
         struct archive_entry *e = archive_entry_new();
-        archive_entry_set_pathname_utf8(e, planned.path.constData());
+        // A path that is not UTF-8 is stored as its bytes.
+        if (QString::fromUtf8(planned.path).toUtf8() == planned.path)
+            archive_entry_set_pathname_utf8(e, planned.path.constData());
+        else
+            archive_entry_set_pathname(e, planned.path.constData());
         archive_entry_set_mtime(e, 1600000000, 0);
         switch (planned.type) {
         case Planned::File:
@@ -148,12 +156,11 @@ TEST(Archive, ListAddsImpliedFoldersAndCleansPaths)
                   { "../evil.txt", "x" },
                   { "docs/", {}, Planned::Folder },
                   { "ok/é-ü.txt", "unicode" } });
-    QStringList skipped;
-    ArchiveError error;
-    const auto entries = Archive::list(zip, &error, &skipped);
-    ASSERT_TRUE(entries.has_value()) << error.description().toStdString();
+    const auto listing = Archive::list(zip);
+    ASSERT_TRUE(listing.ok()) << listing.error().text().toStdString();
+    const ArchiveEntries *entries = &listing->entries;
     EXPECT_EQ(paths(*entries), (QStringList { "docs/", "docs/readme.txt", "abs/", "abs/file", "ok/", "ok/é-ü.txt" }));
-    EXPECT_EQ(skipped, QStringList { "../evil.txt" });
+    EXPECT_EQ(listing->skipped, QStringList { "../evil.txt" });
     EXPECT_EQ(entries->at(1).size, 5);
     EXPECT_EQ(entries->at(1).name(), "readme.txt");
     ASSERT_TRUE(entries->at(1).modified.has_value());
@@ -172,34 +179,40 @@ TEST(Archive, ACancelledListingGivesNothingAndStopsReading)
     for (int i = 0; i < 50; ++i)
         entries.emplace_back(QByteArray("f") + QByteArray::number(i), "x");
     makeArchive(tgz, Format::TarGz, entries);
-    int asked = 0;
-    ArchiveError error;
-    EXPECT_FALSE(Archive::list(tgz, &error, nullptr, [&] { return ++asked == 4; }).has_value());
-    EXPECT_EQ(error.kind, ArchiveError::Kind::Cancelled);
-    EXPECT_EQ(asked, 4);
-    EXPECT_EQ(Archive::list(tgz, nullptr, nullptr, [] { return false; })->size(), 50);
+    std::stop_source stop;
+    stop.request_stop();
+    const auto stopped = Archive::list(tgz, stop.get_token());
+    ASSERT_FALSE(stopped.ok());
+    EXPECT_TRUE(stopped.error().isCancelled());
+    EXPECT_EQ(Archive::list(tgz, std::stop_source().get_token())->entries.size(), 50);
 }
 
 TEST(Archive, UnreadableAndEncryptedArchivesGiveClearErrors)
 {
     TempTree tree;
     const QString junk = tree.file("junk.zip", QByteArray(4096, 'j'));
-    ArchiveError error;
-    EXPECT_FALSE(Archive::list(junk, &error).has_value());
-    EXPECT_EQ(error.kind, ArchiveError::Kind::Unreadable);
-    EXPECT_TRUE(error.description().startsWith("“junk.zip” can't be read: ")) << error.description().toStdString();
+    const auto damaged = Archive::list(junk);
+    ASSERT_FALSE(damaged.ok());
+    EXPECT_EQ(damaged.error().code(), Error::Unreadable);
+    EXPECT_TRUE(damaged.error().text().startsWith("“junk.zip” can't be read: "))
+        << damaged.error().text().toStdString();
 
     // An archive that cannot be opened is one that cannot be read, with the system's reason.
-    EXPECT_FALSE(Archive::list(tree.path("gone.zip"), &error).has_value());
-    EXPECT_EQ(error.description(), "“gone.zip” can't be read: " + QString::fromLocal8Bit(std::strerror(ENOENT)));
+    const auto gone = Archive::list(tree.path("gone.zip"));
+    ASSERT_FALSE(gone.ok());
+    EXPECT_EQ(gone.error().code(), ENOENT);
+    EXPECT_EQ(gone.error().text(), "“gone.zip” can't be read: " + QString::fromLocal8Bit(std::strerror(ENOENT)));
 
     const QString locked = tree.path("locked.zip");
     makeArchive(locked, Format::EncryptedZip, { { "secret.txt", "top secret" } });
-    EXPECT_FALSE(Archive::list(locked, &error).has_value());
-    EXPECT_EQ(error, ArchiveError::encrypted("locked.zip"));
-    EXPECT_EQ(error.description(), "“locked.zip” is protected by a password, which Vennadel doesn't support yet.");
-    EXPECT_FALSE(Archive::extract("secret.txt", locked, tree.path("out.txt"), {}, {}, &error));
-    EXPECT_EQ(error.kind, ArchiveError::Kind::Encrypted);
+    const auto encrypted = Archive::list(locked);
+    ASSERT_FALSE(encrypted.ok());
+    EXPECT_EQ(encrypted.error(), ArchiveError::encrypted("locked.zip"));
+    EXPECT_EQ(encrypted.error().code(), Error::Encrypted);
+    EXPECT_EQ(encrypted.error().text(), "“locked.zip” is protected by a password, which Vennadel doesn't support yet.");
+    const auto extracted = Archive::extract("secret.txt", locked, tree.path("out.txt"));
+    ASSERT_FALSE(extracted.ok());
+    EXPECT_EQ(extracted.error().code(), Error::Encrypted);
     EXPECT_FALSE(tree.exists("out.txt") && !readAll(tree.path("out.txt")).isEmpty());
 }
 
@@ -209,9 +222,8 @@ TEST(Archive, APipeNamedLikeAnArchiveIsRefusedWithoutWaiting)
     const QString pipe = tree.path("pipe.zip");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     // Each call runs on its own thread; one stuck in opening the pipe is released by a writer and then fails.
-    auto finishes = [&](const std::function<bool(ArchiveError *)> &call, const char *what) {
-        ArchiveError error;
-        auto done = std::async(std::launch::async, [&] { return call(&error); });
+    auto finishes = [&](const std::function<std::optional<Error>()> &call, const char *what) {
+        auto done = std::async(std::launch::async, call);
         if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
             const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
             if (writer >= 0)
@@ -220,17 +232,20 @@ TEST(Archive, APipeNamedLikeAnArchiveIsRefusedWithoutWaiting)
             ADD_FAILURE() << what << " waited for a writer of the pipe";
             return;
         }
-        EXPECT_FALSE(done.get()) << what;
-        EXPECT_EQ(error.kind, ArchiveError::Kind::Unreadable) << what;
-        EXPECT_EQ(error.name, "pipe.zip") << what;
+        const std::optional<Error> error = done.get();
+        ASSERT_TRUE(error.has_value()) << what;
+        EXPECT_EQ(error->code(), Error::Unreadable) << what;
+        EXPECT_EQ(error->path(), "pipe.zip") << what;
     };
-    finishes([&](ArchiveError *e) { return Archive::list(pipe, e).has_value(); }, "list");
-    finishes([&](ArchiveError *e) { return Archive::extract("", pipe, tree.path("out"), {}, {}, e); }, "extract");
-    finishes([&](ArchiveError *e) { return Archive::scanFiles(pipe, {}, {}, {}, e); }, "scanFiles");
+    const auto failure = [](const auto &result) { return result ? std::nullopt : std::optional(result.error()); };
+    finishes([&] { return failure(Archive::list(pipe)); }, "list");
+    finishes([&] { return failure(Archive::extract("", pipe, tree.path("out"))); }, "extract");
+    finishes([&] { return failure(Archive::scanFiles(pipe, {}, {}, {})); }, "scanFiles");
 
-    ArchiveError error;
-    EXPECT_FALSE(Archive::list(tree.folder("folder.zip"), &error).has_value());
-    EXPECT_EQ(error, ArchiveError::unreadable("folder.zip", QString::fromLocal8Bit(std::strerror(EISDIR))));
+    const auto folder = Archive::list(tree.folder("folder.zip"));
+    ASSERT_FALSE(folder.ok());
+    EXPECT_EQ(folder.error(), ArchiveError::unreadable("folder.zip", EISDIR));
+    EXPECT_EQ(folder.error().text(), "“folder.zip” can't be read: " + QString::fromLocal8Bit(std::strerror(EISDIR)));
 }
 
 TEST(Archive, ExtractsAFileOrAFolderAtTheDestination)
@@ -239,24 +254,24 @@ TEST(Archive, ExtractsAFileOrAFolderAtTheDestination)
     const QString tgz = tree.path("a.tar.gz");
     makeArchive(tgz, Format::TarGz, sampleEntries);
     qint64 bytes = 0;
-    ArchiveError error;
-    ASSERT_TRUE(Archive::extract(
-        "docs", tgz, tree.path("out"), [&](qint64 n) { bytes += n; }, {}, &error))
-        << error.description().toStdString();
+    const auto docs = Archive::extract("docs", tgz, tree.path("out"), [&](qint64 n) { bytes += n; });
+    ASSERT_TRUE(docs.ok()) << docs.error().text().toStdString();
     EXPECT_EQ(tree.read("out/readme.txt"), "hello");
     EXPECT_EQ(tree.read("out/deep/notes.md"), "notes");
     EXPECT_EQ(bytes, 10);
     EXPECT_EQ(QFileInfo(tree.path("out/readme.txt")).lastModified().toSecsSinceEpoch(), 1600000000);
 
-    ASSERT_TRUE(Archive::extract("ok/é-ü.txt", tgz, tree.path("single.txt")));
+    ASSERT_TRUE(Archive::extract("ok/é-ü.txt", tgz, tree.path("single.txt")).ok());
     EXPECT_EQ(tree.read("single.txt"), "unicode");
 
-    ASSERT_TRUE(Archive::extract("", tgz, tree.path("all")));
+    ASSERT_TRUE(Archive::extract("", tgz, tree.path("all")).ok());
     EXPECT_EQ(tree.read("all/top.txt"), "top level");
 
-    EXPECT_FALSE(Archive::extract("gone.txt", tgz, tree.path("x"), {}, {}, &error));
-    EXPECT_EQ(error, ArchiveError::notFound("gone.txt"));
-    EXPECT_EQ(error.description(), "“gone.txt” isn't in the archive any more.");
+    const auto gone = Archive::extract("gone.txt", tgz, tree.path("x"));
+    ASSERT_FALSE(gone.ok());
+    EXPECT_EQ(gone.error(), ArchiveError::notFound("gone.txt"));
+    EXPECT_EQ(gone.error().code(), Error::NotInArchive);
+    EXPECT_EQ(gone.error().text(), "“gone.txt” isn't in the archive any more.");
 }
 
 TEST(Archive, StoppingRemovesThePartlyWrittenFile)
@@ -264,15 +279,36 @@ TEST(Archive, StoppingRemovesThePartlyWrittenFile)
     TempTree tree;
     const QString zip = tree.path("big.zip");
     makeArchive(zip, Format::Zip, { { "big.bin", QByteArray(3 * 1024 * 1024 + 5, 'b') } });
-    int asked = 0;
     std::vector<qint64> chunks;
-    ArchiveError error;
-    EXPECT_FALSE(Archive::extract(
-        "big.bin", zip, tree.path("big.bin"), [&](qint64 n) { chunks.push_back(n); }, [&] { return ++asked < 3; },
-        &error));
-    EXPECT_EQ(error.kind, ArchiveError::Kind::Cancelled);
+    std::stop_source stop;
+    int paused = 0;
+    const auto stopped = Archive::extract(
+        "big.bin", zip, tree.path("big.bin"),
+        [&](qint64 n) {
+            chunks.push_back(n);
+            if (chunks.size() == 2)
+                stop.request_stop();
+        },
+        stop.get_token(), [&] { ++paused; });
+    ASSERT_FALSE(stopped.ok());
+    EXPECT_TRUE(stopped.error().isCancelled());
+    EXPECT_EQ(paused, 3); // before the first chunk and after each
     EXPECT_FALSE(tree.exists("big.bin"));
     EXPECT_EQ(chunks, (std::vector<qint64> { 1024 * 1024, 1024 * 1024 }));
+}
+
+TEST(Archive, AStoppedExtractionWritesNoLaterEntry)
+{
+    TempTree tree;
+    const QString tgz = tree.path("three.tar.gz");
+    makeArchive(tgz, Format::TarGz, { { "one.bin", "1" }, { "two.bin", "2" }, { "three.bin", "3" } });
+    std::stop_source stop;
+    const auto stopped = Archive::extract(
+        "", tgz, tree.path("out"), [&](qint64) { stop.request_stop(); }, stop.get_token());
+    ASSERT_FALSE(stopped.ok());
+    EXPECT_TRUE(stopped.error().isCancelled());
+    EXPECT_FALSE(tree.exists("out/two.bin"));
+    EXPECT_FALSE(tree.exists("out/three.bin"));
 }
 
 QStringList hiddenNames(const QString &folder)
@@ -280,6 +316,22 @@ QStringList hiddenNames(const QString &folder)
     return QDir(folder)
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
         .filter(QRegularExpression("^\\."));
+}
+
+TEST(Archive, NamesAtTheLengthLimitAreExtracted)
+{
+    TempTree tree;
+    const QString tgz = tree.path("long.tar.gz");
+    const QByteArray plain(255, 'n');
+    const QByteArray accented = QByteArray(253, 'a') + "\xC3\xA9"; // 255 bytes ending in "é"
+    const QByteArray stray = QByteArray(254, 'b') + "\xE9";
+    makeArchive(tgz, Format::TarGz, { { plain, "plain" }, { accented, "accented" }, { stray, "stray" } });
+    const auto extracted = Archive::extract("", tgz, tree.path("out"));
+    ASSERT_TRUE(extracted.ok()) << extracted.error().text().toStdString();
+    EXPECT_EQ(tree.read("out/" + NativePath::decode(plain)), "plain");
+    EXPECT_EQ(tree.read("out/" + NativePath::decode(accented)), "accented");
+    EXPECT_EQ(tree.read("out/" + NativePath::decode(stray)), "stray");
+    EXPECT_EQ(hiddenNames(tree.path("out")), QStringList());
 }
 
 TEST(Archive, ExtractingOverAFileLeavesItsOtherHardLinksAlone)
@@ -304,9 +356,8 @@ TEST(Archive, ExtractingOverAFileLeavesItsOtherHardLinksAlone)
         tree.folder(QFileInfo(c.replaced).path());
         ASSERT_EQ(::link(QFile::encodeName(outside).constData(), QFile::encodeName(tree.path(c.replaced)).constData()),
                   0);
-        ArchiveError error;
-        ASSERT_TRUE(Archive::extract(c.entry, tgz, tree.path(c.destination), {}, {}, &error))
-            << c.entry << ": " << error.description().toStdString();
+        const auto extracted = Archive::extract(c.entry, tgz, tree.path(c.destination));
+        ASSERT_TRUE(extracted.ok()) << c.entry << ": " << extracted.error().text().toStdString();
         EXPECT_EQ(tree.read(QString("outside/%1").arg(c.destination)), "old content") << c.entry;
         EXPECT_NE(tree.read(c.replaced), "old content") << c.entry;
         EXPECT_EQ(hiddenNames(tree.path(c.folder)), QStringList()) << c.entry;
@@ -345,24 +396,29 @@ TEST(Archive, AFailedOrStoppedExtractionLeavesTheOldFileByteForByte)
         const char *name;
         QString archive;
         bool stops;
-        ArchiveError::Kind kind;
+        int code;
     } cases[] = {
-        { "damaged", damaged, false, ArchiveError::Kind::Unreadable },
-        { "stopped", whole, true, ArchiveError::Kind::Cancelled },
+        { "damaged", damaged, false, Error::Unreadable },
+        { "stopped", whole, true, Error::Cancelled },
     };
     for (const auto &c : cases) {
         for (const bool single : { true, false }) {
             const QString folder = QString("%1-%2").arg(c.name, single ? "single" : "all");
             const QString existing = tree.file(folder + "/data.bin", old);
             const QString destination = single ? existing : tree.path(folder);
-            ArchiveError error;
-            int asked = 0;
+            std::stop_source stop;
             qint64 written = 0;
-            EXPECT_FALSE(Archive::extract(
-                single ? "data.bin" : "", c.archive, destination, [&](qint64 n) { written += n; },
-                [&] { return !c.stops || ++asked < 2; }, &error))
-                << folder.toStdString();
-            EXPECT_EQ(error.kind, c.kind) << folder.toStdString() << ": " << error.description().toStdString();
+            const auto extracted = Archive::extract(
+                single ? "data.bin" : "", c.archive, destination,
+                [&](qint64 n) {
+                    written += n;
+                    if (c.stops)
+                        stop.request_stop();
+                },
+                stop.get_token());
+            ASSERT_FALSE(extracted.ok()) << folder.toStdString();
+            EXPECT_EQ(extracted.error().code(), c.code)
+                << folder.toStdString() << ": " << extracted.error().text().toStdString();
             EXPECT_EQ(written, 1024 * 1024) << folder.toStdString(); // a part was written before it ended
             EXPECT_TRUE(readAll(existing) == old) << folder.toStdString(); // the old bytes, every one
             EXPECT_EQ(hiddenNames(tree.path(folder)), QStringList()) << folder.toStdString();
@@ -391,10 +447,9 @@ TEST(Archive, ACraftedArchiveWritesNothingOutsideTheTarget)
                     { "hard", {}, Planned::HardLink, "../victim/x" },
                     { "ok.txt", "fine" },
                 });
-    ArchiveError error;
-    QStringList refused;
-    ASSERT_TRUE(Archive::extract("", tarball, tree.path("target"), {}, {}, &error, &refused))
-        << error.description().toStdString();
+    const auto extracted = Archive::extract("", tarball, tree.path("target"));
+    ASSERT_TRUE(extracted.ok()) << extracted.error().text().toStdString();
+    const QStringList &refused = *extracted;
     EXPECT_TRUE(QDir(victim).isEmpty());
     EXPECT_FALSE(tree.exists("escape.txt"));
     EXPECT_FALSE(tree.exists("escape2.txt"));
@@ -429,7 +484,7 @@ TEST(Archive, ExtractedFilesKeepTheirPermissionsWithoutSetIdBits)
     archive_write_close(a);
     archive_write_free(a);
 
-    ASSERT_TRUE(Archive::extract("", tarball, tree.path("out")));
+    ASSERT_TRUE(Archive::extract("", tarball, tree.path("out")).ok());
     const mode_t mask = ::umask(0);
     ::umask(mask);
     struct stat info;
@@ -447,10 +502,10 @@ TEST(Archive, AFileEntryIsNeverWrittenThroughAnEarlierLinkEntry)
     // The link stays inside by its text, but a later file of the same name must not write through it.
     makeArchive(tarball, Format::TarGz,
                 { { "t.txt", "inside" }, { "ln", {}, Planned::Link, "t.txt" }, { "ln", "replaced" } });
-    QStringList refused;
-    ASSERT_TRUE(Archive::extract("", tarball, tree.path("target"), {}, {}, nullptr, &refused));
+    const auto extracted = Archive::extract("", tarball, tree.path("target"));
+    ASSERT_TRUE(extracted.ok());
     EXPECT_EQ(tree.read("target/t.txt"), "inside");
-    EXPECT_EQ(refused, QStringList { "ln" });
+    EXPECT_EQ(*extracted, QStringList { "ln" });
 }
 
 class ArchiveRewrite : public ::testing::TestWithParam<std::pair<Format, const char *>>
@@ -466,29 +521,29 @@ TEST_P(ArchiveRewrite, UpdateAndAddKeepFormatAndEveryOtherEntry)
     const QByteArray before = readAll(archive);
     const QString edited = tree.file("edited.txt", "changed text");
 
-    ArchiveError error;
-    ASSERT_TRUE(Archive::update(archive, "docs/readme.txt", edited, &error)) << error.description().toStdString();
+    const auto updated = Archive::update(archive, "docs/readme.txt", edited);
+    ASSERT_TRUE(updated.ok()) << updated.error().text().toStdString();
     EXPECT_NE(readAll(archive), before);
     struct stat st;
     ASSERT_EQ(::stat(QFile::encodeName(archive).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
-    ASSERT_TRUE(Archive::extract("docs/readme.txt", archive, tree.path("check.txt")));
+    ASSERT_TRUE(Archive::extract("docs/readme.txt", archive, tree.path("check.txt")).ok());
     EXPECT_EQ(tree.read("check.txt"), "changed text");
 
     tree.file("add/new.txt", "new");
     tree.file("add/folder/inner.txt", "inner");
-    ASSERT_TRUE(Archive::add({ tree.path("add/new.txt"), tree.path("add/folder") }, "docs", archive,
-                             { { tree.path("add/folder"), "deep" } }, &error))
-        << error.description().toStdString();
-    const auto entries = Archive::list(archive);
-    ASSERT_TRUE(entries.has_value());
-    const QStringList listed = paths(*entries);
+    const auto added = Archive::add({ tree.path("add/new.txt"), tree.path("add/folder") }, "docs", archive,
+                                    { { tree.path("add/folder"), "deep" } });
+    ASSERT_TRUE(added.ok()) << added.error().text().toStdString();
+    const auto listing = Archive::list(archive);
+    ASSERT_TRUE(listing.ok());
+    const QStringList listed = paths(listing->entries);
     EXPECT_TRUE(listed.contains("docs/new.txt"));
     EXPECT_TRUE(listed.contains("docs/deep/inner.txt"));
     EXPECT_FALSE(listed.contains("docs/deep/notes.md")); // replaced by the added folder
     EXPECT_TRUE(listed.contains("ok/é-ü.txt"));
     EXPECT_TRUE(listed.contains("top.txt"));
-    ASSERT_TRUE(Archive::extract("top.txt", archive, tree.path("top.txt")));
+    ASSERT_TRUE(Archive::extract("top.txt", archive, tree.path("top.txt")).ok());
     EXPECT_EQ(tree.read("top.txt"), "top level");
     // No temporary sibling is left behind.
     EXPECT_EQ(QDir(tree.root()).entryList(QDir::Hidden | QDir::Files).filter(QRegularExpression("^\\.")).size(), 0);
@@ -505,23 +560,26 @@ TEST(Archive, AFailedUpdateLeavesTheArchiveByteForByte)
     const QString zip = tree.path("a.zip");
     makeArchive(zip, Format::Zip, sampleEntries);
     const QByteArray before = readAll(zip);
-    ArchiveError error;
-    EXPECT_FALSE(Archive::update(zip, "missing.txt", tree.file("x.txt", "x"), &error));
-    EXPECT_EQ(error, ArchiveError::notFound("missing.txt"));
+    const auto missingEntry = Archive::update(zip, "missing.txt", tree.file("x.txt", "x"));
+    ASSERT_FALSE(missingEntry.ok());
+    EXPECT_EQ(missingEntry.error(), ArchiveError::notFound("missing.txt"));
     // A replacement or an added file that cannot be read is a read failure, not a write failure.
-    const ArchiveError missing =
-        ArchiveError::unreadable("no-such-file", QString::fromLocal8Bit(std::strerror(ENOENT)));
-    EXPECT_FALSE(Archive::update(zip, "top.txt", tree.path("no-such-file"), &error));
-    EXPECT_EQ(error, missing);
-    EXPECT_EQ(error.description(), "“no-such-file” can't be read: " + QString::fromLocal8Bit(std::strerror(ENOENT)));
-    EXPECT_FALSE(Archive::add({ tree.path("no-such-file") }, "", zip, {}, &error));
-    EXPECT_EQ(error, missing);
+    const Error missing = ArchiveError::unreadable("no-such-file", ENOENT);
+    const auto unreadable = Archive::update(zip, "top.txt", tree.path("no-such-file"));
+    ASSERT_FALSE(unreadable.ok());
+    EXPECT_EQ(unreadable.error(), missing);
+    EXPECT_EQ(unreadable.error().text(),
+              "“no-such-file” can't be read: " + QString::fromLocal8Bit(std::strerror(ENOENT)));
+    const auto unreadableAddition = Archive::add({ tree.path("no-such-file") }, "", zip);
+    ASSERT_FALSE(unreadableAddition.ok());
+    EXPECT_EQ(unreadableAddition.error(), missing);
     EXPECT_EQ(readAll(zip), before);
 
     const QString rar = tree.file("a.rar", before);
-    EXPECT_FALSE(Archive::update(rar, "top.txt", tree.path("x.txt"), &error));
-    EXPECT_EQ(error.kind, ArchiveError::Kind::NotWritable);
-    EXPECT_TRUE(error.description().endsWith("only zip, 7z, tar and cpio."));
+    const auto notWritable = Archive::update(rar, "top.txt", tree.path("x.txt"));
+    ASSERT_FALSE(notWritable.ok());
+    EXPECT_EQ(notWritable.error().code(), Error::NotUpdatable);
+    EXPECT_TRUE(notWritable.error().text().endsWith("only zip, 7z, tar and cpio."));
     EXPECT_EQ(QDir(tree.root()).entryList(QDir::Hidden | QDir::Files).filter(QRegularExpression("^\\.")).size(), 0);
 }
 
@@ -532,11 +590,134 @@ TEST(Archive, ScanFilesHandsOverTheDataOfWantedFiles)
     makeArchive(zip, Format::Zip, sampleEntries);
     QMap<QString, QByteArray> seen;
     ASSERT_TRUE(Archive::scanFiles(
-        zip, [](const ArchiveEntry &e) { return e.path.startsWith("docs"); }, [] { return false; },
-        [&](const ArchiveEntry &e, const QByteArray &piece) {
-            seen[e.path] += piece;
-            return true;
-        }));
+                    zip, [](const ArchiveEntry &e) { return e.path.startsWith("docs"); }, {},
+                    [&](const ArchiveEntry &e, const QByteArray &piece) {
+                        seen[e.path] += piece;
+                        return true;
+                    })
+                    .ok());
     EXPECT_EQ(seen.keys(), (QStringList { "docs/deep/notes.md", "docs/readme.txt" }));
     EXPECT_EQ(seen.value("docs/readme.txt"), "hello");
+}
+
+TEST(Archive, AHardLinkToALinkIsMadeOnlyWhereItsTextStaysInside)
+{
+    TempTree tree;
+    const QString tarball = tree.path("relink.tar.gz");
+    // "a/b/up" leads to "t.txt" from two folders down; the same text from the root or one folder down leads out.
+    makeArchive(tarball, Format::TarGz,
+                { { "t.txt", "inside" },
+                  { "a/b/up", {}, Planned::Link, "../../t.txt" },
+                  { "top", {}, Planned::HardLink, "a/b/up" },
+                  { "a/mid", {}, Planned::HardLink, "a/b/up" },
+                  { "a/b/same", {}, Planned::HardLink, "a/b/up" },
+                  { "c/d/e/deeper", {}, Planned::HardLink, "a/b/up" } });
+    const auto extracted = Archive::extract("", tarball, tree.path("all"));
+    ASSERT_TRUE(extracted.ok()) << extracted.error().text().toStdString();
+    const struct
+    {
+        const char *path;
+        bool made;
+    } cases[] = {
+        { "a/b/up", true }, { "top", false }, { "a/mid", false }, { "a/b/same", true }, { "c/d/e/deeper", true },
+    };
+    for (const auto &c : cases) {
+        const QString path = tree.path(QString("all/") + c.path);
+        EXPECT_EQ(tree.exists(QString("all/") + c.path), c.made) << c.path;
+        EXPECT_EQ(extracted->contains(c.path), !c.made) << c.path << " in " << extracted->join(", ").toStdString();
+        if (c.made) {
+            EXPECT_EQ(QFileInfo(path).symLinkTarget(), QDir::cleanPath(QFileInfo(path).absolutePath() + "/../../t.txt"))
+                << c.path;
+        }
+    }
+    EXPECT_EQ(tree.read("all/a/b/same"), "inside");
+}
+
+TEST(Archive, EachPathIsListedOnceAndNeverAsAFolderAndALink)
+{
+    TempTree tree;
+    const QString tarball = tree.path("shadows.tar.gz");
+    makeArchive(tarball, Format::TarGz,
+                { { "t", "target" },
+                  { "a", {}, Planned::Link, "t" },
+                  { "a/b", "below the link" },
+                  { "d/x", "in a folder" },
+                  { "d", {}, Planned::Link, "t" },
+                  { "f", "1" },
+                  { "f", "22" } });
+    const auto listing = Archive::list(tarball);
+    ASSERT_TRUE(listing.ok()) << listing.error().text().toStdString();
+    EXPECT_EQ(paths(listing->entries), (QStringList { "t", "a", "d/", "d/x", "f" }));
+    EXPECT_TRUE(listing->entries.at(1).isSymbolicLink);
+    EXPECT_EQ(listing->entries.at(4).size, 2); // the later entry of a path
+    EXPECT_EQ(listing->skipped, (QStringList { "a/b", "d" }));
+}
+
+TEST(Archive, AddingALongNameToAUstarArchiveWritesItAsPax)
+{
+    TempTree tree;
+    const QString tarball = tree.path("old.tar");
+    makeArchive(tarball, Format::Ustar, sampleEntries);
+    const QString longName = QString(150, 'n') + ".txt";
+    const auto added =
+        Archive::add({ tree.file("long.txt", "long") }, "docs", tarball, { { tree.path("long.txt"), longName } });
+    ASSERT_TRUE(added.ok()) << added.error().text().toStdString();
+    const auto listing = Archive::list(tarball);
+    ASSERT_TRUE(listing.ok());
+    EXPECT_TRUE(paths(listing->entries).contains("docs/" + longName));
+    EXPECT_TRUE(paths(listing->entries).contains("ok/é-ü.txt"));
+    ASSERT_TRUE(Archive::extract("docs/" + longName, tarball, tree.path("back.txt")).ok());
+    EXPECT_EQ(tree.read("back.txt"), "long");
+}
+
+// Names that are not UTF-8 keep their bytes in and out of archives; two that differ only in such a byte stay two,
+// and neither is confused with the real name "caf\uFFFD".
+TEST(Archive, NamesThatAreNotUtf8KeepTheirBytes)
+{
+    const struct
+    {
+        QByteArray name;
+        QByteArray data;
+    } names[] = {
+        { "caf\xE9", "latin-1 e acute" },
+        { "caf\xE8", "latin-1 e grave" },
+        { "caf\xEF\xBF\xBD", "a real replacement character" },
+        { "\xFF\xFE", "two stray bytes" },
+    };
+    TempTree tree;
+    const QString tarball = tree.path("bytes.tar");
+    std::vector<Planned> planned;
+    for (const auto &n : names)
+        planned.emplace_back("dir/" + n.name, n.data);
+    makeArchive(tarball, Format::Ustar, planned);
+
+    const auto listing = Archive::list(tarball);
+    ASSERT_TRUE(listing.ok()) << listing.error().text().toStdString();
+    ASSERT_EQ(listing->entries.size(), qsizetype(std::size(names)) + 1);
+    for (const auto &n : names) {
+        const QString path = "dir/" + NativePath::decode(n.name);
+        EXPECT_TRUE(paths(listing->entries).contains(path)) << n.name.toHex().constData();
+        // The whole archive, and each entry on its own to a destination that is not UTF-8 either.
+        const QString single = NativePath::decode("single-" + n.name.toHex() + "\xE9");
+        ASSERT_TRUE(Archive::extract(path, tarball, tree.path(single)).ok()) << n.name.toHex().constData();
+        EXPECT_EQ(tree.read(single), n.data);
+    }
+    ASSERT_TRUE(Archive::extract("", tarball, tree.path(NativePath::decode("all\xE9"))).ok());
+    for (const auto &n : names)
+        EXPECT_EQ(tree.read(NativePath::decode("all\xE9/dir/" + n.name)), n.data) << n.name.toHex().constData();
+
+    // Added from disk and updated in an archive whose own name is not UTF-8.
+    const QString copy = tree.file(NativePath::decode("copy\xE9.tar"), readAll(tarball));
+    for (const auto &n : names)
+        tree.file(NativePath::decode("disk/" + n.name), "added " + n.data);
+    ASSERT_TRUE(Archive::add({ tree.path(NativePath::decode("disk")) }, "", copy).ok());
+    const QString edited = tree.file(NativePath::decode("edit\xE9"), "edited");
+    ASSERT_TRUE(Archive::update(copy, NativePath::decode("dir/caf\xE8"), edited).ok());
+    ASSERT_TRUE(Archive::extract("", copy, tree.path("back")).ok());
+    for (const auto &n : names) {
+        EXPECT_EQ(tree.read(NativePath::decode("back/disk/" + n.name)), "added " + n.data)
+            << n.name.toHex().constData();
+        EXPECT_EQ(tree.read(NativePath::decode("back/dir/" + n.name)), n.name == "caf\xE8" ? "edited" : n.data)
+            << n.name.toHex().constData();
+    }
 }

@@ -6,9 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,9 +41,8 @@ TEST(DirectoryLister, ListsKindsSizesLinksAndHiddenItems)
     tree.symlink("to-file", "b.txt");
     tree.symlink("nowhere", "missing-target");
 
-    QString error;
-    const auto visible = DirectoryLister::list(tree.root(), false, &error);
-    ASSERT_TRUE(visible.has_value()) << error.toStdString();
+    const auto visible = DirectoryLister::list(tree.root(), false);
+    ASSERT_TRUE(visible.ok()) << visible.error().text().toStdString();
     EXPECT_EQ(names(*visible), (QStringList { "sub", "to-sub", "b.txt", "nowhere", "to-file" }));
 
     const FileItem *file = find(*visible, "b.txt");
@@ -63,7 +65,7 @@ TEST(DirectoryLister, ListsKindsSizesLinksAndHiddenItems)
     EXPECT_FALSE(dangling->isDirectory);
 
     const auto all = DirectoryLister::list(tree.root(), true);
-    ASSERT_TRUE(all.has_value());
+    ASSERT_TRUE(all.ok());
     const FileItem *hidden = find(*all, ".hidden");
     ASSERT_NE(hidden, nullptr);
     EXPECT_TRUE(hidden->isHidden);
@@ -79,7 +81,7 @@ TEST(DirectoryLister, ANameThatIsNotUtf8KeepsItsBytes)
     tree.file(QString::fromUtf8("bad-\uFFFD\uFFFD.txt")); // the text those bytes used to turn into
     tree.file("good.txt");
     const auto items = DirectoryLister::list(tree.root(), false);
-    ASSERT_TRUE(items.has_value());
+    ASSERT_TRUE(items.ok());
     ASSERT_EQ(items->size(), 3);
     QList<QByteArray> names;
     for (const FileItem &item : *items) {
@@ -89,6 +91,39 @@ TEST(DirectoryLister, ANameThatIsNotUtf8KeepsItsBytes)
     }
     EXPECT_TRUE(names.contains(QByteArray("bad-\xff\xfe.txt")));
     EXPECT_TRUE(names.contains(QByteArray("bad-\xef\xbf\xbd\xef\xbf\xbd.txt")));
+}
+
+// Each item reaches the file it was listed from: names with bytes that are not UTF-8, names that differ only in
+// them, and a real name that spells the replacement character are three different files, and so are their URLs.
+TEST(DirectoryLister, NamesThatAreNotUtf8ListAndNameTheirOwnFiles)
+{
+    const struct
+    {
+        QByteArray name;
+        QByteArray url;
+    } cases[] = {
+        { "caf\xE9", "caf%E9" },
+        { "caf\xE8", "caf%E8" },
+        { "caf\xEF\xBF\xBD", "caf%EF%BF%BD" },
+        { "\xFF x\x80", "%FF%20x%80" },
+    };
+    TempTree tree;
+    for (const auto &c : cases)
+        tree.file(NativePath::decode(c.name), "contents of " + c.name.toHex());
+    const auto items = DirectoryLister::list(tree.root(), false);
+    ASSERT_TRUE(items.ok());
+    ASSERT_EQ(items->size(), qsizetype(std::size(cases)));
+    QSet<QString> urls;
+    for (const auto &c : cases) {
+        const FileItem *item = find(*items, NativePath::decode(c.name));
+        ASSERT_NE(item, nullptr) << c.name.toHex().constData();
+        EXPECT_EQ(tree.read(item->path.mid(tree.root().size() + 1)), "contents of " + c.name.toHex());
+        const QString url = item->url().toString(QUrl::FullyEncoded);
+        EXPECT_TRUE(url.endsWith("/" + QString::fromLatin1(c.url))) << qPrintable(url);
+        urls.insert(url);
+        EXPECT_EQ(DirectoryLister::item(item->path).size, item->size);
+    }
+    EXPECT_EQ(urls.size(), qsizetype(std::size(cases)));
 }
 
 TEST(DirectoryLister, AFolderThatCannotBeListedGivesAnError)
@@ -101,13 +136,12 @@ TEST(DirectoryLister, AFolderThatCannotBeListedGivesAnError)
         int code;
     };
     for (const Case &c : { Case { tree.path("missing"), ENOENT }, Case { tree.path("plain.txt"), ENOTDIR } }) {
-        QString error;
-        int code = 0;
-        const auto result = DirectoryLister::stream(c.path, false, FileSort {}, 0.5, 0.15, {}, {}, &error, &code);
-        EXPECT_EQ(code, c.code) << c.path.toStdString();
-        EXPECT_FALSE(error.isEmpty());
-        EXPECT_TRUE(result.has_value() && result->isEmpty());
-        EXPECT_FALSE(DirectoryLister::list(c.path, false).has_value());
+        const auto result = DirectoryLister::stream(c.path, false, FileSort {}, 0.5, 0.15, {}, {});
+        ASSERT_FALSE(result.ok()) << c.path.toStdString();
+        EXPECT_EQ(result.error().code(), c.code) << c.path.toStdString();
+        EXPECT_EQ(result.error().text(), QString::fromLocal8Bit(std::strerror(c.code)));
+        EXPECT_EQ(result.error().path(), c.path);
+        EXPECT_FALSE(DirectoryLister::list(c.path, false).ok());
     }
 }
 
@@ -118,10 +152,9 @@ TEST(DirectoryLister, BatchesAreDeliveredInOrderAndGrowUntilTheFinalList)
         ::close(
             ::open(QFile::encodeName(tree.path(QStringLiteral("f%1").arg(i))).constData(), O_CREAT | O_WRONLY, 0644));
     std::vector<FileItems> batches;
-    const auto result = DirectoryLister::stream(
-        tree.root(), false, FileSort {}, 0, 0, [] { return false; },
-        [&](const FileItems &items) { batches.push_back(items); });
-    ASSERT_TRUE(result.has_value());
+    const auto result = DirectoryLister::stream(tree.root(), false, FileSort {}, 0, 0, std::stop_source().get_token(),
+                                                [&](const FileItems &items) { batches.push_back(items); });
+    ASSERT_TRUE(result.ok());
     ASSERT_EQ(result->size(), 2500);
     EXPECT_EQ(result->first().name, "f0");
     EXPECT_EQ(result->at(10).name, "f10");
@@ -145,15 +178,32 @@ TEST(DirectoryLister, ACancelledListingDeliversNothingMore)
     for (int i = 0; i < 2500; ++i)
         ::close(
             ::open(QFile::encodeName(tree.path(QStringLiteral("f%1").arg(i))).constData(), O_CREAT | O_WRONLY, 0644));
-    bool cancelled = false;
+    std::stop_source stop;
     int deliveries = 0;
-    const auto result = DirectoryLister::stream(
-        tree.root(), false, FileSort {}, 0, 0, [&] { return cancelled; },
-        [&](const FileItems &) {
+    qsizetype delivered = 0;
+    const auto result =
+        DirectoryLister::stream(tree.root(), false, FileSort {}, 0, 0, stop.get_token(), [&](const FileItems &items) {
             ++deliveries;
-            cancelled = true;
+            delivered = items.size();
+            stop.request_stop();
         });
-    EXPECT_FALSE(result.has_value());
+    ASSERT_FALSE(result.ok());
+    EXPECT_TRUE(result.error().isCancelled());
+    EXPECT_EQ(deliveries, 1);
+    EXPECT_LT(delivered, 2500); // it stopped before the rest was read
+
+    // Paths given one by one stop as well.
+    QStringList paths;
+    for (int i = 0; i < 2500; ++i)
+        paths << tree.path(QStringLiteral("f%1").arg(i));
+    std::stop_source stopItems;
+    deliveries = 0;
+    const auto items = DirectoryLister::items(paths, FileSort {}, 0, 0, stopItems.get_token(), [&](const FileItems &) {
+        ++deliveries;
+        stopItems.request_stop();
+    });
+    ASSERT_FALSE(items.ok());
+    EXPECT_TRUE(items.error().isCancelled());
     EXPECT_EQ(deliveries, 1);
 }
 
@@ -163,7 +213,7 @@ TEST(DirectoryLister, ItemsLeavesOutPathsThatDoNotExist)
     const QString a = tree.file("a.txt", "abc");
     const QString dir = tree.folder("dir");
     const auto items = DirectoryLister::items({ tree.path("gone"), a, dir }, FileSort {}, 0.5, 0.15, {}, {});
-    ASSERT_TRUE(items.has_value());
+    ASSERT_TRUE(items.ok());
     EXPECT_EQ(names(*items), (QStringList { "dir", "a.txt" }));
     EXPECT_EQ(items->at(1).path, a);
 

@@ -1,7 +1,7 @@
 #include "OperationsSupport.h"
 
 #include "Files/Archive.h"
-#include "Operations/ExtractionError.h"
+#include "Operations/SystemError.h"
 #include "Operations/TransferJob.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@ using State = TransferJob::State;
 namespace {
 
 // A tar archive of the given files (no folder entries: folders exist only through the paths below them).
+// Entries with a data of "->target" are symbolic links to that target.
 void makeTar(const QString &path, const QList<QPair<QString, QByteArray>> &files)
 {
     struct archive *a = archive_write_new();
@@ -24,11 +25,18 @@ void makeTar(const QString &path, const QList<QPair<QString, QByteArray>> &files
     for (const auto &[name, data] : files) {
         struct archive_entry *entry = archive_entry_new();
         archive_entry_set_pathname(entry, name.toUtf8().constData());
-        archive_entry_set_filetype(entry, AE_IFREG);
-        archive_entry_set_perm(entry, 0644);
-        archive_entry_set_size(entry, data.size());
-        archive_write_header(a, entry);
-        archive_write_data(a, data.constData(), size_t(data.size()));
+        if (data.startsWith("->")) {
+            archive_entry_set_filetype(entry, AE_IFLNK);
+            archive_entry_set_perm(entry, 0777);
+            archive_entry_set_symlink(entry, data.mid(2).constData());
+            archive_write_header(a, entry);
+        } else {
+            archive_entry_set_filetype(entry, AE_IFREG);
+            archive_entry_set_perm(entry, 0644);
+            archive_entry_set_size(entry, data.size());
+            archive_write_header(a, entry);
+            archive_write_data(a, data.constData(), size_t(data.size()));
+        }
         archive_entry_free(entry);
     }
     archive_write_close(a);
@@ -42,11 +50,11 @@ TEST(ExtractionJob, ExtractsImplicitFoldersAndAsksAboutTakenNames)
     TempTree tree;
     const QString archive = tree.path("docs.tar");
     makeTar(archive, { { "docs/a.txt", "aaa" }, { "docs/sub/b.txt", "bb" }, { "other.txt", "o" } });
-    const std::optional<ArchiveEntries> entries = Archive::list(archive);
-    ASSERT_TRUE(entries.has_value());
+    const auto listing = Archive::list(archive);
+    ASSERT_TRUE(listing.ok());
     tree.folder("dst/docs");
 
-    auto job = TransferJob::extracting({ "docs", "other.txt" }, archive, *entries, tree.path("dst"));
+    auto job = TransferJob::extracting({ "docs", "other.txt" }, archive, listing->entries, tree.path("dst"));
     EXPECT_EQ(job->volumes().size(), 1);
     Conflict asked;
     job->run([&](const Conflict &conflict) {
@@ -73,7 +81,7 @@ TEST(ExtractionJob, CancelInTheMiddleOfAnEntryLeavesNothing)
     TempTree tree;
     const QString archive = tree.path("big.tar");
     makeTar(archive, { { "big.bin", randomBytes(5 << 20) } });
-    const ArchiveEntries entries = *Archive::list(archive);
+    const ArchiveEntries entries = Archive::list(archive)->entries;
     tree.folder("dst");
     auto job = TransferJob::extracting({ "big.bin" }, archive, entries, tree.path("dst"));
     Faults faults([&](IoFaults::Call call, const QByteArray &) {
@@ -92,12 +100,29 @@ TEST(ExtractionJob, AnEntryThatLeftTheArchiveFailsTheJob)
     TempTree tree;
     const QString archive = tree.path("a.tar");
     makeTar(archive, { { "gone.txt", "g" }, { "kept.txt", "k" } });
-    const ArchiveEntries entries = *Archive::list(archive);
+    const ArchiveEntries entries = Archive::list(archive)->entries;
     makeTar(archive, { { "kept.txt", "k" } }); // rewritten after it was listed
     tree.folder("dst");
     auto job = TransferJob::extracting({ "gone.txt" }, archive, entries, tree.path("dst"));
-    EXPECT_THROW(job->run([](const Conflict &) { return ConflictResolution::stop(); }), ExtractionError);
+    EXPECT_THROW(job->run([](const Conflict &) { return ConflictResolution::stop(); }), SystemError);
     EXPECT_EQ(job->snapshot().state, State::Failed);
-    EXPECT_EQ(job->snapshot().failureMessage, ArchiveError::notFound("gone.txt").description());
+    EXPECT_EQ(job->snapshot().failureMessage, ArchiveError::notFound("gone.txt").text());
     EXPECT_EQ(namesIn(tree.path("dst")), QStringList());
+}
+
+TEST(ExtractionJob, TheSnapshotNamesWhatTheArchiveLayerRefused)
+{
+    TempTree tree;
+    const QString archive = tree.path("links.tar");
+    makeTar(archive, { { "pkg/out", "->../../elsewhere" }, { "pkg/in", "->file.txt" }, { "pkg/file.txt", "f" } });
+    const auto listing = Archive::list(archive);
+    ASSERT_TRUE(listing.ok());
+    tree.folder("dst");
+    auto job = TransferJob::extracting({ "pkg" }, archive, listing->entries, tree.path("dst"));
+    job->run([](const Conflict &) { return ConflictResolution::stop(); });
+    const TransferJob::Snapshot done = job->snapshot();
+    EXPECT_EQ(done.state, State::Finished);
+    EXPECT_EQ(done.refused, QStringList { "pkg/out" });
+    EXPECT_EQ(tree.read("dst/pkg/file.txt"), "f");
+    EXPECT_FALSE(tree.exists("dst/pkg/out"));
 }

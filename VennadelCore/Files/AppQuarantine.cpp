@@ -1,6 +1,0 @@
-#include "AppQuarantine.h"
-
-bool AppQuarantine::markAsPlacedByUser(const QString &)
-{
-    return false;
-}
