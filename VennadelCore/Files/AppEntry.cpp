@@ -1,6 +1,7 @@
 #include "AppEntry.h"
 
 #include "Base/FileDescriptor.h"
+#include "Base/FileUrl.h"
 #include "Base/NativePath.h"
 #include "FileItem.h"
 
@@ -148,7 +149,7 @@ QStringList AppEntry::arguments(const QStringList &files) const
         }
         if (word == QLatin1String("%U")) {
             for (const QString &file : files)
-                out << FileItem::urlOf(file).toString(QUrl::FullyEncoded);
+                out << FileUrl::fromPath(file).toString(QUrl::FullyEncoded);
             continue;
         }
         QString expanded;
@@ -163,7 +164,7 @@ QStringList AppEntry::arguments(const QStringList &files) const
             else if (code == 'f' || code == 'F')
                 expanded += files.value(0);
             else if (code == 'u' || code == 'U')
-                expanded += files.isEmpty() ? QString() : FileItem::urlOf(files.first()).toString(QUrl::FullyEncoded);
+                expanded += files.isEmpty() ? QString() : FileUrl::fromPath(files.first()).toString(QUrl::FullyEncoded);
             else if (code == 'c')
                 expanded += name;
             else if (code == 'k')

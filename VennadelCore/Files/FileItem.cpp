@@ -10,11 +10,3 @@ QString FileItem::extension() const
     return name.mid(dot + 1);
 }
 
-QUrl FileItem::urlOf(const QString &path)
-{
-    if (!NativePath::hasUndecodedBytes(path))
-        return QUrl::fromLocalFile(path);
-    // Every byte outside what a URL path may hold as it is ("/" and RFC 3986's pchar) is percent-encoded.
-    const QByteArray encoded = NativePath::encode(path).toPercentEncoding("/!$&'()*+,;=:@");
-    return QUrl::fromEncoded(QByteArrayLiteral("file://") + encoded, QUrl::StrictMode);
-}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/FileUrl.h"
 #include "CloudStatus.h"
 
 #include <QDateTime>
@@ -32,8 +33,7 @@ struct FileItem
 
     // The item's file URL, naming its bytes: a byte that is not UTF-8 is percent-encoded as itself ("caf%E9"),
     // never as the text of another name.
-    QUrl url() const { return urlOf(path); }
-    static QUrl urlOf(const QString &path);
+    QUrl url() const { return FileUrl::fromPath(path); }
     // The name's extension as the sort uses it: the text after the last "." that is neither first nor last.
     QString extension() const;
 

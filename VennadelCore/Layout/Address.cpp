@@ -2,7 +2,7 @@
 
 #include "Base/NativePath.h"
 #include "Config/CoreText.h"
-#include "FileUrl.h"
+#include "Base/FileUrl.h"
 #include "Files/FileSort.h"
 
 #include <QDir>

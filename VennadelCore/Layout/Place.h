@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileUrl.h"
+#include "Base/FileUrl.h"
 
 #include <QString>
 #include <QUrl>

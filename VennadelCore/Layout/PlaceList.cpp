@@ -3,7 +3,7 @@
 #include "Base/NativePath.h"
 #include "Config/CoreText.h"
 #include "Connection.h"
-#include "FileUrl.h"
+#include "Base/FileUrl.h"
 
 #include <QDir>
 #include <QSet>

@@ -3,7 +3,7 @@
 #include "Base/NativePath.h"
 #include "Config/Storage.h"
 #include "Connection.h"
-#include "FileUrl.h"
+#include "Base/FileUrl.h"
 #include "JsonFile.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "Base/NativePath.h"
-#include "Layout/FileUrl.h"
+#include "Base/FileUrl.h"
 #include "Layout/PlaceList.h"
 #include "Support/TempTree.h"
 

@@ -1,4 +1,4 @@
-#include "FileUrl.h"
+#include "Base/FileUrl.h"
 
 #include "Base/NativePath.h"
 
