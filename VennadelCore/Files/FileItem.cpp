@@ -1,7 +1,5 @@
 #include "FileItem.h"
 
-#include "Base/NativePath.h"
-
 QString FileItem::extension() const
 {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
