@@ -90,6 +90,7 @@ TEST(ParallelWalker, IdleWorkersTakeFoldersFromABusyWorker)
     std::condition_variable arrived;
     std::set<int> waiting;
     bool allArrived = false;
+    bool gaveUp = false;
     const bool complete = ParallelWalker::run(
         { { "root", 0 } }, workers,
         [&](const ParallelWalker::Folder &folder, ParallelWalker::Context &context) {
@@ -105,7 +106,8 @@ TEST(ParallelWalker, IdleWorkersTakeFoldersFromABusyWorker)
                 arrived.notify_all();
             }
             // A guard against a hang, not a measure: the wait ends as soon as every worker is here.
-            arrived.wait_for(lock, std::chrono::seconds(30), [&] { return allArrived; });
+            if (!gaveUp && !arrived.wait_for(lock, std::chrono::seconds(30), [&] { return allArrived; }))
+                gaveUp = true;
         },
         {});
     EXPECT_TRUE(complete);
