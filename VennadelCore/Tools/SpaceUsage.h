@@ -23,7 +23,7 @@ public:
     struct Progress
     {
         qint64 files = 0;
-        qint64 bytes = 0;
+        qint64 bytes = 0; // a file with several names is left out here: its space is settled when the scan ends
         QString folder; // the folder whose walk finished last
     };
 
