@@ -1,12 +1,26 @@
 #include "DateFilter.h"
 
+#include "Base/EnumNames.h"
+#include "Base/FileTime.h"
+
 #include <QJsonValue>
 
 #include <cmath>
 
 namespace {
 
-constexpr qint64 referenceEpochSeconds = 978307200; // 2001-01-01T00:00:00Z
+using FileTime::referenceEpochSeconds;
+
+constexpr EnumName<DateFilter::Attribute> attributeNames[] = {
+    { DateFilter::Attribute::Modified, "modified" },
+    { DateFilter::Attribute::Created, "created" },
+};
+
+constexpr EnumName<DateFilter::Unit> unitNames[] = {
+    { DateFilter::Unit::Minutes, "minutes" }, { DateFilter::Unit::Hours, "hours" },
+    { DateFilter::Unit::Days, "days" },       { DateFilter::Unit::Weeks, "weeks" },
+    { DateFilter::Unit::Months, "months" },   { DateFilter::Unit::Years, "years" },
+};
 
 const QString attributeKey = QStringLiteral("attribute");
 const QString conditionKey = QStringLiteral("condition");
@@ -31,44 +45,22 @@ QList<DateFilter::Unit> DateFilter::allUnits()
 
 QString DateFilter::attributeName(Attribute attribute)
 {
-    return attribute == Attribute::Created ? QStringLiteral("created") : QStringLiteral("modified");
+    return enumName<Attribute>(attributeNames, attribute);
 }
 
 QString DateFilter::unitName(Unit unit)
 {
-    switch (unit) {
-    case Unit::Minutes:
-        return QStringLiteral("minutes");
-    case Unit::Hours:
-        return QStringLiteral("hours");
-    case Unit::Days:
-        return QStringLiteral("days");
-    case Unit::Weeks:
-        return QStringLiteral("weeks");
-    case Unit::Months:
-        return QStringLiteral("months");
-    case Unit::Years:
-        return QStringLiteral("years");
-    }
-    return QStringLiteral("days");
+    return enumName<Unit>(unitNames, unit);
 }
 
 std::optional<DateFilter::Attribute> DateFilter::attributeFromName(const QString &name)
 {
-    for (Attribute attribute : allAttributes()) {
-        if (attributeName(attribute) == name)
-            return attribute;
-    }
-    return std::nullopt;
+    return enumFromName<Attribute>(attributeNames, name);
 }
 
 std::optional<DateFilter::Unit> DateFilter::unitFromName(const QString &name)
 {
-    for (Unit unit : allUnits()) {
-        if (unitName(unit) == name)
-            return unit;
-    }
-    return std::nullopt;
+    return enumFromName<Unit>(unitNames, name);
 }
 
 std::pair<std::optional<QDateTime>, std::optional<QDateTime>> DateFilter::bounds(const QDateTime &now,

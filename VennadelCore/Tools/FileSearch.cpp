@@ -1,10 +1,12 @@
 #include "FileSearch.h"
 
+#include "Base/FileDescriptor.h"
+#include "Base/FileTime.h"
+#include "Base/NativePath.h"
 #include "Files/Archive.h"
 #include "Tools/ParallelWalker.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
@@ -46,6 +48,12 @@ QStringList graphemes(const QString &text)
 QString folded(const QString &text)
 {
     return text.normalized(QString::NormalizationForm_C).toLower();
+}
+
+// The form a name is matched in: the text shown for it.
+QString foldedName(const QString &name)
+{
+    return folded(NativePath::displayText(name));
 }
 
 // Left-to-right wildcard matching with one remembered "*": "?" is one element, "*" any run.
@@ -189,7 +197,7 @@ bool searchWindow(char *window, std::size_t unfoldedFrom, std::size_t size, cons
 }
 
 // Scans an open file for the needle in pieces of 1 MiB, keeping needle-length-minus-one bytes between pieces.
-bool scanDescriptor(int fd, const QByteArray &needle, const std::function<bool()> &stop)
+bool scanDescriptor(int fd, const QByteArray &needle, const std::stop_token &stop)
 {
     if (needle.isEmpty())
         return false;
@@ -198,7 +206,7 @@ bool scanDescriptor(int fd, const QByteArray &needle, const std::function<bool()
     buffer.resize(keep + std::size_t(FileSearch::chunkSize));
     std::size_t carried = 0;
     for (;;) {
-        if (stop())
+        if (stop.stop_requested())
             return false;
         const ssize_t got = ::read(fd, buffer.data() + carried, std::size_t(FileSearch::chunkSize));
         if (got <= 0)
@@ -213,23 +221,16 @@ bool scanDescriptor(int fd, const QByteArray &needle, const std::function<bool()
 }
 
 // Opens a regular file for reading without following a link and without blocking on special files.
-int openRegular(int dirfd, const char *name)
+FileDescriptor openRegular(int dirfd, const char *name)
 {
-    const int fd = ::openat(dirfd, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return -1;
+    FileDescriptor fd(::openat(dirfd, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (!fd)
+        return fd;
     struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return FileDescriptor();
+    ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
     return fd;
-}
-
-std::optional<QDateTime> dateOf(const statx_timestamp &stamp)
-{
-    return QDateTime::fromMSecsSinceEpoch(stamp.tv_sec * 1000 + stamp.tv_nsec / 1000000, Qt::UTC);
 }
 
 struct ItemInfo
@@ -256,15 +257,13 @@ ItemInfo readInfo(int dirfd, const char *name)
     if (!info.isDirectory && (values.stx_mask & STATX_SIZE))
         info.size = qint64(values.stx_size);
     if (values.stx_mask & STATX_MTIME)
-        info.modified = dateOf(values.stx_mtime);
+        info.modified = FileTime::fromStatx(values.stx_mtime);
     if (values.stx_mask & STATX_BTIME)
-        info.created = dateOf(values.stx_btime);
+        info.created = FileTime::fromStatx(values.stx_btime);
     return info;
 }
 
 } // namespace
-
-// MARK: Date range
 
 std::optional<FileSearch::DateRange> FileSearch::DateRange::make(const std::optional<DateFilter> &filter,
                                                                  const QDateTime &now, const QTimeZone &zone)
@@ -290,8 +289,6 @@ bool FileSearch::DateRange::contains(const SearchResult &result) const
 {
     return contains(attribute == DateFilter::Attribute::Created ? result.created : result.modified);
 }
-
-// MARK: Needle
 
 FileSearch::Needle FileSearch::Needle::fromText(const QString &text)
 {
@@ -327,19 +324,13 @@ bool FileSearch::search(QByteArrayView needle, QByteArrayView window)
     return ::memmem(window.data(), std::size_t(window.size()), needle.data(), std::size_t(needle.size())) != nullptr;
 }
 
-bool FileSearch::contains(const QString &file, const Needle &needle, const IsCancelled &isCancelled)
+bool FileSearch::contains(const QString &file, const Needle &needle, std::stop_token stop)
 {
     if (needle.isEmpty())
         return false;
-    const int fd = openRegular(AT_FDCWD, QFile::encodeName(file).constData());
-    if (fd < 0)
-        return false;
-    const bool found = scanDescriptor(fd, needle.bytes, [&] { return isCancelled && isCancelled(); });
-    ::close(fd);
-    return found;
+    const FileDescriptor fd = openRegular(AT_FDCWD, NativePath::encode(file).constData());
+    return fd && scanDescriptor(fd.get(), needle.bytes, stop);
 }
-
-// MARK: Masks
 
 QString FileSearch::trimSpaces(const QString &text)
 {
@@ -380,7 +371,7 @@ QStringList FileSearch::parse(const QString &masks)
 
 bool FileSearch::matches(const QString &name, const QString &mask)
 {
-    const QStringList nameClusters = graphemes(folded(name));
+    const QStringList nameClusters = graphemes(foldedName(name));
     const QStringList maskClusters = graphemes(folded(mask));
     return wildcardMatch(
         nameClusters, maskClusters, [](const QString &c) { return c == QLatin1String("*"); },
@@ -406,7 +397,7 @@ bool FileSearch::MaskMatcher::matches(const QString &name) const
 {
     if (m_masks.empty())
         return true;
-    const QStringList clusters = graphemes(folded(name));
+    const QStringList clusters = graphemes(foldedName(name));
     for (const Mask &mask : m_masks) {
         if (wildcardMatch(
                 clusters, mask.graphemes, [](const QString &c) { return c == QLatin1String("*"); },
@@ -416,14 +407,14 @@ bool FileSearch::MaskMatcher::matches(const QString &name) const
     return false;
 }
 
-bool FileSearch::MaskMatcher::matches(std::string_view utf8Name) const
+bool FileSearch::MaskMatcher::matches(std::string_view nameBytes) const
 {
     if (m_masks.empty())
         return true;
-    if (!isAscii(utf8Name))
-        return matches(QString::fromUtf8(utf8Name.data(), qsizetype(utf8Name.size())));
+    if (!isAscii(nameBytes))
+        return matches(NativePath::decode(QByteArrayView(nameBytes.data(), qsizetype(nameBytes.size()))));
     thread_local std::string lowered;
-    lowered.assign(utf8Name);
+    lowered.assign(nameBytes);
     lowerAscii(lowered.data(), lowered.size());
     const std::string_view name(lowered);
     bool needGeneral = false;
@@ -436,7 +427,7 @@ bool FileSearch::MaskMatcher::matches(std::string_view utf8Name) const
                 name, std::string_view(*mask.ascii), [](char c) { return c == '*'; }, [](char c) { return c == '?'; }))
             return true;
     }
-    return needGeneral && matches(QString::fromUtf8(utf8Name.data(), qsizetype(utf8Name.size())));
+    return needGeneral && matches(QString::fromLatin1(nameBytes.data(), qsizetype(nameBytes.size())));
 }
 
 bool FileSearch::passesSize(const SearchCriteria &criteria, bool isDirectory, const std::optional<qint64> &size)
@@ -456,11 +447,9 @@ bool FileSearch::passesSize(const SearchCriteria &criteria, bool isDirectory, co
     return false;
 }
 
-// MARK: Archives
-
 void FileSearch::searchArchive(const QString &archivePath, const SearchCriteria &criteria, const QStringList &masks,
                                const std::optional<DateRange> &dates, const std::optional<Needle> &needle,
-                               const IsCancelled &isCancelled, const Found &found)
+                               std::stop_token stop, const Found &found)
 {
     const MaskMatcher matcher(masks);
     auto resultOf = [&](const ArchiveEntry &entry) {
@@ -490,11 +479,11 @@ void FileSearch::searchArchive(const QString &archivePath, const SearchCriteria 
     };
 
     if (!needle) {
-        const auto listing = Archive::list(archivePath);
+        const auto listing = Archive::list(archivePath, stop);
         if (!listing)
             return;
         for (const ArchiveEntry &entry : listing->entries) {
-            if (isCancelled && isCancelled())
+            if (stop.stop_requested())
                 return;
             const SearchResult result = resultOf(entry);
             if (passes(result))
@@ -506,22 +495,9 @@ void FileSearch::searchArchive(const QString &archivePath, const SearchCriteria 
     QString current;
     bool first = true;
     std::optional<NeedleScanner> scanner;
-    // The search's own test is asked before each wanted entry and each piece, and stops the scan.
-    std::stop_source stop;
-    const auto stopWhenCancelled = [&] {
-        if (isCancelled && isCancelled())
-            stop.request_stop();
-        return stop.stop_requested();
-    };
     [[maybe_unused]] const Result<void> scanned = Archive::scanFiles(
-        archivePath,
-        [&](const ArchiveEntry &entry) {
-            return !stopWhenCancelled() && !entry.isSymbolicLink && passes(resultOf(entry));
-        },
-        stop.get_token(),
+        archivePath, [&](const ArchiveEntry &entry) { return !entry.isSymbolicLink && passes(resultOf(entry)); }, stop,
         [&](const ArchiveEntry &entry, const QByteArray &piece) {
-            if (stopWhenCancelled())
-                return false;
             if (first || entry.path != current) {
                 first = false;
                 current = entry.path;
@@ -529,16 +505,13 @@ void FileSearch::searchArchive(const QString &archivePath, const SearchCriteria 
             }
             if (!scanner->feed(piece))
                 return true;
-            if (!(isCancelled && isCancelled()))
+            if (!stop.stop_requested())
                 found(resultOf(entry));
             return false;
         });
 }
 
-// MARK: The walk
-
-void FileSearch::run(const QString &folder, const SearchCriteria &criteria, const IsCancelled &isCancelled,
-                     const Found &found)
+void FileSearch::run(const QString &folder, const SearchCriteria &criteria, std::stop_token stop, const Found &found)
 {
     const QStringList masks = parse(criteria.masks);
     const MaskMatcher matcher(masks);
@@ -555,14 +528,14 @@ void FileSearch::run(const QString &folder, const SearchCriteria &criteria, cons
         output.push_back(std::move(result));
     };
 
-    const std::string root = QFile::encodeName(QDir::cleanPath(folder)).toStdString();
     const QString rootText = QDir::cleanPath(folder);
+    const std::string root = NativePath::encode(rootText).toStdString();
 
     auto visit = [&](const ParallelWalker::Folder &current, ParallelWalker::Context &context) {
         ParallelWalker::Reader reader(current.path, current.depth == 0);
         if (!reader.isOpen())
             return;
-        const QString folderText = current.depth == 0 ? rootText : QFile::decodeName(current.path.c_str());
+        const QString folderText = current.depth == 0 ? rootText : NativePath::decode(current.path);
         std::string_view name;
         unsigned char type = DT_UNKNOWN;
         std::string nameBuffer;
@@ -581,7 +554,7 @@ void FileSearch::run(const QString &folder, const SearchCriteria &criteria, cons
             const bool isDirectory = type == DT_DIR;
             if (isDirectory && criteria.includeSubfolders)
                 context.push(ParallelWalker::Folder { ParallelWalker::join(current.path, name), current.depth + 1 });
-            const QString itemName = QFile::decodeName(nameBuffer.c_str());
+            const QString itemName = NativePath::decode(nameBuffer);
             const bool lookInside =
                 criteria.includeArchives && !isDirectory && type != DT_LNK && Archive::isArchive(itemName);
             auto itemPath = [&] { return folderText + (folderText.endsWith(QLatin1Char('/')) ? "" : "/") + itemName; };
@@ -603,10 +576,8 @@ void FileSearch::run(const QString &folder, const SearchCriteria &criteria, cons
                 if (isDirectory || lookInside) {
                     passes = false;
                 } else {
-                    const int fd = openRegular(reader.fd(), cname);
-                    passes = fd >= 0 && scanDescriptor(fd, needle->bytes, [&] { return context.stopped(); });
-                    if (fd >= 0)
-                        ::close(fd);
+                    const FileDescriptor fd = openRegular(reader.fd(), cname);
+                    passes = fd && scanDescriptor(fd.get(), needle->bytes, stop);
                 }
             }
             if (passes) {
@@ -616,31 +587,24 @@ void FileSearch::run(const QString &folder, const SearchCriteria &criteria, cons
                                     isDirectory ? std::nullopt : info.size, info.modified, info.created));
             }
             if (lookInside) {
-                searchArchive(
-                    itemPath(), criteria, masks, dates, needle, [&] { return context.stopped(); }, report);
+                searchArchive(itemPath(), criteria, masks, dates, needle, stop, report);
             }
         }
     };
 
     std::vector<SearchResult> delivering;
-    bool cancelled = false;
     auto tick = [&] {
         {
             std::lock_guard lock(outputMutex);
             delivering.swap(output);
         }
         for (const SearchResult &result : delivering) {
-            if (isCancelled && isCancelled()) {
-                cancelled = true;
+            if (stop.stop_requested())
                 break;
-            }
             found(result);
         }
         delivering.clear();
-        if (!cancelled && isCancelled && isCancelled())
-            cancelled = true;
-        return !cancelled;
     };
-    const int threads = criteria.includeSubfolders ? ParallelWalker::defaultThreads(needle ? 16 : 6) : 1;
-    ParallelWalker::run({ ParallelWalker::Folder { root, 0 } }, threads, visit, tick);
+    const int workers = criteria.includeSubfolders ? ParallelWalker::workersFor(needle ? 16 : 6) : 1;
+    ParallelWalker::run({ ParallelWalker::Folder { root, 0 } }, workers, visit, stop, tick);
 }

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,6 @@
 class FileSearch
 {
 public:
-    using IsCancelled = std::function<bool()>;
     using Found = std::function<void(const SearchResult &)>;
 
     // The bounds of a date filter at the moment a search starts.
@@ -65,10 +65,10 @@ public:
 
     static constexpr qint64 chunkSize = 1048576;
 
-    // Walks `folder` and reports every item that passes `criteria`. Returns when done or cancelled; after
-    // `isCancelled` answered true no further hit is reported. Hits come in the order the workers find them.
-    static void run(const QString &folder, const SearchCriteria &criteria, const IsCancelled &isCancelled,
-                    const Found &found);
+    // Walks `folder` and reports every item that passes `criteria`. Returns when done or stopped; once `stop` is
+    // requested no further folder is read and no further hit is reported. Hits come in the order the workers find
+    // them.
+    static void run(const QString &folder, const SearchCriteria &criteria, std::stop_token stop, const Found &found);
 
     static QStringList parse(const QString &masks);
     // The pieces of a masks text, as both the search and the selection masks read it: split at ";" and ",",
@@ -76,15 +76,18 @@ public:
     static QStringList maskPieces(const QString &masks);
     // `text` without blanks, tabs and the other Unicode space separators at either end (line breaks stay).
     static QString trimSpaces(const QString &text);
+    // Whether a name (in the core's path form) matches one mask. Masks match the name's text form, the one shown
+    // to the user: a byte that is not UTF-8 is the four characters "\xE9" there.
     static bool matches(const QString &name, const QString &mask);
 
-    static bool contains(const QString &file, const Needle &needle, const IsCancelled &isCancelled);
+    // Whether the file holds the needle; false when it cannot be read or `stop` was requested first.
+    static bool contains(const QString &file, const Needle &needle, std::stop_token stop = {});
     static bool search(QByteArrayView needle, QByteArrayView window);
 
     // Looks inside one archive file: entries that pass the criteria (and, with a needle, contain it).
     static void searchArchive(const QString &archive, const SearchCriteria &criteria, const QStringList &masks,
                               const std::optional<DateRange> &dates, const std::optional<Needle> &needle,
-                              const IsCancelled &isCancelled, const Found &found);
+                              std::stop_token stop, const Found &found);
 
     // Masks prepared once per search: an ASCII name is matched on its bytes without conversion.
     class MaskMatcher
@@ -92,7 +95,8 @@ public:
     public:
         explicit MaskMatcher(const QStringList &masks);
         bool matchesAll() const { return m_masks.empty(); }
-        bool matches(std::string_view utf8Name) const;
+        // A name as the file system gives it (bytes), and in the path form.
+        bool matches(std::string_view nameBytes) const;
         bool matches(const QString &name) const;
 
     private:

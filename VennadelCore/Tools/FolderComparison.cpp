@@ -1,10 +1,13 @@
 #include "FolderComparison.h"
 
+#include "Base/FileDescriptor.h"
+#include "Base/FileTime.h"
+#include "Base/NativePath.h"
+#include "Base/WorkerGroup.h"
 #include "Files/FileSort.h"
 #include "Tools/ParallelWalker.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHash>
 
 #include <fcntl.h>
@@ -13,12 +16,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
+#include <climits>
 #include <cstring>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -30,20 +30,25 @@ struct Item
     bool isDirectory = false;
     bool isSymbolicLink = false;
     bool isRegular = false;
+    // A link that is compared as a link, not as what it points to: it points to a folder or cannot be followed.
+    bool comparedAsLink = false;
+    QByteArray linkTarget;
     std::optional<qint64> size;
     std::optional<QDateTime> modified;
 };
 
-QDateTime dateOf(const statx_timestamp &stamp)
+QByteArray linkText(int dirfd, const char *name)
 {
-    return QDateTime::fromMSecsSinceEpoch(stamp.tv_sec * 1000 + stamp.tv_nsec / 1000000, Qt::UTC);
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlinkat(dirfd, name, buffer, sizeof buffer);
+    return length < 0 ? QByteArray() : QByteArray(buffer, qsizetype(length));
 }
 
 // A folder's items keyed by name, as a listing shows them: a link counts as what it points to.
 QHash<QString, Item> listing(const QString &folder, bool includeHidden, bool followLink)
 {
     QHash<QString, Item> items;
-    const std::string path = QFile::encodeName(folder).toStdString();
+    const std::string path = NativePath::encode(folder).toStdString();
     ParallelWalker::Reader reader(path, followLink);
     std::string_view name;
     unsigned char type = 0;
@@ -54,7 +59,7 @@ QHash<QString, Item> listing(const QString &folder, bool includeHidden, bool fol
             continue;
         buffer.assign(name);
         Item item;
-        item.name = QFile::decodeName(buffer.c_str());
+        item.name = NativePath::decode(buffer);
         if (items.contains(item.name))
             continue;
         item.path = prefix + item.name;
@@ -63,16 +68,18 @@ QHash<QString, Item> listing(const QString &folder, bool includeHidden, bool fol
         bool known = ::statx(reader.fd(), buffer.c_str(), AT_SYMLINK_NOFOLLOW, mask, &values) == 0;
         if (known && S_ISLNK(values.stx_mode)) {
             item.isSymbolicLink = true;
+            item.linkTarget = linkText(reader.fd(), buffer.c_str());
             struct statx target;
             if (::statx(reader.fd(), buffer.c_str(), 0, mask, &target) == 0)
                 values = target;
+            item.comparedAsLink = S_ISLNK(values.stx_mode) || S_ISDIR(values.stx_mode);
         }
         if (known) {
             item.isDirectory = S_ISDIR(values.stx_mode);
             item.isRegular = S_ISREG(values.stx_mode);
             if (!item.isDirectory)
                 item.size = qint64(values.stx_size);
-            item.modified = dateOf(values.stx_mtime);
+            item.modified = FileTime::fromStatx(values.stx_mtime);
         }
         items.insert(item.name, std::move(item));
     }
@@ -91,6 +98,10 @@ FolderComparison::Status quickStatus(const Item &left, const Item &right, bool c
     needsBytes = false;
     if (left.isDirectory != right.isDirectory)
         return Status::Different;
+    if (left.comparedAsLink || right.comparedAsLink) {
+        const bool sameLink = left.comparedAsLink && right.comparedAsLink && left.linkTarget == right.linkTarget;
+        return sameLink ? Status::Same : Status::Different;
+    }
     const qint64 distantPast = std::numeric_limits<qint64>::min() / 2;
     const qint64 l = left.modified ? left.modified->toMSecsSinceEpoch() : distantPast;
     const qint64 r = right.modified ? right.modified->toMSecsSinceEpoch() : distantPast;
@@ -118,7 +129,7 @@ struct PairNode
 };
 
 // Lists every folder pair on the pool: the listings do not depend on the order in which they are read.
-bool readPairs(PairNode &root, bool subfolders, bool includeHidden, const std::function<bool()> &isCancelled)
+bool readPairs(PairNode &root, bool subfolders, bool includeHidden, std::stop_token stop)
 {
     auto visit = [&](const ParallelWalker::Folder &folder, ParallelWalker::Context &context) {
         PairNode &node = *static_cast<PairNode *>(folder.record);
@@ -161,8 +172,7 @@ bool readPairs(PairNode &root, bool subfolders, bool includeHidden, const std::f
     };
     ParallelWalker::Folder start;
     start.record = &root;
-    return ParallelWalker::run({ start }, ParallelWalker::defaultThreads(8), visit,
-                               [&] { return !(isCancelled && isCancelled()); });
+    return ParallelWalker::run({ start }, ParallelWalker::workersFor(8), visit, stop);
 }
 
 struct Worker
@@ -172,13 +182,13 @@ struct Worker
     std::vector<bool> &regular; // per byte check: both were regular files when listed
     bool subfolders;
     bool contents;
-    const std::function<bool()> &isCancelled;
+    std::stop_token stop;
     bool stopped = false;
 
     void compare(const PairNode &node, const QString &prefix)
     {
         for (const QString &name : node.names) {
-            if (isCancelled && isCancelled()) {
+            if (stop.stop_requested()) {
                 stopped = true;
                 return;
             }
@@ -230,7 +240,7 @@ bool readFull(int fd, char *buffer, std::size_t size, std::size_t &got)
 
 QList<FolderComparison::Entry> FolderComparison::compare(const QString &left, const QString &right, bool subfolders,
                                                          bool contents, bool includeHidden,
-                                                         const std::function<bool()> &isCancelled)
+                                                         std::stop_token stop)
 {
     QList<Entry> entries;
     std::vector<qsizetype> byteChecks;
@@ -238,59 +248,29 @@ QList<FolderComparison::Entry> FolderComparison::compare(const QString &left, co
     PairNode root;
     root.left = QDir::cleanPath(left);
     root.right = QDir::cleanPath(right);
-    if (!readPairs(root, subfolders, includeHidden, isCancelled))
+    if (!readPairs(root, subfolders, includeHidden, stop))
         return entries;
-    Worker worker { entries, byteChecks, regular, subfolders, contents, isCancelled };
+    Worker worker { entries, byteChecks, regular, subfolders, contents, stop };
     worker.compare(root, QString());
     if (byteChecks.empty())
         return entries;
 
     // Compare the bytes of the candidate pairs on a small pool; results go straight into their entries.
     std::atomic<std::size_t> next { 0 };
-    std::atomic<bool> stop { false };
     std::vector<unsigned char> done(byteChecks.size(), 0);
-    std::mutex mutex;
-    std::condition_variable finished;
-    int running = ParallelWalker::defaultThreads(6);
-    const int threads = running;
-    auto work = [&] {
-        for (;;) {
-            if (stop.load(std::memory_order_relaxed))
-                break;
-            const std::size_t index = next.fetch_add(1);
-            if (index >= byteChecks.size())
-                break;
+    entries.detach();
+    WorkerGroup::run(WorkerGroup::countFor(qint64(byteChecks.size()), 6), [&](int) {
+        for (std::size_t index; !stop.stop_requested() && (index = next.fetch_add(1)) < byteChecks.size();) {
             Entry &entry = entries[byteChecks[index]];
-            const bool same = sameContentsUnless(entry.left->path, entry.right->path, &stop, regular[index]);
-            if (stop.load())
+            const bool same = sameContentsUnless(entry.left->path, entry.right->path, stop, regular[index]);
+            if (stop.stop_requested())
                 break;
             if (!same)
                 entry.status = Status::Different;
             done[index] = 1;
         }
-        std::lock_guard lock(mutex);
-        if (--running == 0)
-            finished.notify_all();
-    };
-    entries.detach();
-    std::vector<std::thread> pool;
-    for (int i = 0; i < threads; ++i)
-        pool.emplace_back(work);
-    {
-        std::unique_lock lock(mutex);
-        while (running > 0) {
-            finished.wait_for(lock, std::chrono::milliseconds(20));
-            if (running > 0 && isCancelled) {
-                lock.unlock();
-                if (isCancelled())
-                    stop = true;
-                lock.lock();
-            }
-        }
-    }
-    for (std::thread &thread : pool)
-        thread.join();
-    if (stop.load()) {
+    });
+    if (stop.stop_requested()) {
         // Keep only the entries before the first pair whose bytes were not compared.
         for (std::size_t i = 0; i < byteChecks.size(); ++i) {
             if (!done[i]) {
@@ -345,35 +325,32 @@ QList<FolderComparison::CopyBatch> FolderComparison::copies(const QList<Entry> &
 
 bool FolderComparison::sameContents(const QString &a, const QString &b)
 {
-    return sameContentsUnless(a, b, nullptr, false);
+    return sameContentsUnless(a, b, {}, false);
 }
 
-bool FolderComparison::sameContentsUnless(const QString &a, const QString &b, const std::atomic<bool> *stop,
+bool FolderComparison::sameContentsUnless(const QString &a, const QString &b, std::stop_token stop,
                                           bool knownRegular)
 {
     // Only regular files are read: a FIFO or device would block or never end.
     auto openRegular = [&](const QString &path) {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        FileDescriptor fd(::open(NativePath::encode(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
         struct stat info;
-        if (fd >= 0 && !knownRegular && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
-            ::close(fd);
-            return -1;
-        }
+        if (fd && !knownRegular && (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)))
+            fd.reset();
         return fd;
     };
-    const int fa = openRegular(a);
-    if (fa < 0)
+    const FileDescriptor fileA = openRegular(a);
+    if (!fileA)
         return false;
-    const int fb = openRegular(b);
-    if (fb < 0) {
-        ::close(fa);
+    const FileDescriptor fileB = openRegular(b);
+    if (!fileB)
         return false;
-    }
+    const int fa = fileA.get(), fb = fileB.get();
     constexpr std::size_t chunk = 1048576;
     thread_local std::vector<char> first(chunk), second(chunk);
     bool same = false;
     for (;;) {
-        if (stop && stop->load(std::memory_order_relaxed))
+        if (stop.stop_requested())
             break;
         std::size_t gotA = 0, gotB = 0;
         if (!readFull(fa, first.data(), chunk, gotA))
@@ -387,7 +364,5 @@ bool FolderComparison::sameContentsUnless(const QString &a, const QString &b, co
             break;
         }
     }
-    ::close(fa);
-    ::close(fb);
     return same;
 }

@@ -4,14 +4,16 @@
 #include <QList>
 #include <QString>
 
-#include <atomic>
-#include <functional>
 #include <optional>
+#include <stop_token>
 
 // Compares two folder trees item by item, and turns the entries to synchronise into copy batches. Entries come in
 // depth-first order, names within a folder in the file viewer's natural order. A folder present on both sides
 // gives no entry of its own; its contents follow in its place when subfolders are compared. Symbolic links to
-// folders count as folders but are never entered, so a link cycle cannot make the comparison run forever.
+// folders count as folders but are never entered, so a link cycle cannot make the comparison run forever; a link
+// that is not followed (to a folder, or dangling) is compared as a link: two links with the same target text are
+// the same, any other pair with such a link (a folder against a link to a folder, a dangling link against a file)
+// is different, so that synchronising never copies a folder onto a link or a link onto a folder.
 class FolderComparison
 {
 public:
@@ -44,11 +46,11 @@ public:
         friend bool operator==(const CopyBatch &, const CopyBatch &) = default;
     };
 
-    // Never fails: a folder that cannot be read counts as empty. When `isCancelled` answers true (it is asked on
-    // the calling thread before each name, and about every 20 ms while file contents are compared on worker
-    // threads) the entries settled so far are the result.
+    // Never fails: a folder that cannot be read counts as empty. When `stop` is requested (it is looked at before
+    // each folder pair is read, before each name and while file contents are compared) the entries settled so far
+    // are the result.
     static QList<Entry> compare(const QString &left, const QString &right, bool subfolders, bool contents,
-                                bool includeHidden, const std::function<bool()> &isCancelled = {});
+                                bool includeHidden, std::stop_token stop = {});
 
     static Action action(const Entry &entry, Direction direction);
     static QList<CopyBatch> copies(const QList<Entry> &entries, Direction direction, const QString &left,
@@ -61,8 +63,7 @@ public:
     static constexpr double timeTolerance = 2.0;
 
 private:
-    // The same, giving up (false) as soon as `stop` is set; `knownRegular` skips the check that both are regular
-    // files (the listing saw that already; special files are still opened without blocking).
-    static bool sameContentsUnless(const QString &a, const QString &b, const std::atomic<bool> *stop,
-                                   bool knownRegular);
+    // The same, giving up (false) as soon as `stop` is requested; `knownRegular` skips the check that both are
+    // regular files (the listing saw that already; special files are still opened without blocking).
+    static bool sameContentsUnless(const QString &a, const QString &b, std::stop_token stop, bool knownRegular);
 };

@@ -2,18 +2,19 @@
 
 #include <sys/types.h>
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A small pool that walks folder trees in parallel for the tool engines (search, folder size, space usage).
-// Each worker keeps its own depth-first stack of folders; a worker that runs dry takes work from a shared stack
-// that busy workers fill with their oldest (shallowest, hence largest) folders. The caller's thread only waits:
-// it runs `tick` about every 20 ms and once more at the end, so that it can pass results on and ask its own
-// cancellation test; when `tick` answers false the walk stops. Symbolic links are never followed.
+// A small pool that walks folder trees in parallel for the tool engines (search, folder size, space usage, folder
+// comparison). Each worker keeps its own depth-first stack of folders; a worker that runs dry takes the oldest
+// (shallowest, hence largest) half of another worker's stack, even while that worker is busy inside a visit. The
+// caller's thread only waits: it runs `tick` about every 20 ms and once more at the end, so that it can pass
+// results on. A stop request ends the walk: no folder is visited after it, and visits under way see `stopped()`.
+// Symbolic links are never followed.
 class ParallelWalker
 {
 public:
@@ -29,7 +30,7 @@ public:
     class Context
     {
     public:
-        // Schedules a folder for a visit, on this worker's stack first.
+        // Schedules a folder for a visit, on this worker's stack.
         void push(Folder folder);
         bool stopped() const;
         int worker() const { return m_worker; }
@@ -38,19 +39,20 @@ public:
         friend class ParallelWalker;
         struct Shared;
         Shared *m_shared = nullptr;
-        std::vector<Folder> *m_stack = nullptr;
         int m_worker = 0;
     };
 
     using Visit = std::function<void(const Folder &folder, Context &context)>;
-    using Tick = std::function<bool()>;
+    // Progress on the calling thread; it does not decide whether the walk goes on.
+    using Tick = std::function<void()>;
 
-    // Visits `roots` and every folder pushed by the visits on `threads` workers (at least 1). Gives false when
-    // `tick` stopped the walk.
-    static bool run(std::vector<Folder> roots, int threads, const Visit &visit, const Tick &tick);
+    // Visits `roots` and every folder pushed by the visits on `workers` threads (at least 1). Gives false when
+    // `stop` was requested before every folder had been visited.
+    static bool run(std::vector<Folder> roots, int workers, const Visit &visit, std::stop_token stop,
+                    const Tick &tick = {});
 
-    // The default pool size: 8 for stat-heavy walks, fewer on small machines.
-    static int defaultThreads(int wanted = 8);
+    // The pool size for a walk, whose number of folders is not known ahead: WorkerGroup's policy with at most `cap`.
+    static int workersFor(int cap);
 
     // Reads one folder; a symbolic link at its path is followed only when `followLink` is set (for the folder a
     // walk starts at, which the user chose). Entries "." and ".." are skipped.
@@ -64,12 +66,15 @@ public:
 
         bool isOpen() const { return m_dir != nullptr; }
         int fd() const { return m_fd; }
+        // The errno of a folder that could not be opened.
+        int error() const { return m_error; }
         // The next entry's name and its d_type (DT_UNKNOWN when the file system does not tell); false at the end.
         bool next(std::string_view &name, unsigned char &type);
 
     private:
         void *m_dir = nullptr;
         int m_fd = -1;
+        int m_error = 0;
     };
 
     // "a/b" + "c" with one "/" between.

@@ -1,10 +1,24 @@
 #include "SearchCriteria.h"
 
+#include "Base/EnumNames.h"
+
 #include <QJsonValue>
 
 #include <cmath>
 
 namespace {
+
+constexpr EnumName<SearchCriteria::Kind> kindNames[] = {
+    { SearchCriteria::Kind::FilesAndFolders, "filesAndFolders" },
+    { SearchCriteria::Kind::Files, "files" },
+    { SearchCriteria::Kind::Folders, "folders" },
+};
+
+constexpr EnumName<SearchCriteria::SizeComparison> comparisonNames[] = {
+    { SearchCriteria::SizeComparison::AtLeast, "atLeast" },
+    { SearchCriteria::SizeComparison::AtMost, "atMost" },
+    { SearchCriteria::SizeComparison::Exactly, "exactly" },
+};
 
 const QString masksKey = QStringLiteral("masks");
 const QString subfoldersKey = QStringLiteral("includeSubfolders");
@@ -59,46 +73,22 @@ SearchCriteria::SearchCriteria(QString masks, bool includeSubfolders, bool inclu
 
 QString SearchCriteria::kindName(Kind kind)
 {
-    switch (kind) {
-    case Kind::FilesAndFolders:
-        return QStringLiteral("filesAndFolders");
-    case Kind::Files:
-        return QStringLiteral("files");
-    case Kind::Folders:
-        return QStringLiteral("folders");
-    }
-    return QStringLiteral("filesAndFolders");
+    return enumName<Kind>(kindNames, kind);
 }
 
 std::optional<SearchCriteria::Kind> SearchCriteria::kindFromName(const QString &name)
 {
-    for (Kind kind : { Kind::FilesAndFolders, Kind::Files, Kind::Folders }) {
-        if (kindName(kind) == name)
-            return kind;
-    }
-    return std::nullopt;
+    return enumFromName<Kind>(kindNames, name);
 }
 
 QString SearchCriteria::comparisonName(SizeComparison comparison)
 {
-    switch (comparison) {
-    case SizeComparison::AtLeast:
-        return QStringLiteral("atLeast");
-    case SizeComparison::AtMost:
-        return QStringLiteral("atMost");
-    case SizeComparison::Exactly:
-        return QStringLiteral("exactly");
-    }
-    return QStringLiteral("atLeast");
+    return enumName<SizeComparison>(comparisonNames, comparison);
 }
 
 std::optional<SearchCriteria::SizeComparison> SearchCriteria::comparisonFromName(const QString &name)
 {
-    for (SizeComparison comparison : { SizeComparison::AtLeast, SizeComparison::AtMost, SizeComparison::Exactly }) {
-        if (comparisonName(comparison) == name)
-            return comparison;
-    }
-    return std::nullopt;
+    return enumFromName<SizeComparison>(comparisonNames, name);
 }
 
 QJsonObject SearchCriteria::toJson() const

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cerrno>
+
 void SearchHistory::record(const SearchCriteria &criteria, const QString &folder, const QDateTime &date)
 {
     remove(criteria);
@@ -71,7 +73,11 @@ SearchHistory SearchHistory::load()
     return {};
 }
 
-bool SearchHistory::save(QString *error) const
+Result<void> SearchHistory::save() const
 {
-    return Storage::writeAtomically(Storage::path(fileName()), toJson(), error);
+    const QString path = Storage::path(fileName());
+    QString error;
+    if (!Storage::writeAtomically(path, toJson(), &error))
+        return Error(EIO, path, error);
+    return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Tools/SearchCriteria.h"
 
 #include <QDateTime>
@@ -38,7 +39,7 @@ public:
     // The stored history; empty when the file is missing. A file that cannot be decoded is renamed aside (to
     // "search-history.json.bad") so that the next save does not destroy it, and the history starts empty.
     static SearchHistory load();
-    bool save(QString *error = nullptr) const;
+    Result<void> save() const;
 
     friend bool operator==(const SearchHistory &, const SearchHistory &) = default;
 };

@@ -1,7 +1,5 @@
 #include "SearchResult.h"
 
-#include <QFileInfo>
-
 SearchResult::SearchResult(QString path, std::optional<QString> pathInArchive, QString name, bool isDirectory,
                            std::optional<qint64> size, std::optional<QDateTime> modified,
                            std::optional<QDateTime> created)

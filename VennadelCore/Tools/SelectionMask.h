@@ -10,7 +10,8 @@
 // The name test behind selecting items by mask. Wildcard masks: "*" any run, "?" one character, letter case and
 // composed or decomposed accents ignored; a bare word is an extension ("txt" is "*.txt"). A regular expression
 // (PCRE2 syntax, case ignored, found anywhere in the name) runs under a step limit, so a pathological pattern
-// gives "no match" quickly instead of freezing the program; names and patterns are compared in NFC.
+// gives "no match" quickly instead of freezing the program; names and patterns are compared in NFC. Names are
+// matched in their text form, with a byte that is not UTF-8 written as "\xE9".
 class SelectionMask
 {
 public:

@@ -1,11 +1,12 @@
 #include "SpaceUsage.h"
 
+#include "Base/NativePath.h"
+#include "Base/WorkerGroup.h"
 #include "Files/FileSort.h"
 #include "Tools/ParallelWalker.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,7 +18,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
-#include <thread>
+#include <tuple>
 
 namespace {
 
@@ -25,6 +26,19 @@ struct FileEntry
 {
     QString name;
     qint64 size = 0;
+};
+
+struct Record;
+
+// A name of a file that has more than one: its space is counted at one name only, once the walk is done.
+struct LinkedName
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 size = 0;
+    Record *record = nullptr;
+    std::ptrdiff_t fileIndex = -1; // in the record's kept files, or -1
+    std::string name;
 };
 
 struct Record
@@ -37,18 +51,48 @@ struct Record
     qint64 ownFiles = 0;
     qint64 subfolders = 0;
     std::vector<FileEntry> files; // kept only above the keep depth
+    std::vector<LinkedName> linked;
     qint64 totalBytes = 0;
     qint64 totalFiles = 0;
 };
 
+// Gives each file with several names its space at the name first in byte order; the others keep size 0.
+void settleLinkedNames(std::vector<std::unique_ptr<Record>> &records)
+{
+    std::vector<LinkedName *> names;
+    for (const std::unique_ptr<Record> &record : records) {
+        for (LinkedName &name : record->linked)
+            names.push_back(&name);
+    }
+    auto pathOf = [](const LinkedName *name) { return ParallelWalker::join(name->record->path, name->name); };
+    std::sort(names.begin(), names.end(), [](const LinkedName *a, const LinkedName *b) {
+        return std::tie(a->device, a->inode) < std::tie(b->device, b->inode);
+    });
+    for (std::size_t start = 0; start < names.size();) {
+        std::size_t end = start + 1;
+        LinkedName *owner = names[start];
+        std::string ownerPath = pathOf(owner);
+        for (; end < names.size() && names[end]->device == owner->device && names[end]->inode == owner->inode; ++end) {
+            std::string path = pathOf(names[end]);
+            if (path < ownerPath) {
+                owner = names[end];
+                ownerPath = std::move(path);
+            }
+        }
+        owner->record->ownBytes += owner->size;
+        if (owner->fileIndex >= 0)
+            owner->record->files[std::size_t(owner->fileIndex)].size = owner->size;
+        start = end;
+    }
+}
+
 } // namespace
 
-std::optional<SpaceNode> SpaceUsage::scan(const QString &folder, int keepDepth, double smallestShare, int maxChildren,
-                                          const std::function<bool()> &isCancelled,
-                                          const std::function<void(const Progress &)> &progress)
+Result<SpaceNode> SpaceUsage::scan(const QString &folder, int keepDepth, double smallestShare, int maxChildren,
+                                   std::stop_token stop, const std::function<void(const Progress &)> &progress)
 {
     const QString rootPath = QDir::cleanPath(folder);
-    const std::string root = QFile::encodeName(rootPath).toStdString();
+    const std::string root = NativePath::encode(rootPath).toStdString();
 
     std::mutex recordsMutex;
     std::vector<std::unique_ptr<Record>> records;
@@ -67,8 +111,8 @@ std::optional<SpaceNode> SpaceUsage::scan(const QString &folder, int keepDepth, 
     struct stat rootInfo;
     const bool rootIsFolder = ::stat(root.c_str(), &rootInfo) == 0 && S_ISDIR(rootInfo.st_mode);
     if (!rootIsFolder) {
-        if (isCancelled && isCancelled())
-            return std::nullopt;
+        if (stop.stop_requested())
+            return Error::cancelled();
         SpaceNode node;
         node.path = rootPath;
         node.name = rootPath;
@@ -108,10 +152,19 @@ std::optional<SpaceNode> SpaceUsage::scan(const QString &folder, int keepDepth, 
                 continue;
             }
             const qint64 size = known ? qint64(info.st_blocks) * 512 : 0;
-            record->ownBytes += size;
             ++record->ownFiles;
-            if (keepFiles)
-                record->files.push_back(FileEntry { QFile::decodeName(buffer.c_str()), size });
+            std::ptrdiff_t fileIndex = -1;
+            if (keepFiles) {
+                fileIndex = std::ptrdiff_t(record->files.size());
+                record->files.push_back(FileEntry { NativePath::decode(buffer), size });
+            }
+            if (known && info.st_nlink > 1) {
+                record->linked.push_back(LinkedName { info.st_dev, info.st_ino, size, record, fileIndex, buffer });
+                if (keepFiles)
+                    record->files.back().size = 0;
+            } else {
+                record->ownBytes += size;
+            }
         }
         files.fetch_add(record->ownFiles, std::memory_order_relaxed);
         bytes.fetch_add(record->ownBytes, std::memory_order_relaxed);
@@ -125,27 +178,25 @@ std::optional<SpaceNode> SpaceUsage::scan(const QString &folder, int keepDepth, 
     QElapsedTimer sinceReport;
     bool reported = false;
     auto tick = [&] {
-        if (isCancelled && isCancelled())
-            return false;
         if (progress && folderFinished.load() && (!reported || sinceReport.elapsed() > 100)) {
             Progress value;
             value.files = files.load();
             value.bytes = bytes.load();
             {
                 std::lock_guard lock(lastMutex);
-                value.folder = QFile::decodeName(lastFolder.c_str());
+                value.folder = NativePath::decode(lastFolder);
                 folderFinished = false;
             }
             reported = true;
             sinceReport.start();
             progress(value);
         }
-        return true;
     };
     ParallelWalker::Folder start { root, 0, rootId, rootInfo.st_dev };
     start.record = rootRecord;
-    if (!ParallelWalker::run({ start }, ParallelWalker::defaultThreads(12), visit, tick))
-        return std::nullopt;
+    if (!ParallelWalker::run({ start }, ParallelWalker::workersFor(12), visit, stop, tick))
+        return Error::cancelled();
+    settleLinkedNames(records);
 
     // Children are always recorded after their parent, so one backward pass sums every level.
     for (std::size_t i = records.size(); i-- > 0;) {
@@ -167,7 +218,7 @@ std::optional<SpaceNode> SpaceUsage::scan(const QString &folder, int keepDepth, 
     std::function<SpaceNode(std::int64_t)> build = [&](std::int64_t id) {
         const Record &record = *records[std::size_t(id)];
         SpaceNode node;
-        node.path = id == 0 ? rootPath : QFile::decodeName(record.path.c_str());
+        node.path = id == 0 ? rootPath : NativePath::decode(record.path);
         node.name = id == 0 ? rootPath : node.path.section(QLatin1Char('/'), -1);
         node.isDirectory = true;
         node.size = record.totalBytes;
@@ -181,17 +232,10 @@ std::optional<SpaceNode> SpaceUsage::scan(const QString &folder, int keepDepth, 
         if (id == 0 && subfolders.size() > 1) {
             // The root's subtrees are independent: build them on a few threads.
             std::atomic<std::size_t> next { 0 };
-            auto work = [&] {
+            WorkerGroup::run(WorkerGroup::countFor(qint64(subfolders.size()), 8), [&](int) {
                 for (std::size_t i; (i = next.fetch_add(1)) < subfolders.size();)
                     folders[i] = build(subfolders[i]);
-            };
-            std::vector<std::thread> pool;
-            const int threads = std::min<int>(ParallelWalker::defaultThreads(8), int(subfolders.size()));
-            for (int t = 1; t < threads; ++t)
-                pool.emplace_back(work);
-            work();
-            for (std::thread &thread : pool)
-                thread.join();
+            });
         } else {
             for (std::size_t i = 0; i < subfolders.size(); ++i)
                 folders[i] = build(subfolders[i]);

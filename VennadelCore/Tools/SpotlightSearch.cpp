@@ -1,16 +1,27 @@
 #include "SpotlightSearch.h"
 
+#include "Base/FileDescriptor.h"
+#include "Base/FileTime.h"
+#include "Base/NativePath.h"
 #include "Config/CoreText.h"
 #include "Tools/FileSearch.h"
 
 #include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+extern char **environ;
 
 namespace {
 
@@ -37,9 +48,72 @@ bool isAsciiText(const QString &text)
     return true;
 }
 
-QDateTime dateOf(const statx_timestamp &stamp)
+// A running index program: its id and the reading ends of its output and error pipes.
+struct Child
 {
-    return QDateTime::fromMSecsSinceEpoch(stamp.tv_sec * 1000 + stamp.tv_nsec / 1000000, Qt::UTC);
+    pid_t pid = -1;
+    FileDescriptor out;
+    FileDescriptor err;
+};
+
+// Starts `program` with `arguments` passed as the bytes they stand for, input from /dev/null; the errno on failure.
+Result<Child> spawn(const QString &program, const QStringList &arguments)
+{
+    int outPipe[2], errPipe[2];
+    if (::pipe2(outPipe, O_CLOEXEC) != 0)
+        return Error::fromErrno(program);
+    FileDescriptor outRead(outPipe[0]), outWrite(outPipe[1]);
+    if (::pipe2(errPipe, O_CLOEXEC) != 0)
+        return Error::fromErrno(program);
+    FileDescriptor errRead(errPipe[0]), errWrite(errPipe[1]);
+
+    std::vector<QByteArray> bytes { NativePath::encode(program) };
+    for (const QString &argument : arguments)
+        bytes.push_back(NativePath::encode(argument));
+    std::vector<char *> argv;
+    for (QByteArray &argument : bytes)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    ::posix_spawn_file_actions_adddup2(&actions, outWrite.get(), STDOUT_FILENO);
+    ::posix_spawn_file_actions_adddup2(&actions, errWrite.get(), STDERR_FILENO);
+    Child child;
+    const int failed = ::posix_spawn(&child.pid, bytes.front().constData(), &actions, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0)
+        return Error::system(failed, program);
+    ::fcntl(outRead.get(), F_SETFL, O_NONBLOCK);
+    ::fcntl(errRead.get(), F_SETFL, O_NONBLOCK);
+    child.out = std::move(outRead);
+    child.err = std::move(errRead);
+    return child;
+}
+
+// Appends what can be read from `fd` without blocking; false once it reached its end.
+bool drain(int fd, QByteArray &into)
+{
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            into.append(buffer, qsizetype(got));
+            continue;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        return got < 0 && errno == EAGAIN;
+    }
+}
+
+int waitFor(pid_t pid)
+{
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
 }
 
 } // namespace
@@ -59,15 +133,19 @@ SpotlightSearch::Query SpotlightSearch::predicate(const SearchCriteria &criteria
 {
     Query query;
     query.program = program;
-    query.arguments = { QStringLiteral("-i"), QStringLiteral("-0") };
+    const QString cleanFolder = QDir::cleanPath(folder);
+    const bool decodable = !NativePath::hasUndecodedBytes(cleanFolder);
+    if (decodable)
+        query.arguments << QStringLiteral("-i");
+    query.arguments << QStringLiteral("-0");
     if (!database.isEmpty())
         query.arguments << QStringLiteral("-d") << database;
     query.arguments << QStringLiteral("--");
-    QString base = escapeGlob(QDir::cleanPath(folder));
+    QString base = escapeGlob(cleanFolder);
     if (!base.endsWith(QLatin1Char('/')))
         base.append(QLatin1Char('/'));
     const QStringList masks = FileSearch::parse(criteria.masks);
-    bool everything = masks.isEmpty();
+    bool everything = masks.isEmpty() || !decodable;
     // The index compares bytes; a mask with other than ASCII letters is checked by our own test only, so that
     // names stored in another Unicode form are not lost.
     for (const QString &mask : masks) {
@@ -86,7 +164,7 @@ SpotlightSearch::Query SpotlightSearch::predicate(const SearchCriteria &criteria
 
 std::optional<SearchResult> SpotlightSearch::result(const QString &path, const QString &folder,
                                                     const SearchCriteria &criteria, const QDateTime &now,
-                                                    const std::function<bool()> &isCancelled)
+                                                    std::stop_token stop)
 {
     QString base = QDir::cleanPath(folder);
     if (!base.endsWith(QLatin1Char('/')))
@@ -105,7 +183,7 @@ std::optional<SearchResult> SpotlightSearch::result(const QString &path, const Q
         }
     }
     struct statx values;
-    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW,
+    if (::statx(AT_FDCWD, NativePath::encode(path).constData(), AT_SYMLINK_NOFOLLOW,
                 STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME, &values)
         != 0)
         return std::nullopt;
@@ -116,9 +194,9 @@ std::optional<SearchResult> SpotlightSearch::result(const QString &path, const Q
     if (!hit.isDirectory && (values.stx_mask & STATX_SIZE))
         hit.size = qint64(values.stx_size);
     if (values.stx_mask & STATX_MTIME)
-        hit.modified = dateOf(values.stx_mtime);
+        hit.modified = FileTime::fromStatx(values.stx_mtime);
     if (values.stx_mask & STATX_BTIME)
-        hit.created = dateOf(values.stx_btime);
+        hit.created = FileTime::fromStatx(values.stx_btime);
 
     if (criteria.kind == SearchCriteria::Kind::Files && hit.isDirectory)
         return std::nullopt;
@@ -133,21 +211,18 @@ std::optional<SearchResult> SpotlightSearch::result(const QString &path, const Q
         return std::nullopt;
     if (!criteria.containingText.isEmpty()
         && (hit.isDirectory
-            || !FileSearch::contains(path, FileSearch::Needle::fromText(criteria.containingText), isCancelled)))
+            || !FileSearch::contains(path, FileSearch::Needle::fromText(criteria.containingText), stop)))
         return std::nullopt;
     return hit;
 }
 
-SpotlightSearch::Outcome SpotlightSearch::run(const QString &folder, const SearchCriteria &criteria,
-                                              const std::function<bool()> &isCancelled,
-                                              const std::function<void(const SearchResult &)> &found,
-                                              const QString &database)
+Result<void> SpotlightSearch::run(const QString &folder, const SearchCriteria &criteria, std::stop_token stop,
+                                  const std::function<void(const SearchResult &)> &found, const QString &database)
 {
-    Outcome outcome;
     const QString program = locateProgram();
     if (program.isEmpty()) {
-        outcome.message = CoreText::tr("No file index is available: plocate is not installed. Search without the index.");
-        return outcome;
+        return Error(ENOENT, QStringLiteral("plocate"),
+                     CoreText::tr("No file index is available: plocate is not installed. Search without the index."));
     }
     const Query query = predicate(criteria, folder, database, program);
     // plocate gives the paths that match all of its patterns, where the masks mean any one of them: the index is
@@ -157,79 +232,59 @@ SpotlightSearch::Outcome SpotlightSearch::run(const QString &folder, const Searc
     const QStringList patterns = query.arguments.mid(endOfOptions);
     const QDateTime now = QDateTime::currentDateTimeUtc();
     QSet<QByteArray> seen;
-    bool cancelled = false;
     for (const QString &pattern : patterns) {
-        QProcess process;
-        process.setProgram(query.program);
-        process.setArguments(options + QStringList { pattern });
-        process.setProcessChannelMode(QProcess::SeparateChannels);
-        process.start(QIODevice::ReadOnly);
-        if (!process.waitForStarted(5000)) {
-            outcome.message =
-                CoreText::tr("No file index is available: the index could not be asked.");
-            return outcome;
+        Result<Child> started = spawn(query.program, options + QStringList { pattern });
+        if (!started) {
+            return Error(started.error().code(), query.program,
+                         CoreText::tr("No file index is available: the index could not be asked."));
         }
+        Child &child = *started;
         QByteArray pending;
+        QByteArray errors;
         auto take = [&](const QByteArray &raw) {
             if (patterns.size() > 1) {
                 if (seen.contains(raw))
                     return;
                 seen.insert(raw);
             }
-            if (const auto hit = result(QFile::decodeName(raw), folder, criteria, now, isCancelled))
+            if (const auto hit = result(NativePath::decode(raw), folder, criteria, now, stop))
                 found(*hit);
         };
-        auto deliver = [&](bool atEnd) {
+        // Hands on every complete path; false once a stop was requested.
+        auto deliver = [&] {
             qsizetype start = 0;
-            for (;;) {
-                const qsizetype end = pending.indexOf('\0', start);
-                if (end < 0)
-                    break;
-                if (isCancelled && isCancelled()) {
-                    cancelled = true;
-                    return;
-                }
+            for (qsizetype end; (end = pending.indexOf('\0', start)) >= 0; start = end + 1) {
+                if (stop.stop_requested())
+                    return false;
                 take(pending.mid(start, end - start));
-                start = end + 1;
             }
             pending.remove(0, start);
-            if (atEnd && !pending.isEmpty() && !(isCancelled && isCancelled())) {
-                take(pending);
-                pending.clear();
-            }
+            return !stop.stop_requested();
         };
-        for (;;) {
-            if (isCancelled && isCancelled()) {
-                cancelled = true;
+        bool outOpen = true, errOpen = true, stopped = false;
+        while ((outOpen || errOpen) && !stopped) {
+            pollfd fds[2] = { { outOpen ? child.out.get() : -1, POLLIN, 0 }, { errOpen ? child.err.get() : -1, POLLIN, 0 } };
+            if (::poll(fds, 2, 50) < 0 && errno != EINTR)
                 break;
-            }
-            const bool more = process.waitForReadyRead(50);
-            pending.append(process.readAllStandardOutput());
-            deliver(false);
-            if (cancelled)
-                break;
-            if (!more && process.state() == QProcess::NotRunning)
-                break;
+            if (outOpen && fds[0].revents)
+                outOpen = drain(child.out.get(), pending);
+            if (errOpen && fds[1].revents)
+                errOpen = drain(child.err.get(), errors);
+            stopped = !deliver();
         }
-        if (cancelled) {
-            process.kill();
-            process.waitForFinished(1000);
-            outcome.indexAvailable = true;
-            return outcome;
+        if (stopped || stop.stop_requested()) {
+            ::kill(child.pid, SIGKILL);
+            waitFor(child.pid);
+            return Error::cancelled();
         }
-        process.waitForFinished(5000);
-        pending.append(process.readAllStandardOutput());
-        deliver(true);
-        const QByteArray errors = process.readAllStandardError();
-        if (process.exitStatus() != QProcess::NormalExit
-            || (process.exitCode() != 0 && (errors.contains("database") || errors.contains("No such file")))) {
-            outcome.message = CoreText::tr(
-                "No file index is available: the index has not been built (run updatedb). Search without the index.");
-            return outcome;
+        const int status = waitFor(child.pid);
+        if (!pending.isEmpty())
+            take(pending);
+        if (!WIFEXITED(status)
+            || (WEXITSTATUS(status) != 0 && (errors.contains("database") || errors.contains("No such file")))) {
+            return Error(ENOENT, database.isEmpty() ? query.program : database, CoreText::tr(
+                "No file index is available: the index has not been built (run updatedb). Search without the index."));
         }
-        if (cancelled)
-            break;
     }
-    outcome.indexAvailable = true;
-    return outcome;
+    return {};
 }

@@ -1,5 +1,6 @@
 // bench_compare LEFT RIGHT: compares two folder trees (subfolders, contents, hidden items) and prints one line per
 // entry that is not the same: "STATUS relative/path".
+#include "Base/NativePath.h"
 #include "Tools/FolderComparison.h"
 
 #include <QCoreApplication>
@@ -15,10 +16,10 @@ int main(int argc, char **argv)
     }
     static const char *names[] = { "leftOnly", "rightOnly", "leftNewer", "rightNewer", "different", "same" };
     const auto entries =
-        FolderComparison::compare(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), true, true, true);
+        FolderComparison::compare(NativePath::decode(argv[1]), NativePath::decode(argv[2]), true, true, true);
     for (const auto &entry : entries) {
         if (entry.status != FolderComparison::Status::Same)
-            std::printf("%s %s\n", names[int(entry.status)], entry.path.toLocal8Bit().constData());
+            std::printf("%s %s\n", names[int(entry.status)], NativePath::encode(entry.path).constData());
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 //   bench_search names DIR PATTERN     every item whose name contains PATTERN (any case), hidden items included
 //   bench_search content DIR TEXT      every file whose bytes contain TEXT (ASCII case ignored), hidden included
 // Prints one path per line.
+#include "Base/NativePath.h"
 #include "Tools/FileSearch.h"
 
 #include <QCoreApplication>
@@ -24,12 +25,10 @@ int main(int argc, char **argv)
         criteria.kind = SearchCriteria::Kind::Files;
         criteria.containingText = QString::fromLocal8Bit(argv[3]);
     }
-    FileSearch::run(
-        QString::fromLocal8Bit(argv[2]), criteria, [] { return false; },
-        [](const SearchResult &hit) {
-            const QByteArray path = hit.path.toLocal8Bit();
-            std::fwrite(path.constData(), 1, size_t(path.size()), stdout);
-            std::fputc('\n', stdout);
-        });
+    FileSearch::run(NativePath::decode(argv[2]), criteria, {}, [](const SearchResult &hit) {
+        const QByteArray path = NativePath::encode(hit.path);
+        std::fwrite(path.constData(), 1, size_t(path.size()), stdout);
+        std::fputc('\n', stdout);
+    });
     return 0;
 }

@@ -1,4 +1,5 @@
 // bench_size DIR: prints the logical size of the folder tree in bytes.
+#include "Base/NativePath.h"
 #include "Tools/FolderSize.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: bench_size DIR\n");
         return 2;
     }
-    const auto total = FolderSize::calculate(QString::fromLocal8Bit(argv[1]));
+    const auto total = FolderSize::calculate(NativePath::decode(argv[1]));
     if (!total)
         return 1;
     std::printf("%lld\n", static_cast<long long>(*total));

@@ -1,5 +1,6 @@
 // bench_space scan DIR: scans DIR as the space map does and prints the total allocated bytes and the file count.
 // bench_space treemap N: lays out N sizes (largest first) and prints the best time of 20 layouts in milliseconds.
+#include "Base/NativePath.h"
 #include "Tools/SpaceUsage.h"
 
 #include <QCoreApplication>
@@ -36,8 +37,8 @@ int main(int argc, char **argv)
         std::printf("%.3f\n", best);
         return 0;
     }
-    const auto root = SpaceUsage::scan(
-        QString::fromLocal8Bit(argv[2]), 3, 0.002, 200, [] { return false; }, [](const SpaceUsage::Progress &) {});
+    const auto root =
+        SpaceUsage::scan(NativePath::decode(argv[2]), 3, 0.002, 200, {}, [](const SpaceUsage::Progress &) {});
     if (!root)
         return 1;
     std::printf("%lld %lld\n", static_cast<long long>(root->size), static_cast<long long>(root->fileCount));

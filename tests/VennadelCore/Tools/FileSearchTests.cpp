@@ -1,7 +1,9 @@
 #include "Tools/FileMask.h"
 #include "Tools/FileSearch.h"
 
+#include "Base/NativePath.h"
 #include "Support/TempTree.h"
+#include "WalkTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,8 +33,7 @@ SearchCriteria criteria(const QString &masks, bool subfolders = true)
 QList<SearchResult> runSearch(const QString &folder, const SearchCriteria &c)
 {
     QList<SearchResult> hits;
-    FileSearch::run(
-        folder, c, [] { return false; }, [&](const SearchResult &r) { hits.append(r); });
+    FileSearch::run(folder, c, {}, [&](const SearchResult &r) { hits.append(r); });
     return hits;
 }
 
@@ -102,14 +103,22 @@ TEST(FileSearchMasks, ParseAndMatchTable)
         { "caf?", QStringLiteral("cafe\u0301"), true }, // "?" is one user-perceived character
         { "*x*y", "axbxcy", true },
         { "*", "", true },
+        // Masks match the text shown for a name: a byte that is not UTF-8 is "\xE9" there.
+        { "caf?", VennadelTest::cafE9, false },
+        { "caf\\xE9", VennadelTest::cafE9, true },
+        { "*\\xe9", VennadelTest::cafE9, true },
+        { "caf\\xE9", VennadelTest::cafE8, false },
+        { "caf\uFFFD", VennadelTest::cafReplacement, true },
+        { "caf\uFFFD", VennadelTest::cafE9, false },
+        { "caf\uFFFD", VennadelTest::cafE8, false },
     };
     for (const Case &c : cases) {
         EXPECT_EQ(FileSearch::matches(c.name, QString::fromUtf8(c.mask)), c.matches)
             << c.mask << " / " << c.name.toStdString();
         // The prepared matcher on raw bytes agrees with the text test.
         const FileSearch::MaskMatcher matcher({ QString::fromUtf8(c.mask) });
-        const QByteArray utf8 = c.name.toUtf8();
-        EXPECT_EQ(matcher.matches(std::string_view(utf8.constData(), size_t(utf8.size()))), c.matches) << c.mask;
+        const QByteArray bytes = NativePath::encode(c.name);
+        EXPECT_EQ(matcher.matches(std::string_view(bytes.constData(), size_t(bytes.size()))), c.matches) << c.mask;
     }
     EXPECT_TRUE(FileMask("").matches("anything"));
     EXPECT_TRUE(FileMask("txt").matches("a.TXT.bak"));
@@ -149,28 +158,27 @@ TEST(FileSearchContent, FilesAcrossTheChunkBoundaryLongNeedlesAndBinaryBytes)
     const QString longFile = tree.file("long.bin", haystack);
     // Binary content: NUL bytes and invalid UTF-8 around the text do not hide it or fake it.
     const QString binary = tree.file("binary.dat", QByteArray("\x00\xff\xfe\x00 three   blanks \x00", 20));
-    const auto never = [] { return false; };
 
-    EXPECT_TRUE(FileSearch::contains(straddle, FileSearch::Needle::fromText("needl"), never));
-    EXPECT_FALSE(FileSearch::contains(nothing, FileSearch::Needle::fromText("needl"), never));
-    EXPECT_TRUE(FileSearch::contains(longFile, FileSearch::Needle { longNeedle }, never));
-    EXPECT_FALSE(FileSearch::contains(nothing, FileSearch::Needle { longNeedle }, never));
-    EXPECT_TRUE(FileSearch::contains(binary, FileSearch::Needle::fromText("   "), never));
-    EXPECT_FALSE(FileSearch::contains(binary, FileSearch::Needle::fromText("    "), never));
-    EXPECT_FALSE(FileSearch::contains(binary, FileSearch::Needle {}, never));
-    EXPECT_FALSE(FileSearch::contains(tree.path("missing"), FileSearch::Needle::fromText("a"), never));
+    EXPECT_TRUE(FileSearch::contains(straddle, FileSearch::Needle::fromText("needl")));
+    EXPECT_FALSE(FileSearch::contains(nothing, FileSearch::Needle::fromText("needl")));
+    EXPECT_TRUE(FileSearch::contains(longFile, FileSearch::Needle { longNeedle }));
+    EXPECT_FALSE(FileSearch::contains(nothing, FileSearch::Needle { longNeedle }));
+    EXPECT_TRUE(FileSearch::contains(binary, FileSearch::Needle::fromText("   ")));
+    EXPECT_FALSE(FileSearch::contains(binary, FileSearch::Needle::fromText("    ")));
+    EXPECT_FALSE(FileSearch::contains(binary, FileSearch::Needle {}));
+    EXPECT_FALSE(FileSearch::contains(tree.path("missing"), FileSearch::Needle::fromText("a")));
     // Worst case for a naive search: "aaa…ab" over megabytes of "a" stays fast (linear search).
     QByteArray pathological(4096, 'a');
     pathological.append('b');
-    EXPECT_FALSE(FileSearch::contains(nothing, FileSearch::Needle { pathological }, never));
+    EXPECT_FALSE(FileSearch::contains(nothing, FileSearch::Needle { pathological }));
     QByteArray periodic;
     while (periodic.size() < 2 * FileSearch::chunkSize)
         periodic.append(QByteArray(3999, 'A')).append('b');
     const QString periodicFile = tree.file("periodic.txt", periodic);
-    EXPECT_FALSE(FileSearch::contains(periodicFile, FileSearch::Needle { QByteArray(4000, 'a') }, never));
-    EXPECT_TRUE(FileSearch::contains(periodicFile, FileSearch::Needle { QByteArray(3999, 'a') + 'b' }, never));
-    EXPECT_TRUE(FileSearch::contains(periodicFile, FileSearch::Needle::fromText("aB"), never));
-    EXPECT_FALSE(FileSearch::contains(periodicFile, FileSearch::Needle::fromText("bb"), never));
+    EXPECT_FALSE(FileSearch::contains(periodicFile, FileSearch::Needle { QByteArray(4000, 'a') }));
+    EXPECT_TRUE(FileSearch::contains(periodicFile, FileSearch::Needle { QByteArray(3999, 'a') + 'b' }));
+    EXPECT_TRUE(FileSearch::contains(periodicFile, FileSearch::Needle::fromText("aB")));
+    EXPECT_FALSE(FileSearch::contains(periodicFile, FileSearch::Needle::fromText("bb")));
     // The scanner agrees when the pieces are tiny.
     FileSearch::NeedleScanner scanner(FileSearch::Needle { QByteArray(40, 'a') + 'b' });
     for (int i = 0; i < 40; ++i)
@@ -314,28 +322,70 @@ TEST(FileSearchWalk, NoHitAfterCancellation)
     TempTree tree;
     for (int i = 0; i < 50; ++i)
         tree.file(QStringLiteral("d%1/f%2.txt").arg(i % 7).arg(i), "x");
-    std::atomic<bool> cancel { false };
+    std::stop_source cancel;
     int delivered = 0;
     int afterCancel = 0;
-    FileSearch::run(
-        tree.root(), criteria("*"), [&] { return cancel.load(); },
-        [&](const SearchResult &) {
-            if (cancel)
-                ++afterCancel;
-            if (++delivered == 3)
-                cancel = true;
-        });
+    FileSearch::run(tree.root(), criteria("*"), cancel.get_token(), [&](const SearchResult &) {
+        if (cancel.stop_requested())
+            ++afterCancel;
+        if (++delivered == 3)
+            cancel.request_stop();
+    });
     EXPECT_EQ(delivered, 3);
     EXPECT_EQ(afterCancel, 0);
 
-    // Cancelled before it starts: nothing at all, also from inside a large file.
+    // Cancelled before it starts: nothing at all, also from inside a large file, and no folder is read.
     tree.file("big.txt", QByteArray(8 * FileSearch::chunkSize, 'z'));
     SearchCriteria content = criteria("*");
     content.containingText = "z";
     int hits = 0;
-    FileSearch::run(
-        tree.root(), content, [] { return true; }, [&](const SearchResult &) { ++hits; });
+    VennadelTest::OpenedFolders opened(tree.root());
+    ASSERT_TRUE(opened.isWatching());
+    std::stop_source stopped;
+    stopped.request_stop();
+    FileSearch::run(tree.root(), content, stopped.get_token(), [&](const SearchResult &) { ++hits; });
     EXPECT_EQ(hits, 0);
+    EXPECT_TRUE(opened.names().isEmpty());
+    EXPECT_FALSE(FileSearch::contains(tree.path("big.txt"), FileSearch::Needle::fromText("z"), stopped.get_token()));
+    EXPECT_TRUE(FileSearch::contains(tree.path("big.txt"), FileSearch::Needle::fromText("z")));
+}
+
+TEST(FileSearchWalk, NamesThatAreNotUtf8)
+{
+    using namespace VennadelTest;
+    TempTree tree;
+    for (const QString &name : { cafE9, cafE8, cafReplacement }) {
+        tree.file(name + ".txt", "x " + NativePath::encode(name));
+        tree.file(name + "/inside.txt", "y");
+    }
+    struct Case
+    {
+        QString masks;
+        QString text;
+        QSet<QString> found;
+    } cases[] = {
+        { "*.txt", {}, { cafE9 + ".txt", cafE8 + ".txt", cafReplacement + ".txt", cafE9 + "/inside.txt",
+                         cafE8 + "/inside.txt", cafReplacement + "/inside.txt" } },
+        { "caf\\xE9*", {}, { cafE9 + ".txt", cafE9 } },
+        { QStringLiteral("caf\uFFFD*"), {}, { cafReplacement + ".txt", cafReplacement } },
+        { "*", QStringLiteral("x caf\uFFFD"), { cafReplacement + ".txt" } },
+        { "*", "y", { cafE9 + "/inside.txt", cafE8 + "/inside.txt", cafReplacement + "/inside.txt" } },
+    };
+    for (const Case &c : cases) {
+        SearchCriteria search = criteria(c.masks);
+        search.containingText = c.text;
+        QSet<QString> found;
+        for (const SearchResult &hit : runSearch(tree.root(), search)) {
+            const QString relative = hit.path.mid(tree.root().size() + 1);
+            found.insert(relative);
+            EXPECT_EQ(hit.name, hit.path.section('/', -1));
+            // A hit's path reaches the very file that was found.
+            if (!relative.contains('/') && !hit.isDirectory) {
+                EXPECT_EQ(tree.read(relative), "x " + NativePath::encode(relative.chopped(4)));
+            }
+        }
+        EXPECT_EQ(found, c.found) << c.masks.toStdString();
+    }
 }
 
 TEST(FileSearchContent, ScannerAgreesWithFoldingAndMemmemOnRandomBytes)

@@ -1,13 +1,18 @@
 #include "Tools/FolderComparison.h"
 
+#include "Base/NativePath.h"
 #include "Support/TempTree.h"
+#include "WalkTestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <future>
 
 using VennadelTest::TempTree;
 using Status = FolderComparison::Status;
@@ -20,7 +25,7 @@ void setTime(const QString &path, double seconds)
     times[0].tv_sec = time_t(seconds);
     times[0].tv_nsec = long((seconds - double(time_t(seconds))) * 1e9);
     times[1] = times[0];
-    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, NativePath::encode(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
 }
 
 QStringList describe(const QList<FolderComparison::Entry> &entries)
@@ -131,18 +136,109 @@ TEST(FolderComparison, SubfoldersOneSidedFoldersAndLinkCycles)
 TEST(FolderComparison, CancellationGivesAShorterList)
 {
     TempTree tree;
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 20; ++i) {
+        setTime(tree.file(QStringLiteral("L/d%1/f").arg(i), "x"), 1'700'000'000);
+        setTime(tree.file(QStringLiteral("R/d%1/f").arg(i), "x"), 1'700'000'000);
         tree.file(QStringLiteral("L/f%1").arg(i), "x");
+    }
     const auto full = FolderComparison::compare(tree.path("L"), tree.path("R"), true, true, false);
-    ASSERT_EQ(full.size(), 20);
-    int asked = 0;
-    const auto entries =
-        FolderComparison::compare(tree.path("L"), tree.path("R"), true, true, false, [&] { return ++asked > 8; });
-    // The test is asked before each name (and while the folders are read), so at most 7 entries are settled.
-    EXPECT_LT(entries.size(), 8);
+    ASSERT_EQ(full.size(), 40);
+    // Stopped at any moment, the entries settled so far are the start of the full list.
+    std::stop_source source;
+    auto running = std::async(std::launch::async, [&] {
+        return FolderComparison::compare(tree.path("L"), tree.path("R"), true, true, false, source.get_token());
+    });
+    source.request_stop();
+    const auto entries = running.get();
     EXPECT_EQ(entries, full.mid(0, entries.size()));
+
+    // Stopped before it starts: nothing, and no folder below is read.
+    VennadelTest::OpenedFolders opened(tree.path("L"));
+    ASSERT_TRUE(opened.isWatching());
+    std::stop_source stopped;
+    stopped.request_stop();
     EXPECT_TRUE(
-        FolderComparison::compare(tree.path("L"), tree.path("R"), true, true, false, [] { return true; }).isEmpty());
+        FolderComparison::compare(tree.path("L"), tree.path("R"), true, true, false, stopped.get_token()).isEmpty());
+    EXPECT_TRUE(opened.names().isEmpty());
+    EXPECT_FALSE(FolderComparison::compare(tree.path("L"), tree.path("R"), true, true, false).isEmpty());
+    EXPECT_EQ(opened.names().size(), 20);
+}
+
+TEST(FolderComparison, LinksThatAreNotFollowedAreComparedAsLinks)
+{
+    using D = FolderComparison::Direction;
+    TempTree tree;
+    tree.folder("target");
+    struct Case
+    {
+        const char *name;
+        const char *left; // "folder", "file", or "->" followed by a link's target
+        const char *right;
+        QString status;
+    } cases[] = {
+        { "dangling-same", "->missing", "->missing", "same" },
+        { "dangling-other", "->missing", "->elsewhere", "different" },
+        { "dangling-file", "->missing", "file", "different" },
+        { "folder-link", "folder", "->../target", "different/" },
+        { "link-folder", "->../target", "folder", "different/" },
+        { "links-same", "->../target", "->../target", "same/" },
+        { "links-other", "->../target", "->..", "different/" },
+    };
+    for (const Case &c : cases) {
+        for (const auto &[side, kind] : { std::pair { "L/", c.left }, std::pair { "R/", c.right } }) {
+            const QString path = QString(side) + c.name;
+            const QByteArray what(kind);
+            if (what == "folder")
+                tree.file(path + "/inside", "i");
+            else if (what == "file")
+                tree.file(path, "f");
+            else
+                tree.symlink(path, QString::fromUtf8(what.mid(2)));
+            setTime(tree.path(path), 1'700'000'000 + (side[0] == 'L' ? 100 : 0));
+        }
+    }
+    const auto entries = FolderComparison::compare(tree.path("L"), tree.path("R"), true, true, false);
+    QMap<QString, QString> statuses;
+    for (const QString &line : describe(entries))
+        statuses.insert(line.section(' ', 0, 0), line.section(' ', 1));
+    ASSERT_EQ(statuses.size(), int(std::size(cases))) << describe(entries).join(", ").toStdString();
+    for (const Case &c : cases)
+        EXPECT_EQ(statuses.value(c.name), c.status) << c.name;
+    // None of them is ever copied, in any direction: a folder never goes onto a link nor a link onto a folder.
+    for (const D direction : { D::LeftToRight, D::RightToLeft, D::Both })
+        EXPECT_TRUE(FolderComparison::copies(entries, direction, tree.path("L"), tree.path("R")).isEmpty());
+}
+
+TEST(FolderComparison, NamesThatAreNotUtf8)
+{
+    using namespace VennadelTest;
+    TempTree tree;
+    for (const QString &name : { cafE9, cafE8, cafReplacement })
+        setTime(tree.file("L/" + name, "left " + NativePath::encode(name)), 1'700'000'000);
+    setTime(tree.file("R/" + cafE9, "left " + NativePath::encode(cafE9)), 1'700'000'000);
+    setTime(tree.file("R/" + cafReplacement, "right " + NativePath::encode(cafReplacement)), 1'700'000'000);
+    setTime(tree.file("L/sub/" + cafE8, "x"), 1'700'000'000);
+    setTime(tree.file("R/sub/" + cafE8, "y"), 1'700'000'000);
+    const auto entries = FolderComparison::compare(tree.path("L"), tree.path("R"), true, true, false);
+    QMap<QString, QString> statuses;
+    for (const QString &line : describe(entries))
+        statuses.insert(line.section(' ', 0, 0), line.section(' ', 1));
+    EXPECT_EQ(statuses, (QMap<QString, QString> { { cafE9, "same" },
+                                                  { cafE8, "leftOnly" },
+                                                  { cafReplacement, "different" },
+                                                  { "sub/" + cafE8, "different" } }));
+    for (const FolderComparison::Entry &entry : entries) {
+        if (entry.left) {
+            EXPECT_TRUE(tree.exists(entry.left->path.mid(tree.root().size() + 1)));
+        }
+        if (entry.right) {
+            EXPECT_TRUE(tree.exists(entry.right->path.mid(tree.root().size() + 1)));
+        }
+    }
+    const auto batches =
+        FolderComparison::copies(entries, FolderComparison::Direction::LeftToRight, tree.path("L"), tree.path("R"));
+    ASSERT_EQ(batches.size(), 1);
+    EXPECT_EQ(batches[0].items, QList<QString>({ tree.path("L/" + cafE8) }));
 }
 
 TEST(FolderComparison, ActionsAndCopyBatches)

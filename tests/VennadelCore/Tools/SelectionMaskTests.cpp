@@ -1,5 +1,7 @@
 #include "Tools/SelectionMask.h"
 
+#include "Base/NativePath.h"
+
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
@@ -77,4 +79,31 @@ TEST(SelectionMask, SameExtension)
     EXPECT_TRUE(none->matches("Makefile"));
     EXPECT_TRUE(none->matches("LICENSE"));
     EXPECT_FALSE(none->matches("notes.txt"));
+}
+
+TEST(SelectionMask, NamesThatAreNotUtf8MatchTheirShownText)
+{
+    const QString e9 = NativePath::decode("caf\xE9.txt");
+    const QString e8 = NativePath::decode("caf\xE8.txt");
+    const QString replacement = QStringLiteral("caf\uFFFD.txt");
+    struct Case
+    {
+        QString text;
+        bool regex;
+        bool e9, e8, replacement;
+    } cases[] = {
+        { "txt", false, true, true, true },
+        { "caf\\xE9*", false, true, false, false },
+        { QStringLiteral("caf\uFFFD*"), false, false, false, true },
+        { "\\\\xe9\\.txt$", true, true, false, false },
+        { QStringLiteral("\uFFFD"), true, false, false, true },
+        { "^caf.\\.txt$", true, false, false, true },
+    };
+    for (const Case &c : cases) {
+        const auto mask = SelectionMask::make(c.text, c.regex);
+        ASSERT_TRUE(mask) << c.text.toStdString();
+        EXPECT_EQ(mask->matches(e9), c.e9) << c.text.toStdString();
+        EXPECT_EQ(mask->matches(e8), c.e8) << c.text.toStdString();
+        EXPECT_EQ(mask->matches(replacement), c.replacement) << c.text.toStdString();
+    }
 }

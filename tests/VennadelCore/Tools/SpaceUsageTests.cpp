@@ -1,12 +1,14 @@
 #include "Tools/SpaceUsage.h"
 
+#include "Base/NativePath.h"
 #include "Support/TempTree.h"
+#include "WalkTestSupport.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using VennadelTest::TempTree;
 
@@ -15,13 +17,21 @@ namespace {
 qint64 blocksOf(const QString &path)
 {
     struct stat info;
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? qint64(info.st_blocks) * 512 : -1;
+    return ::lstat(NativePath::encode(path).constData(), &info) == 0 ? qint64(info.st_blocks) * 512 : -1;
 }
 
-std::optional<SpaceNode> scan(const QString &folder, int keepDepth = 3, int maxChildren = 200)
+Result<SpaceNode> scan(const QString &folder, int keepDepth = 3, int maxChildren = 200)
 {
-    return SpaceUsage::scan(
-        folder, keepDepth, 0.002, maxChildren, [] { return false; }, [](const SpaceUsage::Progress &) {});
+    return SpaceUsage::scan(folder, keepDepth, 0.002, maxChildren, {}, [](const SpaceUsage::Progress &) {});
+}
+
+const SpaceNode *childNamed(const SpaceNode &node, const QString &name)
+{
+    for (const SpaceNode &child : node.children) {
+        if (child.name == name)
+            return &child;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -108,23 +118,90 @@ TEST(SpaceUsage, CancelledScanGivesNothingAndProgressIsReported)
     TempTree tree;
     for (int i = 0; i < 50; ++i)
         tree.file(QStringLiteral("d%1/f").arg(i), "x");
-    EXPECT_FALSE(SpaceUsage::scan(tree.root(), 3, 0.002, 200, [] { return true; }, {}));
+    VennadelTest::OpenedFolders opened(tree.root());
+    ASSERT_TRUE(opened.isWatching());
+    std::stop_source stopped;
+    stopped.request_stop();
+    const auto cancelled = SpaceUsage::scan(tree.root(), 3, 0.002, 200, stopped.get_token(), {});
+    ASSERT_FALSE(cancelled);
+    EXPECT_TRUE(cancelled.error().isCancelled());
+    EXPECT_TRUE(opened.names().isEmpty());
+
     int reports = 0;
     qint64 lastFiles = 0;
-    const auto root = SpaceUsage::scan(
-        tree.root(), 3, 0.002, 200, [] { return false; },
-        [&](const SpaceUsage::Progress &p) {
-            ++reports;
-            EXPECT_GE(p.files, lastFiles);
-            lastFiles = p.files;
-        });
+    const auto root = SpaceUsage::scan(tree.root(), 3, 0.002, 200, {}, [&](const SpaceUsage::Progress &p) {
+        ++reports;
+        EXPECT_GE(p.files, lastFiles);
+        EXPECT_LE(p.files, 50);
+        lastFiles = p.files;
+    });
     ASSERT_TRUE(root);
     EXPECT_EQ(root->fileCount, 50);
-    EXPECT_GE(reports, 0); // at most one every 0.1 s; a fast scan may finish before the first report
-    const auto file = SpaceUsage::scan(tree.path("d1/f"), 3, 0.002, 200, [] { return false; }, {});
+    EXPECT_EQ(opened.names().size(), 50);
+    // The first finished folder is always reported, however fast the scan; later ones at most every 0.1 s.
+    EXPECT_GE(reports, 1);
+    EXPECT_GT(lastFiles, 0);
+    const auto file = SpaceUsage::scan(tree.path("d1/f"), 3, 0.002, 200, {}, {});
     ASSERT_TRUE(file);
     EXPECT_TRUE(file->isDirectory);
     EXPECT_EQ(file->size, 0);
+}
+
+TEST(SpaceUsage, AFileWithSeveralNamesTakesItsSpaceOnce)
+{
+    TempTree tree;
+    tree.file("b/data", QByteArray(40000, 'd'));
+    tree.folder("a");
+    tree.folder("c");
+    for (const char *name : { "a/data", "c/data", "b/again" })
+        ASSERT_EQ(::link(NativePath::encode(tree.path("b/data")).constData(),
+                         NativePath::encode(tree.path(name)).constData()),
+                  0);
+    tree.file("b/own", QByteArray(3000, 'o'));
+    tree.file("c/own", QByteArray(5000, 'o'));
+    const qint64 data = blocksOf(tree.path("b/data"));
+    const qint64 ownB = blocksOf(tree.path("b/own"));
+    const qint64 own = blocksOf(tree.path("c/own"));
+    ASSERT_GT(data, 0);
+    for (int round = 0; round < 3; ++round) {
+        const auto root = scan(tree.root());
+        ASSERT_TRUE(root);
+        EXPECT_EQ(root->size, data + ownB + own);
+        EXPECT_EQ(root->fileCount, 6); // every name is an item
+        // The space goes to the name first in byte order, whatever order the walk took.
+        const SpaceNode *a = root->node(tree.path("a"));
+        const SpaceNode *b = root->node(tree.path("b"));
+        const SpaceNode *c = root->node(tree.path("c"));
+        ASSERT_TRUE(a && b && c);
+        EXPECT_EQ(a->size, data);
+        ASSERT_TRUE(childNamed(*a, "data"));
+        EXPECT_EQ(childNamed(*a, "data")->size, data);
+        EXPECT_EQ(b->size, ownB);
+        EXPECT_EQ(b->fileCount, 3);
+        EXPECT_EQ(c->size, own);
+    }
+    // Scanned alone, a folder counts the file at its own first name.
+    EXPECT_EQ(scan(tree.path("b"))->size, data + ownB);
+}
+
+TEST(SpaceUsage, NamesThatAreNotUtf8)
+{
+    using namespace VennadelTest;
+    TempTree tree;
+    const QList<std::pair<QString, int>> names = { { cafE9, 8192 }, { cafE8, 20000 }, { cafReplacement, 50000 } };
+    for (const auto &[name, size] : names)
+        tree.file(name + "/" + name, QByteArray(size, 'n'));
+    const auto root = scan(tree.root());
+    ASSERT_TRUE(root);
+    for (const auto &[name, size] : names) {
+        const SpaceNode *folder = root->node(tree.path(name));
+        ASSERT_TRUE(folder) << NativePath::displayText(name).toStdString();
+        EXPECT_EQ(folder->name, name);
+        EXPECT_EQ(folder->size, blocksOf(tree.path(name + "/" + name)));
+        ASSERT_EQ(folder->children.size(), 1);
+        EXPECT_EQ(folder->children.first().path, tree.path(name + "/" + name));
+        EXPECT_GT(folder->children.first().size, 0);
+    }
 }
 
 TEST(SpaceUsage, SquarifiedTreemap)

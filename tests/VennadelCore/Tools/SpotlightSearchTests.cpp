@@ -1,12 +1,16 @@
 #include "Tools/SpotlightSearch.h"
 
+#include "Base/NativePath.h"
 #include "Support/TempTree.h"
+#include "WalkTestSupport.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 using VennadelTest::TempTree;
 
@@ -32,6 +36,9 @@ TEST(SpotlightSearch, QueryIsAnArgumentVectorWithPatternsAfterTheEndOfOptions)
     // Masks beyond ASCII are left to our own test, so that NFD names are not lost by the byte index.
     EXPECT_EQ(SpotlightSearch::predicate(named(QStringLiteral("caf\u00e9")), "/d", {}, "plocate").arguments.last(),
               "/d/*");
+    // Below a folder whose name is not UTF-8 the index cannot ignore case: every path is asked for, by its bytes.
+    EXPECT_EQ(SpotlightSearch::predicate(named("*.txt"), "/d/" + VennadelTest::cafE9, {}, "plocate"),
+              (Q { "plocate", { "-0", "--", "/d/" + VennadelTest::cafE9 + "/*" } }));
 }
 
 TEST(SpotlightSearch, FoundPathsAreCheckedAgain)
@@ -76,9 +83,21 @@ TEST(SpotlightSearch, FoundPathsAreCheckedAgain)
     tree.file("big.txt", QByteArray(3 * 1048576, 'x') + "needle");
     content.containingText = "needle";
     EXPECT_TRUE(SpotlightSearch::result(root + "/big.txt", root, content, now));
-    int asked = 0;
-    EXPECT_FALSE(SpotlightSearch::result(root + "/big.txt", root, content, now, [&] { return ++asked > 1; }));
-    EXPECT_EQ(asked, 2);
+    std::stop_source stopped;
+    stopped.request_stop();
+    EXPECT_FALSE(SpotlightSearch::result(root + "/big.txt", root, content, now, stopped.get_token()));
+
+    // Found paths that are not UTF-8 are checked as the very items they name.
+    using namespace VennadelTest;
+    for (const QString &name : { cafE9, cafE8, cafReplacement })
+        tree.file(name + "/" + name + ".txt", NativePath::encode(name));
+    for (const QString &name : { cafE9, cafE8, cafReplacement }) {
+        const auto hit = SpotlightSearch::result(root + "/" + name + "/" + name + ".txt", root, txt, now);
+        ASSERT_TRUE(hit) << NativePath::displayText(name).toStdString();
+        EXPECT_EQ(hit->name, name + ".txt");
+        EXPECT_EQ(hit->size, NativePath::encode(name).size());
+    }
+    EXPECT_FALSE(SpotlightSearch::result(root + "/" + cafE9 + "/" + cafE8 + ".txt", root, txt, now));
 }
 
 TEST(SpotlightSearch, RunsTheIndexOrSaysThereIsNone)
@@ -91,46 +110,72 @@ TEST(SpotlightSearch, RunsTheIndexOrSaysThereIsNone)
     tree.file("data/other.md", "x");
     tree.file("data/v[1]", "x");
     tree.file("data/x\\y1", "x");
+    using namespace VennadelTest;
+    for (const QString &name : { cafE9, cafE8, cafReplacement })
+        tree.file("data/" + name + "/report " + name, "x");
     const QString database = tree.path("index.db");
     const QString data = QDir::cleanPath(tree.path("data"));
 
     QList<SearchResult> hits;
     const auto missing = SpotlightSearch::run(
         data, named("report"), {}, [&](const SearchResult &r) { hits.append(r); }, database);
-    EXPECT_FALSE(missing.indexAvailable);
-    EXPECT_FALSE(missing.message.isEmpty());
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().code(), ENOENT);
+    EXPECT_FALSE(missing.error().text().isEmpty());
     EXPECT_TRUE(hits.isEmpty());
 
-    ASSERT_EQ(QProcess::execute("updatedb", { "-U", data, "-o", database, "--prunepaths", "" }), 0);
+    // A private index that any user may build: "-l 0" leaves out the visibility check, which needs root.
+    QProcess updatedb;
+    updatedb.start("updatedb", { "-l", "0", "-U", data, "-o", database, "--prunepaths", "" });
+    updatedb.waitForFinished(60000);
+    if (updatedb.exitStatus() != QProcess::NormalExit || updatedb.exitCode() != 0)
+        GTEST_SKIP() << "updatedb cannot build a private index here: "
+                     << updatedb.readAllStandardError().toStdString();
     const auto outcome = SpotlightSearch::run(
         data, named("report"), {}, [&](const SearchResult &r) { hits.append(r); }, database);
-    EXPECT_TRUE(outcome.indexAvailable) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome) << (outcome ? "" : outcome.error().text().toStdString());
     QSet<QString> names;
     for (const SearchResult &hit : hits)
         names.insert(hit.name);
-    EXPECT_EQ(names, QSet<QString>({ "Report.TXT", "report-2.txt" }));
+    EXPECT_EQ(names, QSet<QString>({ "Report.TXT", "report-2.txt", "report " + cafE9, "report " + cafE8,
+                                     "report " + cafReplacement }));
 
     // Any one of several masks is enough, and a path that two of them find is reported once.
     hits.clear();
-    SpotlightSearch::run(
-        data, named("*.md; report*; *report*"), {}, [&](const SearchResult &r) { hits.append(r); }, database);
+    EXPECT_TRUE(SpotlightSearch::run(
+        data, named("*.md; report*; *report*"), {}, [&](const SearchResult &r) { hits.append(r); }, database));
     QStringList found;
     for (const SearchResult &hit : hits)
         found << hit.name;
     found.sort();
-    EXPECT_EQ(found, (QStringList { "Report.TXT", "other.md", "report-2.txt" }));
+    EXPECT_EQ(found, (QStringList { "Report.TXT", "other.md", "report " + cafE8, "report " + cafE9,
+                                    "report " + cafReplacement, "report-2.txt" }));
 
     // Brackets and backslashes of a mask are the name's own characters.
     hits.clear();
-    SpotlightSearch::run(
-        data, named("*[1]; x\\y?"), {}, [&](const SearchResult &r) { hits.append(r); }, database);
+    EXPECT_TRUE(SpotlightSearch::run(
+        data, named("*[1]; x\\y?"), {}, [&](const SearchResult &r) { hits.append(r); }, database));
     names.clear();
     for (const SearchResult &hit : hits)
         names.insert(hit.name);
     EXPECT_EQ(names, QSet<QString>({ "v[1]", "x\\y1" }));
 
+    // Below a folder whose name is not UTF-8, the paths come back as the bytes they are.
+    for (const QString &name : { cafE9, cafE8, cafReplacement }) {
+        hits.clear();
+        const auto inside = SpotlightSearch::run(
+            data + "/" + name, named("REPORT"), {}, [&](const SearchResult &r) { hits.append(r); }, database);
+        EXPECT_TRUE(inside);
+        ASSERT_EQ(hits.size(), 1) << NativePath::displayText(name).toStdString();
+        EXPECT_EQ(hits.first().path, data + "/" + name + "/report " + name);
+    }
+
     hits.clear();
-    SpotlightSearch::run(
-        data, named("*"), [] { return true; }, [&](const SearchResult &r) { hits.append(r); }, database);
+    std::stop_source stopped;
+    stopped.request_stop();
+    const auto cancelled = SpotlightSearch::run(
+        data, named("*"), stopped.get_token(), [&](const SearchResult &r) { hits.append(r); }, database);
     EXPECT_TRUE(hits.isEmpty());
+    ASSERT_FALSE(cancelled);
+    EXPECT_TRUE(cancelled.error().isCancelled());
 }
