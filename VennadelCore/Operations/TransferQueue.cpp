@@ -4,12 +4,9 @@
 #include "Config/SizeFormat.h"
 #include "Operations/PosixFs.h"
 
-#include <QCoreApplication>
 #include <QLocale>
-#include <QPointer>
 
 #include <cmath>
-#include <thread>
 
 TransferQueue::TransferQueue(QObject *parent)
     : QObject(parent)
@@ -24,13 +21,37 @@ TransferQueue::TransferQueue(QObject *parent)
 
 TransferQueue::~TransferQueue()
 {
-    // Running jobs are told to stop; their threads end on their own and find the queue gone.
-    for (const Entry &entry : std::as_const(m_entries))
-        entry.job->cancel();
+    shutdown();
 }
 
-void TransferQueue::add(const std::shared_ptr<TransferJob> &job, ConflictHandler onConflict, Completion completion)
+void TransferQueue::shutdown()
 {
+    m_shutDown = true;
+    for (const Entry &entry : std::as_const(m_entries))
+        entry.job->cancel();
+    m_threads.clear(); // joins: each cancelled job returns soon and cleans up after itself
+    m_entries.clear();
+    m_running.clear();
+    m_throughput.clear();
+    m_whenEmpty = nullptr;
+    m_refreshTimer.stop();
+}
+
+void TransferQueue::add(const std::shared_ptr<TransferJob> &job, const ConflictHandler &onConflict,
+                        Completion completion)
+{
+    add(
+        job, [onConflict](const Conflict &conflict, std::stop_token) { return onConflict(conflict); },
+        std::move(completion));
+}
+
+void TransferQueue::add(const std::shared_ptr<TransferJob> &job, TransferJob::ConflictQuestion onConflict,
+                        Completion completion)
+{
+    if (m_shutDown) {
+        job->cancel();
+        return;
+    }
     job->verifies =
         verifiesCopies && (job->kind() == TransferJob::Kind::Copy || job->kind() == TransferJob::Kind::Move);
     m_entries.append({ job, job->volumes(), std::move(onConflict), std::move(completion) });
@@ -40,6 +61,8 @@ void TransferQueue::add(const std::shared_ptr<TransferJob> &job, ConflictHandler
 
 void TransferQueue::startPass()
 {
+    if (m_shutDown)
+        return;
     QSet<QString> ahead;
     const QList<Entry> entries = m_entries;
     for (const Entry &entry : entries) {
@@ -53,26 +76,24 @@ void TransferQueue::start(const Entry &entry)
 {
     m_running.insert(entry.job->id());
     m_throughput.insert(entry.job->id(), Throughput());
-    QPointer<TransferQueue> queue(this);
-    std::thread([queue, job = entry.job, onConflict = entry.onConflict] {
-        std::exception_ptr error;
-        try {
-            job->run(onConflict);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [queue, job, error] {
-                if (queue)
-                    queue->ended(job, error);
-            },
-            Qt::QueuedConnection);
-    }).detach();
+    // The thread only runs the job and posts its end; a post that finds the queue gone is dropped with it.
+    m_threads.emplace_back(entry.job->id(), std::jthread([this, job = entry.job, onConflict = entry.onConflict] {
+                               const Result<void> outcome = job->run(onConflict);
+                               QMetaObject::invokeMethod(
+                                   this, [this, job, outcome] { ended(job, outcome); }, Qt::QueuedConnection);
+                           }));
 }
 
-void TransferQueue::ended(const std::shared_ptr<TransferJob> &job, std::exception_ptr error)
+void TransferQueue::ended(const std::shared_ptr<TransferJob> &job, const Result<void> &outcome)
 {
+    if (m_shutDown)
+        return;
+    for (auto it = m_threads.begin(); it != m_threads.end(); ++it) {
+        if (it->first == job->id()) {
+            m_threads.erase(it); // joins a thread that has posted its last act
+            break;
+        }
+    }
     m_running.remove(job->id());
     m_throughput.remove(job->id());
     Completion completion;
@@ -84,7 +105,7 @@ void TransferQueue::ended(const std::shared_ptr<TransferJob> &job, std::exceptio
         }
     }
     if (completion)
-        completion(job, error);
+        completion(job, outcome);
     startPass();
     changed();
 }
@@ -129,7 +150,7 @@ void TransferQueue::cancel(const std::shared_ptr<TransferJob> &job)
                 const Completion completion = m_entries[i].completion;
                 m_entries.removeAt(i);
                 if (completion)
-                    completion(job, nullptr);
+                    completion(job, Result<void>());
                 break;
             }
         }

@@ -9,29 +9,38 @@
 #include <QTimer>
 #include <QUuid>
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
 
 // A window's queue of transfer jobs. Jobs run in the order of addition per volume (told apart by mount) and in
 // parallel across volumes: an entry starts only when its volumes are disjoint from those of every entry ahead of
-// it, running or waiting. Each job runs on a thread of its own; the queue itself lives on the main thread, and
-// completions are called there.
+// it, running or waiting. Each job runs on a thread that the queue owns; the queue itself lives on the main
+// thread, and completions are called there. No job outlives the queue: `shutdown` (and the destructor) cancels
+// every job, which also ends a wait for the answer to a conflict question, and waits until all have ended.
 class TransferQueue : public QObject
 {
     Q_OBJECT
 
 public:
-    using Completion = std::function<void(const std::shared_ptr<TransferJob> &job, std::exception_ptr error)>;
+    // Called once when the entry leaves the queue, with what the job's run gave (success for a cancelled job).
+    using Completion = std::function<void(const std::shared_ptr<TransferJob> &job, const Result<void> &outcome)>;
 
     explicit TransferQueue(QObject *parent = nullptr);
     ~TransferQueue() override;
 
-    void add(const std::shared_ptr<TransferJob> &job, ConflictHandler onConflict, Completion completion);
+    void add(const std::shared_ptr<TransferJob> &job, TransferJob::ConflictQuestion onConflict,
+             Completion completion);
+    void add(const std::shared_ptr<TransferJob> &job, const ConflictHandler &onConflict, Completion completion);
     void cancel(const std::shared_ptr<TransferJob> &job);
     void togglePause(const std::shared_ptr<TransferJob> &job);
     void cancelAll(std::function<void()> then);
+    // For the application's quit: cancels every job and returns when all their threads have ended (a cancelled
+    // copy has removed its temporary by then). No completion is called and nothing starts afterwards.
+    void shutdown();
 
     // Started jobs first, then waiting ones, each in queue order.
     QList<std::shared_ptr<TransferJob>> jobs() const;
@@ -56,13 +65,13 @@ private:
     {
         std::shared_ptr<TransferJob> job;
         QSet<QString> volumes;
-        ConflictHandler onConflict;
+        TransferJob::ConflictQuestion onConflict;
         Completion completion;
     };
 
     void startPass();
     void start(const Entry &entry);
-    void ended(const std::shared_ptr<TransferJob> &job, std::exception_ptr error);
+    void ended(const std::shared_ptr<TransferJob> &job, const Result<void> &outcome);
     void changed();
 
     QList<Entry> m_entries;
@@ -70,4 +79,6 @@ private:
     QTimer m_refreshTimer;
     std::function<void()> m_whenEmpty;
     QHash<QUuid, Throughput> m_throughput;
+    std::vector<std::pair<QUuid, std::jthread>> m_threads; // one per started job, joined when it has ended
+    bool m_shutDown = false;
 };

@@ -49,10 +49,11 @@ TEST(ExtractionJob, ExtractsImplicitFoldersAndAsksAboutTakenNames)
     auto job = TransferJob::extracting({ "docs", "other.txt" }, archive, *entries, tree.path("dst"));
     EXPECT_EQ(job->volumes().size(), 1);
     Conflict asked;
-    job->run([&](const Conflict &conflict) {
-        asked = conflict;
-        return ConflictResolution::keepBoth();
-    });
+    EXPECT_TRUE(job->run([&](const Conflict &conflict) {
+                       asked = conflict;
+                       return ConflictResolution::keepBoth();
+                   })
+                    .ok());
     const TransferJob::Snapshot done = job->snapshot();
     EXPECT_EQ(done.state, State::Finished);
     EXPECT_TRUE(asked.incoming.url.isEmpty());
@@ -81,7 +82,7 @@ TEST(ExtractionJob, CancelInTheMiddleOfAnEntryLeavesNothing)
             job->cancel();
         return 0;
     });
-    EXPECT_NO_THROW(job->run([](const Conflict &) { return ConflictResolution::stop(); }));
+    EXPECT_TRUE(job->run([](const Conflict &) { return ConflictResolution::stop(); }).ok());
     EXPECT_EQ(job->snapshot().state, State::Cancelled);
     EXPECT_TRUE(job->snapshot().placements.isEmpty());
     EXPECT_EQ(namesIn(tree.path("dst")), QStringList());
@@ -96,7 +97,9 @@ TEST(ExtractionJob, AnEntryThatLeftTheArchiveFailsTheJob)
     makeTar(archive, { { "kept.txt", "k" } }); // rewritten after it was listed
     tree.folder("dst");
     auto job = TransferJob::extracting({ "gone.txt" }, archive, entries, tree.path("dst"));
-    EXPECT_THROW(job->run([](const Conflict &) { return ConflictResolution::stop(); }), ExtractionError);
+    const Result<void> failed = job->run([](const Conflict &) { return ConflictResolution::stop(); });
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(failed.error().code(), Error::NotInArchive);
     EXPECT_EQ(job->snapshot().state, State::Failed);
     EXPECT_EQ(job->snapshot().failureMessage, ArchiveError::notFound("gone.txt").description());
     EXPECT_EQ(namesIn(tree.path("dst")), QStringList());

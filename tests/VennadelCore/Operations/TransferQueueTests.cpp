@@ -24,9 +24,9 @@ struct Ended
 
 TransferQueue::Completion recordInto(Ended &ended)
 {
-    return [&ended](const std::shared_ptr<TransferJob> &, std::exception_ptr error) {
+    return [&ended](const std::shared_ptr<TransferJob> &, const Result<void> &outcome) {
         ++ended.count;
-        ended.hadError = ended.hadError || error;
+        ended.hadError = ended.hadError || !outcome;
     };
 }
 
