@@ -27,6 +27,8 @@ TransferQueue::~TransferQueue()
 void TransferQueue::shutdown()
 {
     m_shutDown = true;
+    m_finder.requestStop();
+    m_finder.join();
     for (const Entry &entry : std::as_const(m_entries))
         entry.job->cancel();
     m_threads.clear(); // joins: each cancelled job returns soon and cleans up after itself
@@ -54,9 +56,57 @@ void TransferQueue::add(const std::shared_ptr<TransferJob> &job, TransferJob::Co
     }
     job->verifies =
         verifiesCopies && (job->kind() == TransferJob::Kind::Copy || job->kind() == TransferJob::Kind::Move);
-    m_entries.append({ job, job->volumes(), std::move(onConflict), std::move(completion) });
+    m_entries.append({ job, {}, false, std::move(onConflict), std::move(completion) });
+    {
+        std::lock_guard guard(m_findLock);
+        m_toFind.push_back(job);
+    }
+    m_findWork.notify_one();
+    if (!m_finderStarted) {
+        m_finderStarted = true;
+        m_finder.start([this](std::stop_token stop) { findVolumes(stop); });
+    }
+    changed();
+}
+
+void TransferQueue::findVolumes(std::stop_token stop)
+{
+    for (;;) {
+        std::shared_ptr<TransferJob> job;
+        {
+            std::unique_lock guard(m_findLock);
+            if (!m_findWork.wait(guard, stop, [this] { return !m_toFind.empty(); }))
+                return;
+            job = std::move(m_toFind.front());
+            m_toFind.pop_front();
+        }
+        const QSet<QString> volumes = job->volumes();
+        QMetaObject::invokeMethod(
+            this, [this, job, volumes] { foundVolumes(job, volumes); }, Qt::QueuedConnection);
+    }
+}
+
+void TransferQueue::foundVolumes(const std::shared_ptr<TransferJob> &job, const QSet<QString> &volumes)
+{
+    if (m_shutDown)
+        return;
+    for (Entry &entry : m_entries) {
+        if (entry.job == job && !entry.volumesKnown) {
+            entry.volumes = volumes;
+            entry.volumesKnown = true;
+        }
+    }
     startPass();
     changed();
+}
+
+bool TransferQueue::knowsAllVolumes() const
+{
+    for (const Entry &entry : m_entries) {
+        if (!entry.volumesKnown)
+            return false;
+    }
+    return true;
 }
 
 void TransferQueue::startPass()
@@ -66,6 +116,8 @@ void TransferQueue::startPass()
     QSet<QString> ahead;
     const QList<Entry> entries = m_entries;
     for (const Entry &entry : entries) {
+        if (!entry.volumesKnown)
+            return; // may share a volume with anything behind it
         if (!m_running.contains(entry.job->id()) && !ahead.intersects(entry.volumes))
             start(entry);
         ahead.unite(entry.volumes);

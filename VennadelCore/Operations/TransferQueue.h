@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/WorkerGroup.h"
 #include "Operations/Throughput.h"
 #include "Operations/TransferJob.h"
 
@@ -9,8 +10,11 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -18,7 +22,9 @@
 
 // A window's queue of transfer jobs. Jobs run in the order of addition per volume (told apart by mount) and in
 // parallel across volumes: an entry starts only when its volumes are disjoint from those of every entry ahead of
-// it, running or waiting. Each job runs on a thread that the queue owns; the queue itself lives on the main
+// it, running or waiting. A job's volumes are found off the main thread (finding them stats its paths, which can
+// block on a server that went away); until they are known, the job and every entry behind it wait. Each job runs
+// on a thread that the queue owns; the queue itself lives on the main
 // thread, and completions are called there. No job outlives the queue: `shutdown` (and the destructor) cancels
 // every job, which also ends a wait for the answer to a conflict question, and waits until all have ended.
 class TransferQueue : public QObject
@@ -46,6 +52,8 @@ public:
     QList<std::shared_ptr<TransferJob>> jobs() const;
     bool isEmpty() const { return m_entries.isEmpty(); }
     bool isRunning(const std::shared_ptr<TransferJob> &job) const { return m_running.contains(job->id()); }
+    // Whether the volumes of every entry are known, so that the order of the queue is settled.
+    bool knowsAllVolumes() const;
     bool hasRefreshTimer() const { return m_refreshTimer.isActive(); }
 
     // "12 MB/s · 01:05 left" for a running job with a rate, else nothing.
@@ -65,10 +73,13 @@ private:
     {
         std::shared_ptr<TransferJob> job;
         QSet<QString> volumes;
+        bool volumesKnown = false;
         TransferJob::ConflictQuestion onConflict;
         Completion completion;
     };
 
+    void findVolumes(std::stop_token stop);
+    void foundVolumes(const std::shared_ptr<TransferJob> &job, const QSet<QString> &volumes);
     void startPass();
     void start(const Entry &entry);
     void ended(const std::shared_ptr<TransferJob> &job, const Result<void> &outcome);
@@ -81,4 +92,10 @@ private:
     QHash<QUuid, Throughput> m_throughput;
     std::vector<std::pair<QUuid, std::jthread>> m_threads; // one per started job, joined when it has ended
     bool m_shutDown = false;
+    bool m_finderStarted = false;
+    // Jobs whose volumes the finder thread is to find, in the order of addition.
+    std::mutex m_findLock;
+    std::condition_variable_any m_findWork;
+    std::deque<std::shared_ptr<TransferJob>> m_toFind;
+    WorkerGroup m_finder;
 };

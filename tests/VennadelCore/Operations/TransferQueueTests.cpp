@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <mutex>
+
 using namespace OperationsTest;
 using VennadelTest::TempTree;
 using State = TransferJob::State;
@@ -84,6 +87,8 @@ TEST_F(TwoVolumes, JobsRunInOrderPerVolumeAndSideBySideAcross)
     queue.add(a, keepBoth, recordInto(endedA));
     queue.add(b, keepBoth, recordInto(endedB));
     queue.add(c, keepBoth, recordInto(endedC));
+    EXPECT_FALSE(queue.isRunning(a)); // not before its volumes are known
+    ASSERT_TRUE(waitUntil([&] { return queue.knowsAllVolumes(); }));
     EXPECT_TRUE(queue.isRunning(a));
     EXPECT_FALSE(queue.isRunning(b));
     EXPECT_FALSE(queue.isRunning(c)); // behind B, although Y is free
@@ -112,6 +117,7 @@ TEST_F(TwoVolumes, JobsRunInOrderPerVolumeAndSideBySideAcross)
     auto beside = copy("y/b", "y/to");
     queue.add(held, keepBoth, recordInto(endedA));
     queue.add(beside, keepBoth, recordInto(endedD));
+    ASSERT_TRUE(waitUntil([&] { return queue.knowsAllVolumes(); }));
     EXPECT_TRUE(queue.isRunning(beside));
     ASSERT_TRUE(waitUntil([&] { return endedD.count == 1; }));
     EXPECT_TRUE(queue.isRunning(held));
@@ -132,7 +138,7 @@ TEST_F(TwoVolumes, CancelAllWaitsForRunningJobs)
     auto b = copy("x/a", "x/to");
     queue.add(a, keepBoth, recordInto(running));
     queue.add(b, keepBoth, recordInto(waiting));
-    ASSERT_TRUE(waitUntil([&] { return a->snapshot().state == State::Paused; }));
+    ASSERT_TRUE(waitUntil([&] { return queue.knowsAllVolumes() && a->snapshot().state == State::Paused; }));
     queue.cancelAll([&] { ++calls; });
     EXPECT_EQ(waiting.count, 1);
     EXPECT_EQ(calls, 1);
@@ -214,4 +220,117 @@ TEST(TransferQueue, TitlesStatusTextsAndPace)
 
     TransferQueue queue;
     EXPECT_FALSE(queue.pace(std::make_shared<TransferJob>(TransferJob::Kind::Copy, QStringList {}, "/")).has_value());
+}
+
+TEST_F(TwoVolumes, VolumeKeysFollowLinks)
+{
+    tree.symlink("x/to-y", tree.path("y/to"));
+    EXPECT_EQ(Volumes::key(tree.path("x/to-y")), tree.path("y"));
+    EXPECT_EQ(Volumes::key(tree.path("x/to-y/not/there/yet")), tree.path("y"));
+    EXPECT_EQ(Volumes::keys({ tree.path("x/a"), tree.path("x/to-y/b") }),
+              (QSet<QString> { tree.path("x"), tree.path("y") }));
+    EXPECT_EQ(copy("x/a", "x/to-y")->volumes(), (QSet<QString> { tree.path("x"), tree.path("y") }));
+
+    // A job into Y through the link waits behind a job on Y.
+    TransferQueue queue;
+    Ended endedA, endedB;
+    auto a = copy("y/b", "y/to");
+    a->pause();
+    auto b = copy("x/a", "x/to-y");
+    queue.add(a, keepBoth, recordInto(endedA));
+    queue.add(b, keepBoth, recordInto(endedB));
+    ASSERT_TRUE(waitUntil([&] { return queue.knowsAllVolumes(); }));
+    EXPECT_TRUE(queue.isRunning(a));
+    EXPECT_FALSE(queue.isRunning(b));
+    a->resume();
+    ASSERT_TRUE(waitUntil([&] { return endedB.count == 1; }));
+    EXPECT_EQ(tree.read("y/to/a"), "a");
+}
+
+TEST(TransferQueue, AQueueDestroyedInTheMiddleOfACopyLeavesNoTemporary)
+{
+    TempTree tree;
+    tree.file("src/big", randomBytes(8 << 20));
+    tree.file("dst/other", "keep");
+    auto queue = std::make_unique<TransferQueue>();
+    auto job = std::make_shared<TransferJob>(TransferJob::Kind::Copy, QStringList { tree.path("src/big") },
+                                             tree.path("dst"));
+    std::atomic<bool> copying { false };
+    Faults faults([&](IoFaults::Call call, const QByteArray &) {
+        if (call == IoFaults::Call::CopyData && !copying.exchange(true)) {
+            // Holds the copy until the queue has told it to stop, then lingers, as a slow disk would.
+            while (job->snapshot().state != State::Cancelled)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return 0;
+    });
+    Ended ended;
+    queue->add(job, keepBoth, recordInto(ended));
+    ASSERT_TRUE(waitUntil([&] { return copying.load(); }));
+    queue.reset(); // the application quits
+    EXPECT_EQ(job->snapshot().state, State::Cancelled);
+    EXPECT_EQ(namesIn(tree.path("dst")), QStringList { "other" }); // no hidden temporary is left
+    EXPECT_EQ(tree.read("dst/other"), "keep");
+    EXPECT_EQ(tree.read("src/big").size(), 8 << 20);
+    EXPECT_EQ(ended.count, 0);
+}
+
+TEST(TransferQueue, AConflictQuestionEndsWhenTheJobIsCancelledOrTheQueueGoes)
+{
+    for (bool quitting : { false, true }) {
+        TempTree tree;
+        tree.file("src/a", "new");
+        tree.file("dst/a", "old");
+        auto queue = std::make_unique<TransferQueue>();
+        auto job = std::make_shared<TransferJob>(TransferJob::Kind::Copy, QStringList { tree.path("src/a") },
+                                                 tree.path("dst"));
+        // The question goes to a window that never answers.
+        std::atomic<bool> asked { false };
+        std::function<void(const ConflictResolution &)> reply;
+        std::mutex replyLock;
+        const auto post = [&](const Conflict &, std::function<void(const ConflictResolution &)> answer) {
+            std::lock_guard guard(replyLock);
+            reply = std::move(answer);
+            asked = true;
+        };
+        Ended ended;
+        queue->add(job, TransferJob::askingThrough(post), recordInto(ended));
+        ASSERT_TRUE(waitUntil([&] { return asked.load(); }));
+        if (quitting) {
+            queue.reset();
+            EXPECT_EQ(ended.count, 0);
+        } else {
+            queue->cancel(job);
+            ASSERT_TRUE(waitUntil([&] { return ended.count == 1; }));
+            EXPECT_FALSE(ended.hadError);
+        }
+        EXPECT_EQ(job->snapshot().state, State::Cancelled);
+        EXPECT_EQ(tree.read("dst/a"), "old");
+        EXPECT_EQ(namesIn(tree.path("dst")), QStringList { "a" });
+        std::lock_guard guard(replyLock);
+        reply(ConflictResolution::replace()); // an answer that comes too late changes nothing
+        EXPECT_EQ(tree.read("dst/a"), "old");
+    }
+}
+
+TEST(TransferQueue, AnAnswerGivenOnAnotherThreadIsTaken)
+{
+    TempTree tree;
+    tree.file("src/a", "new");
+    tree.file("dst/a", "old");
+    TransferQueue queue;
+    auto job =
+        std::make_shared<TransferJob>(TransferJob::Kind::Copy, QStringList { tree.path("src/a") }, tree.path("dst"));
+    // The window answers on the main thread, as a dialog would.
+    const auto post = [&](const Conflict &, std::function<void(const ConflictResolution &)> answer) {
+        QMetaObject::invokeMethod(
+            &queue, [answer] { answer(ConflictResolution::keepBoth()); }, Qt::QueuedConnection);
+    };
+    Ended ended;
+    queue.add(job, TransferJob::askingThrough(post), recordInto(ended));
+    ASSERT_TRUE(waitUntil([&] { return ended.count == 1; }));
+    EXPECT_FALSE(ended.hadError);
+    EXPECT_EQ(tree.read("dst/a 2"), "new");
+    EXPECT_EQ(tree.read("dst/a"), "old");
 }
