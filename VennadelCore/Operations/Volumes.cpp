@@ -2,6 +2,7 @@
 
 #include "Base/FileDescriptor.h"
 #include "Base/NativePath.h"
+#include "Operations/IoFaults.h"
 #include "Operations/PosixFs.h"
 
 #include <QDir>
@@ -70,7 +71,10 @@ bool Volumes::isNetworkType(const QString &type)
 QList<Volumes::Mount> Volumes::mounts()
 {
     QList<Mount> result;
-    const QList<QByteArray> lines = readAll("/proc/self/mountinfo").split('\n');
+    const char *table = "/proc/self/mountinfo";
+    if (IoFaults::check(IoFaults::Call::ReadMountTable, table))
+        return result;
+    const QList<QByteArray> lines = readAll(table).split('\n');
     for (const QByteArray &line : lines) {
         const QList<QByteArray> fields = line.split(' ');
         // id parent major:minor root mountpoint options [optional...] - type source superoptions

@@ -334,3 +334,31 @@ TEST(TransferQueue, AnAnswerGivenOnAnotherThreadIsTaken)
     EXPECT_EQ(tree.read("dst/a 2"), "new");
     EXPECT_EQ(tree.read("dst/a"), "old");
 }
+
+TEST(TransferQueue, TheMountTableIsReadOncePerAddedJob)
+{
+    TempTree tree;
+    QStringList items;
+    for (int i = 0; i < 200; ++i)
+        items.append(tree.file(QString("src/f%1").arg(i), "x"));
+    tree.folder("dst");
+    std::atomic<int> reads { 0 };
+    Faults faults([&](IoFaults::Call call, const QByteArray &) {
+        if (call == IoFaults::Call::ReadMountTable)
+            ++reads;
+        return 0;
+    });
+    auto job = std::make_shared<TransferJob>(TransferJob::Kind::Copy, items, tree.path("dst"));
+    EXPECT_EQ(job->volumes().size(), 1);
+    EXPECT_EQ(reads.load(), 1);
+
+    TransferQueue queue;
+    Ended ended;
+    job->pause(); // so that only the queue reads the table meanwhile
+    queue.add(job, keepBoth, recordInto(ended));
+    ASSERT_TRUE(waitUntil([&] { return queue.knowsAllVolumes(); }));
+    EXPECT_EQ(reads.load(), 2);
+    job->resume();
+    ASSERT_TRUE(waitUntil([&] { return ended.count == 1; }));
+    EXPECT_FALSE(ended.hadError);
+}
