@@ -1,5 +1,6 @@
 #include "Operations/TransferQueue.h"
 
+#include "Base/NativePath.h"
 #include "Config/CoreText.h"
 #include "Config/SizeFormat.h"
 #include "Operations/PosixFs.h"
@@ -279,12 +280,12 @@ std::optional<QString> TransferQueue::pace(const std::shared_ptr<TransferJob> &j
 
 QString TransferQueue::title(const TransferJob &job)
 {
-    QString destination = PosixFs::fileName(job.destination());
+    QString destination = NativePath::displayText(PosixFs::fileName(job.destination()));
     if (destination.isEmpty())
         destination = QStringLiteral("/");
     const QStringList sources = job.sources();
     const QString object = sources.size() == 1
-        ? CoreText::format(CoreText::tr("“%@”"), { PosixFs::fileName(sources.first()) })
+        ? CoreText::format(CoreText::tr("“%@”"), { NativePath::displayText(PosixFs::fileName(sources.first())) })
         : CoreText::format(CoreText::tr("%lld items"), { qlonglong(sources.size()) });
     switch (job.kind()) {
     case TransferJob::Kind::Copy:
@@ -330,11 +331,14 @@ QString TransferQueue::statusText(const TransferJob::Snapshot &snapshot, Transfe
             return CoreText::format(CoreText::tr("The network went away, trying again (%lld)…"),
                                     { qlonglong(snapshot.retry) });
         case Phase::Verifying:
-            return CoreText::format(CoreText::tr("Checking the copy of %@"), { snapshot.currentName });
+            return CoreText::format(CoreText::tr("Checking the copy of %@"),
+                                    { NativePath::displayText(snapshot.currentName) });
         case Phase::Counting:
             return progress;
         case Phase::Copying:
-            return snapshot.currentName.isEmpty() ? progress : progress + QStringLiteral(" · ") + snapshot.currentName;
+            return snapshot.currentName.isEmpty()
+                ? progress
+                : progress + QStringLiteral(" · ") + NativePath::displayText(snapshot.currentName);
         }
         return progress;
     case State::Paused:

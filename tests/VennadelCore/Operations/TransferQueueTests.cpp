@@ -1,5 +1,6 @@
 #include "OperationsSupport.h"
 
+#include "Base/NativePath.h"
 #include "Operations/TransferQueue.h"
 #include "Operations/Volumes.h"
 
@@ -175,6 +176,10 @@ TEST(TransferQueue, TitlesStatusTextsAndPace)
     EXPECT_EQ(TransferQueue::title(two), "Moving 2 items to b");
     EXPECT_EQ(TransferQueue::title(*TransferJob::deleting({ "/data/old" })),
               QString::fromUtf8("Deleting “old” from data"));
+    // Names that are not UTF-8 are shown with their bytes escaped.
+    const TransferJob undecoded(TransferJob::Kind::Copy, { NativePath::decode("/a/caf\xE9") },
+                                NativePath::decode("/b/d\xFF"));
+    EXPECT_EQ(TransferQueue::title(undecoded), QString::fromUtf8("Copying “caf\\xE9” to d\\xFF"));
 
     using Phase = TransferJob::Snapshot::Phase;
     struct Case
@@ -196,6 +201,10 @@ TEST(TransferQueue, TitlesStatusTextsAndPace)
         s.retry = 2;
         return s;
     };
+    auto undecodedName = [](TransferJob::Snapshot s) {
+        s.currentName = NativePath::decode("caf\xE9");
+        return s;
+    };
     const QList<Case> cases = {
         { TransferJob::Kind::Copy, make(State::Waiting, Phase::Copying, 0, 0, 0, 0, true), "Paused, waiting" },
         { TransferJob::Kind::Copy, make(State::Running, Phase::Copying, 0, 0, 0, 0),
@@ -214,6 +223,8 @@ TEST(TransferQueue, TitlesStatusTextsAndPace)
         { TransferJob::Kind::Delete, make(State::Running, Phase::Copying, 0, 0, 3, 9), "3 of 9 items" },
         { TransferJob::Kind::Copy, make(State::Finished, Phase::Copying, 0, 0, 0, 0), "Done" },
         { TransferJob::Kind::Copy, make(State::Cancelled, Phase::Copying, 0, 0, 0, 0), "Cancelled" },
+        { TransferJob::Kind::Copy, undecodedName(make(State::Running, Phase::Copying, 0, 0, 0, 0)),
+          QString::fromUtf8("Preparing… · caf\\xE9") },
     };
     for (const Case &c : cases)
         EXPECT_EQ(TransferQueue::statusText(c.snapshot, c.kind), c.expected);
