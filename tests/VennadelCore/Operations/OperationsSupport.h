@@ -93,13 +93,16 @@ public:
     explicit TmpfsMount(const QString &path)
         : m_path(path)
     {
-        QDir().mkpath(path);
-        m_mounted = ::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, "size=64m") == 0;
+        const QByteArray native = NativePath::encode(path);
+        for (qsizetype slash = native.indexOf('/', 1); slash != -1; slash = native.indexOf('/', slash + 1))
+            ::mkdir(native.left(slash).constData(), 0755);
+        ::mkdir(native.constData(), 0755);
+        m_mounted = ::mount("tmpfs", NativePath::encode(path).constData(), "tmpfs", 0, "size=64m") == 0;
     }
     ~TmpfsMount()
     {
         if (m_mounted)
-            ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
+            ::umount2(NativePath::encode(m_path).constData(), MNT_DETACH);
     }
     bool mounted() const { return m_mounted; }
     QString path() const { return m_path; }

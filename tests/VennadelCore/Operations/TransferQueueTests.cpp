@@ -373,3 +373,24 @@ TEST(TransferQueue, TheMountTableIsReadOncePerAddedJob)
     ASSERT_TRUE(waitUntil([&] { return ended.count == 1; }));
     EXPECT_FALSE(ended.hadError);
 }
+
+TEST(TransferQueue, VolumesWhoseMountPointsAreNotUtf8AreToldApart)
+{
+    // Two mount points whose names differ only in a byte that is not UTF-8, and one that really holds U+FFFD.
+    TempTree tree;
+    const QStringList points = { NativePath::decode("v\xE9"), NativePath::decode("v\xE8"),
+                                 NativePath::decode("v\xEF\xBF\xBD") };
+    std::vector<std::unique_ptr<TmpfsMount>> mounts;
+    for (const QString &point : points) {
+        mounts.push_back(std::make_unique<TmpfsMount>(tree.path(point)));
+        if (!mounts.back()->mounted())
+            GTEST_SKIP() << "no tmpfs can be mounted here";
+    }
+    QSet<QString> keys;
+    for (const QString &point : points) {
+        EXPECT_EQ(Volumes::key(tree.path(point + "/item")), tree.path(point));
+        EXPECT_EQ(Volumes::containing(tree.path(point)).fileSystemType, "tmpfs");
+        keys.insert(Volumes::key(tree.path(point)));
+    }
+    EXPECT_EQ(keys.size(), 3);
+}
