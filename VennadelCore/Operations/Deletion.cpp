@@ -1,9 +1,11 @@
 #include "Operations/Deletion.h"
 
+#include "Base/FileDescriptor.h"
+#include "Base/NativePath.h"
+#include "Base/WorkerGroup.h"
 #include "Config/CoreText.h"
 #include "Operations/IoFaults.h"
 #include "Operations/PosixFs.h"
-#include "Operations/SystemError.h"
 #include "Operations/Volumes.h"
 
 #include <QDir>
@@ -12,9 +14,9 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -25,45 +27,53 @@ namespace {
 
 constexpr int chunkSize = 512;
 
-void pause(double seconds)
+// Waits before a retry; false when `stop` was requested meanwhile.
+bool pause(double seconds, std::stop_token stop)
 {
-    if (seconds > 0)
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    if (seconds <= 0)
+        return !stop.stop_requested();
+    std::mutex lock;
+    std::condition_variable_any woken;
+    std::unique_lock guard(lock);
+    woken.wait_for(guard, stop, std::chrono::duration<double>(seconds), [] { return false; });
+    return !stop.stop_requested();
 }
 
-// Opens a planned folder and makes sure it still is the folder that was planned.
+// Opens a planned folder and makes sure it still is the folder that was planned: -1 with errno, which is
+// Error::Changed when another folder (or a link) has taken its place.
 int openPlanned(const Deletion::Folder &folder)
 {
-    const int fd = ::open(PosixFs::native(folder.path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
+    FileDescriptor fd(
+        ::open(PosixFs::native(folder.path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd)
         return -1;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || st.st_dev != folder.identity.device || st.st_ino != folder.identity.inode) {
-        ::close(fd);
-        errno = ESTALE;
+    if (::fstat(fd.get(), &st) != 0 || st.st_dev != folder.identity.device || st.st_ino != folder.identity.inode) {
+        errno = Error::Changed;
         return -1;
     }
-    return fd;
+    return fd.release();
 }
 
-SystemError changedError(int code, const QString &path)
+Error changedError(int code, const QString &path)
 {
+    const QString name = NativePath::displayText(PosixFs::fileName(path));
     if (code == ENOTEMPTY || code == EEXIST || code == EBUSY)
-        return SystemError(code, path,
-                           CoreText::format(CoreText::tr("“%@” wasn't deleted: it holds items that were added after "
-                                                           "the deletion began, or another volume is mounted in it."),
-                                            { PosixFs::fileName(path) }));
-    if (code == ESTALE || code == ELOOP || code == ENOTDIR || code == EISDIR)
-        return SystemError(code, path,
-                           CoreText::format(CoreText::tr("“%@” changed after the deletion began and was left alone."),
-                                            { PosixFs::fileName(path) }));
-    return SystemError(code, path);
+        return Error(code, path,
+                     CoreText::format(CoreText::tr("“%@” wasn't deleted: it holds items that were added after "
+                                                     "the deletion began, or another volume is mounted in it."),
+                                      { name }));
+    if (code == Error::Changed || code == ESTALE || code == ELOOP || code == ENOTDIR || code == EISDIR)
+        return Error(code, path,
+                     CoreText::format(CoreText::tr("“%@” changed after the deletion began and was left alone."),
+                                      { name }));
+    return Error::system(code, path);
 }
 
 struct FirstError
 {
     std::mutex lock;
-    std::optional<SystemError> first;
+    std::optional<Error> first;
     bool stopped = false;
 
     bool blocked()
@@ -76,19 +86,21 @@ struct FirstError
         std::lock_guard guard(lock);
         stopped = true;
     }
-    void record(const SystemError &error)
+    void record(const Error &error)
     {
         std::lock_guard guard(lock);
         if (!first)
             first = error;
     }
-    // After a step: throws the first error; true when the deletion was stopped.
-    bool settled()
+    // After a step: the first error, or Cancelled when the deletion was stopped.
+    std::optional<Error> settled()
     {
         std::lock_guard guard(lock);
         if (first)
-            throw *first;
-        return stopped;
+            return first;
+        if (stopped)
+            return Error::cancelled();
+        return std::nullopt;
     }
 };
 
@@ -135,21 +147,14 @@ void Deletion::concurrently(int count, int width, const std::function<void(int)>
         return;
     }
     std::atomic<int> next { 0 };
-    std::vector<std::thread> threads;
-    const int n = std::min(count, width);
-    threads.reserve(size_t(n));
-    for (int t = 0; t < n; ++t) {
-        threads.emplace_back([&] {
-            for (int i = next++; i < count; i = next++)
-                work(i);
-        });
-    }
-    for (std::thread &thread : threads)
-        thread.join();
+    WorkerGroup::run(std::min(count, width), [&](int) {
+        for (int i = next++; i < count; i = next++)
+            work(i);
+    });
 }
 
-Deletion Deletion::plan(const QStringList &items, const std::function<bool()> &proceed,
-                        const std::function<void(int)> &found, const QList<double> &retryDelays)
+Result<Deletion> Deletion::plan(const QStringList &items, std::stop_token stop, const Hooks &hooks,
+                                const QList<double> &retryDelays)
 {
     Deletion deletion;
     deletion.retryDelays = retryDelays;
@@ -162,6 +167,7 @@ Deletion Deletion::plan(const QStringList &items, const std::function<bool()> &p
     std::mutex lock; // guards the plan while workers add to it
     std::atomic<int> foundCount { 0 };
     std::atomic<bool> stopped { false };
+    std::optional<Error> changed; // a folder that is not the one found; guarded by `lock`
 
     // The given items: their parents become folders of the plan (not removed), folders form the first level.
     std::vector<Item> level;
@@ -209,7 +215,11 @@ Deletion Deletion::plan(const QStringList &items, const std::function<bool()> &p
             foundCount += int(level.size());
         std::vector<std::vector<Item>> nextLevels;
         concurrently(int(level.size()), deletion.width, [&](int index) {
-            if (stopped || (proceed && !proceed())) {
+            if (stopped)
+                return;
+            if (hooks.waitWhilePaused)
+                hooks.waitWhilePaused();
+            if (stop.stop_requested()) {
                 stopped = true;
                 return;
             }
@@ -255,7 +265,15 @@ Deletion Deletion::plan(const QStringList &items, const std::function<bool()> &p
                 }
                 if (!error)
                     break;
-                if (!SystemError::isNetworkError(error) || attempt == retryDelays.size()) {
+                if (error == Error::Changed) {
+                    // Swapped since it was found: nothing of the plan can be trusted to be what was confirmed.
+                    std::lock_guard guard(lock);
+                    if (!changed)
+                        changed = changedError(error, folder.path);
+                    stopped = true;
+                    return;
+                }
+                if (!Error::isNetworkError(error) || attempt == retryDelays.size()) {
                     // Unreadable: not descended into; its removal decides what happens.
                     filesHere.clear();
                     foldersHere.clear();
@@ -263,7 +281,10 @@ Deletion Deletion::plan(const QStringList &items, const std::function<bool()> &p
                     deletion.folders[size_t(self)].listingError = error;
                     break;
                 }
-                pause(retryDelays[attempt]);
+                if (!pause(retryDelays[attempt], stop)) {
+                    stopped = true;
+                    return;
+                }
             }
             {
                 std::lock_guard guard(lock);
@@ -278,13 +299,17 @@ Deletion Deletion::plan(const QStringList &items, const std::function<bool()> &p
                 if (!subfolders.empty())
                     nextLevels.push_back(std::move(subfolders));
             }
-            if (found)
-                found(foundCount.load());
+            if (hooks.found)
+                hooks.found(foundCount.load());
         });
         if (stopped)
             break;
         level = interleaved(nextLevels);
     }
+    if (changed)
+        return *changed;
+    if (stopped || stop.stop_requested())
+        return Error::cancelled();
     foundCount += int(mountPoints.size());
     if (!mountPoints.empty()) {
         if (levels.empty())
@@ -296,13 +321,15 @@ Deletion Deletion::plan(const QStringList &items, const std::function<bool()> &p
     return deletion;
 }
 
-void Deletion::perform(const std::function<bool()> &proceed) const
+Result<void> Deletion::perform(std::stop_token stop, const Hooks &hooks) const
 {
     FirstError outcome;
     auto removeOne = [&](int dirFd, const Item &item, bool isFolder) {
         if (outcome.blocked())
             return false;
-        if (proceed && !proceed()) {
+        if (hooks.waitWhilePaused)
+            hooks.waitWhilePaused();
+        if (stop.stop_requested()) {
             outcome.stop();
             return false;
         }
@@ -316,8 +343,11 @@ void Deletion::perform(const std::function<bool()> &proceed) const
                 code = errno;
             else if (st.st_ino != item.inode)
                 code = ESTALE;
-            if (code == ENOENT)
+            if (code == ENOENT) {
+                if (hooks.removed)
+                    hooks.removed();
                 return true;
+            }
             if (code) {
                 outcome.record(changedError(code, itemPath));
                 return false;
@@ -326,12 +356,18 @@ void Deletion::perform(const std::function<bool()> &proceed) const
         for (qsizetype attempt = 0;; ++attempt) {
             int error = IoFaults::check(IoFaults::Call::Remove, item.name);
             if (!error) {
-                if (::unlinkat(dirFd, item.name.constData(), isFolder ? AT_REMOVEDIR : 0) == 0 || errno == ENOENT)
+                if (::unlinkat(dirFd, item.name.constData(), isFolder ? AT_REMOVEDIR : 0) == 0 || errno == ENOENT) {
+                    if (hooks.removed)
+                        hooks.removed();
                     return true;
+                }
                 error = errno;
             }
-            if (SystemError::isNetworkError(error) && attempt < retryDelays.size()) {
-                pause(retryDelays[attempt]);
+            if (Error::isNetworkError(error) && attempt < retryDelays.size()) {
+                if (!pause(retryDelays[attempt], stop)) {
+                    outcome.stop();
+                    return false;
+                }
                 continue;
             }
             outcome.record(changedError(error, itemPath));
@@ -394,8 +430,8 @@ void Deletion::perform(const std::function<bool()> &proceed) const
             ::close(fd);
         });
     }
-    if (outcome.settled())
-        return;
+    if (std::optional<Error> ended = outcome.settled())
+        return *ended;
     for (const auto &level : folderLevels) {
         concurrently(int(level.size()), width, [&](int index) {
             const Item &item = level[size_t(index)];
@@ -409,10 +445,10 @@ void Deletion::perform(const std::function<bool()> &proceed) const
             const Folder &self = folders[size_t(item.self)];
             if (::fstatat(fd, item.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
                 && (st.st_dev != self.identity.device || st.st_ino != self.identity.inode)) {
-                if (!proceed || proceed())
-                    outcome.record(changedError(ESTALE, path(item)));
-                else
+                if (stop.stop_requested())
                     outcome.stop();
+                else
+                    outcome.record(changedError(Error::Changed, path(item)));
                 ::close(fd);
                 return;
             }
@@ -421,11 +457,12 @@ void Deletion::perform(const std::function<bool()> &proceed) const
                 std::lock_guard guard(outcome.lock);
                 if (outcome.first && outcome.first->path() == path(item)
                     && (outcome.first->code() == ENOTEMPTY || outcome.first->code() == EEXIST))
-                    outcome.first = SystemError(self.listingError, path(item));
+                    outcome.first = Error::system(self.listingError, path(item));
             }
             ::close(fd);
         });
-        if (outcome.settled())
-            return;
+        if (std::optional<Error> ended = outcome.settled())
+            return *ended;
     }
+    return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Operations/FileIdentity.h"
 
 #include <QByteArray>
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <vector>
 
 // A confirmed permanent deletion, planned before anything is removed: every file (and link) to unlink, and the
@@ -48,15 +50,22 @@ public:
     QList<QStringList> folderLevelPaths() const;
     QString path(const Item &item) const;
 
-    // Walks the given items breadth first, listing the folders of each level in parallel. `proceed` is asked
-    // before each folder is listed (false stops the planning: the plan is returned as far as it got); `found` is
-    // told the number of items found so far after each listing. Both may be called from several threads at once.
-    static Deletion plan(const QStringList &items, const std::function<bool()> &proceed = {},
-                         const std::function<void(int)> &found = {},
-                         const QList<double> &retryDelays = defaultRetryDelays());
-    // Removes everything: files first, then each level of folders. `proceed` is asked before each removal (from
-    // any worker); false ends the deletion after the current step, without error. Throws the first `SystemError`.
-    void perform(const std::function<bool()> &proceed = {}) const;
+    // What a deletion tells its caller while it works, on any of its threads (several at once).
+    struct Hooks
+    {
+        std::function<void()> waitWhilePaused; // asked before each listing and each removal: blocks while paused
+        std::function<void(int)> found; // after each listing: the number of items found so far
+        std::function<void()> removed; // after each item removed
+    };
+
+    // Walks the given items breadth first, listing the folders of each level in parallel. Fails with
+    // Error::Cancelled once `stop` is requested (checked before each folder is listed), and with Error::Changed
+    // as soon as a folder turns out to be another one than the folder found (swapped while it was planned).
+    static Result<Deletion> plan(const QStringList &items, std::stop_token stop = {}, const Hooks &hooks = {},
+                                 const QList<double> &retryDelays = defaultRetryDelays());
+    // Removes everything: files first, then each level of folders. Once `stop` is requested it ends after the
+    // current step with Error::Cancelled (what was removed stays removed); otherwise the first error ends it.
+    Result<void> perform(std::stop_token stop = {}, const Hooks &hooks = {}) const;
 
     // Runs `work` for every index below `count` on up to `width` threads; on the calling thread for fewer than two.
     static void concurrently(int count, int width, const std::function<void(int)> &work);

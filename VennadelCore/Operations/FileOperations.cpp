@@ -95,13 +95,10 @@ QStringList FileOperations::trash(const QStringList &items)
 {
     QStringList result;
     for (const QString &item : items) {
-        try {
-            result.append(Trash::moveToTrash(item));
-        } catch (const Trash::Unavailable &) {
-            throw SystemError(EOPNOTSUPP, item,
-                              CoreText::format(CoreText::tr("“%@” can't be moved to the Trash: its volume has none."),
-                                               { PosixFs::fileName(item) }));
-        }
+        Result<QString> trashed = Trash::moveToTrash(item);
+        if (!trashed)
+            throw SystemError(trashed.error().code(), trashed.error().path(), trashed.error().text());
+        result.append(*trashed);
     }
     return result;
 }
@@ -110,12 +107,13 @@ FileOperations::TrashResult FileOperations::trashIfPossible(const QStringList &i
 {
     TrashResult result;
     for (const QString &item : items) {
-        try {
-            const QString target = Trash::moveToTrash(item);
-            result.trashed.append(ItemPlacement(item, target, FileIdentity::of(target)));
-        } catch (const Trash::Unavailable &) {
+        Result<QString> trashed = Trash::moveToTrash(item);
+        if (trashed)
+            result.trashed.append(ItemPlacement(item, *trashed, FileIdentity::of(*trashed)));
+        else if (Trash::isUnavailable(trashed.error()))
             result.withoutTrash.append(item);
-        }
+        else
+            throw SystemError(trashed.error().code(), trashed.error().path(), trashed.error().text());
     }
     return result;
 }
@@ -302,43 +300,45 @@ QStringList FileOperations::move(const QStringList &sources, const QString &dest
     });
 }
 
-FileOperations::Deletion FileOperations::planDeletion(const QStringList &items, const std::function<bool()> &proceed,
-                                                      const std::function<void(int)> &found)
+Result<FileOperations::Deletion> FileOperations::planDeletion(const QStringList &items, std::stop_token stop,
+                                                              const Deletion::Hooks &hooks)
 {
-    return Deletion::plan(items, proceed, found);
+    return Deletion::plan(items, stop, hooks);
 }
 
-void FileOperations::perform(const Deletion &deletion, const std::function<bool()> &proceed)
+Result<void> FileOperations::perform(const Deletion &deletion, std::stop_token stop, const Deletion::Hooks &hooks)
 {
-    deletion.perform(proceed);
+    return deletion.perform(stop, hooks);
 }
 
 void FileOperations::deleteItems(const QStringList &items)
 {
-    Deletion::plan(items).perform();
+    const Result<Deletion> plan = Deletion::plan(items);
+    const Result<void> done = plan ? plan->perform() : Result<void>(plan.error());
+    if (!done)
+        throw SystemError(done.error().code(), done.error().path(), done.error().text());
 }
 
 void FileOperations::removeOriginal(const Deletion &plan, const QString &source, const QString &target)
 {
-    try {
-        plan.perform();
-    } catch (const SystemError &error) {
-        throw SystemError(error.code(), source,
+    if (const Result<void> removed = plan.perform(); !removed)
+        throw SystemError(removed.error().code(), source,
                           CoreText::format(CoreText::tr("“%@” was copied to “%@”, but the original couldn't be "
                                                           "removed: %@"),
-                                           { PosixFs::fileName(source), target, error.message() }));
-    }
+                                           { PosixFs::fileName(source), target, removed.error().text() }));
 }
 
 void FileOperations::moveByCopying(const QString &source, const QString &target, bool *copied)
 {
     if (copied)
         *copied = false;
-    const Deletion original = Deletion::plan({ source });
+    const Result<Deletion> original = Deletion::plan({ source });
+    if (!original)
+        throw SystemError(original.error().code(), original.error().path(), original.error().text());
     CopyEngine::Options options;
     options.flush = true;
     CopyEngine::copy(source, target, options);
     if (copied)
         *copied = true;
-    removeOriginal(original, source, target);
+    removeOriginal(*original, source, target);
 }

@@ -59,9 +59,10 @@ public:
     // itself or a folder holding it (by identity and by resolved paths).
     static void checkReplaceable(const QString &existing, const QString &source);
 
-    static Deletion planDeletion(const QStringList &items, const std::function<bool()> &proceed = {},
-                                 const std::function<void(int)> &found = {});
-    static void perform(const Deletion &deletion, const std::function<bool()> &proceed = {});
+    static Result<Deletion> planDeletion(const QStringList &items, std::stop_token stop = {},
+                                         const Deletion::Hooks &hooks = {});
+    static Result<void> perform(const Deletion &deletion, std::stop_token stop = {},
+                                const Deletion::Hooks &hooks = {});
     static void deleteItems(const QStringList &items);
 
     // Removes the original of an item moved to another volume by copying, once the copy at `target` is complete.

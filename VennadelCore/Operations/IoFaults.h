@@ -20,6 +20,7 @@ public:
         ChangeOwner, // giving a copy the owner and group of its original
         VerifyRead, // reading a file and its copy to compare them
         Flush, // writing a copied file or folder through to the disk
+        ReadMountTable, // reading the table of mounted file systems (a fault leaves it empty)
     };
     using Injector = std::function<int(Call call, const QByteArray &path)>;
 

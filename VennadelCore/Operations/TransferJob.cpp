@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 
 #include <sys/stat.h>
 
@@ -115,8 +116,38 @@ void TransferJob::cancel()
         const State state = m_current.state;
         if (state == State::Waiting || state == State::Running || state == State::Paused)
             m_current.state = State::Cancelled;
+        else
+            return;
     }
+    m_stop.request_stop();
     m_condition.notify_all();
+}
+
+TransferJob::ConflictQuestion TransferJob::askingThrough(ConflictPoster post)
+{
+    return [post = std::move(post)](const Conflict &conflict, std::stop_token stop) {
+        struct Pending
+        {
+            std::mutex lock;
+            std::condition_variable_any answered;
+            std::optional<ConflictResolution> answer;
+        };
+        const auto pending = std::make_shared<Pending>();
+        post(conflict, [pending](const ConflictResolution &answer) {
+            {
+                std::lock_guard guard(pending->lock);
+                if (pending->answer)
+                    return;
+                pending->answer = answer;
+            }
+            pending->answered.notify_all();
+        });
+        std::unique_lock guard(pending->lock);
+        // Woken by the reply, or by the stop request through the token's own callback.
+        if (!pending->answered.wait(guard, stop, [&] { return pending->answer.has_value(); }))
+            return ConflictResolution::stop();
+        return *pending->answer;
+    };
 }
 
 bool TransferJob::gate()
@@ -124,6 +155,12 @@ bool TransferJob::gate()
     std::unique_lock guard(m_lock);
     m_condition.wait(guard, [this] { return m_current.state != State::Paused; });
     return m_current.state != State::Cancelled;
+}
+
+void TransferJob::waitWhilePaused()
+{
+    std::unique_lock guard(m_lock);
+    m_condition.wait(guard, [this] { return m_current.state != State::Paused; });
 }
 
 bool TransferJob::waitFor(double seconds)
@@ -148,22 +185,11 @@ void TransferJob::setFinished()
         m_current.state = State::Finished;
 }
 
-QString TransferJob::volumeKey(const QString &path)
-{
-    return Volumes::key(path);
-}
-
 QSet<QString> TransferJob::volumes() const
 {
-    QSet<QString> keys;
-    if (!m_archive.isEmpty()) {
-        keys.insert(volumeKey(m_archive));
-    } else {
-        for (const QString &source : m_sources)
-            keys.insert(volumeKey(source));
-    }
-    keys.insert(volumeKey(m_destination));
-    return keys;
+    QStringList paths = m_archive.isEmpty() ? m_sources : QStringList { m_archive };
+    paths.append(m_destination);
+    return Volumes::keys(paths);
 }
 
 std::optional<UndoableOperation> TransferJob::undoableOperation() const
@@ -179,24 +205,56 @@ std::optional<UndoableOperation> TransferJob::undoableOperation() const
     return UndoableOperation::group({ UndoableOperation::trash(now.replaced), placed });
 }
 
-void TransferJob::run(const ConflictHandler &onConflict)
+namespace {
+
+// The Error of a failure that the engine's calls report by throwing.
+Error errorOf(const std::exception &failure)
+{
+    if (const auto *e = dynamic_cast<const FileOperationError *>(&failure)) {
+        switch (e->kind()) {
+        case FileOperationError::Kind::Stopped:
+            return Error::cancelled();
+        case FileOperationError::Kind::IntoItself:
+            return Error(Error::IntoItself, e->name(), e->description());
+        case FileOperationError::Kind::InvalidName:
+            return Error(Error::InvalidName, e->name(), e->description());
+        case FileOperationError::Kind::AlreadyExists:
+            return Error(EEXIST, e->name(), e->description());
+        case FileOperationError::Kind::ReplacesSource:
+            return Error(Error::ReplacesSource, e->name(), e->description());
+        }
+    }
+    if (const auto *e = dynamic_cast<const TransferError *>(&failure))
+        return Error(e->kind() == TransferError::Kind::CopyFailed ? e->code() : int(Error::VerificationFailed),
+                     e->name(), e->errorDescription());
+    if (const auto *e = dynamic_cast<const SystemError *>(&failure))
+        return Error(e->code(), e->path(), e->message());
+    return Error(EIO, QString(), FileOperations::message(failure));
+}
+
+} // namespace
+
+Result<void> TransferJob::run(const ConflictHandler &onConflict)
+{
+    return run([&onConflict](const Conflict &conflict, std::stop_token) { return onConflict(conflict); });
+}
+
+Result<void> TransferJob::run(const ConflictQuestion &onConflict)
 {
     {
         std::lock_guard guard(m_lock);
         if (m_current.state == State::Waiting)
             m_current.state = m_current.isPauseRequested ? State::Paused : State::Running;
         if (m_current.state == State::Cancelled)
-            return;
+            return {};
     }
-    if (m_kind == Kind::Delete) {
-        runDeletion();
-        return;
-    }
+    if (m_kind == Kind::Delete)
+        return runDeletion();
     try {
         measure();
         for (qsizetype i = 0; i < m_sources.size(); ++i) {
             if (!gate())
-                return;
+                return {};
             std::optional<QString> archivePath;
             if (i < m_archivePaths.size())
                 archivePath = m_archivePaths[i];
@@ -205,29 +263,19 @@ void TransferJob::run(const ConflictHandler &onConflict)
             ++m_current.itemsDone;
         }
         setFinished();
-    } catch (const FileOperationError &error) {
-        if (error.kind() == FileOperationError::Kind::Stopped) {
-            std::lock_guard guard(m_lock);
+        return {};
+    } catch (const std::exception &failure) {
+        const Error error = errorOf(failure);
+        std::lock_guard guard(m_lock);
+        if (error.isCancelled()) {
             m_current.state = State::Cancelled;
-            return;
+            return {};
         }
-        if (isCancelled())
-            return;
-        {
-            std::lock_guard guard(m_lock);
-            m_current.state = State::Failed;
-            m_current.failureMessage = error.description();
-        }
-        throw;
-    } catch (const std::exception &error) {
-        if (isCancelled())
-            return;
-        {
-            std::lock_guard guard(m_lock);
-            m_current.state = State::Failed;
-            m_current.failureMessage = FileOperations::message(error);
-        }
-        throw;
+        if (m_current.state == State::Cancelled)
+            return {};
+        m_current.state = State::Failed;
+        m_current.failureMessage = error.text();
+        return error;
     }
 }
 
@@ -291,7 +339,7 @@ void removePlaced(const QString &target, const FileIdentity &placed)
 } // namespace
 
 void TransferJob::transfer(const QString &source, const std::optional<QString> &archivePath,
-                           const ConflictHandler &onConflict)
+                           const ConflictQuestion &onConflict)
 {
     const QString name = PosixFs::fileName(source);
     {
@@ -307,7 +355,10 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
         if (QDir::cleanPath(target) == QDir::cleanPath(source)) {
             target = FileOperations::uniqueURL(name, m_destination);
         } else {
-            const ConflictResolution answer = onConflict({ Conflict::Item::at(target), incoming(source, archivePath) });
+            const ConflictResolution answer =
+                onConflict({ Conflict::Item::at(target), incoming(source, archivePath) }, m_stop.get_token());
+            if (m_stop.stop_requested())
+                throw FileOperationError::stopped();
             switch (answer.kind) {
             case ConflictResolution::Kind::Replace: {
                 // Never the item being placed, nor a folder that holds it (or, for an entry, its archive).
@@ -368,8 +419,14 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
     const bool crossMove = m_kind == Kind::Move;
     // Planned before the copy, so that only what the copy saw is removed from the original.
     std::optional<Deletion> original;
-    if (crossMove)
-        original = Deletion::plan({ source }, {}, {}, deletionRetryDelays);
+    if (crossMove) {
+        Result<Deletion> planned = Deletion::plan({ source }, m_stop.get_token(), {}, deletionRetryDelays);
+        if (!planned && planned.error().isCancelled())
+            return;
+        if (!planned)
+            throw SystemError(planned.error().code(), planned.error().path(), planned.error().text());
+        original = std::move(*planned);
+    }
     if (!copyRetrying(source, target, bytesBefore, crossMove, &placed))
         return;
     if (isCancelled()) {
@@ -484,47 +541,47 @@ bool TransferJob::extract(const QString &path, const QString &target, FileIdenti
     return true;
 }
 
-void TransferJob::runDeletion()
+Result<void> TransferJob::runDeletion()
 {
     {
         std::lock_guard guard(m_lock);
         m_current.phase = Snapshot::Phase::Counting;
     }
-    const Deletion plan = Deletion::plan(
-        m_sources, [this] { return gate(); },
-        [this](int found) {
-            std::lock_guard guard(m_lock);
-            m_current.itemsTotal = std::max(m_current.itemsTotal, found);
-        },
-        deletionRetryDelays);
-    {
+    Deletion::Hooks hooks;
+    hooks.waitWhilePaused = [this] { waitWhilePaused(); };
+    hooks.found = [this](int found) {
         std::lock_guard guard(m_lock);
-        if (m_current.state == State::Cancelled)
-            return;
-        m_current.itemsTotal = plan.count();
-        m_current.phase = Snapshot::Phase::Copying;
-    }
-    std::optional<SystemError> failure;
-    try {
-        plan.perform([this] {
-            if (!gate())
-                return false;
+        m_current.itemsTotal = std::max(m_current.itemsTotal, found);
+    };
+    hooks.removed = [this] {
+        std::lock_guard guard(m_lock);
+        ++m_current.itemsDone;
+    };
+    const Result<Deletion> plan = Deletion::plan(m_sources, m_stop.get_token(), hooks, deletionRetryDelays);
+    std::optional<Error> failure;
+    if (plan) {
+        {
             std::lock_guard guard(m_lock);
-            ++m_current.itemsDone;
-            return true;
-        });
-    } catch (const SystemError &error) {
-        failure = error;
+            if (m_current.state == State::Cancelled)
+                return {};
+            m_current.itemsTotal = plan->count();
+            m_current.phase = Snapshot::Phase::Copying;
+        }
+        if (const Result<void> done = plan->perform(m_stop.get_token(), hooks); !done)
+            failure = done.error();
+    } else {
+        failure = plan.error();
     }
     std::lock_guard guard(m_lock);
     if (m_current.state == State::Cancelled)
-        return;
+        return {};
     if (failure) {
         m_current.state = State::Failed;
-        m_current.failureMessage = failure->message();
-        throw *failure;
+        m_current.failureMessage = failure->text();
+        return *failure;
     }
     m_current.itemsDone = m_current.itemsTotal;
     if (m_current.state == State::Running || m_current.state == State::Paused || m_current.state == State::Waiting)
         m_current.state = State::Finished;
+    return {};
 }

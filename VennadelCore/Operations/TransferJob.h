@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Files/ArchiveEntry.h"
 #include "Operations/Conflict.h"
 #include "Operations/ItemPlacement.h"
@@ -12,9 +13,11 @@
 #include <QUuid>
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 
 // One background file operation: a copy or move of items into a folder, an extraction of archive entries into a
 // folder, or a permanent deletion. The queue runs it on a worker thread with `run`; any thread may read its
@@ -23,6 +26,16 @@
 class TransferJob
 {
 public:
+    // Answers a conflict on the job's thread. It may block until the user has answered, and must return soon
+    // once `stop` is requested (the job was cancelled, or the application quits); its answer then counts as
+    // "stop". `askingThrough` makes one that hands the question to another thread and waits for the reply.
+    using ConflictQuestion = std::function<ConflictResolution(const Conflict &, std::stop_token stop)>;
+    // Hands a question to the thread that asks the user (a window's main thread), with the function to call
+    // with the answer. The reply may come at any time and from any thread, also after the job stopped waiting.
+    using ConflictPoster =
+        std::function<void(const Conflict &, std::function<void(const ConflictResolution &)> reply)>;
+    static ConflictQuestion askingThrough(ConflictPoster post);
+
     enum class Kind { Copy, Move, Extract, Delete };
     enum class State { Waiting, Running, Paused, Finished, Failed, Cancelled };
 
@@ -78,16 +91,21 @@ public:
     Snapshot snapshot() const;
     void pause();
     void resume();
+    // Asks the job to stop: its state becomes Cancelled and its stop token is requested, which also ends a wait
+    // for the answer to a conflict question.
     void cancel();
+    std::stop_token stopToken() const { return m_stop.get_token(); }
 
-    // Runs the whole job once, blocking (never call it on the main thread). Returns when the job finished or was
-    // cancelled (a "stop" answer counts as cancelled); throws the error that ended it otherwise, after the state
-    // has become Failed with its message. `onConflict` is asked whenever a target name is taken.
-    void run(const ConflictHandler &onConflict);
+    // Runs the whole job once, blocking (never call it on the main thread). Succeeds when the job finished or
+    // was cancelled (a "stop" answer counts as cancelled); fails with the error that ended it otherwise, after
+    // the state has become Failed with its text. `onConflict` is asked whenever a target name is taken.
+    Result<void> run(const ConflictQuestion &onConflict);
+    // The same with a handler that answers at once.
+    Result<void> run(const ConflictHandler &onConflict);
 
-    // The keys of the volumes the job reads and writes (mount points), for the queue's ordering.
+    // The keys of the volumes the job reads and writes (mount points, links resolved), for the queue's
+    // ordering; the mount table is read once.
     QSet<QString> volumes() const;
-    static QString volumeKey(const QString &path);
 
     // What undo should reverse after the job: its placements, after the items it replaced come back from the
     // trash (a group of the trash of the replaced items and the copy or move). Nothing for deletions.
@@ -97,17 +115,19 @@ private:
     TransferJob(Kind kind);
 
     bool gate(); // blocks while paused; false once cancelled
+    void waitWhilePaused();
     bool waitFor(double seconds); // false when cancelled during the wait
     bool isCancelled() const;
     void setFinished();
 
     void measure();
-    void transfer(const QString &source, const std::optional<QString> &archivePath, const ConflictHandler &onConflict);
+    void transfer(const QString &source, const std::optional<QString> &archivePath,
+                  const ConflictQuestion &onConflict);
     Conflict::Item incoming(const QString &source, const std::optional<QString> &archivePath) const;
     bool copyRetrying(const QString &source, const QString &target, qint64 bytesBefore, bool flush,
                       FileIdentity *placed);
     bool extract(const QString &path, const QString &target, FileIdentity *placed);
-    void runDeletion();
+    Result<void> runDeletion();
 
     QUuid m_id;
     Kind m_kind;
@@ -120,4 +140,5 @@ private:
     mutable std::mutex m_lock;
     std::condition_variable m_condition;
     Snapshot m_current;
+    std::stop_source m_stop;
 };

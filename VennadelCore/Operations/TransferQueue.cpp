@@ -1,15 +1,13 @@
 #include "Operations/TransferQueue.h"
 
+#include "Base/NativePath.h"
 #include "Config/CoreText.h"
 #include "Config/SizeFormat.h"
 #include "Operations/PosixFs.h"
 
-#include <QCoreApplication>
 #include <QLocale>
-#include <QPointer>
 
 #include <cmath>
-#include <thread>
 
 TransferQueue::TransferQueue(QObject *parent)
     : QObject(parent)
@@ -24,25 +22,103 @@ TransferQueue::TransferQueue(QObject *parent)
 
 TransferQueue::~TransferQueue()
 {
-    // Running jobs are told to stop; their threads end on their own and find the queue gone.
-    for (const Entry &entry : std::as_const(m_entries))
-        entry.job->cancel();
+    shutdown();
 }
 
-void TransferQueue::add(const std::shared_ptr<TransferJob> &job, ConflictHandler onConflict, Completion completion)
+void TransferQueue::shutdown()
 {
+    m_shutDown = true;
+    m_finder.requestStop();
+    m_finder.join();
+    for (const Entry &entry : std::as_const(m_entries))
+        entry.job->cancel();
+    m_threads.clear(); // joins: each cancelled job returns soon and cleans up after itself
+    m_entries.clear();
+    m_running.clear();
+    m_throughput.clear();
+    m_whenEmpty = nullptr;
+    m_refreshTimer.stop();
+}
+
+void TransferQueue::add(const std::shared_ptr<TransferJob> &job, const ConflictHandler &onConflict,
+                        Completion completion)
+{
+    add(
+        job, [onConflict](const Conflict &conflict, std::stop_token) { return onConflict(conflict); },
+        std::move(completion));
+}
+
+void TransferQueue::add(const std::shared_ptr<TransferJob> &job, TransferJob::ConflictQuestion onConflict,
+                        Completion completion)
+{
+    if (m_shutDown) {
+        job->cancel();
+        return;
+    }
     job->verifies =
         verifiesCopies && (job->kind() == TransferJob::Kind::Copy || job->kind() == TransferJob::Kind::Move);
-    m_entries.append({ job, job->volumes(), std::move(onConflict), std::move(completion) });
+    m_entries.append({ job, {}, false, std::move(onConflict), std::move(completion) });
+    {
+        std::lock_guard guard(m_findLock);
+        m_toFind.push_back(job);
+    }
+    m_findWork.notify_one();
+    if (!m_finderStarted) {
+        m_finderStarted = true;
+        m_finder.start([this](std::stop_token stop) { findVolumes(stop); });
+    }
+    changed();
+}
+
+void TransferQueue::findVolumes(std::stop_token stop)
+{
+    for (;;) {
+        std::shared_ptr<TransferJob> job;
+        {
+            std::unique_lock guard(m_findLock);
+            if (!m_findWork.wait(guard, stop, [this] { return !m_toFind.empty(); }))
+                return;
+            job = std::move(m_toFind.front());
+            m_toFind.pop_front();
+        }
+        const QSet<QString> volumes = job->volumes();
+        QMetaObject::invokeMethod(
+            this, [this, job, volumes] { foundVolumes(job, volumes); }, Qt::QueuedConnection);
+    }
+}
+
+void TransferQueue::foundVolumes(const std::shared_ptr<TransferJob> &job, const QSet<QString> &volumes)
+{
+    if (m_shutDown)
+        return;
+    for (Entry &entry : m_entries) {
+        if (entry.job == job && !entry.volumesKnown) {
+            entry.volumes = volumes;
+            entry.volumesKnown = true;
+        }
+    }
     startPass();
     changed();
 }
 
+bool TransferQueue::knowsAllVolumes() const
+{
+    for (const Entry &entry : m_entries) {
+        if (!entry.volumesKnown)
+            return false;
+    }
+    return true;
+}
+
 void TransferQueue::startPass()
 {
+    if (m_shutDown)
+        return;
     QSet<QString> ahead;
     const QList<Entry> entries = m_entries;
     for (const Entry &entry : entries) {
+        if (!entry.volumesKnown)
+            return; // may share a volume with anything behind it
         if (!m_running.contains(entry.job->id()) && !ahead.intersects(entry.volumes))
             start(entry);
         ahead.unite(entry.volumes);
@@ -53,26 +129,24 @@ void TransferQueue::start(const Entry &entry)
 {
     m_running.insert(entry.job->id());
     m_throughput.insert(entry.job->id(), Throughput());
-    QPointer<TransferQueue> queue(this);
-    std::thread([queue, job = entry.job, onConflict = entry.onConflict] {
-        std::exception_ptr error;
-        try {
-            job->run(onConflict);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [queue, job, error] {
-                if (queue)
-                    queue->ended(job, error);
-            },
-            Qt::QueuedConnection);
-    }).detach();
+    // The thread only runs the job and posts its end; a post that finds the queue gone is dropped with it.
+    m_threads.emplace_back(entry.job->id(), std::jthread([this, job = entry.job, onConflict = entry.onConflict] {
+                               const Result<void> outcome = job->run(onConflict);
+                               QMetaObject::invokeMethod(
+                                   this, [this, job, outcome] { ended(job, outcome); }, Qt::QueuedConnection);
+                           }));
 }
 
-void TransferQueue::ended(const std::shared_ptr<TransferJob> &job, std::exception_ptr error)
+void TransferQueue::ended(const std::shared_ptr<TransferJob> &job, const Result<void> &outcome)
 {
+    if (m_shutDown)
+        return;
+    for (auto it = m_threads.begin(); it != m_threads.end(); ++it) {
+        if (it->first == job->id()) {
+            m_threads.erase(it); // joins a thread that has posted its last act
+            break;
+        }
+    }
     m_running.remove(job->id());
     m_throughput.remove(job->id());
     Completion completion;
@@ -84,7 +158,7 @@ void TransferQueue::ended(const std::shared_ptr<TransferJob> &job, std::exceptio
         }
     }
     if (completion)
-        completion(job, error);
+        completion(job, outcome);
     startPass();
     changed();
 }
@@ -129,7 +203,7 @@ void TransferQueue::cancel(const std::shared_ptr<TransferJob> &job)
                 const Completion completion = m_entries[i].completion;
                 m_entries.removeAt(i);
                 if (completion)
-                    completion(job, nullptr);
+                    completion(job, Result<void>());
                 break;
             }
         }
@@ -206,12 +280,12 @@ std::optional<QString> TransferQueue::pace(const std::shared_ptr<TransferJob> &j
 
 QString TransferQueue::title(const TransferJob &job)
 {
-    QString destination = PosixFs::fileName(job.destination());
+    QString destination = NativePath::displayText(PosixFs::fileName(job.destination()));
     if (destination.isEmpty())
         destination = QStringLiteral("/");
     const QStringList sources = job.sources();
     const QString object = sources.size() == 1
-        ? CoreText::format(CoreText::tr("“%@”"), { PosixFs::fileName(sources.first()) })
+        ? CoreText::format(CoreText::tr("“%@”"), { NativePath::displayText(PosixFs::fileName(sources.first())) })
         : CoreText::format(CoreText::tr("%lld items"), { qlonglong(sources.size()) });
     switch (job.kind()) {
     case TransferJob::Kind::Copy:
@@ -257,11 +331,14 @@ QString TransferQueue::statusText(const TransferJob::Snapshot &snapshot, Transfe
             return CoreText::format(CoreText::tr("The network went away, trying again (%lld)…"),
                                     { qlonglong(snapshot.retry) });
         case Phase::Verifying:
-            return CoreText::format(CoreText::tr("Checking the copy of %@"), { snapshot.currentName });
+            return CoreText::format(CoreText::tr("Checking the copy of %@"),
+                                    { NativePath::displayText(snapshot.currentName) });
         case Phase::Counting:
             return progress;
         case Phase::Copying:
-            return snapshot.currentName.isEmpty() ? progress : progress + QStringLiteral(" · ") + snapshot.currentName;
+            return snapshot.currentName.isEmpty()
+                ? progress
+                : progress + QStringLiteral(" · ") + NativePath::displayText(snapshot.currentName);
         }
         return progress;
     case State::Paused:

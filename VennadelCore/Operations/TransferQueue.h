@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/WorkerGroup.h"
 #include "Operations/Throughput.h"
 #include "Operations/TransferJob.h"
 
@@ -9,34 +10,50 @@
 #include <QTimer>
 #include <QUuid>
 
-#include <exception>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
 
 // A window's queue of transfer jobs. Jobs run in the order of addition per volume (told apart by mount) and in
 // parallel across volumes: an entry starts only when its volumes are disjoint from those of every entry ahead of
-// it, running or waiting. Each job runs on a thread of its own; the queue itself lives on the main thread, and
-// completions are called there.
+// it, running or waiting. A job's volumes are found off the main thread (finding them stats its paths, which can
+// block on a server that went away); until they are known, the job and every entry behind it wait. Each job runs
+// on a thread that the queue owns; the queue itself lives on the main
+// thread, and completions are called there. No job outlives the queue: `shutdown` (and the destructor) cancels
+// every job, which also ends a wait for the answer to a conflict question, and waits until all have ended.
 class TransferQueue : public QObject
 {
     Q_OBJECT
 
 public:
-    using Completion = std::function<void(const std::shared_ptr<TransferJob> &job, std::exception_ptr error)>;
+    // Called once when the entry leaves the queue, with what the job's run gave (success for a cancelled job).
+    using Completion = std::function<void(const std::shared_ptr<TransferJob> &job, const Result<void> &outcome)>;
 
     explicit TransferQueue(QObject *parent = nullptr);
     ~TransferQueue() override;
 
-    void add(const std::shared_ptr<TransferJob> &job, ConflictHandler onConflict, Completion completion);
+    void add(const std::shared_ptr<TransferJob> &job, TransferJob::ConflictQuestion onConflict,
+             Completion completion);
+    void add(const std::shared_ptr<TransferJob> &job, const ConflictHandler &onConflict, Completion completion);
     void cancel(const std::shared_ptr<TransferJob> &job);
     void togglePause(const std::shared_ptr<TransferJob> &job);
     void cancelAll(std::function<void()> then);
+    // For the application's quit: cancels every job and returns when all their threads have ended (a cancelled
+    // copy has removed its temporary by then). No completion is called and nothing starts afterwards.
+    void shutdown();
 
     // Started jobs first, then waiting ones, each in queue order.
     QList<std::shared_ptr<TransferJob>> jobs() const;
     bool isEmpty() const { return m_entries.isEmpty(); }
     bool isRunning(const std::shared_ptr<TransferJob> &job) const { return m_running.contains(job->id()); }
+    // Whether the volumes of every entry are known, so that the order of the queue is settled.
+    bool knowsAllVolumes() const;
     bool hasRefreshTimer() const { return m_refreshTimer.isActive(); }
 
     // "12 MB/s · 01:05 left" for a running job with a rate, else nothing.
@@ -56,13 +73,16 @@ private:
     {
         std::shared_ptr<TransferJob> job;
         QSet<QString> volumes;
-        ConflictHandler onConflict;
+        bool volumesKnown = false;
+        TransferJob::ConflictQuestion onConflict;
         Completion completion;
     };
 
+    void findVolumes(std::stop_token stop);
+    void foundVolumes(const std::shared_ptr<TransferJob> &job, const QSet<QString> &volumes);
     void startPass();
     void start(const Entry &entry);
-    void ended(const std::shared_ptr<TransferJob> &job, std::exception_ptr error);
+    void ended(const std::shared_ptr<TransferJob> &job, const Result<void> &outcome);
     void changed();
 
     QList<Entry> m_entries;
@@ -70,4 +90,12 @@ private:
     QTimer m_refreshTimer;
     std::function<void()> m_whenEmpty;
     QHash<QUuid, Throughput> m_throughput;
+    std::vector<std::pair<QUuid, std::jthread>> m_threads; // one per started job, joined when it has ended
+    bool m_shutDown = false;
+    bool m_finderStarted = false;
+    // Jobs whose volumes the finder thread is to find, in the order of addition.
+    std::mutex m_findLock;
+    std::condition_variable_any m_findWork;
+    std::deque<std::shared_ptr<TransferJob>> m_toFind;
+    WorkerGroup m_finder;
 };

@@ -1,16 +1,19 @@
 #include "Operations/Trash.h"
 
-#include "Operations/FileOperationError.h"
+#include "Base/FileDescriptor.h"
+#include "Base/NativePath.h"
+#include "Config/CoreText.h"
 #include "Operations/PosixFs.h"
-#include "Operations/SystemError.h"
 #include "Operations/Volumes.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QUrl>
+#include <QSet>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,12 +21,21 @@
 
 namespace {
 
+const QByteArray infoSuffix = ".trashinfo";
+// The longest name an item in the trash may have: its info file's name adds the suffix.
+constexpr qsizetype longestTrashedName = NAME_MAX - 10;
+
+QString environmentPath(const char *name)
+{
+    return NativePath::decode(qgetenv(name));
+}
+
 QString dataHome()
 {
-    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString xdg = environmentPath("XDG_DATA_HOME");
     if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
         return xdg;
-    return QDir::homePath() + QStringLiteral("/.local/share");
+    return PosixFs::join(environmentPath("HOME"), QStringLiteral(".local/share"));
 }
 
 // Makes a folder of ours with mode 0700 when it is missing; true when it is a real folder owned by us.
@@ -73,19 +85,107 @@ bool topDirectoryTrash(const QString &item, dev_t device, QString *trash, QStrin
     return false;
 }
 
-QString numbered(const QString &name, int n)
+// The first `limit` bytes of `bytes` or fewer, never ending inside a UTF-8 sequence.
+QByteArray cutAtCharacter(const QByteArray &bytes, qsizetype limit)
 {
-    if (n < 2)
-        return name;
-    const qsizetype dot = name.lastIndexOf('.');
-    if (dot <= 0)
-        return name + ' ' + QString::number(n);
-    return name.left(dot) + ' ' + QString::number(n) + name.mid(dot);
+    if (bytes.size() <= limit)
+        return bytes;
+    qsizetype end = limit;
+    while (end > 0 && (uchar(bytes[end]) & 0xC0) == 0x80)
+        --end;
+    return bytes.left(end);
+}
+
+// The name of the n-th try to place `name` in the trash: "name", "name 2.ext", ... shortened to fit.
+QString candidateName(const QString &name, int n)
+{
+    const QByteArray bytes = PosixFs::native(name);
+    const qsizetype dot = bytes.lastIndexOf('.');
+    const QByteArray number = n < 2 ? QByteArray() : ' ' + QByteArray::number(n);
+    if (bytes.size() + number.size() <= longestTrashedName)
+        return dot <= 0 ? PosixFs::fromNative(bytes + number)
+                        : PosixFs::fromNative(bytes.left(dot) + number + bytes.mid(dot));
+    // Too long: shortened and numbered from the first try (it may be the shortening of another name). A short
+    // extension is kept, since it tells what the item is.
+    const bool keepsExtension = dot > 0 && bytes.size() - dot <= 16;
+    const QByteArray extension = keepsExtension ? bytes.mid(dot) : QByteArray();
+    const QByteArray base = keepsExtension ? bytes.left(dot) : bytes;
+    const QByteArray mark = ' ' + QByteArray::number(n);
+    return PosixFs::fromNative(cutAtCharacter(base, longestTrashedName - mark.size() - extension.size()) + mark
+                               + extension);
 }
 
 QString trashOf(const QString &trashedPath)
 {
     return PosixFs::parentPath(PosixFs::parentPath(trashedPath));
+}
+
+// The disk space a tree uses, in bytes, as `du -B1` counts it: blocks of every file once, links not followed.
+qint64 diskUsage(int dir, const char *name, QSet<QPair<dev_t, ino_t>> &seen)
+{
+    struct stat st;
+    if (::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return 0;
+    if (st.st_nlink > 1 && !S_ISDIR(st.st_mode)) {
+        const QPair<dev_t, ino_t> key(st.st_dev, st.st_ino);
+        if (seen.contains(key))
+            return 0;
+        seen.insert(key);
+    }
+    qint64 total = qint64(st.st_blocks) * 512;
+    if (!S_ISDIR(st.st_mode))
+        return total;
+    const FileDescriptor fd(PosixFs::openFolder(dir, name));
+    if (!fd)
+        return total;
+    std::vector<QByteArray> names;
+    PosixFs::list(fd.get(), [&](const char *child, unsigned char) { names.emplace_back(child); });
+    for (const QByteArray &child : names)
+        total += diskUsage(fd.get(), child.constData(), seen);
+    return total;
+}
+
+// The trash's cache of the sizes of its folders (the "directorysizes" file of the Trash specification 1.0): one
+// line "size mtime name" per trashed folder, the size in bytes, the mtime that of the folder's info file in
+// seconds, the name percent-encoded. Each change drops the lines of folders that are gone and is written whole
+// under a temporary name that then replaces the file, so readers never see half of it.
+void updateFolderSizes(const QString &trash, const QByteArray &removedName, const QByteArray &addedLine)
+{
+    const QByteArray path = PosixFs::native(trash + QStringLiteral("/directorysizes"));
+    const QByteArray files = PosixFs::native(trash + QStringLiteral("/files/"));
+    QByteArray contents;
+    if (const FileDescriptor in(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)); in) {
+        struct stat st;
+        if (::fstat(in.get(), &st) == 0 && S_ISREG(st.st_mode)) {
+            char buffer[65536];
+            ssize_t n;
+            while ((n = ::read(in.get(), buffer, sizeof buffer)) > 0)
+                contents.append(buffer, n);
+        }
+    }
+    QByteArray kept;
+    for (const QByteArray &line : contents.split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() != 3)
+            continue;
+        const QByteArray name = QByteArray::fromPercentEncoding(fields[2]);
+        struct stat st;
+        if (name == removedName || name.isEmpty() || name.contains('/')
+            || ::lstat((files + name).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            continue;
+        kept += line + '\n';
+    }
+    kept += addedLine;
+    if (kept == contents)
+        return;
+    QByteArray temporary = path + ".XXXXXX";
+    const FileDescriptor out(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!out)
+        return;
+    const bool written = ::write(out.get(), kept.constData(), size_t(kept.size())) == kept.size()
+        && ::fchmod(out.get(), 0600) == 0 && ::fsync(out.get()) == 0;
+    if (!written || ::rename(temporary.constData(), path.constData()) != 0)
+        ::unlink(temporary.constData());
 }
 
 } // namespace
@@ -95,60 +195,87 @@ QString Trash::homeTrash()
     return dataHome() + QStringLiteral("/Trash");
 }
 
-QString Trash::moveToTrash(const QString &path)
+Result<void> Trash::makeParentFolders(const QString &path)
+{
+    const QByteArray native = PosixFs::native(QDir::cleanPath(path));
+    for (qsizetype slash = native.indexOf('/', 1); slash > 0; slash = native.indexOf('/', slash + 1)) {
+        const QByteArray folder = native.left(slash);
+        if (::mkdir(folder.constData(), 0777) == 0 || errno == EEXIST)
+            continue;
+        return Error::fromErrno(PosixFs::fromNative(folder));
+    }
+    return {};
+}
+
+Result<QString> Trash::moveToTrash(const QString &path)
 {
     const QString item = QDir::cleanPath(path);
+    const QString name = PosixFs::fileName(item);
+    const Error unavailable(EOPNOTSUPP, item,
+                            CoreText::format(CoreText::tr("“%@” can't be moved to the Trash: its volume has none."),
+                                             { NativePath::displayText(name) }));
     struct stat st;
     if (::lstat(PosixFs::native(item).constData(), &st) != 0)
-        throw SystemError(errno, item);
+        return Error::fromErrno(item);
 
     QString trash;
     QString topdir; // empty for the home trash, whose paths are absolute
     const QString home = homeTrash();
-    QDir().mkpath(dataHome());
+    (void)makeParentFolders(home);
     if (prepare(home) && deviceOf(home) == st.st_dev) {
         trash = home;
     } else if (!topDirectoryTrash(item, st.st_dev, &trash, &topdir)) {
-        throw Unavailable(item);
+        return unavailable;
     }
     if (item == trash || item.startsWith(trash + '/'))
-        throw SystemError(EINVAL, item);
+        return Error::system(EINVAL, item);
 
     QString recorded = item;
     if (!topdir.isEmpty() && topdir != QLatin1String("/") && item.startsWith(topdir + '/'))
         recorded = item.mid(topdir.size() + 1);
     else if (topdir == QLatin1String("/"))
         recorded = item.mid(1);
-    const QByteArray content = "[Trash Info]\nPath=" + QUrl::toPercentEncoding(recorded, "/") + "\nDeletionDate="
+    const QByteArray content = "[Trash Info]\nPath=" + PosixFs::native(recorded).toPercentEncoding("/")
+        + "\nDeletionDate="
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")).toLatin1() + '\n';
 
-    const QString name = PosixFs::fileName(item);
     for (int n = 1;; ++n) {
-        const QString candidate = numbered(name, n);
-        const QString info = trash + QStringLiteral("/info/") + candidate + QStringLiteral(".trashinfo");
+        const QString candidate = candidateName(name, n);
+        const QByteArray info = PosixFs::native(trash + QStringLiteral("/info/") + candidate) + infoSuffix;
         const QString target = trash + QStringLiteral("/files/") + candidate;
-        const int fd = ::open(PosixFs::native(info).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0) {
+        FileDescriptor fd(::open(info.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (!fd) {
             if (errno == EEXIST)
                 continue;
-            throw SystemError(errno, item);
+            return Error::fromErrno(item);
         }
-        const bool written = ::write(fd, content.constData(), size_t(content.size())) == content.size();
+        const bool written = ::write(fd.get(), content.constData(), size_t(content.size())) == content.size();
         const int writeError = errno;
-        ::close(fd);
+        struct stat infoStat;
+        const bool stated = ::fstat(fd.get(), &infoStat) == 0;
+        fd.reset();
         if (!written) {
-            ::unlink(PosixFs::native(info).constData());
-            throw SystemError(writeError, item);
+            ::unlink(info.constData());
+            return Error::system(writeError, item);
         }
-        if (PosixFs::renameNoReplace(item, target))
+        if (PosixFs::renameNoReplace(item, target)) {
+            if (S_ISDIR(st.st_mode) && stated) {
+                QSet<QPair<dev_t, ino_t>> seen;
+                const qint64 size = diskUsage(AT_FDCWD, PosixFs::native(target).constData(), seen);
+                const QByteArray encoded = PosixFs::native(candidate);
+                updateFolderSizes(trash, encoded,
+                                  QByteArray::number(size) + ' ' + QByteArray::number(qint64(infoStat.st_mtim.tv_sec))
+                                      + ' ' + encoded.toPercentEncoding() + '\n');
+            }
             return target;
+        }
         const int error = errno;
-        ::unlink(PosixFs::native(info).constData());
+        ::unlink(info.constData());
         if (error == EEXIST)
             continue; // a stray item without info file holds the name
         if (error == EXDEV)
-            throw Unavailable(item);
-        throw SystemError(error, item);
+            return unavailable;
+        return Error::system(error, item);
     }
 }
 
@@ -160,13 +287,19 @@ QString Trash::infoFile(const QString &trashedPath)
 
 QString Trash::originalPath(const QString &trashedPath)
 {
-    QFile file(infoFile(trashedPath));
-    if (!file.open(QIODevice::ReadOnly))
+    const FileDescriptor fd(
+        ::open(PosixFs::native(infoFile(trashedPath)).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd)
         return {};
-    for (const QByteArray &line : file.readAll().split('\n')) {
+    QByteArray contents;
+    char buffer[8192];
+    ssize_t n;
+    while (contents.size() < (1 << 20) && (n = ::read(fd.get(), buffer, sizeof buffer)) > 0)
+        contents.append(buffer, n);
+    for (const QByteArray &line : contents.split('\n')) {
         if (!line.startsWith("Path="))
             continue;
-        const QString recorded = QFile::decodeName(QByteArray::fromPercentEncoding(line.mid(5).trimmed()));
+        const QString recorded = PosixFs::fromNative(QByteArray::fromPercentEncoding(line.mid(5).trimmed()));
         if (QDir::isAbsolutePath(recorded))
             return recorded;
         // A top-directory trash records paths relative to its top directory.
@@ -179,15 +312,19 @@ QString Trash::originalPath(const QString &trashedPath)
     return {};
 }
 
-QString Trash::restore(const QString &trashedPath, const QString &to)
+Result<QString> Trash::restore(const QString &trashedPath, const QString &to)
 {
     const QString target = to.isEmpty() ? originalPath(trashedPath) : to;
     if (target.isEmpty())
-        throw SystemError(ENOENT, infoFile(trashedPath));
+        return Error::system(ENOENT, infoFile(trashedPath));
+    if (const Result<void> made = makeParentFolders(target); !made)
+        return made.error();
     if (!PosixFs::renameNoReplace(trashedPath, target)) {
         if (errno == EEXIST)
-            throw FileOperationError::alreadyExists(PosixFs::fileName(target));
-        throw SystemError(errno, trashedPath);
+            return Error(EEXIST, target,
+                         CoreText::format(CoreText::tr("An item named “%@” already exists."),
+                                          { NativePath::displayText(PosixFs::fileName(target)) }));
+        return Error::fromErrno(trashedPath);
     }
     forget(trashedPath);
     return target;
@@ -196,4 +333,5 @@ QString Trash::restore(const QString &trashedPath, const QString &to)
 void Trash::forget(const QString &trashedPath)
 {
     ::unlink(PosixFs::native(infoFile(trashedPath)).constData());
+    updateFolderSizes(trashOf(trashedPath), PosixFs::native(PosixFs::fileName(trashedPath)), {});
 }

@@ -143,6 +143,9 @@ QList<ItemFailure> UndoableOperation::undo() const
                 failures.append({ placement.target, changed(placement.target) });
                 continue;
             }
+            // Out of the trash, an item goes back into its folder, made again when it is gone.
+            if (m_kind == Kind::Trash)
+                (void)Trash::makeParentFolders(placement.source);
             reversed.append(ItemPlacement(placement.target, placement.source));
         }
         const FileRelocation::Result result = FileRelocation::relocate(reversed);

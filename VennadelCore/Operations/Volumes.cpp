@@ -1,12 +1,19 @@
 #include "Operations/Volumes.h"
 
+#include "Base/FileDescriptor.h"
+#include "Base/NativePath.h"
+#include "Operations/IoFaults.h"
 #include "Operations/PosixFs.h"
 
 #include <QDir>
-#include <QFile>
 
+#include <climits>
+#include <cstdlib>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,7 +34,7 @@ QString unescape(const QByteArray &field)
         }
         out.append(field[i]);
     }
-    return QFile::decodeName(out);
+    return NativePath::decode(out);
 }
 
 bool isUnder(const QString &path, const QString &mountPoint)
@@ -35,6 +42,19 @@ bool isUnder(const QString &path, const QString &mountPoint)
     if (mountPoint == QLatin1String("/"))
         return true;
     return path == mountPoint || path.startsWith(mountPoint + '/');
+}
+
+QByteArray readAll(const char *path)
+{
+    QByteArray contents;
+    const FileDescriptor fd(::open(path, O_RDONLY | O_CLOEXEC));
+    if (!fd)
+        return contents;
+    char buffer[65536];
+    ssize_t n;
+    while ((n = ::read(fd.get(), buffer, sizeof buffer)) > 0)
+        contents.append(buffer, n);
+    return contents;
 }
 
 } // namespace
@@ -51,10 +71,10 @@ bool Volumes::isNetworkType(const QString &type)
 QList<Volumes::Mount> Volumes::mounts()
 {
     QList<Mount> result;
-    QFile file(QStringLiteral("/proc/self/mountinfo"));
-    if (!file.open(QIODevice::ReadOnly))
+    const char *table = "/proc/self/mountinfo";
+    if (IoFaults::check(IoFaults::Call::ReadMountTable, table))
         return result;
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = readAll(table).split('\n');
     for (const QByteArray &line : lines) {
         const QList<QByteArray> fields = line.split(' ');
         // id parent major:minor root mountpoint options [optional...] - type source superoptions
@@ -76,12 +96,17 @@ QList<Volumes::Mount> Volumes::mounts()
 
 Volumes::Mount Volumes::containing(const QString &path)
 {
+    return containing(path, mounts());
+}
+
+Volumes::Mount Volumes::containing(const QString &path, const QList<Mount> &mounts)
+{
     const QString clean = QDir::cleanPath(path);
     Mount best;
     best.mountPoint = QStringLiteral("/");
     qsizetype bestLength = -1;
     // Later lines are mounted on top of earlier ones at the same point, so the last longest match wins.
-    for (const Mount &mount : mounts()) {
+    for (const Mount &mount : mounts) {
         if (isUnder(clean, mount.mountPoint) && mount.mountPoint.size() >= bestLength) {
             best = mount;
             bestLength = mount.mountPoint.size();
@@ -90,13 +115,32 @@ Volumes::Mount Volumes::containing(const QString &path)
     return best;
 }
 
+QString Volumes::resolved(const QString &path)
+{
+    const QString clean = QDir::cleanPath(path);
+    QString existing = clean;
+    QString rest;
+    for (;;) {
+        char buffer[PATH_MAX];
+        if (::realpath(PosixFs::native(existing).constData(), buffer)) {
+            const QString real = PosixFs::fromNative(QByteArray(buffer));
+            return rest.isEmpty() ? real : PosixFs::join(real, rest);
+        }
+        if (existing == QLatin1String("/") || !existing.startsWith('/'))
+            return clean;
+        const QString name = PosixFs::fileName(existing);
+        rest = rest.isEmpty() ? name : name + '/' + rest;
+        existing = PosixFs::parentPath(existing);
+    }
+}
+
 Volumes::Mount Volumes::ofExisting(const QString &path)
 {
     QString probe = QDir::cleanPath(path);
     struct stat st;
     while (::stat(PosixFs::native(probe).constData(), &st) != 0 && probe != QLatin1String("/"))
         probe = PosixFs::parentPath(probe);
-    const QString real = QDir(probe).canonicalPath().isEmpty() ? probe : QDir(probe).canonicalPath();
+    const QString real = resolved(probe);
     Mount best;
     best.mountPoint = QStringLiteral("/");
     qsizetype bestLength = -1;
@@ -119,5 +163,14 @@ Volumes::Mount Volumes::ofExisting(const QString &path)
 
 QString Volumes::key(const QString &path)
 {
-    return containing(path).mountPoint;
+    return containing(resolved(path)).mountPoint;
+}
+
+QSet<QString> Volumes::keys(const QStringList &paths)
+{
+    const QList<Mount> table = mounts();
+    QSet<QString> result;
+    for (const QString &path : paths)
+        result.insert(containing(resolved(path), table).mountPoint);
+    return result;
 }

@@ -37,10 +37,8 @@ int main(int argc, char **argv)
         }
     });
     int status = 0;
-    try {
-        job.run([](const Conflict &) { return ConflictResolution::keepBoth(); });
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "bench_copy: %s\n", qPrintable(FileOperations::message(error)));
+    if (const Result<void> done = job.run([](const Conflict &) { return ConflictResolution::keepBoth(); }); !done) {
+        std::fprintf(stderr, "bench_copy: %s\n", qPrintable(done.error().text()));
         status = 1;
     }
     {

@@ -17,10 +17,8 @@ int main(int argc, char **argv)
         return 2;
     }
     auto job = TransferJob::deleting(items);
-    try {
-        job->run([](const Conflict &) { return ConflictResolution::stop(); });
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "bench_delete: %s\n", qPrintable(FileOperations::message(error)));
+    if (const Result<void> done = job->run([](const Conflict &) { return ConflictResolution::stop(); }); !done) {
+        std::fprintf(stderr, "bench_delete: %s\n", qPrintable(done.error().text()));
         return 1;
     }
     std::printf("%d items\n", job->snapshot().itemsDone);

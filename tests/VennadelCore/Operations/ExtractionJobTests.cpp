@@ -57,10 +57,11 @@ TEST(ExtractionJob, ExtractsImplicitFoldersAndAsksAboutTakenNames)
     auto job = TransferJob::extracting({ "docs", "other.txt" }, archive, listing->entries, tree.path("dst"));
     EXPECT_EQ(job->volumes().size(), 1);
     Conflict asked;
-    job->run([&](const Conflict &conflict) {
-        asked = conflict;
-        return ConflictResolution::keepBoth();
-    });
+    EXPECT_TRUE(job->run([&](const Conflict &conflict) {
+                       asked = conflict;
+                       return ConflictResolution::keepBoth();
+                   })
+                    .ok());
     const TransferJob::Snapshot done = job->snapshot();
     EXPECT_EQ(done.state, State::Finished);
     EXPECT_TRUE(asked.incoming.url.isEmpty());
@@ -89,7 +90,7 @@ TEST(ExtractionJob, CancelInTheMiddleOfAnEntryLeavesNothing)
             job->cancel();
         return 0;
     });
-    EXPECT_NO_THROW(job->run([](const Conflict &) { return ConflictResolution::stop(); }));
+    EXPECT_TRUE(job->run([](const Conflict &) { return ConflictResolution::stop(); }).ok());
     EXPECT_EQ(job->snapshot().state, State::Cancelled);
     EXPECT_TRUE(job->snapshot().placements.isEmpty());
     EXPECT_EQ(namesIn(tree.path("dst")), QStringList());
@@ -104,7 +105,9 @@ TEST(ExtractionJob, AnEntryThatLeftTheArchiveFailsTheJob)
     makeTar(archive, { { "kept.txt", "k" } }); // rewritten after it was listed
     tree.folder("dst");
     auto job = TransferJob::extracting({ "gone.txt" }, archive, entries, tree.path("dst"));
-    EXPECT_THROW(job->run([](const Conflict &) { return ConflictResolution::stop(); }), SystemError);
+    const Result<void> failed = job->run([](const Conflict &) { return ConflictResolution::stop(); });
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(failed.error().code(), Error::NotInArchive);
     EXPECT_EQ(job->snapshot().state, State::Failed);
     EXPECT_EQ(job->snapshot().failureMessage, ArchiveError::notFound("gone.txt").text());
     EXPECT_EQ(namesIn(tree.path("dst")), QStringList());
@@ -119,7 +122,7 @@ TEST(ExtractionJob, TheSnapshotNamesWhatTheArchiveLayerRefused)
     ASSERT_TRUE(listing.ok());
     tree.folder("dst");
     auto job = TransferJob::extracting({ "pkg" }, archive, listing->entries, tree.path("dst"));
-    job->run([](const Conflict &) { return ConflictResolution::stop(); });
+    EXPECT_TRUE(job->run([](const Conflict &) { return ConflictResolution::stop(); }).ok());
     const TransferJob::Snapshot done = job->snapshot();
     EXPECT_EQ(done.state, State::Finished);
     EXPECT_EQ(done.refused, QStringList { "pkg/out" });

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Base/FileDescriptor.h"
+#include "Base/NativePath.h"
 #include "Operations/IoFaults.h"
+#include "Operations/PosixFs.h"
 #include "Support/TempTree.h"
 
 #include <QCoreApplication>
@@ -9,9 +12,12 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
+
+#include <fcntl.h>
 
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -35,20 +41,40 @@ inline struct stat statOf(const QString &path)
     struct stat st
     {
     };
-    ::lstat(QFile::encodeName(path).constData(), &st);
+    ::lstat(NativePath::encode(path).constData(), &st);
     return st;
 }
 
 inline bool exists(const QString &path)
 {
     struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    return ::lstat(NativePath::encode(path).constData(), &st) == 0;
 }
 
-// The names in a folder, hidden ones included.
+// The names in a folder, hidden ones included, in the order of their bytes.
 inline QStringList namesIn(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    QList<QByteArray> names;
+    const FileDescriptor fd(PosixFs::openFolder(AT_FDCWD, NativePath::encode(folder).constData()));
+    if (fd)
+        PosixFs::list(fd.get(), [&](const char *name, unsigned char) { names.append(name); });
+    std::sort(names.begin(), names.end());
+    QStringList result;
+    for (const QByteArray &name : names)
+        result.append(NativePath::decode(name));
+    return result;
+}
+
+// The contents of a file, read by the bytes of its path.
+inline QByteArray contentsOf(const QString &path)
+{
+    QByteArray contents;
+    const FileDescriptor fd(::open(NativePath::encode(path).constData(), O_RDONLY | O_CLOEXEC));
+    char buffer[65536];
+    ssize_t n;
+    while (fd && (n = ::read(fd.get(), buffer, sizeof buffer)) > 0)
+        contents.append(buffer, n);
+    return contents;
 }
 
 // Installs a fault injector for one test and removes it afterwards.
@@ -67,13 +93,16 @@ public:
     explicit TmpfsMount(const QString &path)
         : m_path(path)
     {
-        QDir().mkpath(path);
-        m_mounted = ::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, "size=64m") == 0;
+        const QByteArray native = NativePath::encode(path);
+        for (qsizetype slash = native.indexOf('/', 1); slash != -1; slash = native.indexOf('/', slash + 1))
+            ::mkdir(native.left(slash).constData(), 0755);
+        ::mkdir(native.constData(), 0755);
+        m_mounted = ::mount("tmpfs", NativePath::encode(path).constData(), "tmpfs", 0, "size=64m") == 0;
     }
     ~TmpfsMount()
     {
         if (m_mounted)
-            ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
+            ::umount2(NativePath::encode(m_path).constData(), MNT_DETACH);
     }
     bool mounted() const { return m_mounted; }
     QString path() const { return m_path; }

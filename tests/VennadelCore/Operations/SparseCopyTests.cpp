@@ -176,12 +176,13 @@ TEST(SparseCopy, PauseCancelAndFailureInTheMiddleOfASparseFile)
             return 0;
         });
         std::thread runner([&] {
-            try {
-                job->run(never);
+            const Result<void> done = job->run(never);
+            if (done) {
                 EXPECT_NE(action, Action::Fail);
-            } catch (const TransferError &error) {
+            } else {
                 EXPECT_EQ(action, Action::Fail);
-                EXPECT_EQ(error, TransferError::copyFailed("image", ENOSPC));
+                EXPECT_EQ(done.error().code(), ENOSPC);
+                EXPECT_EQ(done.error().text(), TransferError::copyFailed("image", ENOSPC).errorDescription());
             }
         });
         if (action == Action::Pause) {

@@ -2,6 +2,7 @@
 
 #include "Operations/FileOperationError.h"
 #include "Operations/FileOperations.h"
+#include "Operations/SystemError.h"
 #include "Operations/TransferError.h"
 #include "Operations/TransferJob.h"
 #include "Operations/Trash.h"
@@ -55,7 +56,7 @@ TEST(TransferJob, CopiesTreesWithLinksAndMetadata)
     tree.folder("dst");
 
     auto job = makeJob(TransferJob::Kind::Copy, { tree.path("src/folder") }, tree.path("dst"));
-    job->run(never);
+    EXPECT_TRUE(job->run(never).ok());
     const TransferJob::Snapshot done = job->snapshot();
     EXPECT_EQ(done.state, State::Finished);
     EXPECT_EQ(done.bytesTotal, 300'000);
@@ -103,10 +104,11 @@ TEST(TransferJob, ConflictAnswers)
         tree.file("dst/b.txt", "b");
         auto job = makeJob(TransferJob::Kind::Copy, { tree.path("src/a.txt") }, tree.path("dst"));
         Conflict asked;
-        job->run([&](const Conflict &conflict) {
-            asked = conflict;
-            return c.answer;
-        });
+        EXPECT_TRUE(job->run([&](const Conflict &conflict) {
+                           asked = conflict;
+                           return c.answer;
+                       })
+                        .ok());
         const TransferJob::Snapshot done = job->snapshot();
         EXPECT_EQ(done.state, State::Finished);
         EXPECT_EQ(asked.existing.url, tree.path("dst/a.txt"));
@@ -126,7 +128,7 @@ TEST(TransferJob, ReplacedItemsComeBackOnUndo)
     tree.file("src/a.txt", "new");
     tree.file("dst/a.txt", "old");
     auto job = makeJob(TransferJob::Kind::Copy, { tree.path("src/a.txt") }, tree.path("dst"));
-    job->run([](const Conflict &) { return ConflictResolution::replace(); });
+    EXPECT_TRUE(job->run([](const Conflict &) { return ConflictResolution::replace(); }).ok());
     ASSERT_EQ(job->snapshot().replaced.size(), 1);
     EXPECT_EQ(tree.read("dst/a.txt"), "new");
     const std::optional<UndoableOperation> undo = job->undoableOperation();
@@ -147,12 +149,14 @@ TEST(TransferJob, StopInvalidRenameAndApplyToAll)
     tree.file("dst/3", "old");
     auto stopped = makeJob(TransferJob::Kind::Copy, { tree.path("src/1"), tree.path("src/2"), tree.path("src/3") },
                            tree.path("dst"));
-    EXPECT_NO_THROW(stopped->run([](const Conflict &) { return ConflictResolution::stop(); }));
+    EXPECT_TRUE(stopped->run([](const Conflict &) { return ConflictResolution::stop(); }).ok());
     EXPECT_EQ(stopped->snapshot().state, State::Cancelled);
     EXPECT_EQ(stopped->snapshot().placements.size(), 1);
 
     auto invalid = makeJob(TransferJob::Kind::Copy, { tree.path("src/2") }, tree.path("dst"));
-    EXPECT_THROW(invalid->run([](const Conflict &) { return ConflictResolution::rename("  "); }), FileOperationError);
+    const Result<void> refused = invalid->run([](const Conflict &) { return ConflictResolution::rename("  "); });
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().code(), Error::InvalidName);
     EXPECT_EQ(invalid->snapshot().state, State::Failed);
     EXPECT_EQ(invalid->snapshot().failureMessage, QString::fromUtf8("“  ” is not a valid name."));
 
@@ -160,12 +164,13 @@ TEST(TransferJob, StopInvalidRenameAndApplyToAll)
     std::optional<ConflictResolution> remembered;
     QStringList askedAbout;
     auto all = makeJob(TransferJob::Kind::Copy, { tree.path("src/2"), tree.path("src/3") }, tree.path("dst"));
-    all->run([&](const Conflict &conflict) {
-        askedAbout.append(conflict.incoming.name);
-        if (!remembered)
-            remembered = ConflictResolution::keepBoth();
-        return *remembered;
-    });
+    EXPECT_TRUE(all->run([&](const Conflict &conflict) {
+                       askedAbout.append(conflict.incoming.name);
+                       if (!remembered)
+                           remembered = ConflictResolution::keepBoth();
+                       return *remembered;
+                   })
+                    .ok());
     EXPECT_EQ(askedAbout, QStringList({ "2", "3" }));
     EXPECT_TRUE(exists(tree.path("dst/2 2")));
     EXPECT_TRUE(exists(tree.path("dst/3 2")));
@@ -176,13 +181,15 @@ TEST(TransferJob, RefusesIntoItselfAndNumbersCopiesInTheirOwnFolder)
     TempTree tree;
     tree.folder("x/a/b");
     auto into = makeJob(TransferJob::Kind::Copy, { tree.path("x/a") }, tree.path("x/a/b"));
-    EXPECT_THROW(into->run(never), FileOperationError);
+    const Result<void> refused = into->run(never);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().code(), Error::IntoItself);
     EXPECT_EQ(into->snapshot().failureMessage, QString::fromUtf8("“a” can't be copied or moved into itself."));
     expectOnly(tree.path("x/a/b"), {});
 
     tree.file("x/f.txt", "f");
     auto beside = makeJob(TransferJob::Kind::Copy, { tree.path("x/f.txt") }, tree.path("x"));
-    beside->run(never);
+    EXPECT_TRUE(beside->run(never).ok());
     EXPECT_EQ(tree.read("x/f 2.txt"), "f");
 }
 
@@ -203,12 +210,10 @@ TEST(TransferJob, FullDiskAndUnreadableFilesFailWithoutRetriesAndLeaveNothing)
             return call == c.call && path.endsWith("two") ? (++hits, c.code) : 0;
         });
         auto job = makeJob(TransferJob::Kind::Copy, { tree.path("src/folder") }, tree.path("dst"));
-        try {
-            job->run(never);
-            ADD_FAILURE();
-        } catch (const TransferError &error) {
-            EXPECT_EQ(error, TransferError::copyFailed("folder", c.code));
-        }
+        const Result<void> done = job->run(never);
+        ASSERT_FALSE(done.ok());
+        EXPECT_EQ(done.error().code(), c.code);
+        EXPECT_EQ(done.error().path(), "folder");
         EXPECT_EQ(job->snapshot().state, State::Failed);
         EXPECT_EQ(job->snapshot().failureMessage, TransferError::copyFailed("folder", c.code).errorDescription());
         EXPECT_EQ(hits.load(), 1);
@@ -233,13 +238,15 @@ TEST(TransferJob, NetworkErrorsAreRetried)
         });
         auto job = makeJob(TransferJob::Kind::Copy, { tree.path("src/f") }, tree.path("dst"));
         if (failures == 3) {
-            job->run(never);
+            EXPECT_TRUE(job->run(never).ok());
             EXPECT_EQ(job->snapshot().state, State::Finished);
             EXPECT_EQ(job->snapshot().phase, TransferJob::Snapshot::Phase::Copying);
             EXPECT_EQ(job->snapshot().placements.size(), 1);
             EXPECT_EQ(tree.read("dst/f"), "data");
         } else {
-            EXPECT_THROW(job->run(never), TransferError);
+            const Result<void> done = job->run(never);
+            ASSERT_FALSE(done.ok());
+            EXPECT_EQ(done.error().code(), ETIMEDOUT);
             EXPECT_EQ(job->snapshot().failureMessage, TransferError::copyFailed("f", ETIMEDOUT).errorDescription());
             expectOnly(tree.path("dst"), {});
         }
@@ -258,7 +265,7 @@ TEST(TransferJob, AnItemThatAppearsAtTheTargetIsNeverTouched)
         return 0;
     });
     auto job = makeJob(TransferJob::Kind::Copy, { tree.path("src/f") }, tree.path("dst"));
-    EXPECT_THROW(job->run(never), TransferError);
+    EXPECT_FALSE(job->run(never).ok());
     EXPECT_EQ(tree.read("dst/f"), "someone else's");
     expectOnly(tree.path("dst"), { "f" });
 }
@@ -277,7 +284,7 @@ TEST(TransferJob, PauseAndCancelInTheMiddleOfAFile)
                 cancelling ? job->cancel() : job->pause();
             return 0;
         });
-        std::thread runner([&] { job->run(never); });
+        std::thread runner([&] { EXPECT_TRUE(job->run(never).ok()); });
         if (!cancelling) {
             ASSERT_TRUE(waitUntil([&] { return job->snapshot().state == State::Paused; }));
             const TransferJob::Snapshot paused = job->snapshot();
@@ -309,7 +316,7 @@ TEST(TransferJob, SetuidIsDroppedWhenOwnershipCannotBeKept)
             return call == IoFaults::Call::ChangeOwner && !ownerKept ? EPERM : 0;
         });
         auto job = makeJob(TransferJob::Kind::Copy, { file }, tree.path("dst"));
-        job->run(never);
+        EXPECT_TRUE(job->run(never).ok());
         const mode_t expected = ownerKept && ::geteuid() == 0 ? 06755 : 0755;
         EXPECT_EQ(statOf(tree.path("dst/tool")).st_mode & 07777, expected);
     }
@@ -326,7 +333,9 @@ TEST(TransferJob, VerificationNamesTheDifferingFileAndRemovesTheCopy)
     });
     auto job = makeJob(TransferJob::Kind::Copy, { tree.path("src/folder") }, tree.path("dst"));
     job->verifies = true;
-    EXPECT_THROW(job->run(never), TransferError);
+    const Result<void> done = job->run(never);
+    ASSERT_FALSE(done.ok());
+    EXPECT_EQ(done.error().code(), Error::VerificationFailed);
     EXPECT_EQ(job->snapshot().failureMessage, TransferError::verificationFailed("folder/a/b.txt").errorDescription());
     expectOnly(tree.path("dst"), {});
     EXPECT_EQ(tree.read("src/folder/a/b.txt"), "b");
@@ -340,7 +349,7 @@ TEST(TransferJob, MovesWithinAndAcrossVolumes)
     tree.folder("same");
     auto within = makeJob(TransferJob::Kind::Move, { item }, tree.path("same"));
     within->verifies = true;
-    within->run(never);
+    EXPECT_TRUE(within->run(never).ok());
     EXPECT_EQ(statOf(tree.path("same/a")).st_ino, inode);
 
     TmpfsMount volume(tree.path("other"));
@@ -349,7 +358,7 @@ TEST(TransferJob, MovesWithinAndAcrossVolumes)
     tree.file("src/folder/x/y", "y");
     auto across = makeJob(TransferJob::Kind::Move, { tree.path("src/folder") }, tree.path("other"));
     across->verifies = true;
-    across->run(never);
+    EXPECT_TRUE(across->run(never).ok());
     EXPECT_EQ(across->snapshot().state, State::Finished);
     EXPECT_EQ(tree.read("other/folder/x/y"), "y");
     EXPECT_FALSE(exists(tree.path("src/folder")));
@@ -360,13 +369,13 @@ TEST(TransferJob, MovesWithinAndAcrossVolumes)
         Faults faults(
             [](IoFaults::Call call, const QByteArray &) { return call == IoFaults::Call::CopyData ? ENOSPC : 0; });
         auto full = makeJob(TransferJob::Kind::Move, { tree.path("src/kept") }, tree.path("other"));
-        EXPECT_THROW(full->run(never), TransferError);
+        EXPECT_FALSE(full->run(never).ok());
     }
     EXPECT_EQ(tree.read("src/kept/f"), "f");
     EXPECT_FALSE(exists(tree.path("other/kept")));
     Faults faults([](IoFaults::Call call, const QByteArray &) { return call == IoFaults::Call::Remove ? EACCES : 0; });
     auto stuck = makeJob(TransferJob::Kind::Move, { tree.path("src/kept") }, tree.path("other"));
-    EXPECT_ANY_THROW(stuck->run(never));
+    EXPECT_FALSE(stuck->run(never).ok());
     EXPECT_TRUE(stuck->snapshot().failureMessage.contains(tree.path("other/kept")))
         << stuck->snapshot().failureMessage.toStdString();
     EXPECT_EQ(tree.read("other/kept/f"), "f");
@@ -379,7 +388,7 @@ TEST(TransferJob, DeletionCountsThenRemoves)
     for (int i = 0; i < 50; ++i)
         tree.file(QString("tree/d%1/f%2").arg(i % 5).arg(i), "x");
     auto job = TransferJob::deleting({ tree.path("tree") });
-    job->run(never);
+    EXPECT_TRUE(job->run(never).ok());
     const TransferJob::Snapshot done = job->snapshot();
     EXPECT_EQ(done.state, State::Finished);
     EXPECT_EQ(done.itemsTotal, 56);
@@ -391,7 +400,7 @@ TEST(TransferJob, DeletionCountsThenRemoves)
     tree.file("kept/a", "a");
     auto cancelled = TransferJob::deleting({ tree.path("kept") });
     cancelled->pause();
-    std::thread runner([&] { cancelled->run(never); });
+    std::thread runner([&] { EXPECT_TRUE(cancelled->run(never).ok()); });
     ASSERT_TRUE(waitUntil([&] { return cancelled->snapshot().phase == TransferJob::Snapshot::Phase::Counting; }));
     cancelled->cancel();
     runner.join();
@@ -408,7 +417,7 @@ TEST(TransferJob, StatesAndControls)
     EXPECT_TRUE(job->snapshot().isPauseRequested);
     job->resume();
     EXPECT_FALSE(job->snapshot().isPauseRequested);
-    job->run(never);
+    EXPECT_TRUE(job->run(never).ok());
     EXPECT_EQ(job->snapshot().state, State::Finished);
     EXPECT_DOUBLE_EQ(job->snapshot().fraction(), 1.0);
     job->cancel();
@@ -416,7 +425,7 @@ TEST(TransferJob, StatesAndControls)
 
     auto waiting = makeJob(TransferJob::Kind::Copy, { "/x/a" }, "/y");
     waiting->cancel();
-    EXPECT_NO_THROW(waiting->run(never));
+    EXPECT_TRUE(waiting->run(never).ok());
     EXPECT_EQ(waiting->snapshot().state, State::Cancelled);
     EXPECT_DOUBLE_EQ(waiting->snapshot().fraction(), 0.0);
 
@@ -434,7 +443,9 @@ TEST(TransferJob, AMoveAcrossVolumesRemovesOnlyWhatItCopied)
     using Move = std::function<void(const QString &source, const QString &destination)>;
     const QList<Move> moves = {
         [](const QString &source, const QString &destination) {
-            makeJob(TransferJob::Kind::Move, { source }, destination)->run(never);
+            const Result<void> done = makeJob(TransferJob::Kind::Move, { source }, destination)->run(never);
+            if (!done)
+                throw SystemError(done.error().code(), done.error().path(), done.error().text());
         },
         [](const QString &source, const QString &destination) { FileOperations::move({ source }, destination, {}); },
     };
@@ -483,7 +494,7 @@ TEST(TransferJob, AFolderSwappedForALinkDuringACopyIsNotFollowed)
     });
     auto job = makeJob(TransferJob::Kind::Copy, { tree.path("src/top") }, tree.path("dst"));
     job->copyWorkers = 1;
-    job->run(never); // the changed tree is found on the next try, with the link copied as a link
+    EXPECT_TRUE(job->run(never).ok()); // the changed tree is found on the next try, with the link copied as a link
     EXPECT_TRUE(swapped);
     EXPECT_TRUE(S_ISLNK(statOf(tree.path("dst/top/sub")).st_mode));
     EXPECT_EQ(tree.read("src/moved/deeper/mine"), "mine");
@@ -500,7 +511,7 @@ TEST(TransferJob, AMoveAcrossVolumesKeepsTheOriginalWhenTheCopyCannotBeFlushed)
     for (const QString &name : { QStringLiteral("folder"), QStringLiteral("link") }) {
         Faults faults([](IoFaults::Call call, const QByteArray &) { return call == IoFaults::Call::Flush ? EIO : 0; });
         auto job = makeJob(TransferJob::Kind::Move, { tree.path("src/" + name) }, tree.path("other"));
-        EXPECT_THROW(job->run(never), TransferError) << name.toStdString();
+        EXPECT_FALSE(job->run(never).ok()) << name.toStdString();
         EXPECT_TRUE(job->snapshot().placements.isEmpty());
         expectOnly(tree.path("other"), {});
     }
@@ -519,7 +530,7 @@ TEST(TransferJob, ReplaceOnAVolumeWithoutTrashFailsWithItsOwnMessage)
     tree.file("src/a", "incoming");
     const QString expected = QString::fromUtf8("“a” can't be moved to the Trash: its volume has none.");
     auto job = makeJob(TransferJob::Kind::Copy, { tree.path("src/a") }, tree.path("vol/dst"));
-    EXPECT_ANY_THROW(job->run([](const Conflict &) { return ConflictResolution::replace(); }));
+    EXPECT_FALSE(job->run([](const Conflict &) { return ConflictResolution::replace(); }).ok());
     EXPECT_EQ(job->snapshot().failureMessage, expected);
     try {
         FileOperations::copy({ tree.path("src/a") }, tree.path("vol/dst"),

@@ -1,9 +1,13 @@
 #include "OperationsSupport.h"
 
+#include "Base/NativePath.h"
 #include "Operations/TransferQueue.h"
 #include "Operations/Volumes.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
 
 using namespace OperationsTest;
 using VennadelTest::TempTree;
@@ -24,9 +28,9 @@ struct Ended
 
 TransferQueue::Completion recordInto(Ended &ended)
 {
-    return [&ended](const std::shared_ptr<TransferJob> &, std::exception_ptr error) {
+    return [&ended](const std::shared_ptr<TransferJob> &, const Result<void> &outcome) {
         ++ended.count;
-        ended.hadError = ended.hadError || error;
+        ended.hadError = ended.hadError || !outcome;
     };
 }
 
@@ -84,6 +88,8 @@ TEST_F(TwoVolumes, JobsRunInOrderPerVolumeAndSideBySideAcross)
     queue.add(a, keepBoth, recordInto(endedA));
     queue.add(b, keepBoth, recordInto(endedB));
     queue.add(c, keepBoth, recordInto(endedC));
+    EXPECT_FALSE(queue.isRunning(a)); // not before its volumes are known
+    ASSERT_TRUE(waitUntil([&] { return queue.knowsAllVolumes(); }));
     EXPECT_TRUE(queue.isRunning(a));
     EXPECT_FALSE(queue.isRunning(b));
     EXPECT_FALSE(queue.isRunning(c)); // behind B, although Y is free
@@ -112,6 +118,7 @@ TEST_F(TwoVolumes, JobsRunInOrderPerVolumeAndSideBySideAcross)
     auto beside = copy("y/b", "y/to");
     queue.add(held, keepBoth, recordInto(endedA));
     queue.add(beside, keepBoth, recordInto(endedD));
+    ASSERT_TRUE(waitUntil([&] { return queue.knowsAllVolumes(); }));
     EXPECT_TRUE(queue.isRunning(beside));
     ASSERT_TRUE(waitUntil([&] { return endedD.count == 1; }));
     EXPECT_TRUE(queue.isRunning(held));
@@ -132,7 +139,7 @@ TEST_F(TwoVolumes, CancelAllWaitsForRunningJobs)
     auto b = copy("x/a", "x/to");
     queue.add(a, keepBoth, recordInto(running));
     queue.add(b, keepBoth, recordInto(waiting));
-    ASSERT_TRUE(waitUntil([&] { return a->snapshot().state == State::Paused; }));
+    ASSERT_TRUE(waitUntil([&] { return queue.knowsAllVolumes() && a->snapshot().state == State::Paused; }));
     queue.cancelAll([&] { ++calls; });
     EXPECT_EQ(waiting.count, 1);
     EXPECT_EQ(calls, 1);
@@ -169,6 +176,10 @@ TEST(TransferQueue, TitlesStatusTextsAndPace)
     EXPECT_EQ(TransferQueue::title(two), "Moving 2 items to b");
     EXPECT_EQ(TransferQueue::title(*TransferJob::deleting({ "/data/old" })),
               QString::fromUtf8("Deleting “old” from data"));
+    // Names that are not UTF-8 are shown with their bytes escaped.
+    const TransferJob undecoded(TransferJob::Kind::Copy, { NativePath::decode("/a/caf\xE9") },
+                                NativePath::decode("/b/d\xFF"));
+    EXPECT_EQ(TransferQueue::title(undecoded), QString::fromUtf8("Copying “caf\\xE9” to d\\xFF"));
 
     using Phase = TransferJob::Snapshot::Phase;
     struct Case
@@ -190,6 +201,10 @@ TEST(TransferQueue, TitlesStatusTextsAndPace)
         s.retry = 2;
         return s;
     };
+    auto undecodedName = [](TransferJob::Snapshot s) {
+        s.currentName = NativePath::decode("caf\xE9");
+        return s;
+    };
     const QList<Case> cases = {
         { TransferJob::Kind::Copy, make(State::Waiting, Phase::Copying, 0, 0, 0, 0, true), "Paused, waiting" },
         { TransferJob::Kind::Copy, make(State::Running, Phase::Copying, 0, 0, 0, 0),
@@ -208,10 +223,174 @@ TEST(TransferQueue, TitlesStatusTextsAndPace)
         { TransferJob::Kind::Delete, make(State::Running, Phase::Copying, 0, 0, 3, 9), "3 of 9 items" },
         { TransferJob::Kind::Copy, make(State::Finished, Phase::Copying, 0, 0, 0, 0), "Done" },
         { TransferJob::Kind::Copy, make(State::Cancelled, Phase::Copying, 0, 0, 0, 0), "Cancelled" },
+        { TransferJob::Kind::Copy, undecodedName(make(State::Running, Phase::Copying, 0, 0, 0, 0)),
+          QString::fromUtf8("Preparing… · caf\\xE9") },
     };
     for (const Case &c : cases)
         EXPECT_EQ(TransferQueue::statusText(c.snapshot, c.kind), c.expected);
 
     TransferQueue queue;
     EXPECT_FALSE(queue.pace(std::make_shared<TransferJob>(TransferJob::Kind::Copy, QStringList {}, "/")).has_value());
+}
+
+TEST_F(TwoVolumes, VolumeKeysFollowLinks)
+{
+    tree.symlink("x/to-y", tree.path("y/to"));
+    EXPECT_EQ(Volumes::key(tree.path("x/to-y")), tree.path("y"));
+    EXPECT_EQ(Volumes::key(tree.path("x/to-y/not/there/yet")), tree.path("y"));
+    EXPECT_EQ(Volumes::keys({ tree.path("x/a"), tree.path("x/to-y/b") }),
+              (QSet<QString> { tree.path("x"), tree.path("y") }));
+    EXPECT_EQ(copy("x/a", "x/to-y")->volumes(), (QSet<QString> { tree.path("x"), tree.path("y") }));
+
+    // A job into Y through the link waits behind a job on Y.
+    TransferQueue queue;
+    Ended endedA, endedB;
+    auto a = copy("y/b", "y/to");
+    a->pause();
+    auto b = copy("x/a", "x/to-y");
+    queue.add(a, keepBoth, recordInto(endedA));
+    queue.add(b, keepBoth, recordInto(endedB));
+    ASSERT_TRUE(waitUntil([&] { return queue.knowsAllVolumes(); }));
+    EXPECT_TRUE(queue.isRunning(a));
+    EXPECT_FALSE(queue.isRunning(b));
+    a->resume();
+    ASSERT_TRUE(waitUntil([&] { return endedB.count == 1; }));
+    EXPECT_EQ(tree.read("y/to/a"), "a");
+}
+
+TEST(TransferQueue, AQueueDestroyedInTheMiddleOfACopyLeavesNoTemporary)
+{
+    TempTree tree;
+    tree.file("src/big", randomBytes(8 << 20));
+    tree.file("dst/other", "keep");
+    auto queue = std::make_unique<TransferQueue>();
+    auto job = std::make_shared<TransferJob>(TransferJob::Kind::Copy, QStringList { tree.path("src/big") },
+                                             tree.path("dst"));
+    std::atomic<bool> copying { false };
+    Faults faults([&](IoFaults::Call call, const QByteArray &) {
+        if (call == IoFaults::Call::CopyData && !copying.exchange(true)) {
+            // Holds the copy until the queue has told it to stop, then lingers, as a slow disk would.
+            while (job->snapshot().state != State::Cancelled)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return 0;
+    });
+    Ended ended;
+    queue->add(job, keepBoth, recordInto(ended));
+    ASSERT_TRUE(waitUntil([&] { return copying.load(); }));
+    queue.reset(); // the application quits
+    EXPECT_EQ(job->snapshot().state, State::Cancelled);
+    EXPECT_EQ(namesIn(tree.path("dst")), QStringList { "other" }); // no hidden temporary is left
+    EXPECT_EQ(tree.read("dst/other"), "keep");
+    EXPECT_EQ(tree.read("src/big").size(), 8 << 20);
+    EXPECT_EQ(ended.count, 0);
+}
+
+TEST(TransferQueue, AConflictQuestionEndsWhenTheJobIsCancelledOrTheQueueGoes)
+{
+    for (bool quitting : { false, true }) {
+        TempTree tree;
+        tree.file("src/a", "new");
+        tree.file("dst/a", "old");
+        auto queue = std::make_unique<TransferQueue>();
+        auto job = std::make_shared<TransferJob>(TransferJob::Kind::Copy, QStringList { tree.path("src/a") },
+                                                 tree.path("dst"));
+        // The question goes to a window that never answers.
+        std::atomic<bool> asked { false };
+        std::function<void(const ConflictResolution &)> reply;
+        std::mutex replyLock;
+        const auto post = [&](const Conflict &, std::function<void(const ConflictResolution &)> answer) {
+            std::lock_guard guard(replyLock);
+            reply = std::move(answer);
+            asked = true;
+        };
+        Ended ended;
+        queue->add(job, TransferJob::askingThrough(post), recordInto(ended));
+        ASSERT_TRUE(waitUntil([&] { return asked.load(); }));
+        if (quitting) {
+            queue.reset();
+            EXPECT_EQ(ended.count, 0);
+        } else {
+            queue->cancel(job);
+            ASSERT_TRUE(waitUntil([&] { return ended.count == 1; }));
+            EXPECT_FALSE(ended.hadError);
+        }
+        EXPECT_EQ(job->snapshot().state, State::Cancelled);
+        EXPECT_EQ(tree.read("dst/a"), "old");
+        EXPECT_EQ(namesIn(tree.path("dst")), QStringList { "a" });
+        std::lock_guard guard(replyLock);
+        reply(ConflictResolution::replace()); // an answer that comes too late changes nothing
+        EXPECT_EQ(tree.read("dst/a"), "old");
+    }
+}
+
+TEST(TransferQueue, AnAnswerGivenOnAnotherThreadIsTaken)
+{
+    TempTree tree;
+    tree.file("src/a", "new");
+    tree.file("dst/a", "old");
+    TransferQueue queue;
+    auto job =
+        std::make_shared<TransferJob>(TransferJob::Kind::Copy, QStringList { tree.path("src/a") }, tree.path("dst"));
+    // The window answers on the main thread, as a dialog would.
+    const auto post = [&](const Conflict &, std::function<void(const ConflictResolution &)> answer) {
+        QMetaObject::invokeMethod(
+            &queue, [answer] { answer(ConflictResolution::keepBoth()); }, Qt::QueuedConnection);
+    };
+    Ended ended;
+    queue.add(job, TransferJob::askingThrough(post), recordInto(ended));
+    ASSERT_TRUE(waitUntil([&] { return ended.count == 1; }));
+    EXPECT_FALSE(ended.hadError);
+    EXPECT_EQ(tree.read("dst/a 2"), "new");
+    EXPECT_EQ(tree.read("dst/a"), "old");
+}
+
+TEST(TransferQueue, TheMountTableIsReadOncePerAddedJob)
+{
+    TempTree tree;
+    QStringList items;
+    for (int i = 0; i < 200; ++i)
+        items.append(tree.file(QString("src/f%1").arg(i), "x"));
+    tree.folder("dst");
+    std::atomic<int> reads { 0 };
+    Faults faults([&](IoFaults::Call call, const QByteArray &) {
+        if (call == IoFaults::Call::ReadMountTable)
+            ++reads;
+        return 0;
+    });
+    auto job = std::make_shared<TransferJob>(TransferJob::Kind::Copy, items, tree.path("dst"));
+    EXPECT_EQ(job->volumes().size(), 1);
+    EXPECT_EQ(reads.load(), 1);
+
+    TransferQueue queue;
+    Ended ended;
+    job->pause(); // so that only the queue reads the table meanwhile
+    queue.add(job, keepBoth, recordInto(ended));
+    ASSERT_TRUE(waitUntil([&] { return queue.knowsAllVolumes(); }));
+    EXPECT_EQ(reads.load(), 2);
+    job->resume();
+    ASSERT_TRUE(waitUntil([&] { return ended.count == 1; }));
+    EXPECT_FALSE(ended.hadError);
+}
+
+TEST(TransferQueue, VolumesWhoseMountPointsAreNotUtf8AreToldApart)
+{
+    // Two mount points whose names differ only in a byte that is not UTF-8, and one that really holds U+FFFD.
+    TempTree tree;
+    const QStringList points = { NativePath::decode("v\xE9"), NativePath::decode("v\xE8"),
+                                 NativePath::decode("v\xEF\xBF\xBD") };
+    std::vector<std::unique_ptr<TmpfsMount>> mounts;
+    for (const QString &point : points) {
+        mounts.push_back(std::make_unique<TmpfsMount>(tree.path(point)));
+        if (!mounts.back()->mounted())
+            GTEST_SKIP() << "no tmpfs can be mounted here";
+    }
+    QSet<QString> keys;
+    for (const QString &point : points) {
+        EXPECT_EQ(Volumes::key(tree.path(point + "/item")), tree.path(point));
+        EXPECT_EQ(Volumes::containing(tree.path(point)).fileSystemType, "tmpfs");
+        keys.insert(Volumes::key(tree.path(point)));
+    }
+    EXPECT_EQ(keys.size(), 3);
 }

@@ -73,7 +73,7 @@ TEST(UndoableOperation, RenameAndMoveGoBackOrReport)
     tree.folder("dst");
     auto job = std::make_shared<TransferJob>(
         TransferJob::Kind::Move, QStringList { tree.path("src/one"), tree.path("src/two") }, tree.path("dst"));
-    job->run([](const Conflict &) { return ConflictResolution::stop(); });
+    EXPECT_TRUE(job->run([](const Conflict &) { return ConflictResolution::stop(); }).ok());
     ::unlink(QFile::encodeName(tree.path("dst/one")).constData());
     const QList<ItemFailure> moved = job->undoableOperation()->undo();
     ASSERT_EQ(moved.size(), 1);
@@ -89,7 +89,7 @@ TEST(UndoableOperation, ActsOnlyOnTheItemsItPlaced)
     tree.folder("dst");
     auto job =
         std::make_shared<TransferJob>(TransferJob::Kind::Copy, QStringList { tree.path("src/f") }, tree.path("dst"));
-    job->run([](const Conflict &) { return ConflictResolution::stop(); });
+    EXPECT_TRUE(job->run([](const Conflict &) { return ConflictResolution::stop(); }).ok());
     const UndoableOperation copy = *job->undoableOperation();
     // The copy was replaced by another file of the same name (written aside and renamed over it, so that it cannot
     // get the freed inode of the copy): undo leaves that one alone.
@@ -157,7 +157,7 @@ TEST(UndoableOperation, AMoveAcrossVolumesGoesBack)
     tree.file("home/g", "g");
     auto job = std::make_shared<TransferJob>(
         TransferJob::Kind::Move, QStringList { tree.path("home/folder"), tree.path("home/g") }, tree.path("stick"));
-    job->run([](const Conflict &) { return ConflictResolution::stop(); });
+    EXPECT_TRUE(job->run([](const Conflict &) { return ConflictResolution::stop(); }).ok());
     ASSERT_EQ(tree.read("stick/folder/inner/f"), "f");
     const QList<ItemFailure> failures = job->undoableOperation()->undo();
     EXPECT_TRUE(failures.isEmpty()) << failures.value(0).message.toStdString();
