@@ -351,25 +351,20 @@ VennadelConfig::Reading VennadelConfig::fromJson(const QJsonObject &object)
     return reading;
 }
 
-std::optional<VennadelConfig::Reading> VennadelConfig::read(const QByteArray &bytes, QString *error)
+Result<VennadelConfig::Reading> VennadelConfig::read(const QByteArray &bytes)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        if (error) {
-            // The line of the offset helps with a hand-edited file.
-            const qsizetype offset = std::min<qsizetype>(parseError.offset, bytes.size());
-            const qsizetype line = bytes.left(offset).count('\n') + 1;
-            *error = CoreText::format(CoreText::tr("The file isn't valid JSON (%@, line %lld)."),
-                                      { parseError.errorString(), line });
-        }
-        return std::nullopt;
+        // The line of the offset helps with a hand-edited file.
+        const qsizetype offset = std::min<qsizetype>(parseError.offset, bytes.size());
+        const qsizetype line = bytes.left(offset).count('\n') + 1;
+        return Error(Error::Unreadable, QString(),
+                     CoreText::format(CoreText::tr("The file isn't valid JSON (%@, line %lld)."),
+                                      { parseError.errorString(), line }));
     }
-    if (!document.isObject()) {
-        if (error)
-            *error = CoreText::tr("The file doesn't hold a JSON object.");
-        return std::nullopt;
-    }
+    if (!document.isObject())
+        return Error(Error::Unreadable, QString(), CoreText::tr("The file doesn't hold a JSON object."));
     return fromJson(document.object());
 }
 
@@ -386,16 +381,14 @@ QByteArray VennadelConfig::serialize(const QJsonObject &object)
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
-std::optional<QByteArray> VennadelConfig::changing(const QJsonObject &changes, const BindingChanges &bindings,
-                                                   const QByteArray &bytes, QString *error)
+Result<QByteArray> VennadelConfig::changing(const QJsonObject &changes, const BindingChanges &bindings,
+                                            const QByteArray &bytes)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        if (error)
-            *error = CoreText::tr("The file couldn't be changed because it isn't in the "
-                                                        "correct format.");
-        return std::nullopt;
+        return Error(Error::Unreadable, QString(),
+                     CoreText::tr("The file couldn't be changed because it isn't in the correct format."));
     }
     QJsonObject object = document.object();
     for (auto it = changes.begin(); it != changes.end(); ++it)

@@ -1,6 +1,6 @@
 #include "ConnectionList.h"
 
-#include "Config/Storage.h"
+#include "Config/SupportFiles.h"
 #include "JsonFile.h"
 
 #include <QDebug>
@@ -70,7 +70,7 @@ std::optional<ConnectionList> ConnectionList::fromJson(const QJsonObject &object
 
 QString ConnectionList::defaultPath()
 {
-    return Storage::connectionsPath();
+    return SupportFiles::connectionsPath();
 }
 
 ConnectionList ConnectionList::load(const QString &path, bool *damaged)

@@ -1,12 +1,12 @@
 #include "JsonFile.h"
 
-#include "Config/Storage.h"
+#include "Config/SupportFiles.h"
 
 #include <QFile>
 
 std::optional<QJsonObject> JsonFile::readObject(const QString &path)
 {
-    const auto bytes = Storage::read(path);
+    const auto bytes = SupportFiles::read(path);
     if (!bytes)
         return std::nullopt;
     QJsonParseError parseError;
@@ -31,5 +31,8 @@ bool JsonFile::writeObject(const QString &path, const QJsonObject &object, QJson
             }
         }
     }
-    return Storage::writeAtomically(path, QJsonDocument(object).toJson(format), error);
+    const Result<void> written = SupportFiles::writeAtomically(path, QJsonDocument(object).toJson(format));
+    if (!written && error)
+        *error = written.error().text();
+    return written.ok();
 }

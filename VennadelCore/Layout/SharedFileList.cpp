@@ -1,6 +1,6 @@
 #include "SharedFileList.h"
 
-#include "Config/Storage.h"
+#include "Config/SupportFiles.h"
 #include "Connection.h"
 
 #include <QDir>
@@ -36,7 +36,7 @@ QString SharedFileList::kdePlacesFile()
 
 std::optional<QList<SharedFileList::Item>> SharedFileList::readGtkBookmarks(const QString &file)
 {
-    const auto bytes = Storage::read(file);
+    const auto bytes = SupportFiles::read(file);
     if (!bytes)
         return std::nullopt;
     QList<Item> items;
@@ -61,7 +61,7 @@ std::optional<QList<SharedFileList::Item>> SharedFileList::readGtkBookmarks(cons
 
 std::optional<QList<SharedFileList::Item>> SharedFileList::readKdePlaces(const QString &file)
 {
-    const auto bytes = Storage::read(file);
+    const auto bytes = SupportFiles::read(file);
     if (!bytes)
         return std::nullopt;
     QList<Item> items;

@@ -1,6 +1,6 @@
 #include "SearchHistory.h"
 
-#include "Config/Storage.h"
+#include "Config/SupportFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,8 +59,8 @@ std::optional<SearchHistory> SearchHistory::fromJson(const QByteArray &json)
 
 SearchHistory SearchHistory::load()
 {
-    const QString path = Storage::path(fileName());
-    const auto bytes = Storage::read(path);
+    const QString path = SupportFiles::path(fileName());
+    const auto bytes = SupportFiles::read(path);
     if (!bytes)
         return {};
     if (auto history = fromJson(*bytes))
@@ -73,5 +73,8 @@ SearchHistory SearchHistory::load()
 
 bool SearchHistory::save(QString *error) const
 {
-    return Storage::writeAtomically(Storage::path(fileName()), toJson(), error);
+    const Result<void> written = SupportFiles::writeAtomically(SupportFiles::path(fileName()), toJson());
+    if (!written && error)
+        *error = written.error().text();
+    return written.ok();
 }

@@ -136,12 +136,14 @@ TEST(VennadelConfig, MissingKeysTakeDefaultsAndBrokenFilesAreReported)
     EXPECT_TRUE(reading->missingKeys.contains("gaps"));
     EXPECT_TRUE(reading->problems.isEmpty());
 
-    QString error;
-    EXPECT_FALSE(VennadelConfig::read("{\n  \"theme\": \"nord\",\n}", &error));
-    EXPECT_TRUE(error.contains("line 3")) << error.toStdString();
-    EXPECT_FALSE(VennadelConfig::read("[1, 2]", &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(VennadelConfig::read("", &error));
+    const auto trailingComma = VennadelConfig::read("{\n  \"theme\": \"nord\",\n}");
+    ASSERT_FALSE(trailingComma);
+    EXPECT_TRUE(trailingComma.error().text().contains("line 3")) << trailingComma.error().text().toStdString();
+    const auto array = VennadelConfig::read("[1, 2]");
+    ASSERT_FALSE(array);
+    EXPECT_EQ(array.error().code(), Error::Unreadable);
+    EXPECT_FALSE(array.error().text().isEmpty());
+    EXPECT_FALSE(VennadelConfig::read(""));
 }
 
 TEST(VennadelConfig, EntriesOfListsAreDroppedOneByOne)
@@ -203,10 +205,10 @@ TEST(VennadelConfig, ChangingRewritesOnlyTheGivenKeysAndBindings)
     const auto created = VennadelConfig::changing({}, { { "quit", QStringList { "cmd+w" } } }, "{}");
     ASSERT_TRUE(created);
     EXPECT_EQ(QJsonDocument::fromJson(*created).object()["bindings"].toObject()["quit"], QJsonArray { "cmd+w" });
-    QString error;
-    EXPECT_FALSE(VennadelConfig::changing({ { "theme", "nord" } }, {}, "[1]", &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(VennadelConfig::changing({ { "theme", "nord" } }, {}, "{oops", &error));
+    const auto notAnObject = VennadelConfig::changing({ { "theme", "nord" } }, {}, "[1]");
+    ASSERT_FALSE(notAnObject);
+    EXPECT_FALSE(notAnObject.error().text().isEmpty());
+    EXPECT_FALSE(VennadelConfig::changing({ { "theme", "nord" } }, {}, "{oops"));
 }
 
 TEST(VennadelConfig, BindingsInEffectAndKeyStrokes)
