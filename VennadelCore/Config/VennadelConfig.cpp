@@ -163,19 +163,24 @@ const QList<Setting> &settings()
                       },
                       [](const Config &c) { return QJsonValue(c.folderHistoryLimit); } });
         list.append({ QStringLiteral("gaps"),
-                      [](const QJsonValue &v, Config &c, QStringList &) -> std::optional<QString> {
-                          const QString why = CoreText::tr("it must be an object with the numbers “inner” and “outer”, 0 or more");
+                      [](const QJsonValue &v, Config &c, QStringList &problems) -> std::optional<QString> {
                           if (!v.isObject())
-                              return why;
+                              return CoreText::tr(
+                                  "it must be an object with the numbers “inner” and “outer”, 0 or more");
                           const QJsonObject object = v.toObject();
+                          // Each side is read on its own: a bad one keeps its default and is named.
                           Gaps gaps;
                           for (auto [name, field] :
                                { std::pair { "inner", &Gaps::inner }, std::pair { "outer", &Gaps::outer } }) {
                               const QJsonValue side = object.value(QLatin1String(name));
                               if (side.isUndefined())
                                   continue;
-                              if (!side.isDouble() || side.toDouble() < 0)
-                                  return why;
+                              if (!side.isDouble() || !(side.toDouble() >= 0)) {
+                                  problems.append(dropped(QStringLiteral("gaps.") + QLatin1String(name),
+                                                          CoreText::format(CoreText::tr("it must be a number, %@ or more"),
+                                                                           { QStringLiteral("0") })));
+                                  continue;
+                              }
                               gaps.*field = side.toDouble();
                           }
                           c.gaps = gaps;

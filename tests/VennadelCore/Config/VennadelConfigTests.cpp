@@ -126,6 +126,34 @@ TEST(VennadelConfig, AnySingleBadValueLeavesEveryOtherSettingLoaded)
     }
 }
 
+TEST(VennadelConfig, OneBadSideOfTheGapsKeepsTheOtherAndIsNamed)
+{
+    struct Case
+    {
+        const char *gaps;
+        Gaps expected;
+        const char *namedSide; // nullptr: no problem line
+    };
+    const Case cases[] = {
+        { R"({"inner": 2, "outer": -1})", { 2, 8 }, "gaps.outer" },
+        { R"({"inner": "wide", "outer": 3})", { 4, 3 }, "gaps.inner" },
+        { R"({"outer": 0})", { 4, 0 }, nullptr },
+    };
+    for (const Case &c : cases) {
+        QJsonObject object;
+        object.insert("gaps", json(c.gaps));
+        const auto reading = VennadelConfig::fromJson(object);
+        EXPECT_EQ(reading.config.gaps, c.expected) << c.gaps;
+        if (!c.namedSide) {
+            EXPECT_TRUE(reading.problems.isEmpty()) << c.gaps;
+            continue;
+        }
+        ASSERT_EQ(reading.problems.size(), 1) << c.gaps;
+        EXPECT_TRUE(reading.problems.first().contains(QString::fromUtf8(c.namedSide)))
+            << reading.problems.first().toStdString();
+    }
+}
+
 TEST(VennadelConfig, MissingKeysTakeDefaultsAndBrokenFilesAreReported)
 {
     const auto reading = VennadelConfig::read(R"({"theme": "dracula", "myOwnKey": 1, "gaps": null})");
