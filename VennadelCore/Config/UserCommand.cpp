@@ -1,5 +1,6 @@
 #include "UserCommand.h"
 
+#include "Base/EnumNames.h"
 #include "CoreText.h"
 
 #include <QJsonObject>
@@ -643,18 +644,23 @@ bool UserCommand::canBeTyped(const QString &line)
     return std::none_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
 }
 
+namespace {
+
+constexpr EnumName<UserCommand::Place> placeNames[] = {
+    { UserCommand::Place::Terminal, "terminal" },
+    { UserCommand::Place::Background, "background" },
+};
+
+} // namespace
+
 QString UserCommand::rawValue(Place place)
 {
-    return place == Place::Terminal ? QStringLiteral("terminal") : QStringLiteral("background");
+    return enumName<Place>(placeNames, place);
 }
 
 std::optional<UserCommand::Place> UserCommand::placeFromRawValue(const QString &text)
 {
-    if (text == QLatin1String("terminal"))
-        return Place::Terminal;
-    if (text == QLatin1String("background"))
-        return Place::Background;
-    return std::nullopt;
+    return enumFromName<Place>(placeNames, text);
 }
 
 QJsonValue UserCommand::toJson() const
