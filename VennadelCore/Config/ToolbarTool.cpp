@@ -34,13 +34,9 @@ QJsonValue ToolbarTool::toJson() const
     return object;
 }
 
-std::optional<ToolbarTool> ToolbarTool::fromJson(const QJsonValue &value, QString *problem)
+Result<ToolbarTool> ToolbarTool::fromJson(const QJsonValue &value)
 {
-    const auto fail = [&](const QString &why) -> std::optional<ToolbarTool> {
-        if (problem)
-            *problem = why;
-        return std::nullopt;
-    };
+    const auto fail = [](const QString &why) -> Result<ToolbarTool> { return Error(Error::Unreadable, QString(), why); };
     if (!value.isObject())
         return fail(CoreText::tr("a toolbar tool must be an object"));
     const QJsonObject object = value.toObject();

@@ -673,13 +673,9 @@ QJsonValue UserCommand::toJson() const
     return object;
 }
 
-std::optional<UserCommand> UserCommand::fromJson(const QJsonValue &value, QString *problem)
+Result<UserCommand> UserCommand::fromJson(const QJsonValue &value)
 {
-    const auto fail = [&](const QString &why) -> std::optional<UserCommand> {
-        if (problem)
-            *problem = why;
-        return std::nullopt;
-    };
+    const auto fail = [](const QString &why) -> Result<UserCommand> { return Error(Error::Unreadable, QString(), why); };
     if (!value.isObject())
         return fail(CoreText::tr("a user command must be an object"));
     const QJsonObject object = value.toObject();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Result.h"
+
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>
@@ -54,9 +56,9 @@ public:
     static std::optional<Place> placeFromRawValue(const QString &text);
 
     QJsonValue toJson() const;
-    // Nothing, with `problem` set to why, when `value` is not a user command ("name" and "command" must be
+    // An Error::Unreadable whose text says why when `value` is not a user command ("name" and "command" must be
     // texts, "key" a text when given, "runsIn" one of the places when given).
-    static std::optional<UserCommand> fromJson(const QJsonValue &value, QString *problem = nullptr);
+    static Result<UserCommand> fromJson(const QJsonValue &value);
 
     friend bool operator==(const UserCommand &, const UserCommand &) = default;
 };

@@ -277,11 +277,10 @@ const QList<Setting> &settings()
                               QList<Record> entries;
                               const QJsonArray array = v.toArray();
                               for (qsizetype i = 0; i < array.size(); ++i) {
-                                  QString why;
-                                  if (const auto entry = Record::fromJson(array.at(i), &why))
+                                  if (const Result<Record> entry = Record::fromJson(array.at(i)))
                                       entries.append(*entry);
                                   else
-                                      problems.append(droppedLine(i + 1, why));
+                                      problems.append(droppedLine(i + 1, entry.error().text()));
                               }
                               c.*field = entries;
                               return std::nullopt;

@@ -494,17 +494,18 @@ TEST(UserCommand, JsonRoundTripAndBadEntries)
     command.command = QStringLiteral("tar czf x.tgz %n");
     command.key = QStringLiteral("ctrl+p");
     command.runsIn = UserCommand::Place::Terminal;
-    EXPECT_EQ(UserCommand::fromJson(command.toJson()), command);
+    EXPECT_EQ(UserCommand::fromJson(command.toJson()).valueOr({}), command);
 
     const auto lenient = UserCommand::fromJson(QJsonObject { { "name", "a" }, { "command", "b" } });
     ASSERT_TRUE(lenient);
     EXPECT_EQ(lenient->runsIn, UserCommand::Place::Background);
     EXPECT_FALSE(lenient->key);
 
-    QString why;
-    EXPECT_FALSE(UserCommand::fromJson(QJsonObject { { "name", "a" }, { "command", 3 } }, &why));
-    EXPECT_TRUE(why.contains("command"));
-    EXPECT_FALSE(
-        UserCommand::fromJson(QJsonObject { { "name", "a" }, { "command", "b" }, { "runsIn", "window" } }, &why));
-    EXPECT_TRUE(why.contains("runsIn"));
+    const auto badCommand = UserCommand::fromJson(QJsonObject { { "name", "a" }, { "command", 3 } });
+    ASSERT_FALSE(badCommand);
+    EXPECT_TRUE(badCommand.error().text().contains("command"));
+    const auto badPlace =
+        UserCommand::fromJson(QJsonObject { { "name", "a" }, { "command", "b" }, { "runsIn", "window" } });
+    ASSERT_FALSE(badPlace);
+    EXPECT_TRUE(badPlace.error().text().contains("runsIn"));
 }
