@@ -13,6 +13,7 @@ namespace {
 enum class Kind {
     Unquoted,
     Single,
+    AnsiC, // $' ', where a backslash escapes (bash, zsh, ksh)
     Double,
     Backquote, // ` `, read as a command
     CommandSub, // $( ), read as a command: parentheses counted, case patterns followed
@@ -252,6 +253,8 @@ private:
             return;
         const auto ends = [&] {
             QString line = out.mid(lineStartOut);
+            if (frames.at(h).expands)
+                line.remove(QStringLiteral("\\\n")); // a backslash before the line break joins two lines
             if (frames.at(h).stripTabs) {
                 while (line.startsWith(u'\t'))
                     line.remove(0, 1);
@@ -326,6 +329,12 @@ private:
         switch (f.kind) {
         case Kind::Single:
             if (c == u'\'')
+                frames.removeLast();
+            break;
+        case Kind::AnsiC:
+            if (c == u'\\')
+                escaped = true;
+            else if (c == u'\'')
                 frames.removeLast();
             break;
         case Kind::Comment:
@@ -415,6 +424,11 @@ private:
             } else if (c == u'\'') {
                 noteWordCharacter(c, false);
                 push(Kind::Single);
+            } else if (c == u'$' && next == u'\'') {
+                out += next;
+                ++i;
+                noteWordCharacter(c, false);
+                push(Kind::AnsiC);
             } else if (expansionOrQuote(c, next, false)) {
                 f.wordIsPlain = false;
             } else {
@@ -553,7 +567,9 @@ private:
             // The user's backslash escaped the percent sign: outside quotes "\%" is "%", inside double quotes a
             // backslash of its own. In a comment or a plain here-document it is only a character.
             escaped = false;
-            if (f.kind != Kind::Comment && !(f.kind == Kind::Heredoc && !f.expands) && f.kind != Kind::Single) {
+            if (f.kind == Kind::AnsiC) {
+                text = QStringLiteral("\\"); // a backslash of its own: the quote that closes must not be escaped
+            } else if (f.kind != Kind::Comment && !(f.kind == Kind::Heredoc && !f.expands) && f.kind != Kind::Single) {
                 out.chop(1);
                 if (doubleLike)
                     text = QStringLiteral("\\\\");
@@ -581,14 +597,15 @@ private:
             }
             if (!words.isEmpty())
                 top().wordIsPlain = false;
-        } else if (f.kind == Kind::Single || f.kind == Kind::Double) {
+        } else if (f.kind == Kind::Single || f.kind == Kind::AnsiC || f.kind == Kind::Double) {
             if (!words.isEmpty()) {
                 QStringList quoted;
                 for (const QString &word : words)
                     quoted.append(UserCommand::quote(word));
-                const QChar mark = f.kind == Kind::Single ? u'\'' : u'"';
                 // Close the user's quote, put in the quoted values, open it again.
-                text += mark + quoted.join(u' ') + mark;
+                const QString close = f.kind == Kind::Double ? QStringLiteral("\"") : QStringLiteral("'");
+                const QString open = f.kind == Kind::AnsiC ? QStringLiteral("$'") : close;
+                text += close + quoted.join(u' ') + open;
             }
         } else if (f.kind == Kind::Brace) {
             QStringList escapedWords;

@@ -305,6 +305,8 @@ TEST_F(UserCommandShell, CasePatternsAndHereDocumentsCannotEndTheirContextEarly)
           [&](const QString &n) { return bodyLine(n) + QStringList { n }; } },
         { "cat <<'EOF'\n%n\nEOF\nprintf '\\0%s\\0' %n",
           [&](const QString &n) { return bodyLine(n) + QStringList { n }; } },
+        { "cat <<EOF\n%n\\\n\nEOF\nprintf '\\0%s\\0' %n",
+          [&](const QString &n) { return bodyLine(n) + QStringList { n }; } },
         { "cat <<EOF\n$(printf '%s' %n)\nEOF\nprintf '\\0%s\\0' %n",
           [&](const QString &n) {
               return QStringList { QString(n).replace('\n', ' ') + '\n', n };
@@ -323,6 +325,36 @@ TEST_F(UserCommandShell, CasePatternsAndHereDocumentsCannotEndTheirContextEarly)
             EXPECT_EQ(runExpanded(line, context({ name })), expected)
                 << "line: " << c.line << "\nname: " << name.toStdString()
                 << "\nexpanded: " << commandOf(line).expand(context({ name })).toStdString();
+        }
+    }
+}
+
+TEST_F(UserCommandShell, BashQuotesWithEscapesKeepNamesAsData)
+{
+    if (::access("/bin/bash", X_OK) != 0)
+        GTEST_SKIP() << "bash is not installed";
+    // $'…' is bash's (and zsh's) quote in which a backslash escapes, also a single quote.
+    struct Case
+    {
+        const char *line;
+        const char *before;
+        const char *after;
+    };
+    const Case cases[] = {
+        { "printf '%s\\0' $'a\\'b%Fc'", "a'b", "c" },
+        { "printf '%s\\0' $'\\\\%F'", "\\", "" },
+        { "printf '%s\\0' $'x\\%F'", "x\\", "" },
+    };
+    for (const QString &name : hostileNames) {
+        const QString path = pathOf(name);
+        for (const Case &c : cases) {
+            const QString line = commandOf(QString::fromUtf8(c.line)).expand(context({ name }));
+            QStringList words;
+            for (const QByteArray &word : runBytes("/bin/bash", line, m_tree.root()).split('\0'))
+                words.append(NativePath::decode(word));
+            words.removeLast();
+            EXPECT_EQ(words, QStringList { QString::fromUtf8(c.before) + path + QString::fromUtf8(c.after) })
+                << "line: " << c.line << "\nexpanded: " << line.toStdString();
         }
     }
 }
