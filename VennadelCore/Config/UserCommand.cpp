@@ -317,8 +317,9 @@ private:
         }
 
         Frame &f = top();
-        if (c == u'`' && backquoteLevels() > 0 && !(f.kind == Kind::Heredoc && !f.expands)
-            && f.kind != Kind::Single && f.kind != Kind::Comment) {
+        // The end of a back-quoted command is found before its inside is read: even a quote or a comment in it
+        // ends there.
+        if (c == u'`' && backquoteLevels() > 0 && !(f.kind == Kind::Heredoc && !f.expands)) {
             while (top().kind != Kind::Backquote)
                 frames.removeLast();
             frames.removeLast();

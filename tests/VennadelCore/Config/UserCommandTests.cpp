@@ -301,6 +301,7 @@ TEST_F(UserCommandShell, CasePatternsAndHereDocumentsCannotEndTheirContextEarly)
         { "printf '%s\\0' \"$(case x in x) printf '%s' %n;; esac)\"", same },
         { "printf '%s\\0' \"$(case x in (x) printf '%s' \"%n\";; (y) :;; esac)\"", same },
         { "printf '%s\\0' \"$( (case x in x|y) printf '%s' %n;; esac) )\"", same },
+        { "printf '%s\\0' `echo a # b` %n", [](const QString &n) { return QStringList { "a", n }; } },
         { "cat <<EOF\n%n\nEOF\nprintf '\\0%s\\0' %n",
           [&](const QString &n) { return bodyLine(n) + QStringList { n }; } },
         { "cat <<'EOF'\n%n\nEOF\nprintf '\\0%s\\0' %n",
