@@ -430,11 +430,10 @@ std::pair<QHash<KeyStroke, TileAction>, QStringList> VennadelConfig::keymap() co
     for (const UserCommand &command : userCommands) {
         if (!command.key)
             continue;
-        KeyStroke::ParseError parseError;
-        const auto stroke = KeyStroke::parse(*command.key, keys.superModifiers(), &parseError);
+        const Result<KeyStroke> stroke = KeyStroke::parse(*command.key, keys.superModifiers());
         if (!stroke) {
             problems.append(CoreText::format(CoreText::tr("The key “%@” of the command “%@” was ignored: %@."),
-                                             { *command.key, command.name, parseError.description() }));
+                                             { *command.key, command.name, stroke.error().text() }));
         } else if (keys.isBound(*stroke)) {
             const auto action = keys.keymap().constFind(*stroke);
             const QString owner = action != keys.keymap().cend() ? action->rawValue()
