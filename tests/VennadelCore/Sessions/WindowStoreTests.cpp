@@ -68,6 +68,18 @@ TEST_F(WindowStoreTest, WindowsRoundTripAndTheOlderSessionFile)
     EXPECT_FALSE(restored.first().tabGroup);
 }
 
+TEST_F(WindowStoreTest, FoldersWhoseNamesAreNotUtf8ComeBackAsTheirBytes)
+{
+    // Two folders that differ only in a byte that is not UTF-8, and a real name equal to the replacement text.
+    const QList<WindowSession> windows { window(NativePath::decode("/srv/caf\xE9"), true),
+                                         window(NativePath::decode("/srv/caf\xE8"), false),
+                                         window(QStringLiteral("/srv/caf\uFFFD"), false) };
+    ASSERT_TRUE(WindowStore::save(windows).ok());
+    const QList<WindowSession> restored = WindowStore::load();
+    ASSERT_EQ(restored, windows);
+    EXPECT_EQ(NativePath::encode(restored.first().session.tiles.first().path), QByteArray("/srv/caf\xE9"));
+}
+
 TEST_F(WindowStoreTest, AFifoInPlaceOfEitherFileIsPassedOverWithoutWaiting)
 {
     const QList<WindowSession> windows { window("/a", true) };
