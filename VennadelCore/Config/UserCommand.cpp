@@ -37,6 +37,7 @@ struct Frame
     bool wordIsPlain = true;
     bool commandStart = true;
     QList<CasePhase> cases;
+    int patternDepth = 0; // open parentheses of an extended pattern such as @(a|b)
 
     // Heredoc
     QString delimiter;
@@ -438,6 +439,7 @@ private:
             return;
         }
 
+        const QString word = f.word;
         endWord();
         const bool inPattern = !f.cases.isEmpty() && f.cases.last() == CasePhase::Pattern;
         switch (c.unicode()) {
@@ -455,12 +457,16 @@ private:
             f.commandStart = true;
             break;
         case '(':
-            if (!inPattern && f.kind == Kind::CommandSub)
+            if (inPattern && (!word.isEmpty() || f.patternDepth > 0))
+                ++f.patternDepth; // bash's @( ) and its kin inside a pattern
+            else if (!inPattern && f.kind == Kind::CommandSub)
                 ++f.depth;
             f.commandStart = !inPattern;
             break;
         case ')':
-            if (inPattern) {
+            if (inPattern && f.patternDepth > 0) {
+                --f.patternDepth;
+            } else if (inPattern) {
                 f.cases.last() = CasePhase::Body;
             } else if (f.kind == Kind::CommandSub && --f.depth == 0) {
                 frames.removeLast();

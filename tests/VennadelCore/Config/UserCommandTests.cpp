@@ -334,7 +334,8 @@ TEST_F(UserCommandShell, BashQuotesWithEscapesKeepNamesAsData)
 {
     if (::access("/bin/bash", X_OK) != 0)
         GTEST_SKIP() << "bash is not installed";
-    // $'…' is bash's (and zsh's) quote in which a backslash escapes, also a single quote.
+    // $'…' is bash's (and zsh's) quote in which a backslash escapes, also a single quote; @( ) its extended
+    // pattern.
     struct Case
     {
         const char *line;
@@ -345,6 +346,8 @@ TEST_F(UserCommandShell, BashQuotesWithEscapesKeepNamesAsData)
         { "printf '%s\\0' $'a\\'b%Fc'", "a'b", "c" },
         { "printf '%s\\0' $'\\\\%F'", "\\", "" },
         { "printf '%s\\0' $'x\\%F'", "x\\", "" },
+        // An extended pattern's parentheses inside $( ) are the pattern's.
+        { "shopt -s extglob\nprintf '%s\\0' \"$(case k in @(j|k)) printf '%s' %F;; esac)\"", "", "" },
     };
     for (const QString &name : hostileNames) {
         const QString path = pathOf(name);
