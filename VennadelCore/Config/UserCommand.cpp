@@ -431,10 +431,11 @@ private:
                 ++i;
                 noteWordCharacter(c, false);
                 push(Kind::AnsiC);
-            } else if (expansionOrQuote(c, next, false)) {
-                f.wordIsPlain = false;
             } else {
-                noteWordCharacter(c);
+                // A word with a substitution or an escape in it is no reserved word. (Noted before a frame is
+                // pushed: `f` refers into the list of frames.)
+                noteWordCharacter(c, !(c == u'\\' || c == u'`' || (c == u'$' && (next == u'(' || next == u'{'))));
+                expansionOrQuote(c, next, false);
             }
             return;
         }
