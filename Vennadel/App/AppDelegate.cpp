@@ -73,7 +73,7 @@ void AppDelegate::reportConfigProblems(const QStringList &problems)
         if (button != open)
             return;
         Storage::loadConfig(); // makes sure the file exists and holds every setting
-        QDesktopServices::openUrl(QUrl::fromLocalFile(Storage::configPath()));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(SupportFiles::configPath()));
     });
     m_problemsAlert = alert;
     alert->open();

@@ -22,6 +22,7 @@ public:
         NotUpdatable = -9, // an archive whose format cannot be written
         Changed = -10, // the item changed while it was read or after it was planned
         Refused = -11, // input refused because it could lead outside where it belongs
+        NotRegularFile = -12, // a FIFO, a device or a socket where a file of data was to be read
     };
 
     Error(int code, QString path, QString text = {});

@@ -2,22 +2,10 @@
 
 QString rawValue(Appearance appearance)
 {
-    switch (appearance) {
-    case Appearance::System:
-        return QStringLiteral("system");
-    case Appearance::Light:
-        return QStringLiteral("light");
-    case Appearance::Dark:
-        return QStringLiteral("dark");
-    }
-    return QStringLiteral("system");
+    return enumName<Appearance>(appearanceNames, appearance);
 }
 
 std::optional<Appearance> appearanceFromRawValue(const QString &text)
 {
-    for (Appearance appearance : { Appearance::System, Appearance::Light, Appearance::Dark }) {
-        if (rawValue(appearance) == text)
-            return appearance;
-    }
-    return std::nullopt;
+    return enumFromName<Appearance>(appearanceNames, text);
 }

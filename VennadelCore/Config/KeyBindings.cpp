@@ -79,11 +79,10 @@ void KeyBindings::build(const Overrides &overrides)
     for (int i = 0; i < m_entries.size(); ++i) {
         Entry &entry = m_entries[i];
         for (const QString &text : std::as_const(entry.texts)) {
-            KeyStroke::ParseError error;
-            const auto stroke = KeyStroke::parse(text, m_superModifiers, &error);
+            const Result<KeyStroke> stroke = KeyStroke::parse(text, m_superModifiers);
             if (!stroke) {
                 m_problems << CoreText::format(CoreText::tr("The key “%@” of “%@” was ignored: %@."),
-                                               { text, entry.name, error.description() });
+                                               { text, entry.name, stroke.error().text() });
                 continue;
             }
             if (!entry.first)

@@ -6,11 +6,9 @@
 
 namespace {
 
-std::optional<KeyStroke> fail(KeyStroke::ParseError *error, KeyStroke::ParseError::Kind kind, const QString &part)
+Result<KeyStroke> fail(KeyStroke::ParseError::Kind kind, const QString &part)
 {
-    if (error)
-        *error = { kind, part };
-    return std::nullopt;
+    return KeyStroke::ParseError { kind, part }.toError();
 }
 
 } // namespace
@@ -30,11 +28,16 @@ QString KeyStroke::ParseError::description() const
     return CoreText::tr("the text is empty");
 }
 
-std::optional<KeyStroke> KeyStroke::parse(const QString &text, Modifiers superModifiers, ParseError *error)
+Error KeyStroke::ParseError::toError() const
+{
+    return Error(Error::Unreadable, QString(), description());
+}
+
+Result<KeyStroke> KeyStroke::parse(const QString &text, Modifiers superModifiers)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        return fail(error, ParseError::Empty, QString());
+        return fail(ParseError::Empty, QString());
 
     QString keyPart;
     QString modifierText;
@@ -64,14 +67,14 @@ std::optional<KeyStroke> KeyStroke::parse(const QString &text, Modifiers superMo
             }
             const auto modifier = Modifiers::fromName(part);
             if (!modifier)
-                return fail(error, ParseError::UnknownModifier, part);
+                return fail(ParseError::UnknownModifier, part);
             modifiers |= *modifier;
         }
     }
 
     const auto key = Key::fromBindingName(keyPart);
     if (!key)
-        return fail(error, ParseError::UnknownKey, keyPart);
+        return fail(ParseError::UnknownKey, keyPart);
     return KeyStroke(modifiers, *key);
 }
 

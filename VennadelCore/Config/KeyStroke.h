@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Key.h"
 #include "Modifiers.h"
 
@@ -30,8 +31,10 @@ public:
         // The part of the text that could not be read (empty for `Empty`).
         QString part;
 
-        // A short English explanation through the core translation hook, such as "“hyper” isn't a modifier".
+        // A short explanation, translated, such as "“hyper” isn't a modifier".
         QString description() const;
+        // The error parse() gives for it: Error::Unreadable with the description as its text.
+        Error toError() const;
     };
 
     KeyStroke() = default;
@@ -44,11 +47,11 @@ public:
     Modifiers modifiers;
     Key key;
 
-    // Reads a binding text, "super" (in any case) standing for `superModifiers`. On failure returns none and,
-    // when `error` is given, says why: `Empty` for a text of only blanks, `UnknownModifier` for a part before
+    // Reads a binding text, "super" (in any case) standing for `superModifiers`. On failure the error is the
+    // ParseError's (its text says why): `Empty` for a text of only blanks, `UnknownModifier` for a part before
     // the key that is no modifier name (an empty one included, as in "cmd++a"), `UnknownKey` for a last part
     // that names no key.
-    static std::optional<KeyStroke> parse(const QString &text, Modifiers superModifiers, ParseError *error = nullptr);
+    static Result<KeyStroke> parse(const QString &text, Modifiers superModifiers);
 
     // The stroke of a Qt key press: the modifiers from Qt's flags (keypad and group-switch flags ignored); the key
     // from the Qt key code for named and function keys (`Key::fromQtKey`: Return and Enter, Tab and Backtab,

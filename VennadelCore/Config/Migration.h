@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,12 +23,14 @@ public:
     // folder only when complete; a failure is logged ("Vennadel: the files of Vexmora couldn't be copied: ...")
     // and start-up goes on.
     static void copyFiles();
-    // The same from `from` into `to`; false with `error` set on failure (then `to` is not created).
-    static bool copyFiles(const QString &from, const QString &to, QString *error = nullptr);
+    // The same from `from` into `to`; on failure `to` is not created. Only folders, regular files and symbolic
+    // links are copied (a FIFO or a device is left behind, never opened).
+    static Result<void> copyFiles(const QString &from, const QString &to);
 
     // Right after copyFiles(): unless our user defaults hold "MigratedFromVexmora", copies every key of the
     // former defaults (de.dorvath.Vexmora.conf, then Vexmora.conf in the former folder) that ours lack, then sets
-    // "MigratedFromVexmora".
+    // "MigratedFromVexmora". A FIFO or a device in the place of one of these files is never opened: nothing is
+    // copied then, and the reason is logged.
     static void copyPreferences();
     // The same with the given files and defaults; a former file named after `ownIdentifier` is skipped.
     static void copyPreferences(const QStringList &formerFiles, QSettings &ours,

@@ -1,5 +1,6 @@
 #include "Modifiers.h"
 
+#include "Base/EnumNames.h"
 #include "CoreText.h"
 
 QString Modifiers::symbols() const
@@ -30,31 +31,32 @@ QStringList Modifiers::captions() const
     return parts;
 }
 
+namespace {
+
+// In the order binding texts are written.
+constexpr EnumName<Modifiers::Flag> flagNames[] = {
+    { Modifiers::Control, "ctrl" },
+    { Modifiers::Option, "option" },
+    { Modifiers::Shift, "shift" },
+    { Modifiers::Command, "cmd" },
+};
+
+} // namespace
+
 QStringList Modifiers::names() const
 {
     QStringList parts;
-    if (contains(Control))
-        parts << QStringLiteral("ctrl");
-    if (contains(Option))
-        parts << QStringLiteral("option");
-    if (contains(Shift))
-        parts << QStringLiteral("shift");
-    if (contains(Command))
-        parts << QStringLiteral("cmd");
+    for (const EnumName<Flag> &entry : flagNames) {
+        if (contains(entry.value))
+            parts << QString::fromLatin1(entry.name);
+    }
     return parts;
 }
 
 std::optional<Modifiers> Modifiers::fromName(const QString &name)
 {
-    const QString word = name.trimmed().toLower();
-    if (word == QLatin1String("cmd"))
-        return Modifiers(Command);
-    if (word == QLatin1String("option"))
-        return Modifiers(Option);
-    if (word == QLatin1String("ctrl"))
-        return Modifiers(Control);
-    if (word == QLatin1String("shift"))
-        return Modifiers(Shift);
+    if (const auto flag = enumFromName<Flag>(flagNames, name.trimmed().toLower()))
+        return Modifiers(*flag);
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/EnumNames.h"
+
 #include <QList>
 #include <QString>
 
@@ -7,6 +9,13 @@
 
 // An optional column of a file panel (the name column is always there). Saved by its raw name.
 enum class PanelColumn { Kind, Size, Modified, Created, Permissions, Tags };
+
+// In the fixed order of the columns.
+inline constexpr EnumName<PanelColumn> panelColumnNames[] = {
+    { PanelColumn::Kind, "kind" },         { PanelColumn::Size, "size" },
+    { PanelColumn::Modified, "modified" }, { PanelColumn::Created, "created" },
+    { PanelColumn::Permissions, "permissions" }, { PanelColumn::Tags, "tags" },
+};
 
 QString rawValue(PanelColumn column);
 std::optional<PanelColumn> panelColumnFromRawValue(const QString &text);

@@ -5,26 +5,12 @@
 
 QString rawValue(PanelView view)
 {
-    switch (view) {
-    case PanelView::Automatic:
-        return QStringLiteral("automatic");
-    case PanelView::Detailed:
-        return QStringLiteral("detailed");
-    case PanelView::Brief:
-        return QStringLiteral("brief");
-    case PanelView::Thumbnails:
-        return QStringLiteral("thumbnails");
-    }
-    return QStringLiteral("automatic");
+    return enumName<PanelView>(panelViewNames, view);
 }
 
 std::optional<PanelView> panelViewFromRawValue(const QString &text)
 {
-    for (PanelView view : { PanelView::Automatic, PanelView::Detailed, PanelView::Brief, PanelView::Thumbnails }) {
-        if (rawValue(view) == text)
-            return view;
-    }
-    return std::nullopt;
+    return enumFromName<PanelView>(panelViewNames, text);
 }
 
 bool panelViewShowsThumbnails(PanelView view, const QStringList &fileNames)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/EnumNames.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +9,13 @@
 
 // A file panel's view mode, saved per panel by its raw name.
 enum class PanelView { Automatic, Detailed, Brief, Thumbnails };
+
+inline constexpr EnumName<PanelView> panelViewNames[] = {
+    { PanelView::Automatic, "automatic" },
+    { PanelView::Detailed, "detailed" },
+    { PanelView::Brief, "brief" },
+    { PanelView::Thumbnails, "thumbnails" },
+};
 
 QString rawValue(PanelView view);
 std::optional<PanelView> panelViewFromRawValue(const QString &text);

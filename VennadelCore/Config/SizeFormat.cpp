@@ -6,16 +6,12 @@
 
 QString rawValue(SizeFormat format)
 {
-    return format == SizeFormat::Short ? QStringLiteral("short") : QStringLiteral("exact");
+    return enumName<SizeFormat>(sizeFormatNames, format);
 }
 
 std::optional<SizeFormat> sizeFormatFromRawValue(const QString &text)
 {
-    if (text == QLatin1String("exact"))
-        return SizeFormat::Exact;
-    if (text == QLatin1String("short"))
-        return SizeFormat::Short;
-    return std::nullopt;
+    return enumFromName<SizeFormat>(sizeFormatNames, text);
 }
 
 namespace {

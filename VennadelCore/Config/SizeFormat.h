@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/EnumNames.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -8,6 +10,11 @@
 // How byte counts are shown: the exact number of bytes, or rounded to a unit. Saved by its raw name
 // ("exact", "short").
 enum class SizeFormat { Exact, Short };
+
+inline constexpr EnumName<SizeFormat> sizeFormatNames[] = {
+    { SizeFormat::Exact, "exact" },
+    { SizeFormat::Short, "short" },
+};
 
 QString rawValue(SizeFormat format);
 std::optional<SizeFormat> sizeFormatFromRawValue(const QString &text);

@@ -1,127 +1,86 @@
 #include "Storage.h"
 
+#include "Config/CoreText.h"
+
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
-#include <QStandardPaths>
 
-QString Storage::supportDirectory()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Vennadel");
-}
-
-QString Storage::path(const QString &name)
-{
-    return supportDirectory() + u'/' + name;
-}
-
-bool Storage::writeAtomically(const QString &filePath, const QByteArray &bytes, QString *error)
-{
-    const QString folder = QFileInfo(filePath).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        if (error)
-            *error = QStringLiteral("cannot create the folder %1").arg(folder);
-        return false;
-    }
-    QSaveFile file(filePath);
-    // QSaveFile::commit() does not notice a failure to flush its buffer (a full disk, a size limit) and would
-    // then rename the cut-short file over the old one: flush first and give up when that fails.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
-}
-
-std::optional<QByteArray> Storage::read(const QString &filePath)
-{
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
+#include <cerrno>
 
 namespace {
 
-// The favourites as read from the file; nothing when the file exists but is no list of paths (it is then never
+// The favourites as read from the file; an error when the file exists but is no list of paths (it is then never
 // overwritten).
-std::optional<QStringList> readFavorites()
+Result<QStringList> readFavorites()
 {
-    const auto bytes = Storage::read(Storage::favoritesPath());
-    if (!bytes)
-        return QFileInfo::exists(Storage::favoritesPath()) ? std::nullopt : std::optional<QStringList>(QStringList());
+    const QString file = SupportFiles::favoritesPath();
+    const Result<QByteArray> bytes = SupportFiles::read(file);
+    if (!bytes) {
+        if (bytes.error().code() == ENOENT)
+            return QStringList();
+        return bytes.error();
+    }
+    const auto unreadable = [&] {
+        return Error(Error::Unreadable, file,
+                     CoreText::format(CoreText::tr("The favorites file “%@” can't be read and was left as it is."),
+                                      { file }));
+    };
     const QJsonDocument document = QJsonDocument::fromJson(*bytes);
     if (!document.isArray())
-        return std::nullopt;
+        return unreadable();
     QStringList paths;
     for (const QJsonValue &value : document.array()) {
         if (!value.isString())
-            return std::nullopt;
+            return unreadable();
         paths.append(value.toString());
     }
     return paths;
 }
 
-void writeFavorites(const QStringList &paths)
+Result<void> writeFavorites(const QStringList &paths)
 {
-    QString error;
-    if (!Storage::writeAtomically(Storage::favoritesPath(),
-                                  QJsonDocument(QJsonArray::fromStringList(paths)).toJson(QJsonDocument::Indented),
-                                  &error))
-        qWarning().noquote() << "Vennadel: failed to save the favorites:" << error;
+    return SupportFiles::writeAtomically(SupportFiles::favoritesPath(),
+                                         QJsonDocument(QJsonArray::fromStringList(paths)).toJson(QJsonDocument::Indented));
 }
 
 } // namespace
 
-QString Storage::configPath()
-{
-    return path(QStringLiteral("config.json"));
-}
-
 Storage::ConfigLoad Storage::loadConfig()
 {
-    const QString file = configPath();
-    if (!QDir().mkpath(supportDirectory()))
-        qWarning().noquote() << "Vennadel: cannot create the folder" << supportDirectory();
+    const QString file = SupportFiles::configPath();
+    if (!QDir().mkpath(SupportFiles::directory()))
+        qWarning().noquote() << "Vennadel: cannot create the folder" << SupportFiles::directory();
     if (!QFileInfo(file).exists()) {
-        QString error;
-        if (!writeConfig(VennadelConfig().toBytes(), &error))
-            qWarning().noquote() << "Vennadel: failed to create the settings file:" << error;
+        if (const Result<void> written = writeConfig(VennadelConfig().toBytes()); !written)
+            qWarning().noquote() << "Vennadel: failed to create the settings file:" << written.error().text();
     }
 
-    const auto failed = [&](const QString &why) {
+    const auto failed = [&](const QString &line) {
         ConfigLoad load;
-        load.problems.append(file + QStringLiteral(": ") + why);
+        load.problems.append(line);
         load.problems.append(load.config.keymap().second);
         return load;
     };
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly))
-        return failed(input.errorString());
-    const QByteArray bytes = input.readAll();
-    if (input.error() != QFileDevice::NoError)
-        return failed(input.errorString());
-    input.close();
+    const Result<QByteArray> bytes = SupportFiles::read(file);
+    if (!bytes)
+        return failed(SupportFiles::problemLine(bytes.error()));
 
-    QString error;
-    auto reading = VennadelConfig::read(bytes, &error);
+    const Result<VennadelConfig::Reading> reading = VennadelConfig::read(*bytes);
     if (!reading)
-        return failed(error);
+        return failed(file + QStringLiteral(": ") + reading.error().text());
 
     if (!reading->missingKeys.isEmpty()) {
         QJsonObject missing;
         for (const QString &key : reading->missingKeys)
             missing.insert(key, VennadelConfig::defaultValue(key));
-        const auto completed = VennadelConfig::changing(missing, {}, bytes, &error);
-        if (!completed || !writeConfig(*completed, &error))
-            qWarning().noquote() << "Vennadel: failed to complete the settings file:" << error;
+        const Result<QByteArray> completed = VennadelConfig::changing(missing, {}, *bytes);
+        const Result<void> written = completed ? writeConfig(*completed) : Result<void>(completed.error());
+        if (!written)
+            qWarning().noquote() << "Vennadel: failed to complete the settings file:" << written.error().text();
     }
 
     ConfigLoad load;
@@ -131,113 +90,42 @@ Storage::ConfigLoad Storage::loadConfig()
     return load;
 }
 
-bool Storage::writeConfig(const QByteArray &bytes, QString *error)
+Result<void> Storage::writeConfig(const QByteArray &bytes)
 {
-    QString target = configPath();
+    QString target = SupportFiles::configPath();
     const QFileInfo info(target);
     if (info.isSymLink()) {
         const QString canonical = info.canonicalFilePath();
         target = canonical.isEmpty() ? info.symLinkTarget() : canonical;
     }
-    return writeAtomically(target, bytes, error);
-}
-
-QString Storage::windowsPath()
-{
-    return path(QStringLiteral("windows.json"));
-}
-
-QByteArray Storage::windowsBytes(const QList<WindowSession> &windows)
-{
-    QJsonArray array;
-    for (const WindowSession &window : windows)
-        array.append(window.toJson());
-    return QJsonDocument(array).toJson(QJsonDocument::Compact);
-}
-
-std::optional<QList<WindowSession>> Storage::windowsFromBytes(const QByteArray &bytes)
-{
-    const QJsonDocument document = QJsonDocument::fromJson(bytes);
-    if (!document.isArray())
-        return std::nullopt;
-    QList<WindowSession> windows;
-    const QJsonArray array = document.array();
-    windows.reserve(array.size());
-    for (const QJsonValue &value : array) {
-        if (auto window = WindowSession::fromJson(value))
-            windows.append(std::move(*window));
-    }
-    return windows;
-}
-
-QList<WindowSession> Storage::loadWindows()
-{
-    if (const auto bytes = read(windowsPath())) {
-        if (auto windows = windowsFromBytes(*bytes))
-            return *windows;
-    }
-    if (const auto bytes = read(path(QStringLiteral("session.json")))) {
-        if (const auto session = Session::fromJson(QJsonDocument::fromJson(*bytes).object())) {
-            WindowSession window;
-            window.session = *session;
-            window.isMain = true;
-            return { window };
-        }
-    }
-    return {};
-}
-
-void Storage::save(const QList<WindowSession> &windows)
-{
-    QString error;
-    if (!writeAtomically(windowsPath(), windowsBytes(windows), &error))
-        qWarning().noquote() << "Vennadel: failed to save the windows:" << error;
-}
-
-QString Storage::favoritesPath()
-{
-    return path(QStringLiteral("favorites.json"));
+    return SupportFiles::writeAtomically(target, bytes);
 }
 
 QStringList Storage::loadFavorites()
 {
-    return readFavorites().value_or(QStringList());
+    return readFavorites().valueOr(QStringList());
 }
 
-void Storage::addFavorite(const QString &folder)
+Result<void> Storage::addFavorite(const QString &folder)
 {
-    auto paths = readFavorites();
-    if (!paths) {
-        qWarning().noquote() << "Vennadel: the favorites file can't be read and was left as it is:" << favoritesPath();
-        return;
-    }
+    Result<QStringList> paths = readFavorites();
+    if (!paths)
+        return paths.error();
     const QString cleaned = QDir::cleanPath(folder);
     for (const QString &path : *paths) {
         if (QDir::cleanPath(path) == cleaned)
-            return;
+            return {};
     }
     paths->append(cleaned);
-    writeFavorites(*paths);
+    return writeFavorites(*paths);
 }
 
-void Storage::removeFavorite(const QString &folder)
+Result<void> Storage::removeFavorite(const QString &folder)
 {
-    auto paths = readFavorites();
-    if (!paths) {
-        qWarning().noquote() << "Vennadel: the favorites file can't be read and was left as it is:" << favoritesPath();
-        return;
-    }
+    Result<QStringList> paths = readFavorites();
+    if (!paths)
+        return paths.error();
     const QString cleaned = QDir::cleanPath(folder);
     paths->removeIf([&](const QString &path) { return QDir::cleanPath(path) == cleaned; });
-    writeFavorites(*paths);
-}
-
-QString Storage::connectionsPath()
-{
-    return path(QStringLiteral("connections.json"));
-}
-
-QString Storage::userDefaultsPath()
-{
-    return path(QStringLiteral("Vennadel.conf"));
+    return writeFavorites(*paths);
 }

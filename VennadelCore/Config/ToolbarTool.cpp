@@ -1,21 +1,27 @@
 #include "ToolbarTool.h"
 
+#include "Base/EnumNames.h"
 #include "CoreText.h"
 
 #include <QJsonObject>
 
+namespace {
+
+constexpr EnumName<ToolbarTool::Target> targetNames[] = {
+    { ToolbarTool::Target::Folder, "folder" },
+    { ToolbarTool::Target::Selection, "selection" },
+};
+
+} // namespace
+
 QString ToolbarTool::rawValue(Target target)
 {
-    return target == Target::Selection ? QStringLiteral("selection") : QStringLiteral("folder");
+    return enumName<Target>(targetNames, target);
 }
 
 std::optional<ToolbarTool::Target> ToolbarTool::targetFromRawValue(const QString &text)
 {
-    if (text == QLatin1String("folder"))
-        return Target::Folder;
-    if (text == QLatin1String("selection"))
-        return Target::Selection;
-    return std::nullopt;
+    return enumFromName<Target>(targetNames, text);
 }
 
 QJsonValue ToolbarTool::toJson() const
@@ -28,13 +34,9 @@ QJsonValue ToolbarTool::toJson() const
     return object;
 }
 
-std::optional<ToolbarTool> ToolbarTool::fromJson(const QJsonValue &value, QString *problem)
+Result<ToolbarTool> ToolbarTool::fromJson(const QJsonValue &value)
 {
-    const auto fail = [&](const QString &why) -> std::optional<ToolbarTool> {
-        if (problem)
-            *problem = why;
-        return std::nullopt;
-    };
+    const auto fail = [](const QString &why) -> Result<ToolbarTool> { return Error(Error::Unreadable, QString(), why); };
     if (!value.isObject())
         return fail(CoreText::tr("a toolbar tool must be an object"));
     const QJsonObject object = value.toObject();

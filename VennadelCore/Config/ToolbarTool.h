@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Result.h"
+
 #include <QJsonValue>
 #include <QString>
 
@@ -23,9 +25,9 @@ public:
     static std::optional<Target> targetFromRawValue(const QString &text);
 
     QJsonValue toJson() const;
-    // Nothing, with `problem` set to why, when `value` is not a tool ("name" and "app" must be texts that are
+    // An Error::Unreadable whose text says why when `value` is not a tool ("name" and "app" must be texts that are
     // not empty, "symbol" a text when given, "opens" one of the targets when given).
-    static std::optional<ToolbarTool> fromJson(const QJsonValue &value, QString *problem = nullptr);
+    static Result<ToolbarTool> fromJson(const QJsonValue &value);
 
     friend bool operator==(const ToolbarTool &, const ToolbarTool &) = default;
 };

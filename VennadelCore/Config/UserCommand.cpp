@@ -1,57 +1,76 @@
 #include "UserCommand.h"
 
+#include "Base/EnumNames.h"
 #include "CoreText.h"
 
-#include <QFileInfo>
 #include <QJsonObject>
 
 #include <algorithm>
 
 namespace {
 
-// Where a placeholder stands in the command line, as the shell will read it.
+// Where the shell stands when it reads a character of the command line.
 enum class Kind {
-    Unquoted, // also the inside of $( ) and of back-quotes
+    Unquoted,
     Single,
+    AnsiC, // $' ', where a backslash escapes (bash, zsh, ksh)
     Double,
-    Backquote,
-    CommandSub, // $( ), counting parentheses
+    Backquote, // ` `, read as a command
+    CommandSub, // $( ), read as a command: parentheses counted, case patterns followed
     Arithmetic, // $(( ))
-    Brace, // ${ }, counting braces
+    Brace, // ${ }
     Comment,
     Heredoc,
 };
 
+// Where a case command stands: its parentheses after a pattern do not close a $( ).
+enum class CasePhase { Subject, ExpectIn, Pattern, Body };
+
 struct Frame
 {
-    Frame(Kind kind = Kind::Unquoted, int depth = 0, bool inDouble = false)
-        : kind(kind)
-        , depth(depth)
-        , inDouble(inDouble)
-    {
-    }
+    Kind kind = Kind::Unquoted;
+    int depth = 0; // CommandSub, Arithmetic, Brace: open parentheses or braces
+    bool inDouble = false; // Brace: inside double quotes
 
-    Kind kind;
-    int depth;
-    bool inDouble; // Brace: inside double quotes
-    QString delimiter; // Heredoc
-    bool stripTabs = false; // Heredoc "<<-"
-    bool expands = true; // Heredoc with an unquoted delimiter
+    // Unquoted, CommandSub, Backquote: the word being read and whether a command starts with it.
+    QString word;
+    bool wordIsPlain = true;
+    bool commandStart = true;
+    QList<CasePhase> cases;
+    int patternDepth = 0; // open parentheses of an extended pattern such as @(a|b)
+
+    // Heredoc
+    QString delimiter;
+    bool stripTabs = false;
+    bool expands = true;
 };
-
-Frame heredocFrame(const QString &delimiter, bool stripTabs, bool expands)
-{
-    Frame frame(Kind::Heredoc);
-    frame.delimiter = delimiter;
-    frame.stripTabs = stripTabs;
-    frame.expands = expands;
-    return frame;
-}
 
 bool endsWord(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u';' || c == u'&' || c == u'|' || c == u'<' || c == u'>'
         || c == u'(' || c == u')';
+}
+
+bool isCommandContext(Kind kind)
+{
+    return kind == Kind::Unquoted || kind == Kind::CommandSub || kind == Kind::Backquote;
+}
+
+// Words after which the next word still starts a command.
+bool keepsCommandStart(const QString &word)
+{
+    static const QStringList words = { "then", "do", "else", "elif", "if", "while", "until", "{", "!", "time" };
+    return words.contains(word);
+}
+
+QString withoutLeadingDash(const QString &value)
+{
+    return value.startsWith(u'-') ? QStringLiteral("./") + value : value;
+}
+
+QString fileName(const QString &path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
 // Back-quotes take one level of backslashes away before the inside is read as a command.
@@ -72,15 +91,11 @@ QString escapedForBackquotes(QString text, int levels)
 
 // A value inside ${ } within double quotes, or in an expanding here-document: backslash before the characters
 // that are special there (in ${ } also the double quote and the closing brace).
-QString escapedLikeDoubleQuotes(const QString &value, bool inBraces, bool lineBreaksToBlanks)
+QString escapedLikeDoubleQuotes(const QString &value, bool inBraces)
 {
     QString out;
     out.reserve(value.size() + 8);
     for (QChar c : value) {
-        if (c == u'\n' && lineBreaksToBlanks) {
-            out += u' ';
-            continue;
-        }
         if (inBraces && c == u'\'') {
             // bash pairs single quotes even inside "${ }": print the quote instead of writing it.
             out += QStringLiteral("$(printf \\\\047)");
@@ -98,11 +113,10 @@ struct HeredocStart
     QString delimiter;
     bool stripTabs = false;
     bool expands = true;
-    qsizetype wordStart = 0;
     qsizetype wordEnd = 0;
 };
 
-// Reads the delimiter word of a here-document whose "<<" starts at `at`.
+// The delimiter word of a here-document whose "<<" starts at `at`.
 HeredocStart readHeredoc(const QString &t, qsizetype at)
 {
     HeredocStart start;
@@ -113,7 +127,6 @@ HeredocStart readHeredoc(const QString &t, qsizetype at)
     }
     while (j < t.size() && (t.at(j) == u' ' || t.at(j) == u'\t'))
         ++j;
-    start.wordStart = j;
     while (j < t.size() && !endsWord(t.at(j))) {
         const QChar c = t.at(j);
         if (c == u'\'' || c == u'"') {
@@ -140,10 +153,495 @@ HeredocStart readHeredoc(const QString &t, qsizetype at)
     return start;
 }
 
-QString withoutLeadingDash(const QString &value)
+// Reads a command line the way the POSIX shell (and bash) does, as far as quoting goes, and writes it out with
+// every placeholder replaced by its values quoted for the place where it stands.
+class Expander
 {
-    return value.startsWith(u'-') ? QStringLiteral("./") + value : value;
-}
+public:
+    Expander(const QString &line, const UserCommand::Context &context)
+        : t(line)
+        , context(context)
+    {
+        out.reserve(t.size() + 64);
+    }
+
+    QString run()
+    {
+        for (i = 0; i < t.size(); ++i)
+            step();
+        endHeredocLine();
+        return out;
+    }
+
+private:
+    std::optional<QStringList> valuesOf(QChar letter) const
+    {
+        switch (letter.unicode()) {
+        case 'f':
+            return context.selected;
+        case 'n': {
+            QStringList names;
+            for (const QString &path : context.selected)
+                names.append(fileName(path));
+            return names;
+        }
+        case 'F':
+            if (context.cursor)
+                return QStringList { *context.cursor };
+            if (!context.selected.isEmpty())
+                return QStringList { context.selected.first() };
+            return QStringList {};
+        case 'd':
+            return QStringList { context.folder };
+        case 'o':
+            return QStringList { context.otherFolder.value_or(context.folder) };
+        default:
+            return std::nullopt;
+        }
+    }
+
+    Frame &top() { return frames.last(); }
+    QChar at(qsizetype k) const { return k < t.size() ? t.at(k) : QChar(); }
+
+    int backquoteLevels() const
+    {
+        return int(std::count_if(frames.begin(), frames.end(), [](const Frame &f) { return f.kind == Kind::Backquote; }));
+    }
+    qsizetype heredocIndex() const
+    {
+        for (qsizetype k = frames.size() - 1; k >= 0; --k) {
+            if (frames.at(k).kind == Kind::Heredoc)
+                return k;
+        }
+        return -1;
+    }
+
+    void push(Kind kind, int depth = 0, bool inDouble = false)
+    {
+        Frame frame;
+        frame.kind = kind;
+        frame.depth = depth;
+        frame.inDouble = inDouble;
+        frames.append(frame);
+    }
+
+    void startHeredoc()
+    {
+        const HeredocStart start = pendingHeredocs.takeFirst();
+        Frame frame;
+        frame.kind = Kind::Heredoc;
+        frame.delimiter = start.delimiter;
+        frame.stripTabs = start.stripTabs;
+        frame.expands = start.expands;
+        frames.append(frame);
+        beginHeredocLine();
+    }
+
+    void beginHeredocLine()
+    {
+        lineStartOut = out.size();
+        lineStartTemplate = i + 1;
+        lineHasValue = false;
+    }
+
+    // A body line is read before anything in it is expanded: it ends the document when it equals the delimiter,
+    // whatever frames the line opened. A line that would equal it only through a value keeps the document open
+    // (its values are left out), so that no name can end a document and make the rest of it commands.
+    void endHeredocLine()
+    {
+        const qsizetype h = heredocIndex();
+        if (h < 0)
+            return;
+        const auto ends = [&] {
+            QString line = out.mid(lineStartOut);
+            if (frames.at(h).expands)
+                line.remove(QStringLiteral("\\\n")); // a backslash before the line break joins two lines
+            if (frames.at(h).stripTabs) {
+                while (line.startsWith(u'\t'))
+                    line.remove(0, 1);
+            }
+            return line == frames.at(h).delimiter;
+        };
+        if (ends() && lineHasValue) {
+            out.truncate(lineStartOut);
+            const QString line = t.mid(lineStartTemplate, i - lineStartTemplate);
+            for (qsizetype k = 0; k < line.size(); ++k) {
+                if (line.at(k) == u'%' && k + 1 < line.size()
+                    && (line.at(k + 1) == u'%' || valuesOf(line.at(k + 1)))) {
+                    if (line.at(k + 1) == u'%')
+                        out += u'%';
+                    ++k;
+                    continue;
+                }
+                out += line.at(k);
+            }
+        }
+        if (ends())
+            frames.resize(h);
+    }
+
+    void step()
+    {
+        const QChar c = t.at(i);
+        const QChar next = at(i + 1);
+
+        if (c == u'%') {
+            if (next == u'%') {
+                out += u'%';
+                escaped = false;
+                noteWordCharacter(c);
+                ++i;
+                return;
+            }
+            if (const auto values = next.isNull() ? std::nullopt : valuesOf(next)) {
+                insert(*values);
+                ++i;
+                return;
+            }
+        }
+
+        if (c == u'\n' && heredocIndex() >= 0 && !escaped) {
+            endHeredocLine();
+            out += c;
+            if (heredocIndex() >= 0)
+                beginHeredocLine();
+            else if (!pendingHeredocs.isEmpty())
+                startHeredoc();
+            return;
+        }
+
+        out += c;
+        if (escaped) {
+            escaped = false;
+            noteWordCharacter(c, false);
+            return;
+        }
+
+        Frame &f = top();
+        // The end of a back-quoted command is found before its inside is read: even a quote or a comment in it
+        // ends there.
+        if (c == u'`' && backquoteLevels() > 0 && !(f.kind == Kind::Heredoc && !f.expands)) {
+            while (top().kind != Kind::Backquote)
+                frames.removeLast();
+            frames.removeLast();
+            noteWordCharacter(c, false);
+            return;
+        }
+
+        switch (f.kind) {
+        case Kind::Single:
+            if (c == u'\'')
+                frames.removeLast();
+            break;
+        case Kind::AnsiC:
+            if (c == u'\\')
+                escaped = true;
+            else if (c == u'\'')
+                frames.removeLast();
+            break;
+        case Kind::Comment:
+            if (c == u'\n') {
+                frames.removeLast();
+                commandBreak();
+                if (!pendingHeredocs.isEmpty())
+                    startHeredoc();
+            }
+            break;
+        case Kind::Heredoc:
+            if (f.expands)
+                expansionOrQuote(c, next, true);
+            break;
+        case Kind::Double:
+            if (!expansionOrQuote(c, next, true) && c == u'"')
+                frames.removeLast();
+            break;
+        case Kind::Arithmetic:
+            if (!expansionOrQuote(c, next, false)) {
+                if (c == u'(')
+                    ++f.depth;
+                else if (c == u')' && --f.depth == 0)
+                    frames.removeLast();
+            }
+            break;
+        case Kind::Brace:
+            if (!expansionOrQuote(c, next, f.inDouble)) {
+                if (c == u'"' && f.inDouble) {
+                    // an unbalanced quote: leave it to the shell to reject
+                } else if (c == u'"') {
+                    push(Kind::Double);
+                } else if (c == u'\'' && !f.inDouble) {
+                    push(Kind::Single);
+                } else if (c == u'{') {
+                    ++f.depth;
+                } else if (c == u'}' && --f.depth == 0) {
+                    frames.removeLast();
+                }
+            }
+            break;
+        case Kind::Unquoted:
+        case Kind::CommandSub:
+        case Kind::Backquote:
+            command(c, next);
+            break;
+        }
+    }
+
+    // $( $(( ${ ` and a backslash, which mean the same wherever substitutions happen. False for other characters.
+    bool expansionOrQuote(QChar c, QChar next, bool quoted)
+    {
+        if (c == u'\\') {
+            escaped = true;
+        } else if (c == u'$' && next == u'(') {
+            if (at(i + 2) == u'(') {
+                out += QStringLiteral("((");
+                i += 2;
+                push(Kind::Arithmetic, 2);
+            } else {
+                out += u'(';
+                ++i;
+                push(Kind::CommandSub, 1);
+            }
+        } else if (c == u'$' && next == u'{') {
+            out += u'{';
+            ++i;
+            push(Kind::Brace, 1, quoted);
+        } else if (c == u'`') {
+            push(Kind::Backquote);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // A character read where the shell reads a command.
+    void command(QChar c, QChar next)
+    {
+        Frame &f = top();
+        if (!endsWord(c)) {
+            if (c == u'#' && f.word.isEmpty() && f.wordIsPlain) {
+                push(Kind::Comment);
+            } else if (c == u'"') {
+                noteWordCharacter(c, false);
+                push(Kind::Double);
+            } else if (c == u'\'') {
+                noteWordCharacter(c, false);
+                push(Kind::Single);
+            } else if (c == u'$' && next == u'\'') {
+                out += next;
+                ++i;
+                noteWordCharacter(c, false);
+                push(Kind::AnsiC);
+            } else {
+                // A word with a substitution or an escape in it is no reserved word. (Noted before a frame is
+                // pushed: `f` refers into the list of frames.)
+                noteWordCharacter(c, !(c == u'\\' || c == u'`' || (c == u'$' && (next == u'(' || next == u'{'))));
+                expansionOrQuote(c, next, false);
+            }
+            return;
+        }
+
+        const QString word = f.word;
+        endWord();
+        const bool inPattern = !f.cases.isEmpty() && f.cases.last() == CasePhase::Pattern;
+        switch (c.unicode()) {
+        case ';':
+            if (next == u';' || next == u'&') {
+                out += next;
+                ++i;
+                if (at(i + 1) == u'&') {
+                    out += u'&';
+                    ++i;
+                }
+                if (!f.cases.isEmpty() && f.cases.last() == CasePhase::Body)
+                    f.cases.last() = CasePhase::Pattern;
+            }
+            f.commandStart = true;
+            break;
+        case '(':
+            if (inPattern && (!word.isEmpty() || f.patternDepth > 0))
+                ++f.patternDepth; // bash's @( ) and its kin inside a pattern
+            else if (!inPattern && f.kind == Kind::CommandSub)
+                ++f.depth;
+            f.commandStart = !inPattern;
+            break;
+        case ')':
+            if (inPattern && f.patternDepth > 0) {
+                --f.patternDepth;
+            } else if (inPattern) {
+                f.cases.last() = CasePhase::Body;
+            } else if (f.kind == Kind::CommandSub && --f.depth == 0) {
+                frames.removeLast();
+                return;
+            }
+            f.commandStart = true;
+            break;
+        case '&':
+        case '|':
+            f.commandStart = !inPattern;
+            break;
+        case '\n':
+            f.commandStart = true;
+            if (!pendingHeredocs.isEmpty())
+                startHeredoc();
+            break;
+        case '<':
+            if (next == u'<') {
+                if (at(i + 2) == u'<') {
+                    out += QStringLiteral("<<");
+                    i += 2; // a here-string: an ordinary word follows
+                } else {
+                    const HeredocStart start = readHeredoc(t, i);
+                    if (!start.delimiter.isEmpty()) {
+                        // The delimiter is copied as written: a value in it would move where the document ends.
+                        out += t.mid(i + 1, start.wordEnd - i - 1);
+                        i = start.wordEnd - 1;
+                        pendingHeredocs.append(start);
+                    } else {
+                        out += u'<';
+                        ++i;
+                    }
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    void commandBreak()
+    {
+        if (isCommandContext(top().kind))
+            top().commandStart = true;
+    }
+
+    void noteWordCharacter(QChar c, bool plain = true)
+    {
+        Frame &f = top();
+        if (!isCommandContext(f.kind))
+            return;
+        f.word += c;
+        f.wordIsPlain = f.wordIsPlain && plain;
+    }
+
+    // A word of a command has been read: follow case commands, whose pattern parentheses do not nest.
+    void endWord()
+    {
+        Frame &f = top();
+        if (f.word.isEmpty() && f.wordIsPlain)
+            return;
+        const QString word = f.wordIsPlain ? f.word : QString();
+        f.word.clear();
+        f.wordIsPlain = true;
+        CasePhase *phase = f.cases.isEmpty() ? nullptr : &f.cases.last();
+        if (phase && *phase == CasePhase::Subject) {
+            *phase = CasePhase::ExpectIn;
+        } else if (phase && *phase == CasePhase::ExpectIn) {
+            if (word == u"in")
+                *phase = CasePhase::Pattern;
+        } else if (phase && *phase == CasePhase::Pattern) {
+            if (word == u"esac") {
+                f.cases.removeLast();
+                f.commandStart = false;
+            }
+        } else if (f.commandStart) {
+            if (word == u"case") {
+                f.cases.append(CasePhase::Subject);
+                f.commandStart = false;
+            } else if (word == u"esac" && phase) {
+                f.cases.removeLast();
+                f.commandStart = false;
+            } else {
+                f.commandStart = keepsCommandStart(word);
+            }
+        }
+    }
+
+    void insert(const QStringList &rawValues)
+    {
+        const Frame &f = top();
+        const int levels = backquoteLevels();
+        const bool inHeredoc = heredocIndex() >= 0;
+        QStringList words;
+        for (const QString &value : rawValues) {
+            // A here-document's body is read line by line before anything in it is expanded: a line break of a
+            // value, even a quoted one, would start a line that could end the document.
+            words.append(inHeredoc ? withoutLeadingDash(value).replace(u'\n', u' ') : withoutLeadingDash(value));
+        }
+        const bool doubleLike = f.kind == Kind::Double || (f.kind == Kind::Brace && f.inDouble)
+            || (f.kind == Kind::Heredoc && f.expands);
+        const bool unquoted = isCommandContext(f.kind) || (f.kind == Kind::Brace && !f.inDouble);
+        QString text;
+        if (escaped) {
+            // The user's backslash escaped the percent sign: outside quotes "\%" is "%", inside double quotes a
+            // backslash of its own. In a comment or a plain here-document it is only a character.
+            escaped = false;
+            if (f.kind == Kind::AnsiC) {
+                text = QStringLiteral("\\"); // a backslash of its own: the quote that closes must not be escaped
+            } else if (f.kind != Kind::Comment && !(f.kind == Kind::Heredoc && !f.expands) && f.kind != Kind::Single) {
+                out.chop(1);
+                if (doubleLike)
+                    text = QStringLiteral("\\\\");
+            }
+        }
+        if (words.isEmpty() && text.isEmpty())
+            return;
+        lineHasValue = lineHasValue || !words.isEmpty();
+
+        if (unquoted) {
+            QStringList quoted;
+            for (const QString &word : words)
+                quoted.append(UserCommand::quote(word));
+            text += quoted.join(u' ');
+            // After a bare "$", a quote would start $'...' (with escapes of its own) in bash: make the "$" a plain
+            // character.
+            if (!words.isEmpty() && out.endsWith(u'$')) {
+                qsizetype backslashes = 0;
+                for (qsizetype k = out.size() - 2; k >= 0 && out.at(k) == u'\\'; --k)
+                    ++backslashes;
+                if (backslashes % 2 == 0) {
+                    out.chop(1);
+                    out += escapedForBackquotes(QStringLiteral("\\$"), levels);
+                }
+            }
+            if (!words.isEmpty())
+                top().wordIsPlain = false;
+        } else if (f.kind == Kind::Single || f.kind == Kind::AnsiC || f.kind == Kind::Double) {
+            if (!words.isEmpty()) {
+                QStringList quoted;
+                for (const QString &word : words)
+                    quoted.append(UserCommand::quote(word));
+                // Close the user's quote, put in the quoted values, open it again.
+                const QString close = f.kind == Kind::Double ? QStringLiteral("\"") : QStringLiteral("'");
+                const QString open = f.kind == Kind::AnsiC ? QStringLiteral("$'") : close;
+                text += close + quoted.join(u' ') + open;
+            }
+        } else if (f.kind == Kind::Brace) {
+            QStringList escapedWords;
+            for (const QString &word : words)
+                escapedWords.append(escapedLikeDoubleQuotes(word, true));
+            text += escapedWords.join(u' ');
+        } else if (f.kind == Kind::Heredoc) {
+            QStringList lines;
+            for (const QString &word : words)
+                lines.append(f.expands ? escapedLikeDoubleQuotes(word, false) : word);
+            text += lines.join(u' ');
+        }
+        // In a comment, or in $(( )) where the shell would evaluate the text as an expression with
+        // substitutions, the value is left out.
+        out += escapedForBackquotes(text, levels);
+    }
+
+    const QString &t;
+    const UserCommand::Context &context;
+    QString out;
+    qsizetype i = 0;
+    QList<Frame> frames { Frame() };
+    QList<HeredocStart> pendingHeredocs;
+    bool escaped = false;
+    qsizetype lineStartOut = 0;
+    qsizetype lineStartTemplate = 0;
+    bool lineHasValue = false;
+};
 
 } // namespace
 
@@ -163,273 +661,7 @@ QString UserCommand::quote(const QString &text)
 
 QString UserCommand::expand(const Context &context) const
 {
-    const auto values = [&](QChar letter) -> std::optional<QStringList> {
-        switch (letter.unicode()) {
-        case 'f':
-            return context.selected;
-        case 'n': {
-            QStringList names;
-            for (const QString &path : context.selected)
-                names.append(QFileInfo(path).fileName());
-            return names;
-        }
-        case 'F':
-            if (context.cursor)
-                return QStringList { *context.cursor };
-            if (!context.selected.isEmpty())
-                return QStringList { context.selected.first() };
-            return QStringList {};
-        case 'd':
-            return QStringList { context.folder };
-        case 'o':
-            return QStringList { context.otherFolder.value_or(context.folder) };
-        default:
-            return std::nullopt;
-        }
-    };
-
-    const QString &t = command;
-    QString out;
-    out.reserve(t.size() + 64);
-    QList<Frame> frames { Frame() };
-    QList<HeredocStart> pendingHeredocs;
-    qsizetype delimiterStart = -1;
-    qsizetype delimiterEnd = -1;
-    bool escaped = false;
-
-    const auto backquoteLevels = [&] {
-        int levels = 0;
-        for (const Frame &frame : frames)
-            levels += frame.kind == Kind::Backquote;
-        return levels;
-    };
-    const auto insert = [&](const QStringList &rawValues, qsizetype at) {
-        const Frame &top = frames.last();
-        const int levels = backquoteLevels();
-        QStringList words;
-        for (const QString &value : rawValues)
-            words.append(withoutLeadingDash(value));
-        const bool doubleLike = top.kind == Kind::Double || (top.kind == Kind::Brace && top.inDouble)
-            || (top.kind == Kind::Heredoc && top.expands);
-        const bool unquoted = top.kind == Kind::Unquoted || top.kind == Kind::CommandSub || top.kind == Kind::Backquote
-            || (top.kind == Kind::Brace && !top.inDouble);
-        QString text;
-        if (escaped) {
-            // The user's backslash escaped the percent sign: outside quotes "\%" is "%", inside double quotes a
-            // backslash of its own. In a comment or a plain here-document it is only a character.
-            escaped = false;
-            if (top.kind != Kind::Comment && !(top.kind == Kind::Heredoc && !top.expands)) {
-                out.chop(1);
-                if (doubleLike)
-                    text = QStringLiteral("\\\\");
-            }
-        }
-        if (at >= delimiterStart && at < delimiterEnd)
-            words.clear(); // a value in a here-document's delimiter would move where the document ends
-        if (words.isEmpty() && text.isEmpty())
-            return;
-
-        if (unquoted) {
-            QStringList quoted;
-            for (const QString &word : words)
-                quoted.append(quote(word));
-            text += quoted.join(u' ');
-            // After a bare "$", a quote would start $'...' (with escapes of its own) in bash: make the "$" a plain
-            // character.
-            if (!words.isEmpty() && out.endsWith(u'$')) {
-                qsizetype backslashes = 0;
-                for (qsizetype k = out.size() - 2; k >= 0 && out.at(k) == u'\\'; --k)
-                    ++backslashes;
-                if (backslashes % 2 == 0) {
-                    out.chop(1);
-                    out += escapedForBackquotes(QStringLiteral("\\$"), levels);
-                }
-            }
-        } else {
-            switch (top.kind) {
-            case Kind::Single:
-            case Kind::Double: {
-                if (words.isEmpty())
-                    break;
-                QStringList quoted;
-                for (const QString &word : words)
-                    quoted.append(quote(word));
-                const QChar mark = top.kind == Kind::Single ? u'\'' : u'"';
-                // Close the user's quote, put in the quoted values, open it again.
-                text += mark + quoted.join(u' ') + mark;
-                break;
-            }
-            case Kind::Brace: {
-                QStringList escapedWords;
-                for (const QString &word : words)
-                    escapedWords.append(escapedLikeDoubleQuotes(word, true, false));
-                text += escapedWords.join(u' ');
-                break;
-            }
-            case Kind::Heredoc: {
-                QStringList lines;
-                for (const QString &word : words)
-                    lines.append(top.expands ? escapedLikeDoubleQuotes(word, false, true)
-                                             : QString(word).replace(u'\n', u' '));
-                text += lines.join(u' ');
-                break;
-            }
-            default:
-                // A comment, or $(( )), where the shell would evaluate the text as an expression with
-                // substitutions: the value is left out.
-                break;
-            }
-        }
-        out += escapedForBackquotes(text, levels);
-    };
-
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t.at(i);
-        const QChar next = i + 1 < t.size() ? t.at(i + 1) : QChar();
-        Frame &top = frames.last();
-
-        if (top.kind == Kind::Heredoc && !escaped && (i == 0 || t.at(i - 1) == u'\n')) {
-            const qsizetype lineEnd = t.indexOf(u'\n', i);
-            QString line = t.mid(i, lineEnd < 0 ? -1 : lineEnd - i);
-            const qsizetype length = line.size();
-            if (top.stripTabs) {
-                while (line.startsWith(u'\t'))
-                    line.remove(0, 1);
-            }
-            if (line == top.delimiter) {
-                out += t.mid(i, length);
-                frames.removeLast();
-                i += length - 1; // the line feed after it is read by the enclosing context
-                continue;
-            }
-        }
-
-        if (c == u'%') {
-            if (next == u'%') {
-                out += u'%';
-                escaped = false;
-                ++i;
-                continue;
-            }
-            if (!next.isNull()) {
-                if (const auto filled = values(next)) {
-                    insert(*filled, i);
-                    ++i;
-                    continue;
-                }
-            }
-        }
-
-        out += c;
-        if (escaped) {
-            escaped = false;
-            continue;
-        }
-
-        const bool hasBackquote = backquoteLevels() > 0;
-        if (c == u'`' && hasBackquote && !(top.kind == Kind::Heredoc && !top.expands)) {
-            while (frames.last().kind != Kind::Backquote)
-                frames.removeLast();
-            frames.removeLast();
-            continue;
-        }
-
-        switch (top.kind) {
-        case Kind::Single:
-            if (c == u'\'')
-                frames.removeLast();
-            break;
-        case Kind::Comment:
-            if (c == u'\n') {
-                frames.removeLast();
-                if (!pendingHeredocs.isEmpty() && frames.last().kind != Kind::Heredoc) {
-                    const HeredocStart start = pendingHeredocs.takeFirst();
-                    frames.append(heredocFrame(start.delimiter, start.stripTabs, start.expands));
-                }
-            }
-            break;
-        case Kind::Heredoc:
-            if (!top.expands)
-                break;
-            [[fallthrough]];
-        case Kind::Double:
-        case Kind::Arithmetic:
-        case Kind::Brace:
-        case Kind::Unquoted:
-        case Kind::CommandSub:
-        case Kind::Backquote: {
-            const Kind kind = top.kind;
-            const bool quotedHere =
-                kind == Kind::Double || kind == Kind::Heredoc || (kind == Kind::Brace && top.inDouble);
-            if (c == u'\\') {
-                escaped = true;
-            } else if (c == u'$' && next == u'(') {
-                if (i + 2 < t.size() && t.at(i + 2) == u'(') {
-                    out += QStringLiteral("((");
-                    i += 2;
-                    frames.append(Frame(Kind::Arithmetic, 2));
-                } else {
-                    out += u'(';
-                    ++i;
-                    frames.append(Frame(Kind::CommandSub, 1));
-                }
-            } else if (c == u'$' && next == u'{') {
-                out += u'{';
-                ++i;
-                frames.append(Frame(Kind::Brace, 1, quotedHere));
-            } else if (c == u'`') {
-                frames.append(Frame(Kind::Backquote));
-            } else if (kind == Kind::Double) {
-                if (c == u'"')
-                    frames.removeLast();
-            } else if (kind == Kind::Heredoc) {
-                // only substitutions are special in a here-document
-            } else if (kind == Kind::Arithmetic) {
-                if (c == u'(') {
-                    ++top.depth;
-                } else if (c == u')' && --top.depth == 0) {
-                    frames.removeLast();
-                }
-            } else if (c == u'"') {
-                frames.append(Frame(Kind::Double));
-            } else if (c == u'\'' && !(kind == Kind::Brace && top.inDouble)) {
-                frames.append(Frame(Kind::Single));
-            } else if (kind == Kind::Brace) {
-                if (c == u'{') {
-                    ++top.depth;
-                } else if (c == u'}' && --top.depth == 0) {
-                    frames.removeLast();
-                }
-            } else if (c == u'#' && (i == 0 || endsWord(t.at(i - 1)))) {
-                frames.append(Frame(Kind::Comment));
-            } else if (c == u'(' && kind == Kind::CommandSub) {
-                ++top.depth;
-            } else if (c == u')' && kind == Kind::CommandSub) {
-                if (--top.depth == 0)
-                    frames.removeLast();
-            } else if (c == u'<' && next == u'<') {
-                if (i + 2 < t.size() && t.at(i + 2) == u'<') {
-                    out += QStringLiteral("<<");
-                    i += 2; // a here-string: an ordinary word follows
-                } else {
-                    const HeredocStart start = readHeredoc(t, i);
-                    out += u'<';
-                    ++i;
-                    if (!start.delimiter.isEmpty()) {
-                        pendingHeredocs.append(start);
-                        delimiterStart = start.wordStart;
-                        delimiterEnd = start.wordEnd;
-                    }
-                }
-            } else if (c == u'\n' && !pendingHeredocs.isEmpty()) {
-                const HeredocStart start = pendingHeredocs.takeFirst();
-                frames.append(heredocFrame(start.delimiter, start.stripTabs, start.expands));
-            }
-            break;
-        }
-        }
-    }
-    return out;
+    return Expander(command, context).run();
 }
 
 bool UserCommand::canBeTyped(const QString &line)
@@ -437,18 +669,23 @@ bool UserCommand::canBeTyped(const QString &line)
     return std::none_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
 }
 
+namespace {
+
+constexpr EnumName<UserCommand::Place> placeNames[] = {
+    { UserCommand::Place::Terminal, "terminal" },
+    { UserCommand::Place::Background, "background" },
+};
+
+} // namespace
+
 QString UserCommand::rawValue(Place place)
 {
-    return place == Place::Terminal ? QStringLiteral("terminal") : QStringLiteral("background");
+    return enumName<Place>(placeNames, place);
 }
 
 std::optional<UserCommand::Place> UserCommand::placeFromRawValue(const QString &text)
 {
-    if (text == QLatin1String("terminal"))
-        return Place::Terminal;
-    if (text == QLatin1String("background"))
-        return Place::Background;
-    return std::nullopt;
+    return enumFromName<Place>(placeNames, text);
 }
 
 QJsonValue UserCommand::toJson() const
@@ -461,13 +698,9 @@ QJsonValue UserCommand::toJson() const
     return object;
 }
 
-std::optional<UserCommand> UserCommand::fromJson(const QJsonValue &value, QString *problem)
+Result<UserCommand> UserCommand::fromJson(const QJsonValue &value)
 {
-    const auto fail = [&](const QString &why) -> std::optional<UserCommand> {
-        if (problem)
-            *problem = why;
-        return std::nullopt;
-    };
+    const auto fail = [](const QString &why) -> Result<UserCommand> { return Error(Error::Unreadable, QString(), why); };
     if (!value.isObject())
         return fail(CoreText::tr("a user command must be an object"));
     const QJsonObject object = value.toObject();

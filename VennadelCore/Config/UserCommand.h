@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Result.h"
+
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>
@@ -34,10 +36,12 @@ public:
     //   %d the folder, %o the other folder (else the folder), %% one percent sign; a percent sign before any other
     //   character, or at the end, stays as written.
     // Whatever the names hold, a filled-in value is always data, never shell syntax: each path becomes one
-    // quoted word, also where the user wrote the placeholder inside quotes of their own ('%f', "%f"), inside
-    // $( ), back-quotes or ${ }; inside a here-document it is escaped and its line breaks become blanks; in a
-    // comment or inside $(( )) it is left out. A value starting with "-" gets "./" in front, so that it cannot
-    // be read as an option.
+    // quoted word, also where the user wrote the placeholder inside quotes of their own ('%f', "%f", bash's
+    // $'%f'), inside $( ) (whose case patterns end in ")" of their own), back-quotes or ${ }; inside a
+    // here-document it is escaped and its line breaks become blanks, and where it would make a line the
+    // document's delimiter it is left out; in a comment or inside $(( )) it is left out. A value starting with
+    // "-" gets "./" in front, so that it cannot be read as an option. Paths are in the lossless form:
+    // NativePath::encode gives the bytes of the line to run or type, in which every name stands as its bytes.
     QString expand(const Context &context) const;
 
     // Whether an expanded line may be typed into a terminal: false when it holds a control character (such as
@@ -52,9 +56,9 @@ public:
     static std::optional<Place> placeFromRawValue(const QString &text);
 
     QJsonValue toJson() const;
-    // Nothing, with `problem` set to why, when `value` is not a user command ("name" and "command" must be
+    // An Error::Unreadable whose text says why when `value` is not a user command ("name" and "command" must be
     // texts, "key" a text when given, "runsIn" one of the places when given).
-    static std::optional<UserCommand> fromJson(const QJsonValue &value, QString *problem = nullptr);
+    static Result<UserCommand> fromJson(const QJsonValue &value);
 
     friend bool operator==(const UserCommand &, const UserCommand &) = default;
 };

@@ -163,19 +163,24 @@ const QList<Setting> &settings()
                       },
                       [](const Config &c) { return QJsonValue(c.folderHistoryLimit); } });
         list.append({ QStringLiteral("gaps"),
-                      [](const QJsonValue &v, Config &c, QStringList &) -> std::optional<QString> {
-                          const QString why = CoreText::tr("it must be an object with the numbers “inner” and “outer”, 0 or more");
+                      [](const QJsonValue &v, Config &c, QStringList &problems) -> std::optional<QString> {
                           if (!v.isObject())
-                              return why;
+                              return CoreText::tr(
+                                  "it must be an object with the numbers “inner” and “outer”, 0 or more");
                           const QJsonObject object = v.toObject();
+                          // Each side is read on its own: a bad one keeps its default and is named.
                           Gaps gaps;
                           for (auto [name, field] :
                                { std::pair { "inner", &Gaps::inner }, std::pair { "outer", &Gaps::outer } }) {
                               const QJsonValue side = object.value(QLatin1String(name));
                               if (side.isUndefined())
                                   continue;
-                              if (!side.isDouble() || side.toDouble() < 0)
-                                  return why;
+                              if (!side.isDouble() || !(side.toDouble() >= 0)) {
+                                  problems.append(dropped(QStringLiteral("gaps.") + QLatin1String(name),
+                                                          CoreText::format(CoreText::tr("it must be a number, %@ or more"),
+                                                                           { QStringLiteral("0") })));
+                                  continue;
+                              }
                               gaps.*field = side.toDouble();
                           }
                           c.gaps = gaps;
@@ -272,11 +277,10 @@ const QList<Setting> &settings()
                               QList<Record> entries;
                               const QJsonArray array = v.toArray();
                               for (qsizetype i = 0; i < array.size(); ++i) {
-                                  QString why;
-                                  if (const auto entry = Record::fromJson(array.at(i), &why))
+                                  if (const Result<Record> entry = Record::fromJson(array.at(i)))
                                       entries.append(*entry);
                                   else
-                                      problems.append(droppedLine(i + 1, why));
+                                      problems.append(droppedLine(i + 1, entry.error().text()));
                               }
                               c.*field = entries;
                               return std::nullopt;
@@ -351,25 +355,20 @@ VennadelConfig::Reading VennadelConfig::fromJson(const QJsonObject &object)
     return reading;
 }
 
-std::optional<VennadelConfig::Reading> VennadelConfig::read(const QByteArray &bytes, QString *error)
+Result<VennadelConfig::Reading> VennadelConfig::read(const QByteArray &bytes)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        if (error) {
-            // The line of the offset helps with a hand-edited file.
-            const qsizetype offset = std::min<qsizetype>(parseError.offset, bytes.size());
-            const qsizetype line = bytes.left(offset).count('\n') + 1;
-            *error = CoreText::format(CoreText::tr("The file isn't valid JSON (%@, line %lld)."),
-                                      { parseError.errorString(), line });
-        }
-        return std::nullopt;
+        // The line of the offset helps with a hand-edited file.
+        const qsizetype offset = std::min<qsizetype>(parseError.offset, bytes.size());
+        const qsizetype line = bytes.left(offset).count('\n') + 1;
+        return Error(Error::Unreadable, QString(),
+                     CoreText::format(CoreText::tr("The file isn't valid JSON (%@, line %lld)."),
+                                      { parseError.errorString(), line }));
     }
-    if (!document.isObject()) {
-        if (error)
-            *error = CoreText::tr("The file doesn't hold a JSON object.");
-        return std::nullopt;
-    }
+    if (!document.isObject())
+        return Error(Error::Unreadable, QString(), CoreText::tr("The file doesn't hold a JSON object."));
     return fromJson(document.object());
 }
 
@@ -386,16 +385,14 @@ QByteArray VennadelConfig::serialize(const QJsonObject &object)
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
-std::optional<QByteArray> VennadelConfig::changing(const QJsonObject &changes, const BindingChanges &bindings,
-                                                   const QByteArray &bytes, QString *error)
+Result<QByteArray> VennadelConfig::changing(const QJsonObject &changes, const BindingChanges &bindings,
+                                            const QByteArray &bytes)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        if (error)
-            *error = CoreText::tr("The file couldn't be changed because it isn't in the "
-                                                        "correct format.");
-        return std::nullopt;
+        return Error(Error::Unreadable, QString(),
+                     CoreText::tr("The file couldn't be changed because it isn't in the correct format."));
     }
     QJsonObject object = document.object();
     for (auto it = changes.begin(); it != changes.end(); ++it)
@@ -433,11 +430,10 @@ std::pair<QHash<KeyStroke, TileAction>, QStringList> VennadelConfig::keymap() co
     for (const UserCommand &command : userCommands) {
         if (!command.key)
             continue;
-        KeyStroke::ParseError parseError;
-        const auto stroke = KeyStroke::parse(*command.key, keys.superModifiers(), &parseError);
+        const Result<KeyStroke> stroke = KeyStroke::parse(*command.key, keys.superModifiers());
         if (!stroke) {
             problems.append(CoreText::format(CoreText::tr("The key “%@” of the command “%@” was ignored: %@."),
-                                             { *command.key, command.name, parseError.description() }));
+                                             { *command.key, command.name, stroke.error().text() }));
         } else if (keys.isBound(*stroke)) {
             const auto action = keys.keymap().constFind(*stroke);
             const QString owner = action != keys.keymap().cend() ? action->rawValue()

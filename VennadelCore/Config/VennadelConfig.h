@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Config/Appearance.h"
 #include "Config/Command.h"
 #include "Config/Gaps.h"
@@ -75,8 +76,8 @@ public:
 
     struct Reading;
     static Reading fromJson(const QJsonObject &object);
-    // Nothing, with `error` set, when `bytes` are no JSON object at all.
-    static std::optional<Reading> read(const QByteArray &bytes, QString *error = nullptr);
+    // An Error::Unreadable when `bytes` are no JSON object at all.
+    static Result<Reading> read(const QByteArray &bytes);
 
     // Every key with its value.
     QJsonObject toJson() const;
@@ -89,9 +90,9 @@ public:
     // each key of `changes` gets its value; each name of `bindings` given a list gets that list (an empty one
     // unbinds it), a name given no list gets the defaults of the tile action of that name, else of the command of
     // that name, and is removed when it is neither or the command has no default keys. Every other key and
-    // value stays as it is. Nothing, with `error` set, when `bytes` are not a JSON object; nothing is written.
-    static std::optional<QByteArray> changing(const QJsonObject &changes, const BindingChanges &bindings,
-                                              const QByteArray &bytes, QString *error = nullptr);
+    // value stays as it is. An Error::Unreadable when `bytes` are not a JSON object; nothing is written.
+    static Result<QByteArray> changing(const QJsonObject &changes, const BindingChanges &bindings,
+                                       const QByteArray &bytes);
 
     // The key bindings in effect, built from `bindingOverrides` and `superKey`. Each key member below builds
     // them anew; callers that ask many questions keep one of these.

@@ -1,6 +1,6 @@
 #include "AddressHistory.h"
 
-#include "Config/Storage.h"
+#include "Config/SupportFiles.h"
 #include "JsonFile.h"
 
 #include <QDir>
@@ -36,7 +36,7 @@ std::optional<AddressHistory> AddressHistory::fromJson(const QJsonObject &object
 
 QString AddressHistory::defaultPath()
 {
-    return Storage::path(QStringLiteral("address-history.json"));
+    return SupportFiles::addressHistoryPath();
 }
 
 AddressHistory AddressHistory::load(const QString &path)

@@ -1,6 +1,6 @@
 #include "ConnectionList.h"
 
-#include "Config/Storage.h"
+#include "Config/SupportFiles.h"
 #include "JsonFile.h"
 
 #include <QDebug>
@@ -71,7 +71,7 @@ std::optional<ConnectionList> ConnectionList::fromJson(const QJsonObject &object
 
 QString ConnectionList::defaultPath()
 {
-    return Storage::connectionsPath();
+    return SupportFiles::connectionsPath();
 }
 
 Result<ConnectionList> ConnectionList::load(const QString &path)

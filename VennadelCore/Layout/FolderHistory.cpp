@@ -1,6 +1,6 @@
 #include "FolderHistory.h"
 
-#include "Config/Storage.h"
+#include "Config/SupportFiles.h"
 #include "JsonFile.h"
 #include "StoredDate.h"
 
@@ -89,7 +89,7 @@ std::optional<FolderHistory> FolderHistory::fromJson(const QJsonObject &object)
 
 QString FolderHistory::defaultPath()
 {
-    return Storage::path(QStringLiteral("history.json"));
+    return SupportFiles::historyPath();
 }
 
 FolderHistory FolderHistory::load(const QString &path)

@@ -12,14 +12,6 @@
 class JsonFile
 {
 public:
-    // The whole file. Only a regular file is read: a FIFO or device of that name gives an error instead of
-    // blocking. A missing file gives ENOENT.
-    static Result<QByteArray> readAll(const QString &path);
-    // Writes `bytes` through a temporary sibling that replaces the file only when complete and synced; creates
-    // missing parent folders and keeps the permissions of the file it replaces; through a symbolic link the file it
-    // points to is replaced and the link stays. On failure the old file is untouched.
-    static Result<void> writeAtomically(const QString &path, const QByteArray &bytes);
-
     // The object in `path`; ENOENT when the file is missing, Error::Unreadable when it is not a JSON object.
     static Result<QJsonObject> readObject(const QString &path);
 

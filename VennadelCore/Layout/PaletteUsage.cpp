@@ -1,6 +1,6 @@
 #include "PaletteUsage.h"
 
-#include "Config/Storage.h"
+#include "Config/SupportFiles.h"
 #include "JsonFile.h"
 #include "StoredDate.h"
 
@@ -98,7 +98,7 @@ std::optional<PaletteUsage> PaletteUsage::fromJson(const QJsonObject &object)
 
 QString PaletteUsage::defaultPath()
 {
-    return Storage::path(QStringLiteral("palette.json"));
+    return SupportFiles::palettePath();
 }
 
 PaletteUsage PaletteUsage::load(const QString &path)

@@ -1,9 +1,9 @@
 #include "SharedFileList.h"
 
-#include "Base/NativePath.h"
-#include "Config/Storage.h"
-#include "Connection.h"
 #include "Base/FileUrl.h"
+#include "Base/NativePath.h"
+#include "Config/SupportFiles.h"
+#include "Connection.h"
 #include "JsonFile.h"
 
 #include <QDir>
@@ -62,7 +62,7 @@ QString SharedFileList::kdePlacesFile()
 
 Result<QList<SharedFileList::Item>> SharedFileList::readGtkBookmarks(const QString &file)
 {
-    const Result<QByteArray> bytes = JsonFile::readAll(file);
+    const auto bytes = SupportFiles::read(file);
     if (!bytes)
         return bytes.error();
     QList<Item> items;
@@ -87,7 +87,7 @@ Result<QList<SharedFileList::Item>> SharedFileList::readGtkBookmarks(const QStri
 
 Result<QList<SharedFileList::Item>> SharedFileList::readKdePlaces(const QString &file)
 {
-    const Result<QByteArray> bytes = JsonFile::readAll(file);
+    const auto bytes = SupportFiles::read(file);
     if (!bytes)
         return bytes.error();
     QList<Item> items;

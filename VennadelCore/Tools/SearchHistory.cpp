@@ -1,6 +1,6 @@
 #include "SearchHistory.h"
 
-#include "Config/Storage.h"
+#include "Config/SupportFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,8 +61,8 @@ std::optional<SearchHistory> SearchHistory::fromJson(const QByteArray &json)
 
 SearchHistory SearchHistory::load()
 {
-    const QString path = Storage::path(fileName());
-    const auto bytes = Storage::read(path);
+    const QString path = SupportFiles::path(fileName());
+    const auto bytes = SupportFiles::read(path);
     if (!bytes)
         return {};
     if (auto history = fromJson(*bytes))
@@ -75,9 +75,5 @@ SearchHistory SearchHistory::load()
 
 Result<void> SearchHistory::save() const
 {
-    const QString path = Storage::path(fileName());
-    QString error;
-    if (!Storage::writeAtomically(path, toJson(), &error))
-        return Error(EIO, path, error);
-    return {};
+    return SupportFiles::writeAtomically(SupportFiles::path(fileName()), toJson());
 }

@@ -7,6 +7,7 @@
 //                                                   of one run in seconds; CASE is load-config, save-config,
 //                                                   load-windows or save-windows
 #include "Config/Storage.h"
+#include "Sessions/WindowStore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -133,10 +134,11 @@ int main(int argc, char **argv)
     if (mode == QLatin1String("generate")) {
         if (argc < 5)
             return 2;
-        Storage::save(windows(QByteArray(argv[3]).toInt()));
-        QString error;
-        if (!Storage::writeConfig(configuration(QByteArray(argv[4]).toInt()).toBytes(), &error)) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
+        Result<void> written = WindowStore::save(windows(QByteArray(argv[3]).toInt()));
+        if (written)
+            written = Storage::writeConfig(configuration(QByteArray(argv[4]).toInt()).toBytes());
+        if (!written) {
+            std::fprintf(stderr, "%s\n", qPrintable(written.error().text()));
             return 1;
         }
         return 0;
@@ -152,18 +154,18 @@ int main(int argc, char **argv)
         });
     } else if (mode == QLatin1String("save-config")) {
         seconds = best(repeat, [&] {
-            const auto bytes = Storage::read(Storage::configPath());
-            const auto changed = bytes
+            const Result<QByteArray> bytes = SupportFiles::read(SupportFiles::configPath());
+            const Result<QByteArray> changed = bytes
                 ? VennadelConfig::changing({ { QStringLiteral("theme"), QStringLiteral("dracula") } }, {}, *bytes)
-                : std::nullopt;
-            ok = ok && changed && Storage::writeConfig(*changed);
+                : bytes;
+            ok = ok && changed && Storage::writeConfig(*changed).ok();
         });
     } else if (mode == QLatin1String("load-windows")) {
-        seconds = best(repeat, [&] { ok = ok && !Storage::loadWindows().isEmpty(); });
+        seconds = best(repeat, [&] { ok = ok && !WindowStore::load().isEmpty(); });
     } else if (mode == QLatin1String("save-windows")) {
-        const QList<WindowSession> records = Storage::loadWindows();
+        const QList<WindowSession> records = WindowStore::load();
         ok = !records.isEmpty();
-        seconds = best(repeat, [&] { Storage::save(records); });
+        seconds = best(repeat, [&] { ok = ok && WindowStore::save(records).ok(); });
     } else {
         std::fprintf(stderr, "bench_config: unknown case %s\n", argv[1]);
         return 2;

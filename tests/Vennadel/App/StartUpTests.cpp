@@ -1,5 +1,5 @@
 #include "App/AppDelegate.h"
-#include "Config/Storage.h"
+#include "Config/SupportFiles.h"
 #include "Workspace/WorkspaceWindowController.h"
 
 #include <QApplication>
@@ -14,7 +14,7 @@ namespace {
 
 void removeConfig()
 {
-    QFile::remove(Storage::configPath());
+    QFile::remove(SupportFiles::configPath());
 }
 
 } // namespace
@@ -25,8 +25,8 @@ TEST(StartUp, FirstStartWritesTheDefaultConfigurationAndOpensOneWindow)
     AppDelegate delegate;
     delegate.finishLaunching();
 
-    const auto bytes = Storage::read(Storage::configPath());
-    ASSERT_TRUE(bytes.has_value());
+    const auto bytes = SupportFiles::read(SupportFiles::configPath());
+    ASSERT_TRUE(bytes.ok());
     const QJsonObject config = QJsonDocument::fromJson(*bytes).object();
     EXPECT_TRUE(config.contains("theme"));
     EXPECT_TRUE(config.contains("resizeStep"));
@@ -40,7 +40,7 @@ TEST(StartUp, FirstStartWritesTheDefaultConfigurationAndOpensOneWindow)
 TEST(StartUp, ABadValueIsReportedAndTheOtherSettingsStillApply)
 {
     removeConfig();
-    ASSERT_TRUE(Storage::writeAtomically(Storage::configPath(), R"({"resizeStep": "wide", "theme": "nord"})"));
+    ASSERT_TRUE(SupportFiles::writeAtomically(SupportFiles::configPath(), R"({"resizeStep": "wide", "theme": "nord"})").ok());
     AppDelegate delegate;
     delegate.finishLaunching();
 

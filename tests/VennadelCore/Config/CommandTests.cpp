@@ -82,12 +82,13 @@ TEST(Command, ListsTheSeventyTwoCommandsInDeclarationOrderByTheirCaseNames)
                                    "connections" };
     ASSERT_EQ(expected.size(), 72);
     for (int i = 0; i < all.size(); ++i) {
-        EXPECT_EQ(int(all[i]), i);
         EXPECT_EQ(all[i].rawValue(), expected[i]);
         EXPECT_EQ(Command::fromRawValue(expected[i]), all[i]);
     }
-    EXPECT_EQ(int(Command::CopyToOtherPanel), 31);
-    EXPECT_EQ(int(Command::Undo), 53);
+    // Stored files and menu items carry the raw names, never the C++ values: each name belongs to one command.
+    EXPECT_EQ(Command(Command::CopyToOtherPanel).rawValue(), "copyToOtherPanel");
+    EXPECT_EQ(Command(Command::Undo).rawValue(), "undo");
+    EXPECT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 72);
     EXPECT_EQ(Command(Command::Connections).rawValue(), "connections");
     for (const char *other : { "", "Open", "copy ", "newPanel" })
         EXPECT_FALSE(Command::fromRawValue(QString::fromUtf8(other))) << other;

@@ -1,5 +1,8 @@
 #include "Config/Storage.h"
 
+#include "Base/Error.h"
+#include "Base/NativePath.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -7,37 +10,27 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 class ConfigStorage : public testing::Test
 {
 protected:
-    void SetUp() override { QDir(Storage::supportDirectory()).removeRecursively(); }
-    void TearDown() override { QDir(Storage::supportDirectory()).removeRecursively(); }
+    void SetUp() override { QDir(SupportFiles::directory()).removeRecursively(); }
+    void TearDown() override { QDir(SupportFiles::directory()).removeRecursively(); }
 
     static void put(const QString &name, const QByteArray &bytes)
     {
-        ASSERT_TRUE(Storage::writeAtomically(Storage::path(name), bytes));
+        ASSERT_TRUE(SupportFiles::writeAtomically(SupportFiles::path(name), bytes).ok());
     }
-    static QByteArray get(const QString &name) { return Storage::read(Storage::path(name)).value_or("<missing>"); }
+    static QByteArray get(const QString &name) { return SupportFiles::read(SupportFiles::path(name)).valueOr("<missing>"); }
 };
-
-WindowSession window(const QString &folder, bool isMain)
-{
-    const TileID id = TileID::make();
-    WindowSession record;
-    record.session.layout.root = LayoutNode::tile(id);
-    record.session.layout.focused = id;
-    record.session.tiles.insert(id, TileState::filePanel(folder));
-    record.session.workspace = 1;
-    record.session.otherWorkspaces = QMap<int, WorkspaceState>();
-    record.frame = WindowSession::frameText(QRectF(0, 0, 800, 600));
-    record.isMain = isMain;
-    return record;
-}
 
 } // namespace
 
@@ -46,7 +39,7 @@ TEST_F(ConfigStorage, FirstLoadCreatesTheFolderAndTheDefaultFile)
     const auto load = Storage::loadConfig();
     EXPECT_TRUE(load.problems.isEmpty()) << load.problems.join("\n").toStdString();
     EXPECT_EQ(load.config, VennadelConfig());
-    EXPECT_EQ(Storage::configPath(), Storage::supportDirectory() + "/config.json");
+    EXPECT_EQ(SupportFiles::configPath(), SupportFiles::directory() + "/config.json");
     EXPECT_EQ(get("config.json"), VennadelConfig().toBytes());
 }
 
@@ -78,27 +71,27 @@ TEST_F(ConfigStorage, BrokenFileGivesDefaultsAndOneLineAndStaysAsItIs)
     const auto load = Storage::loadConfig();
     EXPECT_EQ(load.config, VennadelConfig());
     ASSERT_EQ(load.problems.size(), 1);
-    EXPECT_TRUE(load.problems.first().startsWith(Storage::configPath() + ": ")) << load.problems.first().toStdString();
+    EXPECT_TRUE(load.problems.first().startsWith(SupportFiles::configPath() + ": ")) << load.problems.first().toStdString();
     EXPECT_EQ(get("config.json"), broken);
 }
 
 TEST_F(ConfigStorage, UnreadableFileGivesDefaultsAndOneLine)
 {
-    ASSERT_TRUE(QDir().mkpath(Storage::configPath()));
+    ASSERT_TRUE(QDir().mkpath(SupportFiles::configPath()));
     const auto load = Storage::loadConfig();
     EXPECT_EQ(load.config, VennadelConfig());
     ASSERT_EQ(load.problems.size(), 1) << load.problems.join("\n").toStdString();
-    EXPECT_TRUE(load.problems.first().startsWith(Storage::configPath() + ": "));
-    EXPECT_GT(load.problems.first().size(), Storage::configPath().size() + 2);
+    EXPECT_TRUE(load.problems.first().startsWith(SupportFiles::configPath() + ": "));
+    EXPECT_GT(load.problems.first().size(), SupportFiles::configPath().size() + 2);
 }
 
 TEST_F(ConfigStorage, WritingTheConfigurationThroughASymbolicLinkKeepsTheLink)
 {
-    QDir().mkpath(Storage::supportDirectory() + "/dotfiles");
+    QDir().mkpath(SupportFiles::directory() + "/dotfiles");
     put("dotfiles/vennadel.json", "{}");
-    ASSERT_TRUE(QFile::link(Storage::path("dotfiles/vennadel.json"), Storage::configPath()));
+    ASSERT_TRUE(QFile::link(SupportFiles::path("dotfiles/vennadel.json"), SupportFiles::configPath()));
     Storage::loadConfig(); // completes the file behind the link
-    EXPECT_TRUE(QFileInfo(Storage::configPath()).isSymLink());
+    EXPECT_TRUE(QFileInfo(SupportFiles::configPath()).isSymLink());
     EXPECT_EQ(QJsonDocument::fromJson(get("dotfiles/vennadel.json")).object().size(), 30);
 }
 
@@ -113,67 +106,112 @@ TEST_F(ConfigStorage, AWriteThatFailsHalfwayLeavesTheOldFile)
     rlimit small = saved;
     small.rlim_cur = 256;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    QString error;
-    const bool written = Storage::writeConfig(QByteArray(4096, ' ') + "{}", &error);
+    const Result<void> written = Storage::writeConfig(QByteArray(4096, ' ') + "{}");
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
-    EXPECT_FALSE(written);
-    EXPECT_FALSE(error.isEmpty());
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().code(), EFBIG);
     EXPECT_EQ(get("config.json"), before);
-    EXPECT_EQ(QDir(Storage::supportDirectory()).entryList(QDir::Files), QStringList { "config.json" })
+    EXPECT_EQ(QDir(SupportFiles::directory()).entryList(QDir::Files), QStringList { "config.json" })
         << "no temporary file is left behind";
-}
-
-TEST_F(ConfigStorage, WindowsRoundTripAndTheOlderSessionFile)
-{
-    EXPECT_TRUE(Storage::loadWindows().isEmpty());
-
-    const QList<WindowSession> windows { window("/a", false), window("/b", true) };
-    Storage::save(windows);
-    EXPECT_EQ(Storage::loadWindows(), windows);
-
-    // One record that cannot be read is left out alone.
-    QJsonArray array = QJsonDocument::fromJson(get("windows.json")).array();
-    array.insert(1, QJsonObject { { "session", "broken" } });
-    put("windows.json", QJsonDocument(array).toJson());
-    EXPECT_EQ(Storage::loadWindows(), windows);
-
-    // Without a readable "windows.json" the older single session comes back as the main window.
-    put("windows.json", "not json");
-    put("session.json", QJsonDocument(windows.first().session.toJson().toObject()).toJson());
-    const auto restored = Storage::loadWindows();
-    ASSERT_EQ(restored.size(), 1);
-    EXPECT_EQ(restored.first().session, windows.first().session);
-    EXPECT_TRUE(restored.first().isMain);
-    EXPECT_FALSE(restored.first().frame);
-    EXPECT_FALSE(restored.first().tabGroup);
 }
 
 TEST_F(ConfigStorage, Favourites)
 {
     EXPECT_TRUE(Storage::loadFavorites().isEmpty());
-    Storage::addFavorite("/home/u/Projects");
-    Storage::addFavorite("/home/u/Projects/");
-    Storage::addFavorite("/home/u/./Projects");
-    Storage::addFavorite("/srv");
+    for (const char *folder : { "/home/u/Projects", "/home/u/Projects/", "/home/u/./Projects", "/srv" })
+        EXPECT_TRUE(Storage::addFavorite(folder).ok()) << folder;
     EXPECT_EQ(Storage::loadFavorites(), (QStringList { "/home/u/Projects", "/srv" }));
     EXPECT_TRUE(QJsonDocument::fromJson(get("favorites.json")).isArray());
-    Storage::removeFavorite("/home/u/Projects/");
+    EXPECT_TRUE(Storage::removeFavorite("/home/u/Projects/").ok());
     EXPECT_EQ(Storage::loadFavorites(), QStringList { "/srv" });
 
     // A file that cannot be read is never overwritten.
     put("favorites.json", "[\"/x\", oops");
-    Storage::addFavorite("/y");
-    Storage::removeFavorite("/x");
+    EXPECT_EQ(Storage::addFavorite("/y").error().code(), Error::Unreadable);
+    EXPECT_EQ(Storage::removeFavorite("/x").error().code(), Error::Unreadable);
     EXPECT_EQ(get("favorites.json"), "[\"/x\", oops");
     EXPECT_TRUE(Storage::loadFavorites().isEmpty());
 }
 
 TEST_F(ConfigStorage, NamesOfTheOtherFiles)
 {
-    EXPECT_EQ(Storage::connectionsPath(), Storage::supportDirectory() + "/connections.json");
-    EXPECT_EQ(Storage::windowsPath(), Storage::supportDirectory() + "/windows.json");
-    EXPECT_EQ(Storage::favoritesPath(), Storage::supportDirectory() + "/favorites.json");
-    EXPECT_EQ(Storage::userDefaultsPath(), Storage::supportDirectory() + "/Vennadel.conf");
-    EXPECT_FALSE(QFileInfo::exists(Storage::supportDirectory())) << "naming a file creates nothing";
+    const QString folder = SupportFiles::directory();
+    EXPECT_EQ(SupportFiles::connectionsPath(), folder + "/connections.json");
+    EXPECT_EQ(SupportFiles::windowsPath(), folder + "/windows.json");
+    EXPECT_EQ(SupportFiles::sessionPath(), folder + "/session.json");
+    EXPECT_EQ(SupportFiles::favoritesPath(), folder + "/favorites.json");
+    EXPECT_EQ(SupportFiles::historyPath(), folder + "/history.json");
+    EXPECT_EQ(SupportFiles::addressHistoryPath(), folder + "/address-history.json");
+    EXPECT_EQ(SupportFiles::palettePath(), folder + "/palette.json");
+    EXPECT_EQ(SupportFiles::searchHistoryPath(), folder + "/search-history.json");
+    EXPECT_EQ(SupportFiles::userDefaultsPath(), folder + "/Vennadel.conf");
+    EXPECT_FALSE(QFileInfo::exists(folder)) << "naming a file creates nothing";
+}
+
+// Kinds of special file that can stand where a support file should be; opening or reading one must never wait.
+class SpecialSupportFile : public ConfigStorage, public testing::WithParamInterface<const char *>
+{
+protected:
+    // Puts a special file of this test's kind at `path` (creating the folder).
+    static void makeSpecial(const QString &path)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const QByteArray bytes = NativePath::encode(path);
+        if (QByteArray(GetParam()) == "fifo")
+            ASSERT_EQ(::mkfifo(bytes.constData(), 0600), 0);
+        else
+            ASSERT_EQ(::symlink("/dev/null", bytes.constData()), 0);
+    }
+    static bool isStillSpecial(const QString &path)
+    {
+        struct stat st;
+        return ::stat(NativePath::encode(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+    }
+};
+
+TEST_P(SpecialSupportFile, ConfigurationGivesDefaultsAndALineNamingTheFile)
+{
+    makeSpecial(SupportFiles::configPath());
+    const auto load = Storage::loadConfig();
+    EXPECT_EQ(load.config, VennadelConfig());
+    ASSERT_EQ(load.problems.size(), 1) << load.problems.join("\n").toStdString();
+    EXPECT_TRUE(load.problems.first().startsWith(SupportFiles::configPath() + ": "));
+    EXPECT_TRUE(load.problems.first().contains("not a regular file")) << load.problems.first().toStdString();
+    EXPECT_TRUE(isStillSpecial(SupportFiles::configPath())) << "left as it is";
+}
+
+TEST_P(SpecialSupportFile, FavouritesAreNoneAndAreNotWrittenOver)
+{
+    makeSpecial(SupportFiles::favoritesPath());
+    EXPECT_TRUE(Storage::loadFavorites().isEmpty());
+    const Result<void> added = Storage::addFavorite("/srv");
+    ASSERT_FALSE(added);
+    EXPECT_EQ(added.error().code(), Error::NotRegularFile);
+    EXPECT_TRUE(isStillSpecial(SupportFiles::favoritesPath()));
+}
+
+TEST_P(SpecialSupportFile, ReadingAnyFileGivesAClearError)
+{
+    const QString path = SupportFiles::historyPath();
+    makeSpecial(path);
+    const Result<QByteArray> read = SupportFiles::read(path);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().code(), Error::NotRegularFile);
+    EXPECT_EQ(read.error().path(), path);
+    EXPECT_TRUE(read.error().text().contains("“history.json”")) << read.error().text().toStdString();
+    EXPECT_EQ(SupportFiles::checkReadable(path).error().code(), Error::NotRegularFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialSupportFile, testing::Values("fifo", "linkToDevice"));
+
+TEST_F(ConfigStorage, ReadingTellsMissingFoldersAndFilesApart)
+{
+    EXPECT_EQ(SupportFiles::read(SupportFiles::path("missing.json")).error().code(), ENOENT);
+    EXPECT_TRUE(SupportFiles::checkReadable(SupportFiles::path("missing.json")).ok());
+    ASSERT_TRUE(QDir().mkpath(SupportFiles::path("folder.json")));
+    EXPECT_EQ(SupportFiles::read(SupportFiles::path("folder.json")).error().code(), EISDIR);
+    put("plain.json", "[1]");
+    EXPECT_EQ(SupportFiles::read(SupportFiles::path("plain.json")).valueOr("<error>"), "[1]");
+    EXPECT_TRUE(SupportFiles::checkReadable(SupportFiles::path("plain.json")).ok());
 }

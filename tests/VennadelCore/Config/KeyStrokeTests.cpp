@@ -2,6 +2,7 @@
 
 #include "KeyPrinting.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,9 +41,8 @@ TEST(KeyStroke, ParsesBindingTexts)
         { "super+super+t", option, { option, Key::character("t") } },
     };
     for (const Case &c : cases) {
-        KeyStroke::ParseError error;
-        const auto stroke = KeyStroke::parse(QString::fromUtf8(c.text), c.superModifiers, &error);
-        ASSERT_TRUE(stroke) << c.text << ": " << error.description().toStdString();
+        const auto stroke = KeyStroke::parse(QString::fromUtf8(c.text), c.superModifiers);
+        ASSERT_TRUE(stroke) << c.text << ": " << stroke.error().text().toStdString();
         EXPECT_EQ(*stroke, c.expected) << c.text;
     }
 }
@@ -71,17 +71,19 @@ TEST(KeyStroke, SaysWhyATextDoesNotParse)
         { "cmd+ab", Kind::UnknownKey, "ab" },
     };
     for (const Case &c : cases) {
-        KeyStroke::ParseError error;
-        error.kind = c.kind == Kind::Empty ? Kind::UnknownKey : Kind::Empty; // make sure it is set
-        EXPECT_FALSE(KeyStroke::parse(QString::fromUtf8(c.text), option, &error)) << c.text;
-        EXPECT_EQ(error.kind, c.kind) << c.text;
-        EXPECT_EQ(error.part, QString::fromUtf8(c.part)) << c.text;
-        EXPECT_FALSE(error.description().isEmpty());
+        const auto parsed = KeyStroke::parse(QString::fromUtf8(c.text), option);
+        ASSERT_FALSE(parsed) << c.text;
+        // The text names the kind and the part: each pair has its own.
+        const KeyStroke::ParseError expected { c.kind, QString::fromUtf8(c.part) };
+        EXPECT_EQ(parsed.error().text(), expected.description()) << c.text;
+        EXPECT_EQ(parsed.error().code(), Error::Unreadable) << c.text;
+        EXPECT_FALSE(parsed.error().text().isEmpty());
     }
-    KeyStroke::ParseError error;
-    KeyStroke::parse("hyper+a", option, &error);
-    EXPECT_EQ(error.description(), QStringLiteral("\u201chyper\u201d isn't a modifier"));
-    EXPECT_FALSE(KeyStroke::parse("cmd+retrun", option)); // no error wanted
+    EXPECT_EQ(KeyStroke::parse("hyper+a", option).error().text(), QStringLiteral("\u201chyper\u201d isn't a modifier"));
+    QSet<QString> descriptions;
+    for (Kind kind : { Kind::Empty, Kind::UnknownModifier, Kind::UnknownKey })
+        descriptions.insert(KeyStroke::ParseError { kind, QStringLiteral("x") }.description());
+    EXPECT_EQ(descriptions.size(), 3) << "every kind says something of its own";
 }
 
 TEST(KeyStroke, PrintsCanonicalTextsThatReadBackToTheSameStroke)
@@ -174,5 +176,5 @@ TEST(KeyStroke, ComesFromAQtKeyPress)
         EXPECT_EQ(KeyStroke::fromQt(c.key, c.modifiers, QString::fromUtf8(c.unshifted)), c.expected) << c.key;
     // The stroke of Shift+1 is the one "super+shift+1" binds.
     EXPECT_EQ(KeyStroke::fromQt(Qt::Key_Exclam, Qt::AltModifier | Qt::ShiftModifier, "1"),
-              KeyStroke::parse("super+shift+1", option));
+              std::optional(*KeyStroke::parse("super+shift+1", option)));
 }

@@ -1,5 +1,6 @@
 #include "Config/Migration.h"
-#include "Config/Storage.h"
+#include "Config/SupportFiles.h"
+#include "Base/NativePath.h"
 
 #include "Support/TempTree.h"
 
@@ -7,9 +8,13 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include <sys/stat.h>
+
 TEST(Migration, CopiesTheFormerFolderExceptMountsOnlyWhenOursIsMissing)
 {
-    QDir(Storage::supportDirectory()).removeRecursively();
+    QDir(SupportFiles::directory()).removeRecursively();
     QDir(Migration::formerSupportDirectory()).removeRecursively();
     VennadelTest::TempTree scratch;
     const QString former = Migration::formerSupportDirectory();
@@ -24,9 +29,9 @@ TEST(Migration, CopiesTheFormerFolderExceptMountsOnlyWhenOursIsMissing)
     ASSERT_TRUE(QFile::link(former + "/config.json", former + "/link.json"));
 
     Migration::copyFiles();
-    const QString ours = Storage::supportDirectory();
+    const QString ours = SupportFiles::directory();
     EXPECT_TRUE(QFileInfo::exists(ours + "/config.json"));
-    EXPECT_EQ(Storage::read(ours + "/nested/history.json").value_or(""), "[\"/a\"]");
+    EXPECT_EQ(SupportFiles::read(ours + "/nested/history.json").valueOr(""), "[\"/a\"]");
     EXPECT_TRUE(QFileInfo(ours + "/nested/Mounts").isDir()) << "only the top-level Mounts folder stays behind";
     EXPECT_FALSE(QFileInfo::exists(ours + "/Mounts"));
     EXPECT_TRUE(QFileInfo(ours + "/link.json").isSymLink());
@@ -38,11 +43,11 @@ TEST(Migration, CopiesTheFormerFolderExceptMountsOnlyWhenOursIsMissing)
     EXPECT_FALSE(QFileInfo::exists(ours + "/config.json"));
 
     // A copy that fails leaves no half-made folder behind.
-    QString error;
-    EXPECT_FALSE(Migration::copyFiles(scratch.path("missing"), scratch.path("target"), &error));
-    EXPECT_FALSE(error.isEmpty());
+    const Result<void> failed = Migration::copyFiles(scratch.path("missing"), scratch.path("target"));
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().code(), ENOENT);
     EXPECT_FALSE(QFileInfo::exists(scratch.path("target")));
-    EXPECT_TRUE(Migration::copyFiles(scratch.folder("empty"), scratch.path("target"), &error));
+    EXPECT_TRUE(Migration::copyFiles(scratch.folder("empty"), scratch.path("target")).ok());
     EXPECT_TRUE(QFileInfo(scratch.path("target")).isDir());
 
     QDir(ours).removeRecursively();
@@ -86,4 +91,29 @@ TEST(Migration, TakesOverTheFileManagerRoleOnlyFromTheFormerProduct)
     EXPECT_FALSE(Migration::shouldTakeOverFileViewer(false, { "Vexmora.desktop" }));
     EXPECT_FALSE(Migration::shouldTakeOverFileViewer(true, { "org.kde.dolphin.desktop", "" }));
     EXPECT_FALSE(Migration::shouldTakeOverFileViewer(true, { "vexmora.desktop" }));
+}
+
+TEST(Migration, SpecialFilesAreLeftBehindAndNamesAreCopiedAsTheirBytes)
+{
+    VennadelTest::TempTree tree;
+    const QString odd = NativePath::decode("caf\xE9.json");
+    tree.file("former/" + odd, "[1]");
+    tree.folder("former/inner");
+    ASSERT_EQ(::mkfifo(NativePath::encode(tree.path("former/inner/pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(Migration::copyFiles(tree.path("former"), tree.path("ours")).ok());
+    EXPECT_EQ(tree.read("ours/" + odd), "[1]");
+    EXPECT_TRUE(tree.exists("ours/inner"));
+    EXPECT_FALSE(tree.exists("ours/inner/pipe")) << "a FIFO is never opened or copied";
+}
+
+TEST(Migration, AFifoInPlaceOfOurDefaultsIsNotWaitedFor)
+{
+    QDir(SupportFiles::directory()).removeRecursively();
+    QDir().mkpath(SupportFiles::directory());
+    ASSERT_EQ(::mkfifo(NativePath::encode(SupportFiles::userDefaultsPath()).constData(), 0600), 0);
+    Migration::copyPreferences();
+    struct stat st;
+    ASSERT_EQ(::stat(NativePath::encode(SupportFiles::userDefaultsPath()).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "left as it is";
+    QDir(SupportFiles::directory()).removeRecursively();
 }

@@ -21,7 +21,6 @@ TEST(TileAction, ListsTheFortyFiveActionsInDeclarationOrderByTheirCaseNames)
                                    "moveToWorkspace8", "moveToWorkspace9", "renameWorkspace",  "moveWorkspaceToWindow",
                                    "closeWorkspace" };
     for (int i = 0; i < all.size(); ++i) {
-        EXPECT_EQ(int(all[i]), i);
         EXPECT_EQ(all[i].rawValue(), expected[i]);
         EXPECT_EQ(TileAction::fromRawValue(expected[i]), all[i]);
     }

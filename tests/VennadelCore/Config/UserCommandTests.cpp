@@ -1,35 +1,80 @@
 #include "Config/UserCommand.h"
 
+#include "Base/NativePath.h"
 #include "Support/TempTree.h"
 
-#include <QFileInfo>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
 namespace {
 
-// Runs `line` through /bin/sh in `folder` and returns the NUL-separated words the command printed. When bash is
-// installed the line runs through it too (the user's shell often is bash), and both must print the same.
+// Runs `line` (in the lossless form) as its bytes through `program -c` in `folder` and gives what it printed.
+QByteArray runBytes(const char *program, const QString &line, const QString &folder)
+{
+    const QByteArray bytes = NativePath::encode(line);
+    const QByteArray where = NativePath::encode(folder);
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+    posix_spawn_file_actions_addchdir_np(&actions, where.constData());
+    char dashC[] = "-c";
+    char *argv[] = { const_cast<char *>(program), dashC, const_cast<char *>(bytes.constData()), nullptr };
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    QByteArray printed;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        printed.append(buffer, n);
+    }
+    ::close(pipeEnds[0]);
+    if (spawned == 0) {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    EXPECT_EQ(spawned, 0) << program;
+    return printed;
+}
+
+// Runs `line` through /bin/sh in `folder` and returns the NUL-separated words the command printed, decoded
+// losslessly. When bash is installed the line runs through it too (the user's shell often is bash), and both
+// must print the same.
 QStringList run(const QString &line, const QString &folder)
 {
     QStringList result;
     bool first = true;
-    for (const QString &program : { QStringLiteral("/bin/sh"), QStringLiteral("/bin/bash") }) {
-        if (!first && !QFileInfo::exists(program))
+    for (const char *program : { "/bin/sh", "/bin/bash" }) {
+        if (!first && ::access(program, X_OK) != 0)
             continue;
-        QProcess shell;
-        shell.setWorkingDirectory(folder);
-        shell.start(program, { QStringLiteral("-c"), line });
-        EXPECT_TRUE(shell.waitForFinished(20000));
-        QStringList words = QString::fromUtf8(shell.readAllStandardOutput()).split(QChar(0));
+        QStringList words;
+        for (const QByteArray &word : runBytes(program, line, folder).split('\0'))
+            words.append(NativePath::decode(word));
         if (!words.isEmpty() && words.last().isEmpty())
             words.removeLast();
         if (first)
             result = words;
         else
-            EXPECT_EQ(words, result) << program.toStdString() << " read the line differently: " << line.toStdString();
+            EXPECT_EQ(words, result) << program << " read the line differently: " << line.toStdString();
         first = false;
     }
     return result;
@@ -64,6 +109,11 @@ const QStringList hostileNames = {
     QStringLiteral("100% %f %%"),
     QStringLiteral("#hash"),
     QStringLiteral("EOF"),
+    QStringLiteral("esac"),
+    QStringLiteral(";;"),
+    QStringLiteral("x) touch PWNED;; esac; (touch PWNED"),
+    NativePath::decode("caf\xE9 \xFF\xFE"),
+    NativePath::decode("\xC3' $(touch PWNED)"),
 };
 
 class UserCommandShell : public testing::Test
@@ -234,6 +284,233 @@ TEST_F(UserCommandShell, RandomNamesInRandomContextsStayData)
     }
 }
 
+TEST_F(UserCommandShell, CasePatternsAndHereDocumentsCannotEndTheirContextEarly)
+{
+    // A case pattern's ")" inside "$( )" does not close the substitution, and a name equal to a here-document's
+    // delimiter does not end the document (the rest of it would be read as commands).
+    struct Case
+    {
+        const char *line;
+        std::function<QStringList(const QString &)> expected;
+    };
+    const auto same = [](const QString &n) { return QStringList { n }; };
+    const auto bodyLine = [](const QString &n) {
+        return QStringList { (n == "EOF" ? QString() : QString(n).replace('\n', ' ')) + '\n' };
+    };
+    const Case cases[] = {
+        { "printf '%s\\0' \"$(case x in x) printf '%s' %n;; esac)\"", same },
+        { "printf '%s\\0' \"$(case x in (x) printf '%s' \"%n\";; (y) :;; esac)\"", same },
+        { "printf '%s\\0' \"$( (case x in x|y) printf '%s' %n;; esac) )\"", same },
+        { "printf '%s\\0' `echo a # b` %n", [](const QString &n) { return QStringList { "a", n }; } },
+        { "cat <<EOF\n%n\nEOF\nprintf '\\0%s\\0' %n",
+          [&](const QString &n) { return bodyLine(n) + QStringList { n }; } },
+        { "cat <<'EOF'\n%n\nEOF\nprintf '\\0%s\\0' %n",
+          [&](const QString &n) { return bodyLine(n) + QStringList { n }; } },
+        { "cat <<EOF\n%n\\\n\nEOF\nprintf '\\0%s\\0' %n",
+          [&](const QString &n) { return bodyLine(n) + QStringList { n }; } },
+        { "cat <<EOF\n$(printf '%s' %n)\nEOF\nprintf '\\0%s\\0' %n",
+          [&](const QString &n) {
+              return QStringList { QString(n).replace('\n', ' ') + '\n', n };
+          } },
+    };
+    for (const QString &name : hostileNames) {
+        const QString expectedName = name.startsWith('-') ? "./" + name : name;
+        for (const Case &c : cases) {
+            const QString line = QString::fromUtf8(c.line);
+            QStringList expected = c.expected(expectedName);
+            // Command substitution drops trailing line breaks.
+            if (QByteArray(c.line).contains("\"$(")) {
+                while (expected.first().endsWith('\n'))
+                    expected.first().chop(1);
+            }
+            EXPECT_EQ(runExpanded(line, context({ name })), expected)
+                << "line: " << c.line << "\nname: " << name.toStdString()
+                << "\nexpanded: " << commandOf(line).expand(context({ name })).toStdString();
+        }
+    }
+}
+
+TEST_F(UserCommandShell, BashQuotesWithEscapesKeepNamesAsData)
+{
+    if (::access("/bin/bash", X_OK) != 0)
+        GTEST_SKIP() << "bash is not installed";
+    // $'…' is bash's (and zsh's) quote in which a backslash escapes, also a single quote; @( ) its extended
+    // pattern.
+    struct Case
+    {
+        const char *line;
+        const char *before;
+        const char *after;
+    };
+    const Case cases[] = {
+        { "printf '%s\\0' $'a\\'b%Fc'", "a'b", "c" },
+        { "printf '%s\\0' $'\\\\%F'", "\\", "" },
+        { "printf '%s\\0' $'x\\%F'", "x\\", "" },
+        // An extended pattern's parentheses inside $( ) are the pattern's.
+        { "shopt -s extglob\nprintf '%s\\0' \"$(case k in @(j|k)) printf '%s' %F;; esac)\"", "", "" },
+    };
+    for (const QString &name : hostileNames) {
+        const QString path = pathOf(name);
+        for (const Case &c : cases) {
+            const QString line = commandOf(QString::fromUtf8(c.line)).expand(context({ name }));
+            QStringList words;
+            for (const QByteArray &word : runBytes("/bin/bash", line, m_tree.root()).split('\0'))
+                words.append(NativePath::decode(word));
+            words.removeLast();
+            EXPECT_EQ(words, QStringList { QString::fromUtf8(c.before) + path + QString::fromUtf8(c.after) })
+                << "line: " << c.line << "\nexpanded: " << line.toStdString();
+        }
+    }
+}
+
+namespace {
+
+// A generated piece of a command line and what the shell prints for it: printf '%s\0' with words that hold a
+// placeholder in one of the shell's contexts, a here-document, or a comment.
+struct Piece
+{
+    QString text;
+    QStringList printed;
+    bool endsLine = false; // a here-document or comment: the next piece starts on a new line
+};
+
+QString withoutTrailingLineBreaks(QString text)
+{
+    while (text.endsWith('\n'))
+        text.chop(1);
+    return text;
+}
+
+// The words of `values` placed between `before` and `after` inside a quote: the first and last glued to them.
+QStringList glued(const QString &before, const QStringList &values, const QString &after)
+{
+    if (values.isEmpty())
+        return { before + after };
+    QStringList words = values;
+    words.first().prepend(before);
+    words.last().append(after);
+    return words;
+}
+
+class PieceMaker
+{
+public:
+    PieceMaker(QRandomGenerator &random, const QString &placeholder, const QStringList &values)
+        : random(random)
+        , p(placeholder)
+        , values(values)
+    {
+    }
+
+    // One word of printf's arguments, and the arguments it gives.
+    std::pair<QString, QStringList> word(int depth = 0)
+    {
+        const QString joined = values.join(QString());
+        switch (random.bounded(depth > 1 ? 4 : 10)) {
+        case 0:
+            return { p, values };
+        case 1:
+            return { "'a" + p + "b'", glued("a", values, "b") };
+        case 2:
+            return { "\"a" + p + "b\"", glued("a", values, "b") };
+        case 3:
+            return { "\"${UNSET_FOR_TEST:-" + p + "}\"", { values.join(' ') } };
+        case 4: {
+            const auto inner = word(depth + 1);
+            return { "\"$(printf '%s' " + inner.first + ")\"", { withoutTrailingLineBreaks(inner.second.join(QString())) } };
+        }
+        case 5: {
+            const auto inner = word(depth + 1);
+            return { "\"$(case k in k) printf '%s' " + inner.first + ";; esac)\"",
+                     { withoutTrailingLineBreaks(inner.second.join(QString())) } };
+        }
+        case 6: {
+            const auto inner = word(depth + 1);
+            return { "\"$( (case k in (j|k) printf '%s' " + inner.first + ";; (*) echo no;; esac) )\"",
+                     { withoutTrailingLineBreaks(inner.second.join(QString())) } };
+        }
+        case 7:
+            return { "\"`printf '%s' " + p + "`\"", { withoutTrailingLineBreaks(joined) } };
+        case 8:
+            return { "\"$(( 1 " + p + " ))\"", { QStringLiteral("1") } };
+        default:
+            return { "\"$(printf '%s' \"<" + p + ">\")\"",
+                     { withoutTrailingLineBreaks(glued("<", values, ">").join(QString())) } };
+        }
+    }
+
+    Piece piece()
+    {
+        const int kind = random.bounded(8);
+        if (kind == 0 || kind == 1) {
+            const QString delimiter = random.bounded(2) ? QStringLiteral("EOF") : QStringLiteral("esac");
+            const bool quoted = kind == 1;
+            QStringList flat;
+            for (const QString &value : values)
+                flat.append(QString(value).replace('\n', ' '));
+            QString body = flat.join(' ');
+            if (body == delimiter)
+                body.clear(); // a value never ends the document: it is left out instead
+            const QString opener = quoted ? "'" + delimiter + "'" : delimiter;
+            return { "cat <<" + opener + "\n" + p + "\n" + delimiter + "\nprintf '\\0'", { body + '\n' }, false };
+        }
+        if (kind == 2)
+            return { ": x # " + p + " ) '", {}, true };
+        QString text = QStringLiteral("printf '%s\\0'");
+        QStringList printed;
+        const int words = 1 + random.bounded(2);
+        for (int w = 0; w < words; ++w) {
+            const auto made = word();
+            text += ' ' + made.first;
+            printed += made.second;
+        }
+        if (printed.isEmpty())
+            printed.append(QString()); // printf runs its format once when it has no arguments
+        if (kind == 3)
+            text = "case k in k) " + text + ";; esac";
+        return { text, printed, false };
+    }
+
+private:
+    QRandomGenerator &random;
+    QString p;
+    QStringList values;
+};
+
+} // namespace
+
+TEST_F(UserCommandShell, GeneratedTemplatesOverHostileNamesPassEveryNameAsItsBytes)
+{
+    QRandomGenerator random(20261229);
+    for (int round = 0; round < 150; ++round) {
+        QStringList names;
+        const int count = random.bounded(4);
+        for (int k = 0; k < count; ++k)
+            names.append(hostileNames.at(random.bounded(int(hostileNames.size()))));
+        const UserCommand::Context chosen = context(names);
+        const bool byName = random.bounded(2);
+        QStringList values;
+        for (const QString &name : names)
+            values.append(byName ? (name.startsWith('-') ? "./" + name : name) : pathOf(name));
+        PieceMaker maker(random, byName ? QStringLiteral("%n") : QStringLiteral("%f"), values);
+
+        QString line;
+        QStringList expected;
+        const int pieces = 1 + random.bounded(4);
+        for (int k = 0; k < pieces; ++k) {
+            const Piece piece = maker.piece();
+            if (!line.isEmpty())
+                line += line.endsWith('\n') || random.bounded(2) ? "\n" : "; ";
+            line += piece.text;
+            if (piece.endsLine)
+                line += '\n';
+            expected += piece.printed;
+        }
+        EXPECT_EQ(runExpanded(line, chosen), expected)
+            << "template: " << line.toStdString() << "\nexpanded: " << commandOf(line).expand(chosen).toStdString();
+    }
+}
+
 TEST(UserCommand, LinesWithControlCharactersAreNotTyped)
 {
     UserCommand::Context context;
@@ -253,17 +530,18 @@ TEST(UserCommand, JsonRoundTripAndBadEntries)
     command.command = QStringLiteral("tar czf x.tgz %n");
     command.key = QStringLiteral("ctrl+p");
     command.runsIn = UserCommand::Place::Terminal;
-    EXPECT_EQ(UserCommand::fromJson(command.toJson()), command);
+    EXPECT_EQ(UserCommand::fromJson(command.toJson()).valueOr({}), command);
 
     const auto lenient = UserCommand::fromJson(QJsonObject { { "name", "a" }, { "command", "b" } });
     ASSERT_TRUE(lenient);
     EXPECT_EQ(lenient->runsIn, UserCommand::Place::Background);
     EXPECT_FALSE(lenient->key);
 
-    QString why;
-    EXPECT_FALSE(UserCommand::fromJson(QJsonObject { { "name", "a" }, { "command", 3 } }, &why));
-    EXPECT_TRUE(why.contains("command"));
-    EXPECT_FALSE(
-        UserCommand::fromJson(QJsonObject { { "name", "a" }, { "command", "b" }, { "runsIn", "window" } }, &why));
-    EXPECT_TRUE(why.contains("runsIn"));
+    const auto badCommand = UserCommand::fromJson(QJsonObject { { "name", "a" }, { "command", 3 } });
+    ASSERT_FALSE(badCommand);
+    EXPECT_TRUE(badCommand.error().text().contains("command"));
+    const auto badPlace =
+        UserCommand::fromJson(QJsonObject { { "name", "a" }, { "command", "b" }, { "runsIn", "window" } });
+    ASSERT_FALSE(badPlace);
+    EXPECT_TRUE(badPlace.error().text().contains("runsIn"));
 }

@@ -126,6 +126,34 @@ TEST(VennadelConfig, AnySingleBadValueLeavesEveryOtherSettingLoaded)
     }
 }
 
+TEST(VennadelConfig, OneBadSideOfTheGapsKeepsTheOtherAndIsNamed)
+{
+    struct Case
+    {
+        const char *gaps;
+        Gaps expected;
+        const char *namedSide; // nullptr: no problem line
+    };
+    const Case cases[] = {
+        { R"({"inner": 2, "outer": -1})", { 2, 8 }, "gaps.outer" },
+        { R"({"inner": "wide", "outer": 3})", { 4, 3 }, "gaps.inner" },
+        { R"({"outer": 0})", { 4, 0 }, nullptr },
+    };
+    for (const Case &c : cases) {
+        QJsonObject object;
+        object.insert("gaps", json(c.gaps));
+        const auto reading = VennadelConfig::fromJson(object);
+        EXPECT_EQ(reading.config.gaps, c.expected) << c.gaps;
+        if (!c.namedSide) {
+            EXPECT_TRUE(reading.problems.isEmpty()) << c.gaps;
+            continue;
+        }
+        ASSERT_EQ(reading.problems.size(), 1) << c.gaps;
+        EXPECT_TRUE(reading.problems.first().contains(QString::fromUtf8(c.namedSide)))
+            << reading.problems.first().toStdString();
+    }
+}
+
 TEST(VennadelConfig, MissingKeysTakeDefaultsAndBrokenFilesAreReported)
 {
     const auto reading = VennadelConfig::read(R"({"theme": "dracula", "myOwnKey": 1, "gaps": null})");
@@ -136,12 +164,14 @@ TEST(VennadelConfig, MissingKeysTakeDefaultsAndBrokenFilesAreReported)
     EXPECT_TRUE(reading->missingKeys.contains("gaps"));
     EXPECT_TRUE(reading->problems.isEmpty());
 
-    QString error;
-    EXPECT_FALSE(VennadelConfig::read("{\n  \"theme\": \"nord\",\n}", &error));
-    EXPECT_TRUE(error.contains("line 3")) << error.toStdString();
-    EXPECT_FALSE(VennadelConfig::read("[1, 2]", &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(VennadelConfig::read("", &error));
+    const auto trailingComma = VennadelConfig::read("{\n  \"theme\": \"nord\",\n}");
+    ASSERT_FALSE(trailingComma);
+    EXPECT_TRUE(trailingComma.error().text().contains("line 3")) << trailingComma.error().text().toStdString();
+    const auto array = VennadelConfig::read("[1, 2]");
+    ASSERT_FALSE(array);
+    EXPECT_EQ(array.error().code(), Error::Unreadable);
+    EXPECT_FALSE(array.error().text().isEmpty());
+    EXPECT_FALSE(VennadelConfig::read(""));
 }
 
 TEST(VennadelConfig, EntriesOfListsAreDroppedOneByOne)
@@ -203,10 +233,10 @@ TEST(VennadelConfig, ChangingRewritesOnlyTheGivenKeysAndBindings)
     const auto created = VennadelConfig::changing({}, { { "quit", QStringList { "cmd+w" } } }, "{}");
     ASSERT_TRUE(created);
     EXPECT_EQ(QJsonDocument::fromJson(*created).object()["bindings"].toObject()["quit"], QJsonArray { "cmd+w" });
-    QString error;
-    EXPECT_FALSE(VennadelConfig::changing({ { "theme", "nord" } }, {}, "[1]", &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(VennadelConfig::changing({ { "theme", "nord" } }, {}, "{oops", &error));
+    const auto notAnObject = VennadelConfig::changing({ { "theme", "nord" } }, {}, "[1]");
+    ASSERT_FALSE(notAnObject);
+    EXPECT_FALSE(notAnObject.error().text().isEmpty());
+    EXPECT_FALSE(VennadelConfig::changing({ { "theme", "nord" } }, {}, "{oops"));
 }
 
 TEST(VennadelConfig, BindingsInEffectAndKeyStrokes)

@@ -1,4 +1,5 @@
 #include "Base/NativePath.h"
+#include "Config/SupportFiles.h"
 #include "Layout/AddressHistory.h"
 #include "Layout/FolderHistory.h"
 #include "Layout/JsonFile.h"
@@ -238,10 +239,10 @@ TEST(HistoryFiles, AFifoOfTheNameNeitherBlocksTheLoadNorIsReplaced)
     VennadelTest::TempTree tree;
     ASSERT_EQ(::mkfifo(NativePath::encode(tree.path("history.json")).constData(), 0600), 0);
     EXPECT_TRUE(FolderHistory::load(tree.path("history.json")).visits.isEmpty());
-    const Result<QByteArray> read = JsonFile::readAll(tree.path("history.json"));
+    const Result<QByteArray> read = SupportFiles::read(tree.path("history.json"));
     ASSERT_FALSE(read);
-    EXPECT_EQ(read.error().code(), Error::Unreadable);
-    EXPECT_EQ(read.error().text(), "“history.json” is not a regular file.");
+    EXPECT_EQ(read.error().code(), Error::NotRegularFile);
+    EXPECT_EQ(read.error().text(), "“history.json” is not a regular file and was not read.");
 
     FolderHistory next;
     next.record("/b", kNow);

@@ -3,7 +3,7 @@
 #include "Tools/SearchCriteria.h"
 #include "Tools/SearchHistory.h"
 
-#include "Config/Storage.h"
+#include "Config/SupportFiles.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -162,17 +162,17 @@ TEST(SearchHistory, FileRoundTripsAndABadFileIsKeptAside)
     history.record(fullCriteria(), QStringLiteral("/home/u/docs"), DateFilter::fromReferenceSeconds(789.25));
     ASSERT_TRUE(history.save());
     EXPECT_EQ(SearchHistory::load(), history);
-    const QByteArray json = *Storage::read(Storage::path("search-history.json"));
+    const QByteArray json = *SupportFiles::read(SupportFiles::path("search-history.json"));
     EXPECT_TRUE(json.contains("\"date\":789.25")) << json.toStdString();
     EXPECT_FALSE(json.contains('\n'));
 
     // One entry with an unknown kind spoils the whole file; it is renamed aside, not lost.
     QByteArray bad = json;
     bad.replace("\"kind\":\"files\"", "\"kind\":\"documents\"");
-    ASSERT_TRUE(Storage::writeAtomically(Storage::path("search-history.json"), bad));
+    ASSERT_TRUE(SupportFiles::writeAtomically(SupportFiles::path("search-history.json"), bad).ok());
     EXPECT_EQ(SearchHistory::load(), SearchHistory());
-    EXPECT_EQ(Storage::read(Storage::path("search-history.json.bad")), bad);
-    EXPECT_FALSE(QFile::exists(Storage::path("search-history.json")));
+    EXPECT_EQ(SupportFiles::read(SupportFiles::path("search-history.json.bad")).valueOr(""), bad);
+    EXPECT_FALSE(QFile::exists(SupportFiles::path("search-history.json")));
 
     // Plain slashes and any key order are read.
     const QByteArray plain = R"({"entries":[{"date":0,"folder":"/a/b","criteria":{"masks":"x/y"}}]})";

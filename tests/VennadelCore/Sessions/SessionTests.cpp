@@ -1,4 +1,4 @@
-#include "Config/WindowSession.h"
+#include "Sessions/WindowSession.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Config/TileState.h"
-#include "Config/WorkspaceState.h"
+#include "Sessions/TileState.h"
+#include "Sessions/WorkspaceState.h"
 #include "Layout/TileLayout.h"
 
 #include <QJsonValue>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Config/Session.h"
+#include "Sessions/Session.h"
 
 #include <QJsonValue>
 #include <QRectF>

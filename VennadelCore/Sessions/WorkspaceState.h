@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Config/TileState.h"
+#include "Sessions/TileState.h"
 #include "Layout/TileLayout.h"
 
 #include <QJsonValue>

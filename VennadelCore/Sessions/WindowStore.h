@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Base/Result.h"
+#include "Sessions/WindowSession.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <optional>
+
+// The saved windows of the support folder: "windows.json", and the older "session.json" of one window.
+class WindowStore
+{
+public:
+    // The saved windows; when "windows.json" is missing, unreadable or no JSON array, the one window of the older
+    // "session.json" (as the main window, without frame or tab group); else nothing. A window record that cannot
+    // be read is left out alone. Never fails, and never waits for a FIFO or a device in a file's place.
+    static QList<WindowSession> load();
+    // Writes "windows.json" atomically.
+    static Result<void> save(const QList<WindowSession> &windows);
+    // The JSON bytes of saved windows, as save() writes them.
+    static QByteArray toBytes(const QList<WindowSession> &windows);
+    // The saved windows of such bytes; nothing when they are no JSON array.
+    static std::optional<QList<WindowSession>> fromBytes(const QByteArray &bytes);
+};

@@ -1,0 +1,95 @@
+#include "Sessions/WindowStore.h"
+
+#include "Base/NativePath.h"
+#include "Config/SupportFiles.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+class WindowStoreTest : public testing::Test
+{
+protected:
+    void SetUp() override { QDir(SupportFiles::directory()).removeRecursively(); }
+    void TearDown() override { QDir(SupportFiles::directory()).removeRecursively(); }
+
+    static void put(const QString &name, const QByteArray &bytes)
+    {
+        ASSERT_TRUE(SupportFiles::writeAtomically(SupportFiles::path(name), bytes).ok());
+    }
+    static QByteArray get(const QString &name) { return SupportFiles::read(SupportFiles::path(name)).valueOr("<missing>"); }
+};
+
+WindowSession window(const QString &folder, bool isMain)
+{
+    const TileID id = TileID::make();
+    WindowSession record;
+    record.session.layout.root = LayoutNode::tile(id);
+    record.session.layout.focused = id;
+    record.session.tiles.insert(id, TileState::filePanel(folder));
+    record.session.workspace = 1;
+    record.session.otherWorkspaces = QMap<int, WorkspaceState>();
+    record.frame = WindowSession::frameText(QRectF(0, 0, 800, 600));
+    record.isMain = isMain;
+    return record;
+}
+
+} // namespace
+
+TEST_F(WindowStoreTest, WindowsRoundTripAndTheOlderSessionFile)
+{
+    EXPECT_TRUE(WindowStore::load().isEmpty());
+
+    const QList<WindowSession> windows { window("/a", false), window("/b", true) };
+    ASSERT_TRUE(WindowStore::save(windows).ok());
+    EXPECT_EQ(WindowStore::load(), windows);
+    EXPECT_EQ(WindowStore::fromBytes(WindowStore::toBytes(windows)), windows);
+
+    // One record that cannot be read is left out alone.
+    QJsonArray array = QJsonDocument::fromJson(get("windows.json")).array();
+    array.insert(1, QJsonObject { { "session", "broken" } });
+    put("windows.json", QJsonDocument(array).toJson());
+    EXPECT_EQ(WindowStore::load(), windows);
+
+    // Without a readable "windows.json" the older single session comes back as the main window.
+    put("windows.json", "not json");
+    put("session.json", QJsonDocument(windows.first().session.toJson().toObject()).toJson());
+    const auto restored = WindowStore::load();
+    ASSERT_EQ(restored.size(), 1);
+    EXPECT_EQ(restored.first().session, windows.first().session);
+    EXPECT_TRUE(restored.first().isMain);
+    EXPECT_FALSE(restored.first().frame);
+    EXPECT_FALSE(restored.first().tabGroup);
+}
+
+TEST_F(WindowStoreTest, FoldersWhoseNamesAreNotUtf8ComeBackAsTheirBytes)
+{
+    // Two folders that differ only in a byte that is not UTF-8, and a real name equal to the replacement text.
+    const QList<WindowSession> windows { window(NativePath::decode("/srv/caf\xE9"), true),
+                                         window(NativePath::decode("/srv/caf\xE8"), false),
+                                         window(QStringLiteral("/srv/caf\uFFFD"), false) };
+    ASSERT_TRUE(WindowStore::save(windows).ok());
+    const QList<WindowSession> restored = WindowStore::load();
+    ASSERT_EQ(restored, windows);
+    EXPECT_EQ(NativePath::encode(restored.first().session.tiles.first().path), QByteArray("/srv/caf\xE9"));
+}
+
+TEST_F(WindowStoreTest, AFifoInPlaceOfEitherFileIsPassedOverWithoutWaiting)
+{
+    const QList<WindowSession> windows { window("/a", true) };
+    put("session.json", QJsonDocument(windows.first().session.toJson().toObject()).toJson());
+    ASSERT_EQ(::mkfifo(NativePath::encode(SupportFiles::windowsPath()).constData(), 0600), 0);
+    const auto restored = WindowStore::load();
+    ASSERT_EQ(restored.size(), 1);
+    EXPECT_EQ(restored.first().session, windows.first().session);
+
+    ASSERT_TRUE(QFile::remove(SupportFiles::sessionPath()));
+    ASSERT_EQ(::mkfifo(NativePath::encode(SupportFiles::sessionPath()).constData(), 0600), 0);
+    EXPECT_TRUE(WindowStore::load().isEmpty());
+}
