@@ -33,7 +33,7 @@ bool readFull(int fd, char *buffer, size_t size, ssize_t *got)
     return true;
 }
 
-bool sameFiles(int srcDir, const char *srcName, int copyDir, const char *copyName, const std::function<bool()> &proceed,
+bool sameFiles(int srcDir, const char *srcName, int copyDir, const char *copyName, const std::stop_token &stop,
                const QByteArray &path)
 {
     if (IoFaults::check(IoFaults::Call::VerifyRead, path))
@@ -50,7 +50,7 @@ bool sameFiles(int srcDir, const char *srcName, int copyDir, const char *copyNam
         std::unique_ptr<char[]> bufferA(new char[chunk]);
         std::unique_ptr<char[]> bufferB(new char[chunk]);
         for (;;) {
-            if (proceed && !proceed())
+            if (stop.stop_requested())
                 break;
             ssize_t gotA = 0, gotB = 0;
             if (!readFull(a, bufferA.get(), chunk, &gotA) || !readFull(b, bufferB.get(), chunk, &gotB) || gotA != gotB
@@ -70,19 +70,19 @@ bool sameFiles(int srcDir, const char *srcName, int copyDir, const char *copyNam
 }
 
 std::optional<QByteArray> walk(int srcDir, int copyDir, const QByteArray &relative,
-                               const std::function<bool()> &proceed)
+                               const std::stop_token &stop)
 {
     std::vector<std::pair<QByteArray, unsigned char>> names;
     PosixFs::list(srcDir, [&](const char *name, unsigned char type) { names.emplace_back(name, type); });
     for (const auto &[name, type] : names) {
-        if (proceed && !proceed())
+        if (stop.stop_requested())
             return std::nullopt;
         const QByteArray itemPath = relative.isEmpty() ? name : relative + '/' + name;
         struct stat st;
         if (::fstatat(srcDir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         if (S_ISREG(st.st_mode)) {
-            if (!sameFiles(srcDir, name.constData(), copyDir, name.constData(), proceed, itemPath))
+            if (!sameFiles(srcDir, name.constData(), copyDir, name.constData(), stop, itemPath))
                 return itemPath;
         } else if (S_ISDIR(st.st_mode)) {
             const int src = PosixFs::openFolder(srcDir, name.constData());
@@ -91,7 +91,7 @@ std::optional<QByteArray> walk(int srcDir, int copyDir, const QByteArray &relati
             if (src >= 0 && copy < 0)
                 difference = itemPath;
             else if (src >= 0)
-                difference = walk(src, copy, itemPath, proceed);
+                difference = walk(src, copy, itemPath, stop);
             if (src >= 0)
                 ::close(src);
             if (copy >= 0)
@@ -112,7 +112,7 @@ bool CopyVerification::sameContents(const QString &a, const QString &b)
 }
 
 std::optional<QString> CopyVerification::firstDifference(const QString &source, const QString &copy,
-                                                         const std::function<bool()> &proceed)
+                                                         std::stop_token stop)
 {
     const QString name = PosixFs::fileName(source);
     struct stat st;
@@ -120,7 +120,7 @@ std::optional<QString> CopyVerification::firstDifference(const QString &source, 
         return std::nullopt;
     if (S_ISREG(st.st_mode)) {
         if (sameFiles(AT_FDCWD, PosixFs::native(source).constData(), AT_FDCWD, PosixFs::native(copy).constData(),
-                      proceed, PosixFs::native(source)))
+                      stop, PosixFs::native(source)))
             return std::nullopt;
         return name;
     }
@@ -132,7 +132,7 @@ std::optional<QString> CopyVerification::firstDifference(const QString &source, 
     if (src >= 0 && dst < 0)
         difference = QByteArray();
     else if (src >= 0)
-        difference = walk(src, dst, {}, proceed);
+        difference = walk(src, dst, {}, stop);
     if (src >= 0)
         ::close(src);
     if (dst >= 0)

@@ -117,6 +117,7 @@ void TransferJob::cancel()
         if (state == State::Waiting || state == State::Running || state == State::Paused)
             m_current.state = State::Cancelled;
     }
+    m_stop.request_stop();
     m_condition.notify_all();
 }
 
@@ -194,6 +195,7 @@ void TransferJob::run(const ConflictHandler &onConflict)
         return;
     }
     try {
+        (void)CopyEngine::removeAbandoned(m_destination); // what copies of killed processes left there
         measure();
         for (qsizetype i = 0; i < m_sources.size(); ++i) {
             if (!gate())
@@ -206,8 +208,8 @@ void TransferJob::run(const ConflictHandler &onConflict)
             ++m_current.itemsDone;
         }
         setFinished();
-    } catch (const FileOperationError &error) {
-        if (error.kind() == FileOperationError::Kind::Stopped) {
+    } catch (const Error &error) {
+        if (error.isCancelled()) {
             std::lock_guard guard(m_lock);
             m_current.state = State::Cancelled;
             return;
@@ -217,7 +219,7 @@ void TransferJob::run(const ConflictHandler &onConflict)
         {
             std::lock_guard guard(m_lock);
             m_current.state = State::Failed;
-            m_current.failureMessage = error.description();
+            m_current.failureMessage = error.text();
         }
         throw;
     } catch (const std::exception &error) {
@@ -226,7 +228,7 @@ void TransferJob::run(const ConflictHandler &onConflict)
         {
             std::lock_guard guard(m_lock);
             m_current.state = State::Failed;
-            m_current.failureMessage = FileOperations::message(error);
+            m_current.failureMessage = QString::fromUtf8(error.what());
         }
         throw;
     }
@@ -240,7 +242,7 @@ void TransferJob::measure()
             total += Archive::size(path, m_archiveEntries);
     } else {
         for (const QString &source : m_sources)
-            total += ItemSize::of(source, [this] { return !isCancelled(); });
+            total += ItemSize::of(source, m_stop.get_token());
     }
     std::lock_guard guard(m_lock);
     m_current.bytesTotal = total;
@@ -300,7 +302,7 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
         m_current.currentName = name;
     }
     if (m_kind != Kind::Extract && FileOperations::isAncestor(source, m_destination))
-        throw FileOperationError::intoItself(name);
+        throw FileOperationError::intoItself(source);
 
     const qint64 size = archivePath ? Archive::size(*archivePath, m_archiveEntries) : ItemSize::of(source);
     QString target = PosixFs::join(m_destination, name);
@@ -312,11 +314,16 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
             switch (answer.kind) {
             case ConflictResolution::Kind::Replace: {
                 // Never the item being placed, nor a folder that holds it (or, for an entry, its archive).
-                FileOperations::checkReplaceable(target, archivePath ? m_archive : source);
+                if (const Result<void> replaceable =
+                        FileOperations::checkReplaceable(target, archivePath ? m_archive : source);
+                    !replaceable)
+                    throw replaceable.error();
                 const FileIdentity existing = FileIdentity::of(target);
-                const QString trashed = FileOperations::trash({ target }).constFirst();
+                const Result<QStringList> trashed = FileOperations::trash({ target });
+                if (!trashed)
+                    throw trashed.error();
                 std::lock_guard guard(m_lock);
-                m_current.replaced.append(ItemPlacement(target, trashed, existing));
+                m_current.replaced.append(ItemPlacement(target, trashed->constFirst(), existing));
                 break;
             }
             case ConflictResolution::Kind::Skip: {
@@ -328,7 +335,8 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
                 target = FileOperations::uniqueURL(name, m_destination);
                 break;
             case ConflictResolution::Kind::Rename:
-                FileOperations::validate(answer.name);
+                if (const Result<void> valid = FileOperations::validate(answer.name); !valid)
+                    throw valid.error();
                 target = FileOperations::uniqueURL(answer.name, m_destination);
                 break;
             case ConflictResolution::Kind::Stop:
@@ -362,9 +370,9 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
             return;
         }
         if (errno == EEXIST)
-            throw FileOperationError::alreadyExists(PosixFs::fileName(target));
+            throw FileOperationError::alreadyExists(target);
         if (errno != EXDEV) // a bind mount or subvolume: copied like another volume
-            throw SystemError(errno, source);
+            throw Error::fromErrno(source);
     }
     const bool crossMove = m_kind == Kind::Move;
     // Planned before the copy, so that only what the copy saw is removed from the original.
@@ -382,18 +390,19 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
             std::lock_guard guard(m_lock);
             m_current.phase = Snapshot::Phase::Verifying;
         }
-        const std::optional<QString> difference = CopyVerification::firstDifference(source, target);
+        const std::optional<QString> difference = CopyVerification::firstDifference(source, target, m_stop.get_token());
         {
             std::lock_guard guard(m_lock);
             m_current.phase = Snapshot::Phase::Copying;
         }
         if (difference) {
             removePlaced(target, placed);
-            throw TransferError::verificationFailed(*difference);
+            throw TransferError::verificationFailed(*difference, PosixFs::join(PosixFs::parentPath(source), *difference));
         }
     }
     if (crossMove) // the copy is complete and on the disk: only now does the original go
-        FileOperations::removeOriginal(*original, source, target);
+        if (const Result<void> removed = FileOperations::removeOriginal(*original, source, target); !removed)
+            throw removed.error();
     place(source, placed);
 }
 
@@ -404,7 +413,9 @@ bool TransferJob::copyRetrying(const QString &source, const QString &target, qin
     options.clone = onSameVolume(source, m_destination);
     options.flush = flush;
     options.workers = copyWorkers;
-    options.proceed = [this] { return gate(); };
+    options.skipUncopyable = m_kind == Kind::Copy; // a move never drops an item it cannot copy
+    options.stop = m_stop.get_token();
+    options.waitWhilePaused = [this] { gate(); };
     options.progress = [this](qint64 bytes) {
         std::lock_guard guard(m_lock);
         m_current.bytesDone += bytes;
@@ -413,28 +424,28 @@ bool TransferJob::copyRetrying(const QString &source, const QString &target, qin
         std::lock_guard guard(m_lock);
         m_current.currentName = name;
     };
-    const QString name = PosixFs::fileName(source);
     for (qsizetype attempt = 0;; ++attempt) {
-        try {
-            const CopyEngine::Outcome outcome = CopyEngine::copy(source, target, options, placed);
+        const Result<CopyEngine::Copied> copied = CopyEngine::copy(source, target, options);
+        if (copied) {
             std::lock_guard guard(m_lock);
             m_current.phase = Snapshot::Phase::Copying;
             m_current.retry = 0;
-            return outcome == CopyEngine::Outcome::Copied;
-        } catch (const SystemError &error) {
-            if (isCancelled())
-                return false;
-            if (!SystemError::isNetworkError(error.code()) || attempt >= retryDelays.size())
-                throw TransferError::copyFailed(name, error.code());
-            {
-                std::lock_guard guard(m_lock);
-                m_current.phase = Snapshot::Phase::Retrying;
-                m_current.retry = int(attempt) + 1;
-                m_current.bytesDone = bytesBefore; // the failed attempt's bytes are taken back
-            }
-            if (!waitFor(retryDelays[attempt]) || !gate())
-                return false;
+            m_current.skipped.append(copied->skipped);
+            *placed = copied->identity;
+            return !copied->cancelled && copied->identity.isValid();
         }
+        if (isCancelled())
+            return false;
+        if (!copied.error().isNetwork() || attempt >= retryDelays.size())
+            throw copied.error();
+        {
+            std::lock_guard guard(m_lock);
+            m_current.phase = Snapshot::Phase::Retrying;
+            m_current.retry = int(attempt) + 1;
+            m_current.bytesDone = bytesBefore; // the failed attempt's bytes are taken back
+        }
+        if (!waitFor(retryDelays[attempt]) || !gate())
+            return false;
     }
 }
 
@@ -466,8 +477,8 @@ bool TransferJob::extract(const QString &path, const QString &target, FileIdenti
         const int code = errno;
         PosixFs::removeTree(temporary);
         if (code == EEXIST)
-            throw FileOperationError::alreadyExists(PosixFs::fileName(target));
-        throw SystemError(code, target);
+            throw FileOperationError::alreadyExists(target);
+        throw Error::system(code, target);
     }
     *placed = FileIdentity::of(target);
     return true;

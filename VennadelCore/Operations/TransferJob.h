@@ -2,6 +2,7 @@
 
 #include "Files/ArchiveEntry.h"
 #include "Operations/Conflict.h"
+#include "Operations/ItemFailure.h"
 #include "Operations/ItemPlacement.h"
 #include "Operations/UndoableOperation.h"
 
@@ -15,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 
 // One background file operation: a copy or move of items into a folder, an extraction of archive entries into a
 // folder, or a permanent deletion. The queue runs it on a worker thread with `run`; any thread may read its
@@ -43,6 +45,8 @@ public:
         QString failureMessage; // the message of the state Failed
         // Existing items that a "replace" answer moved to the trash: their old place and their place in the trash.
         QList<ItemPlacement> replaced;
+        // Items that a copy left out (special files it could not make, such as device nodes for a user), each named.
+        QList<ItemFailure> skipped;
 
         double fraction() const;
         bool isMeasured() const;
@@ -116,5 +120,6 @@ private:
 
     mutable std::mutex m_lock;
     std::condition_variable m_condition;
+    std::stop_source m_stop; // requested by cancel()
     Snapshot m_current;
 };

@@ -1,6 +1,6 @@
 // bench_copy SOURCE... DESTINATION: copies the items into the folder with a transfer job, as the queue runs one,
 // with its progress read four times a second. Prints the bytes copied; exits 1 on failure.
-#include "Operations/FileOperations.h"
+#include "Base/Error.h"
 #include "Operations/TransferJob.h"
 
 #include <QCoreApplication>
@@ -39,8 +39,11 @@ int main(int argc, char **argv)
     int status = 0;
     try {
         job.run([](const Conflict &) { return ConflictResolution::keepBoth(); });
+    } catch (const Error &error) {
+        std::fprintf(stderr, "bench_copy: %s\n", qPrintable(error.text()));
+        status = 1;
     } catch (const std::exception &error) {
-        std::fprintf(stderr, "bench_copy: %s\n", qPrintable(FileOperations::message(error)));
+        std::fprintf(stderr, "bench_copy: %s\n", error.what());
         status = 1;
     }
     {

@@ -1,6 +1,6 @@
 // bench_delete ITEM...: deletes the items permanently with a deletion job (planning, then parallel removal).
 // Prints the number of items removed; exits 1 on failure.
-#include "Operations/FileOperations.h"
+#include "Base/Error.h"
 #include "Operations/TransferJob.h"
 
 #include <QCoreApplication>
@@ -19,8 +19,11 @@ int main(int argc, char **argv)
     auto job = TransferJob::deleting(items);
     try {
         job->run([](const Conflict &) { return ConflictResolution::stop(); });
+    } catch (const Error &error) {
+        std::fprintf(stderr, "bench_delete: %s\n", qPrintable(error.text()));
+        return 1;
     } catch (const std::exception &error) {
-        std::fprintf(stderr, "bench_delete: %s\n", qPrintable(FileOperations::message(error)));
+        std::fprintf(stderr, "bench_delete: %s\n", error.what());
         return 1;
     }
     std::printf("%d items\n", job->snapshot().itemsDone);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Operations/IoFaults.h"
 #include "Support/TempTree.h"
 
@@ -18,6 +19,13 @@
 #include <unistd.h>
 
 namespace OperationsTest {
+
+// The error code of a result: 0 when it succeeded.
+template <typename T>
+int errorCode(const Result<T> &result)
+{
+    return result ? 0 : result.error().code();
+}
 
 inline QByteArray randomBytes(qsizetype size)
 {

@@ -152,7 +152,7 @@ TEST(TransferJob, StopInvalidRenameAndApplyToAll)
     EXPECT_EQ(stopped->snapshot().placements.size(), 1);
 
     auto invalid = makeJob(TransferJob::Kind::Copy, { tree.path("src/2") }, tree.path("dst"));
-    EXPECT_THROW(invalid->run([](const Conflict &) { return ConflictResolution::rename("  "); }), FileOperationError);
+    EXPECT_THROW(invalid->run([](const Conflict &) { return ConflictResolution::rename("  "); }), Error);
     EXPECT_EQ(invalid->snapshot().state, State::Failed);
     EXPECT_EQ(invalid->snapshot().failureMessage, QString::fromUtf8("“  ” is not a valid name."));
 
@@ -176,7 +176,7 @@ TEST(TransferJob, RefusesIntoItselfAndNumbersCopiesInTheirOwnFolder)
     TempTree tree;
     tree.folder("x/a/b");
     auto into = makeJob(TransferJob::Kind::Copy, { tree.path("x/a") }, tree.path("x/a/b"));
-    EXPECT_THROW(into->run(never), FileOperationError);
+    EXPECT_THROW(into->run(never), Error);
     EXPECT_EQ(into->snapshot().failureMessage, QString::fromUtf8("“a” can't be copied or moved into itself."));
     expectOnly(tree.path("x/a/b"), {});
 
@@ -203,14 +203,15 @@ TEST(TransferJob, FullDiskAndUnreadableFilesFailWithoutRetriesAndLeaveNothing)
             return call == c.call && path.endsWith("two") ? (++hits, c.code) : 0;
         });
         auto job = makeJob(TransferJob::Kind::Copy, { tree.path("src/folder") }, tree.path("dst"));
+        // The error names the file that failed, not only the folder being copied.
         try {
             job->run(never);
             ADD_FAILURE();
-        } catch (const TransferError &error) {
-            EXPECT_EQ(error, TransferError::copyFailed("folder", c.code));
+        } catch (const Error &error) {
+            EXPECT_EQ(error, TransferError::copyFailed("folder/two", c.code, tree.path("src/folder/two")));
         }
         EXPECT_EQ(job->snapshot().state, State::Failed);
-        EXPECT_EQ(job->snapshot().failureMessage, TransferError::copyFailed("folder", c.code).errorDescription());
+        EXPECT_EQ(job->snapshot().failureMessage, TransferError::copyFailed("folder/two", c.code).text());
         EXPECT_EQ(hits.load(), 1);
         expectOnly(tree.path("dst"), { "unrelated" });
         EXPECT_EQ(tree.read("dst/unrelated"), "keep");
@@ -239,8 +240,8 @@ TEST(TransferJob, NetworkErrorsAreRetried)
             EXPECT_EQ(job->snapshot().placements.size(), 1);
             EXPECT_EQ(tree.read("dst/f"), "data");
         } else {
-            EXPECT_THROW(job->run(never), TransferError);
-            EXPECT_EQ(job->snapshot().failureMessage, TransferError::copyFailed("f", ETIMEDOUT).errorDescription());
+            EXPECT_THROW(job->run(never), Error);
+            EXPECT_EQ(job->snapshot().failureMessage, TransferError::copyFailed("f", ETIMEDOUT).text());
             expectOnly(tree.path("dst"), {});
         }
         EXPECT_EQ(attempts.load(), 4);
@@ -258,7 +259,7 @@ TEST(TransferJob, AnItemThatAppearsAtTheTargetIsNeverTouched)
         return 0;
     });
     auto job = makeJob(TransferJob::Kind::Copy, { tree.path("src/f") }, tree.path("dst"));
-    EXPECT_THROW(job->run(never), TransferError);
+    EXPECT_THROW(job->run(never), Error);
     EXPECT_EQ(tree.read("dst/f"), "someone else's");
     expectOnly(tree.path("dst"), { "f" });
 }
@@ -310,7 +311,9 @@ TEST(TransferJob, SetuidIsDroppedWhenOwnershipCannotBeKept)
         });
         auto job = makeJob(TransferJob::Kind::Copy, { file }, tree.path("dst"));
         job->run(never);
-        const mode_t expected = ownerKept && ::geteuid() == 0 ? 06755 : 0755;
+        // A user's copy of the user's own setuid file keeps the bits, as cp -a keeps them; they drop only when the
+        // owner or group cannot be kept.
+        const mode_t expected = ownerKept ? 06755 : 0755;
         EXPECT_EQ(statOf(tree.path("dst/tool")).st_mode & 07777, expected);
     }
 }
@@ -326,8 +329,8 @@ TEST(TransferJob, VerificationNamesTheDifferingFileAndRemovesTheCopy)
     });
     auto job = makeJob(TransferJob::Kind::Copy, { tree.path("src/folder") }, tree.path("dst"));
     job->verifies = true;
-    EXPECT_THROW(job->run(never), TransferError);
-    EXPECT_EQ(job->snapshot().failureMessage, TransferError::verificationFailed("folder/a/b.txt").errorDescription());
+    EXPECT_THROW(job->run(never), Error);
+    EXPECT_EQ(job->snapshot().failureMessage, TransferError::verificationFailed("folder/a/b.txt").text());
     expectOnly(tree.path("dst"), {});
     EXPECT_EQ(tree.read("src/folder/a/b.txt"), "b");
 }
@@ -360,7 +363,7 @@ TEST(TransferJob, MovesWithinAndAcrossVolumes)
         Faults faults(
             [](IoFaults::Call call, const QByteArray &) { return call == IoFaults::Call::CopyData ? ENOSPC : 0; });
         auto full = makeJob(TransferJob::Kind::Move, { tree.path("src/kept") }, tree.path("other"));
-        EXPECT_THROW(full->run(never), TransferError);
+        EXPECT_THROW(full->run(never), Error);
     }
     EXPECT_EQ(tree.read("src/kept/f"), "f");
     EXPECT_FALSE(exists(tree.path("other/kept")));
@@ -436,7 +439,10 @@ TEST(TransferJob, AMoveAcrossVolumesRemovesOnlyWhatItCopied)
         [](const QString &source, const QString &destination) {
             makeJob(TransferJob::Kind::Move, { source }, destination)->run(never);
         },
-        [](const QString &source, const QString &destination) { FileOperations::move({ source }, destination, {}); },
+        [](const QString &source, const QString &destination) {
+            if (const Result<QStringList> moved = FileOperations::move({ source }, destination, {}); !moved)
+                throw moved.error();
+        },
     };
     for (const Move &move : moves) {
         TempTree tree;
@@ -453,9 +459,8 @@ TEST(TransferJob, AMoveAcrossVolumesRemovesOnlyWhatItCopied)
         try {
             move(tree.path("src/grow"), tree.path("other"));
             ADD_FAILURE() << "the move reported success";
-        } catch (const std::exception &error) {
-            EXPECT_TRUE(FileOperations::message(error).contains(tree.path("other/grow")))
-                << FileOperations::message(error).toStdString();
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.text().contains(tree.path("other/grow"))) << error.text().toStdString();
         }
         EXPECT_EQ(tree.read("src/grow/late"), "written during the copy");
         EXPECT_EQ(tree.read("other/grow/a"), "a");
@@ -500,7 +505,7 @@ TEST(TransferJob, AMoveAcrossVolumesKeepsTheOriginalWhenTheCopyCannotBeFlushed)
     for (const QString &name : { QStringLiteral("folder"), QStringLiteral("link") }) {
         Faults faults([](IoFaults::Call call, const QByteArray &) { return call == IoFaults::Call::Flush ? EIO : 0; });
         auto job = makeJob(TransferJob::Kind::Move, { tree.path("src/" + name) }, tree.path("other"));
-        EXPECT_THROW(job->run(never), TransferError) << name.toStdString();
+        EXPECT_THROW(job->run(never), Error) << name.toStdString();
         EXPECT_TRUE(job->snapshot().placements.isEmpty());
         expectOnly(tree.path("other"), {});
     }
@@ -521,12 +526,9 @@ TEST(TransferJob, ReplaceOnAVolumeWithoutTrashFailsWithItsOwnMessage)
     auto job = makeJob(TransferJob::Kind::Copy, { tree.path("src/a") }, tree.path("vol/dst"));
     EXPECT_ANY_THROW(job->run([](const Conflict &) { return ConflictResolution::replace(); }));
     EXPECT_EQ(job->snapshot().failureMessage, expected);
-    try {
-        FileOperations::copy({ tree.path("src/a") }, tree.path("vol/dst"),
-                             [](const Conflict &) { return ConflictResolution::replace(); });
-        ADD_FAILURE() << "the copy reported success";
-    } catch (const std::exception &error) {
-        EXPECT_EQ(FileOperations::message(error), expected);
-    }
+    const Result<QStringList> copied = FileOperations::copy(
+        { tree.path("src/a") }, tree.path("vol/dst"), [](const Conflict &) { return ConflictResolution::replace(); });
+    ASSERT_FALSE(copied) << "the copy reported success";
+    EXPECT_EQ(copied.error().text(), expected);
     EXPECT_EQ(tree.read("vol/dst/a"), "existing");
 }

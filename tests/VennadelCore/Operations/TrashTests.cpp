@@ -40,7 +40,7 @@ TEST(Trash, HomeTrashWritesInfoAndRestores)
     EXPECT_EQ(tree.read("some folder/100% done.txt"), "data");
     EXPECT_FALSE(exists(Trash::infoFile(trashed)));
     // Restoring onto a taken place refuses and keeps both.
-    EXPECT_THROW(Trash::restore(trashedAgain), FileOperationError);
+    EXPECT_THROW(Trash::restore(trashedAgain), Error); // FileOperationError::alreadyExists
     EXPECT_TRUE(exists(trashedAgain));
 }
 
@@ -85,10 +85,10 @@ TEST(Trash, TrashIfPossibleSetsAsideVolumesWithoutTrash)
     const QString foreign = tree.file("volume/f.txt", "f");
     // A top-directory trash that cannot be made (a file holds its name) leaves the volume without a trash.
     tree.file("volume/.Trash-" + QString::number(::getuid()), "in the way");
-    const FileOperations::TrashResult result = FileOperations::trashIfPossible({ foreign, local });
+    const FileOperations::TrashResult result = *FileOperations::trashIfPossible({ foreign, local });
     ASSERT_EQ(result.trashed.size(), 1);
     EXPECT_EQ(result.trashed[0].source, local);
     EXPECT_EQ(result.withoutTrash, QStringList { foreign });
     EXPECT_TRUE(exists(foreign));
-    EXPECT_THROW(FileOperations::trash({ foreign }), SystemError);
+    EXPECT_EQ(errorCode(FileOperations::trash({ foreign })), EOPNOTSUPP);
 }
