@@ -487,14 +487,12 @@ bool copyLink(Run &run, int srcDir, const char *name, const Place &to, const str
 // options allow, and fails the copy otherwise.
 bool copySpecial(Run &run, const Place &to, const struct stat &st, const QByteArray &path, LinkClaim &claim)
 {
-    if (const int fault = IoFaults::check(IoFaults::Call::CreateTarget, path)) {
-        run.fail(fault, path);
-        return false;
-    }
     const mode_t type = st.st_mode & S_IFMT;
     const dev_t device = (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) ? st.st_rdev : 0;
-    if (::mknodat(to.dir, to.name, type | 0600, device) != 0) {
-        const int code = errno;
+    int code = IoFaults::check(IoFaults::Call::CreateTarget, path);
+    if (code == 0 && ::mknodat(to.dir, to.name, type | 0600, device) != 0)
+        code = errno;
+    if (code != 0) {
         if (run.options.skipUncopyable && (code == EPERM || code == EACCES || code == EOPNOTSUPP)) {
             run.skip(code, path);
             return true;
@@ -790,16 +788,19 @@ std::optional<quint64> startTime(quint32 pid)
     return ok ? std::optional(started) : std::nullopt;
 }
 
-const OwnerTag &ownTag()
+// Kept for the process; a process forked from this one (without a new program) makes a tag of its own.
+OwnerTag ownTag()
 {
-    static const OwnerTag tag = [] {
-        OwnerTag own;
-        own.boot = currentBoot();
-        own.pidNamespace = pidNamespace();
-        own.pid = quint32(::getpid());
-        own.started = startTime(own.pid).value_or(0);
-        return own;
-    }();
+    static std::mutex lock;
+    static OwnerTag tag;
+    const quint32 pid = quint32(::getpid());
+    std::lock_guard guard(lock);
+    if (tag.pid != pid) {
+        tag.boot = currentBoot();
+        tag.pidNamespace = pidNamespace();
+        tag.pid = pid;
+        tag.started = startTime(pid).value_or(0);
+    }
     return tag;
 }
 
@@ -827,7 +828,7 @@ std::optional<OwnerTag> tagOf(QStringView name)
 
 QString CopyEngine::temporaryName(const QString &name)
 {
-    const OwnerTag &own = ownTag();
+    const OwnerTag own = ownTag();
     const QString tag = QStringLiteral("%1%2%3%4%5")
                             .arg(own.boot, 8, 16, QLatin1Char('0'))
                             .arg(own.pidNamespace, 8, 16, QLatin1Char('0'))
@@ -844,9 +845,9 @@ QString CopyEngine::temporaryName(const QString &name)
 bool CopyEngine::isAbandonedTemporary(const QString &name)
 {
     const std::optional<OwnerTag> tag = tagOf(name);
-    if (!tag)
-        return false;
-    const OwnerTag &own = ownTag();
+    if (!tag || tag->boot == 0 || tag->pid == 0 || tag->started == 0)
+        return false; // no tag this program makes
+    const OwnerTag own = ownTag();
     if (own.boot == 0 || tag->boot != own.boot)
         return own.boot != 0; // made before this boot: its process is gone
     if (tag->pidNamespace != own.pidNamespace)
