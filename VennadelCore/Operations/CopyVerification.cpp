@@ -1,5 +1,6 @@
 #include "Operations/CopyVerification.h"
 
+#include "Base/FileDescriptor.h"
 #include "Operations/IoFaults.h"
 #include "Operations/PosixFs.h"
 
@@ -38,9 +39,11 @@ bool sameFiles(int srcDir, const char *srcName, int copyDir, const char *copyNam
 {
     if (IoFaults::check(IoFaults::Call::VerifyRead, path))
         return false;
-    const int a = ::openat(srcDir, srcName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    const int b = ::openat(copyDir, copyName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    bool same = a >= 0 && b >= 0;
+    const FileDescriptor fileA(::openat(srcDir, srcName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const FileDescriptor fileB(::openat(copyDir, copyName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const int a = fileA.get();
+    const int b = fileB.get();
+    bool same = fileA && fileB;
     if (same) {
         // Read the copy as it is on the disk, not as it is in memory.
         ::fdatasync(b);
@@ -62,10 +65,6 @@ bool sameFiles(int srcDir, const char *srcName, int copyDir, const char *copyNam
                 break;
         }
     }
-    if (a >= 0)
-        ::close(a);
-    if (b >= 0)
-        ::close(b);
     return same;
 }
 
@@ -85,17 +84,13 @@ std::optional<QByteArray> walk(int srcDir, int copyDir, const QByteArray &relati
             if (!sameFiles(srcDir, name.constData(), copyDir, name.constData(), stop, itemPath))
                 return itemPath;
         } else if (S_ISDIR(st.st_mode)) {
-            const int src = PosixFs::openFolder(srcDir, name.constData());
-            const int copy = PosixFs::openFolder(copyDir, name.constData());
+            const FileDescriptor src(PosixFs::openFolder(srcDir, name.constData()));
+            const FileDescriptor copy(PosixFs::openFolder(copyDir, name.constData()));
             std::optional<QByteArray> difference;
-            if (src >= 0 && copy < 0)
+            if (src && !copy)
                 difference = itemPath;
-            else if (src >= 0)
-                difference = walk(src, copy, itemPath, stop);
-            if (src >= 0)
-                ::close(src);
-            if (copy >= 0)
-                ::close(copy);
+            else if (src)
+                difference = walk(src.get(), copy.get(), itemPath, stop);
             if (difference)
                 return difference;
         }
@@ -126,17 +121,13 @@ std::optional<QString> CopyVerification::firstDifference(const QString &source, 
     }
     if (!S_ISDIR(st.st_mode))
         return std::nullopt;
-    const int src = PosixFs::openFolder(AT_FDCWD, PosixFs::native(source).constData());
-    const int dst = PosixFs::openFolder(AT_FDCWD, PosixFs::native(copy).constData());
+    const FileDescriptor src(PosixFs::openFolder(AT_FDCWD, PosixFs::native(source).constData()));
+    const FileDescriptor dst(PosixFs::openFolder(AT_FDCWD, PosixFs::native(copy).constData()));
     std::optional<QByteArray> difference;
-    if (src >= 0 && dst < 0)
+    if (src && !dst)
         difference = QByteArray();
-    else if (src >= 0)
-        difference = walk(src, dst, {}, stop);
-    if (src >= 0)
-        ::close(src);
-    if (dst >= 0)
-        ::close(dst);
+    else if (src)
+        difference = walk(src.get(), dst.get(), {}, stop);
     if (!difference)
         return std::nullopt;
     return difference->isEmpty() ? name : name + '/' + PosixFs::fromNative(*difference);

@@ -75,6 +75,18 @@ Error unavailable(const QString &item)
                                   { NativePath::displayText(PosixFs::fileName(item)) }));
 }
 
+// Where the item went in the trash, or nothing when its volume has no trash.
+Result<std::optional<QString>> toTrash(const QString &item)
+{
+    return caught([&]() -> std::optional<QString> {
+        try {
+            return Trash::moveToTrash(item);
+        } catch (const Trash::Unavailable &) {
+            return std::nullopt;
+        }
+    });
+}
+
 Error leftHidden(int code, const QString &item, const QString &temporary)
 {
     return Error(code, item,
@@ -144,16 +156,12 @@ Result<QStringList> FileOperations::trash(const QStringList &items)
 {
     QStringList result;
     for (const QString &item : items) {
-        Result<QString> trashed = caught([&]() -> QString {
-            try {
-                return Trash::moveToTrash(item);
-            } catch (const Trash::Unavailable &) {
-                throw unavailable(item);
-            }
-        });
+        const Result<std::optional<QString>> trashed = toTrash(item);
         if (!trashed)
             return trashed.error();
-        result.append(*trashed);
+        if (!*trashed)
+            return unavailable(item);
+        result.append(**trashed);
     }
     return result;
 }
@@ -162,13 +170,7 @@ Result<FileOperations::TrashResult> FileOperations::trashIfPossible(const QStrin
 {
     TrashResult result;
     for (const QString &item : items) {
-        Result<std::optional<QString>> trashed = caught([&]() -> std::optional<QString> {
-            try {
-                return Trash::moveToTrash(item);
-            } catch (const Trash::Unavailable &) {
-                return std::nullopt;
-            }
-        });
+        const Result<std::optional<QString>> trashed = toTrash(item);
         if (!trashed)
             return trashed.error();
         if (*trashed)
@@ -326,8 +328,8 @@ Result<QStringList> FileOperations::copy(const QStringList &sources, const QStri
 {
     return transfer(sources, destination, onConflict, progress,
                     [](const QString &source, const QString &target) -> Result<void> {
-                        CopyEngine::Options options;
-                        options.skipUncopyable = true;
+                        // No item is left out: a special file that cannot be made fails the copy, naming it.
+                        const CopyEngine::Options options;
                         const Result<CopyEngine::Copied> copied = CopyEngine::copy(source, target, options);
                         if (!copied)
                             return copied.error();

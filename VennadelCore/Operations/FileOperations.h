@@ -49,7 +49,8 @@ public:
     static Result<QString> createFile(const QString &name, const QString &folder);
 
     // Whole-list copy and move into one folder, asking `onConflict` about every taken name. Give where each
-    // placed item now is, in order, skipped items left out.
+    // placed item now is, in order, skipped items left out. Nothing inside an item is left out: a special file
+    // that cannot be made fails the copy with an error naming it.
     using Progress = std::function<void(const FileOperationProgress &)>;
     static Result<QStringList> copy(const QStringList &sources, const QString &destination,
                                     const ConflictHandler &onConflict, const Progress &progress = {});
