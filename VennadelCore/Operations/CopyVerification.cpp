@@ -68,8 +68,7 @@ bool sameFiles(int srcDir, const char *srcName, int copyDir, const char *copyNam
     return same;
 }
 
-std::optional<QByteArray> walk(int srcDir, int copyDir, const QByteArray &relative,
-                               const std::stop_token &stop)
+std::optional<QByteArray> walk(int srcDir, int copyDir, const QByteArray &relative, const std::stop_token &stop)
 {
     std::vector<std::pair<QByteArray, unsigned char>> names;
     PosixFs::list(srcDir, [&](const char *name, unsigned char type) { names.emplace_back(name, type); });
@@ -114,8 +113,8 @@ std::optional<QString> CopyVerification::firstDifference(const QString &source, 
     if (::lstat(PosixFs::native(source).constData(), &st) != 0 || S_ISLNK(st.st_mode))
         return std::nullopt;
     if (S_ISREG(st.st_mode)) {
-        if (sameFiles(AT_FDCWD, PosixFs::native(source).constData(), AT_FDCWD, PosixFs::native(copy).constData(),
-                      stop, PosixFs::native(source)))
+        if (sameFiles(AT_FDCWD, PosixFs::native(source).constData(), AT_FDCWD, PosixFs::native(copy).constData(), stop,
+                      PosixFs::native(source)))
             return std::nullopt;
         return name;
     }

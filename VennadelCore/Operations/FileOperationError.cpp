@@ -41,9 +41,10 @@ Error stopped()
 
 Error replacesSource(const QString &path)
 {
-    return Error(Error::ReplacesSource, path,
-                 CoreText::format(CoreText::tr("“%@” can't be replaced: it is the item being placed there, or holds it."),
-                                  { shownName(path) }));
+    return Error(
+        Error::ReplacesSource, path,
+        CoreText::format(CoreText::tr("“%@” can't be replaced: it is the item being placed there, or holds it."),
+                         { shownName(path) }));
 }
 
 } // namespace FileOperationError

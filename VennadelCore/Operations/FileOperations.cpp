@@ -27,8 +27,7 @@ namespace {
 constexpr int nameMax = 255;
 
 // The trash and the deletion still report their failures by throwing: here they become Errors.
-template <typename F>
-auto caught(F &&work) -> Result<decltype(work())>
+template<typename F> auto caught(F &&work) -> Result<decltype(work())>
 {
     try {
         if constexpr (std::is_void_v<decltype(work())>) {
@@ -368,8 +367,8 @@ Result<void> FileOperations::removeOriginal(const Deletion &plan, const QString 
     return Error(removed.error().code(), source,
                  CoreText::format(CoreText::tr("“%@” was copied to “%@”, but the original couldn't be "
                                                "removed: %@"),
-                                  { NativePath::displayText(PosixFs::fileName(source)),
-                                    NativePath::displayText(target), removed.error().text() }));
+                                  { NativePath::displayText(PosixFs::fileName(source)), NativePath::displayText(target),
+                                    removed.error().text() }));
 }
 
 Result<void> FileOperations::moveByCopying(const QString &source, const QString &target)

@@ -21,9 +21,9 @@ QString moveError(int code, const QString &path)
 
 QString leftHidden(const QString &item, const QString &temporary)
 {
-    return CoreText::format(CoreText::tr("“%@” was left under the hidden name “%@”."),
-                            { NativePath::displayText(PosixFs::fileName(item)),
-                              NativePath::displayText(PosixFs::fileName(temporary)) });
+    return CoreText::format(
+        CoreText::tr("“%@” was left under the hidden name “%@”."),
+        { NativePath::displayText(PosixFs::fileName(item)), NativePath::displayText(PosixFs::fileName(temporary)) });
 }
 
 } // namespace

@@ -397,12 +397,14 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
         }
         if (difference) {
             removePlaced(target, placed);
-            throw TransferError::verificationFailed(*difference, PosixFs::join(PosixFs::parentPath(source), *difference));
+            throw TransferError::verificationFailed(*difference,
+                                                    PosixFs::join(PosixFs::parentPath(source), *difference));
         }
     }
-    if (crossMove) // the copy is complete and on the disk: only now does the original go
+    if (crossMove) { // the copy is complete and on the disk: only now does the original go
         if (const Result<void> removed = FileOperations::removeOriginal(*original, source, target); !removed)
             throw removed.error();
+    }
     place(source, placed);
 }
 

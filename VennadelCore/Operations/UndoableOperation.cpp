@@ -113,7 +113,7 @@ QList<ItemFailure> UndoableOperation::moveToTrash(const QStringList &items, cons
         if (keepFilledFolders && isFolderWithContents(item)) {
             failures.append({ item,
                               CoreText::format(CoreText::tr("“%@” isn't empty any more, so it was left where "
-                                                              "it is."),
+                                                            "it is."),
                                                { NativePath::displayText(PosixFs::fileName(item)) }) });
             continue;
         }

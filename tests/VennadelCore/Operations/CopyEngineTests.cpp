@@ -36,7 +36,9 @@ namespace {
 
 struct stat lstatBytes(const QString &path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::lstat(NativePath::encode(path).constData(), &st) != 0)
         st.st_ino = 0;
     return st;
@@ -44,8 +46,7 @@ struct stat lstatBytes(const QString &path)
 
 void hardLink(const QString &from, const QString &to)
 {
-    ASSERT_EQ(::link(NativePath::encode(from).constData(), NativePath::encode(to).constData()), 0)
-        << to.toStdString();
+    ASSERT_EQ(::link(NativePath::encode(from).constData(), NativePath::encode(to).constData()), 0) << to.toStdString();
 }
 
 // The names in a folder by their bytes, hidden ones included, sorted.
@@ -100,7 +101,8 @@ void expectSnapshots(TempTree &tree, const QString &top, int snapshots, const QB
     for (int i = 1; i < snapshots; ++i) {
         const QString snapshot = top + "/snap" + QString::number(i);
         EXPECT_EQ(lstatBytes(tree.path(snapshot + "/deeper/big")).st_ino, first.st_ino) << i;
-        EXPECT_EQ(lstatBytes(tree.path(snapshot + "/small")).st_ino, lstatBytes(tree.path(top + "/snap0/small")).st_ino);
+        EXPECT_EQ(lstatBytes(tree.path(snapshot + "/small")).st_ino,
+                  lstatBytes(tree.path(top + "/snap0/small")).st_ino);
     }
     EXPECT_TRUE(tree.read(top + "/snap" + QString::number(snapshots - 1) + "/deeper/big") == big);
 }
@@ -138,12 +140,14 @@ TEST(CopyEngine, HardLinksInsideTheItemStayHardLinks)
         options.workers = workers;
         std::atomic<qint64> progressed { 0 };
         options.progress = [&](qint64 bytes) { progressed += bytes; };
-        const Result<CopyEngine::Copied> copied = CopyEngine::copy(tree.path("src/tree"), tree.path("dst/tree"), options);
+        const Result<CopyEngine::Copied> copied =
+            CopyEngine::copy(tree.path("src/tree"), tree.path("dst/tree"), options);
         ASSERT_TRUE(copied) << copied.error().text().toStdString();
         EXPECT_EQ(progressed.load(), unique + 3);
         expectSnapshots(tree, "dst/tree", 6, big);
         EXPECT_EQ(lstatBytes(tree.path("dst/tree/out")).st_nlink, nlink_t(1));
-        EXPECT_NE(lstatBytes(tree.path("dst/tree/snap0/big")).st_ino, lstatBytes(tree.path("src/tree/snap0/big")).st_ino);
+        EXPECT_NE(lstatBytes(tree.path("dst/tree/snap0/big")).st_ino,
+                  lstatBytes(tree.path("src/tree/snap0/big")).st_ino);
     }
 }
 
@@ -381,7 +385,8 @@ TEST(FileOperations, NamesThatAreNotUtf8ReachExactlyTheirFile)
 
         // Copy (whole list, and a transfer job), move, rename, unique names and creation.
         tree.folder("copies");
-        ASSERT_TRUE(FileOperations::copy({ sources[i], tree.path("src/dir " + decoded) }, tree.path("copies"), unexpected));
+        ASSERT_TRUE(
+            FileOperations::copy({ sources[i], tree.path("src/dir " + decoded) }, tree.path("copies"), unexpected));
         EXPECT_EQ(tree.read("copies/" + decoded), names[i]);
         EXPECT_EQ(tree.read("copies/dir " + decoded + "/" + decoded), names[i]);
         auto copy = job(TransferJob::Kind::Copy, { sources[i] }, tree.path("jobs"));

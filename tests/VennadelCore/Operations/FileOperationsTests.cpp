@@ -168,10 +168,10 @@ TEST(FileOperations, WholeListCopyAndMove)
 
     // Copied into its own folder: numbered, without asking; moved there: nothing to do.
     EXPECT_EQ(*FileOperations::copy({ tree.path("src/a.txt") }, tree.path("src"),
-                                   [](const Conflict &) {
-                                       ADD_FAILURE();
-                                       return ConflictResolution::stop();
-                                   }),
+                                    [](const Conflict &) {
+                                        ADD_FAILURE();
+                                        return ConflictResolution::stop();
+                                    }),
               QStringList { tree.path("src/a 2.txt") });
     EXPECT_TRUE(FileOperations::move({ tree.path("src/a.txt") }, tree.path("src"), {})->isEmpty());
 

@@ -16,8 +16,7 @@ TEST(FileOperationError, DescriptionsFillTheNameLiterally)
     EXPECT_EQ(FileOperationError::invalidName("  ").text(), QString::fromUtf8("“  ” is not a valid name."));
     EXPECT_EQ(FileOperationError::intoItself("/x/a%@b").text(),
               QString::fromUtf8("“a%@b” can't be copied or moved into itself."));
-    EXPECT_EQ(FileOperationError::alreadyExists("/x/x").text(),
-              QString::fromUtf8("An item named “x” already exists."));
+    EXPECT_EQ(FileOperationError::alreadyExists("/x/x").text(), QString::fromUtf8("An item named “x” already exists."));
     EXPECT_EQ(FileOperationError::stopped().text(), "The operation was stopped.");
     EXPECT_TRUE(FileOperationError::stopped().isCancelled());
     // Each refusal has its own code, and a taken name is the system's EEXIST.

@@ -21,8 +21,7 @@
 namespace OperationsTest {
 
 // The error code of a result: 0 when it succeeded.
-template <typename T>
-int errorCode(const Result<T> &result)
+template<typename T> int errorCode(const Result<T> &result)
 {
     return result ? 0 : result.error().code();
 }
