@@ -312,6 +312,15 @@ TEST(CopyEngine, TemporariesOfKilledCopiesAreRemovedAndNothingElse)
     tree.file("dst/.vennadel-0123456789abcdef-big", "older");
     tree.file("dst/.vennadel-" + QString(48, u'0') + "-x", "a tag of no process: kept as well");
 
+    // Another user's item under a name of the killed process is not ours to remove.
+    QString foreign;
+    if (::geteuid() == 0) {
+        foreign = killed[0].left(10 + 40) + "ffffffff" + killed[0].mid(10 + 48);
+        tree.file("dst/" + foreign, "someone else's");
+        ASSERT_EQ(::chown(NativePath::encode(tree.path("dst/" + foreign)).constData(), 65534, 65534), 0);
+        EXPECT_TRUE(CopyEngine::isAbandonedTemporary(foreign));
+    }
+
     // The next job into the folder removes the killed copy's temporary, and nothing else.
     auto next = job(TransferJob::Kind::Copy, { tree.path("src/small") }, tree.path("dst"));
     next->run(unexpected);
@@ -319,6 +328,8 @@ TEST(CopyEngine, TemporariesOfKilledCopiesAreRemovedAndNothingElse)
     QStringList expected = runningTemporaries;
     expected.removeOne(killed[0]);
     expected += { ".vennadel-0123456789abcdef-big", ".vennadel-notes.txt", ".vennadel-" + QString(48, u'0') + "-x" };
+    if (!foreign.isEmpty())
+        expected.append(foreign);
     expected.sort();
     EXPECT_EQ(temporariesIn(tree.path("dst")), expected);
     EXPECT_EQ(tree.read("dst/small"), "s");
