@@ -176,6 +176,7 @@ TEST(CopyEngine, AccessControlListsAreTheOriginalsExactly)
     const QString plain = tree.file("src/plain", "p");
     const QString listed = tree.file("src/listed", "l");
     tree.file("src/folder/inner", "i");
+    ASSERT_EQ(::mkfifo(NativePath::encode(tree.path("src/folder/pipe")).constData(), 0640), 0);
     ::chmod(NativePath::encode(plain).constData(), 0640);
     ::chmod(NativePath::encode(tree.path("src/folder")).constData(), 0750);
     tree.folder("dst");
@@ -195,6 +196,8 @@ TEST(CopyEngine, AccessControlListsAreTheOriginalsExactly)
     EXPECT_FALSE(attribute(tree.path("src/listed"), "system.posix_acl_access").isEmpty());
     EXPECT_TRUE(attribute(tree.path("dst/folder"), "system.posix_acl_default").isEmpty());
     EXPECT_TRUE(attribute(tree.path("dst/folder/inner"), "system.posix_acl_access").isEmpty());
+    EXPECT_TRUE(attribute(tree.path("dst/folder/pipe"), "system.posix_acl_access").isEmpty());
+    EXPECT_EQ(lstatBytes(tree.path("dst/folder/pipe")).st_mode, lstatBytes(tree.path("src/folder/pipe")).st_mode);
     EXPECT_EQ(lstatBytes(tree.path("dst/folder/inner")).st_mode, lstatBytes(tree.path("src/folder/inner")).st_mode);
 }
 
