@@ -1,24 +1,31 @@
 #include "Operations/CopyEngine.h"
 
+#include "Base/FileDescriptor.h"
+#include "Base/NativePath.h"
+#include "Base/WorkerGroup.h"
 #include "Operations/IoFaults.h"
 #include "Operations/PosixFs.h"
-#include "Operations/SystemError.h"
+#include "Operations/TransferError.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
-#include <thread>
+#include <optional>
 #include <vector>
 
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -28,41 +35,35 @@ constexpr size_t rangeChunk = size_t(16) << 20;
 constexpr size_t bufferSize = size_t(1) << 20;
 constexpr int nameMax = 255;
 
+constexpr const char accessAcl[] = "system.posix_acl_access";
+constexpr const char defaultAcl[] = "system.posix_acl_default";
+
 struct Failure
 {
     int code = 0;
-    QByteArray path;
+    QByteArray path; // from the item's own name on, or the target's name when `atTarget`
+    bool atTarget = false;
 };
 
-class Fd
+// Where the first of a file's hard links inside the copy was made, so that its other links become links of it.
+struct LinkOrigin
 {
-public:
-    explicit Fd(int fd = -1)
-        : m_fd(fd)
-    {
-    }
-    ~Fd()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    int get() const { return m_fd; }
-    bool valid() const { return m_fd >= 0; }
-
-private:
-    int m_fd;
+    QByteArray made; // path of the first copy, relative to the target's folder
+    enum class State { Making, Made, Failed } state = State::Making;
 };
 
-// One copy call: the options, the first failure and the cancellation, shared by all workers.
+// One copy call: the options, the first failure, the cancellation and the hard links, shared by all workers.
 struct Run
 {
     const CopyEngine::Options &options;
     std::mutex lock;
+    std::condition_variable changed;
     Failure failure;
     bool cancelled = false;
     bool stopped = false;
+    std::map<std::pair<dev_t, ino_t>, LinkOrigin> links;
+    QList<ItemFailure> skipped;
+    QString sourceFolder; // the folder holding the item, to name failing items by path
 
     explicit Run(const CopyEngine::Options &options)
         : options(options)
@@ -74,25 +75,33 @@ struct Run
         std::lock_guard guard(lock);
         return stopped;
     }
-    void fail(int code, const QByteArray &path)
+    void fail(int code, const QByteArray &path, bool atTarget = false)
     {
-        std::lock_guard guard(lock);
-        if (!stopped)
-            failure = { code, path };
-        stopped = true;
+        {
+            std::lock_guard guard(lock);
+            if (!stopped)
+                failure = { code ? code : EIO, path, atTarget };
+            stopped = true;
+        }
+        changed.notify_all();
     }
     void cancel()
     {
-        std::lock_guard guard(lock);
-        if (!stopped)
-            cancelled = true;
-        stopped = true;
+        {
+            std::lock_guard guard(lock);
+            if (!stopped)
+                cancelled = true;
+            stopped = true;
+        }
+        changed.notify_all();
     }
     bool proceed()
     {
         if (halted())
             return false;
-        if (options.proceed && !options.proceed()) {
+        if (options.waitWhilePaused)
+            options.waitWhilePaused();
+        if (options.stop.stop_requested()) {
             cancel();
             return false;
         }
@@ -103,7 +112,68 @@ struct Run
         if (options.progress && bytes > 0)
             options.progress(bytes);
     }
+    void skip(int code, const QByteArray &path)
+    {
+        const QString name = NativePath::decode(path);
+        std::lock_guard guard(lock);
+        skipped.append({ PosixFs::join(sourceFolder, name), TransferError::copyFailed(name, code).text() });
+    }
 };
+
+// The claim of one non-folder item on its hard-link origin. The first link of a file found makes the file and
+// records where; the others wait until it exists and then link to it. An item with one link claims nothing.
+class LinkClaim
+{
+public:
+    LinkClaim(Run &run, const struct stat &st, const QByteArray &made)
+        : m_run(run)
+    {
+        if (S_ISDIR(st.st_mode) || st.st_nlink < 2)
+            return;
+        m_key = { st.st_dev, st.st_ino };
+        std::unique_lock guard(run.lock);
+        auto [at, inserted] = run.links.try_emplace(*m_key, LinkOrigin { made });
+        if (inserted) {
+            m_first = true;
+            return;
+        }
+        run.changed.wait(guard, [&] { return at->second.state != LinkOrigin::State::Making || run.stopped; });
+        if (at->second.state == LinkOrigin::State::Made)
+            m_origin = at->second.made;
+        m_key.reset();
+    }
+    ~LinkClaim() { settle(LinkOrigin::State::Failed); }
+    LinkClaim(const LinkClaim &) = delete;
+    LinkClaim &operator=(const LinkClaim &) = delete;
+
+    // The first copy of this file made already, to be linked to.
+    const std::optional<QByteArray> &origin() const { return m_origin; }
+    // The first copy now exists under the name given.
+    void made() { settle(LinkOrigin::State::Made); }
+
+private:
+    void settle(LinkOrigin::State state)
+    {
+        if (!m_first || !m_key)
+            return;
+        {
+            std::lock_guard guard(m_run.lock);
+            m_run.links[*m_key].state = state;
+        }
+        m_key.reset();
+        m_run.changed.notify_all();
+    }
+
+    Run &m_run;
+    std::optional<std::pair<dev_t, ino_t>> m_key;
+    std::optional<QByteArray> m_origin;
+    bool m_first = false;
+};
+
+bool hasAttribute(int fd, const char *name)
+{
+    return ::fgetxattr(fd, name, nullptr, 0) >= 0;
+}
 
 void copyExtendedAttributes(int from, int to)
 {
@@ -129,8 +199,9 @@ void copyExtendedAttributes(int from, int to)
     }
 }
 
-// Ownership, mode, extended attributes and times of `fd` from `st`. The setuid and setgid bits survive only when
-// the owner and group could be kept.
+// Ownership, mode, extended attributes, access control lists and times of `fd` from `st`. The setuid and setgid
+// bits survive only when the owner and group could be kept. A list that the copy inherited from the target
+// folder's default list, and the original does not have, is removed: the copy grants what the original grants.
 void applyMetadata(int fd, const struct stat &st, int source, const QByteArray &path)
 {
     mode_t mode = st.st_mode & 07777;
@@ -138,6 +209,10 @@ void applyMetadata(int fd, const struct stat &st, int source, const QByteArray &
         mode &= ~mode_t(S_ISUID | S_ISGID);
     if (source >= 0)
         copyExtendedAttributes(source, fd);
+    if (source < 0 || !hasAttribute(source, accessAcl))
+        ::fremovexattr(fd, accessAcl);
+    if (S_ISDIR(st.st_mode) && (source < 0 || !hasAttribute(source, defaultAcl)))
+        ::fremovexattr(fd, defaultAcl);
     ::fchmod(fd, mode);
     const struct timespec times[2] = { st.st_atim, st.st_mtim };
     ::futimens(fd, times);
@@ -339,15 +414,24 @@ bool copyData(Run &run, int in, int out, const struct stat &st, const QByteArray
     return data.span(0, -1, &reached);
 }
 
-bool copyFile(Run &run, int srcDir, const char *name, int dstDir, const char *dstName, const struct stat &st,
-              const QByteArray &path)
+// Where one item goes: the folder it is made in, its name there, and its path from the target's folder (for the
+// hard links that follow it).
+struct Place
+{
+    int dir;
+    const char *name;
+    QByteArray made;
+};
+
+bool copyFile(Run &run, int srcDir, const char *name, const Place &to, const struct stat &st, const QByteArray &path,
+              LinkClaim &claim)
 {
     if (const int fault = IoFaults::check(IoFaults::Call::OpenSource, path)) {
         run.fail(fault, path);
         return false;
     }
-    Fd in(::openat(srcDir, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!in.valid()) {
+    FileDescriptor in(::openat(srcDir, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!in) {
         run.fail(errno, path);
         return false;
     }
@@ -355,13 +439,14 @@ bool copyFile(Run &run, int srcDir, const char *name, int dstDir, const char *ds
         run.fail(fault, path);
         return false;
     }
-    Fd out(::openat(dstDir, dstName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!out.valid()) {
+    FileDescriptor out(::openat(to.dir, to.name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!out) {
         run.fail(errno, path);
         return false;
     }
+    claim.made();
     if (run.options.fileStarted)
-        run.options.fileStarted(QString::fromUtf8(name));
+        run.options.fileStarted(NativePath::decode(name));
     if (!copyData(run, in.get(), out.get(), st, path))
         return false;
     applyMetadata(out.get(), st, in.get(), path);
@@ -372,8 +457,8 @@ bool copyFile(Run &run, int srcDir, const char *name, int dstDir, const char *ds
     return true;
 }
 
-bool copyLink(Run &run, int srcDir, const char *name, int dstDir, const char *dstName, const struct stat &st,
-              const QByteArray &path)
+bool copyLink(Run &run, int srcDir, const char *name, const Place &to, const struct stat &st, const QByteArray &path,
+              LinkClaim &claim)
 {
     std::vector<char> target(size_t(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
     const ssize_t length = ::readlinkat(srcDir, name, target.data(), target.size() - 1);
@@ -386,32 +471,70 @@ bool copyLink(Run &run, int srcDir, const char *name, int dstDir, const char *ds
         run.fail(fault, path);
         return false;
     }
-    if (::symlinkat(target.data(), dstDir, dstName) != 0) {
+    if (::symlinkat(target.data(), to.dir, to.name) != 0) {
         run.fail(errno, path);
         return false;
     }
-    ::fchownat(dstDir, dstName, st.st_uid, st.st_gid, AT_SYMLINK_NOFOLLOW);
+    claim.made();
+    ::fchownat(to.dir, to.name, st.st_uid, st.st_gid, AT_SYMLINK_NOFOLLOW);
     const struct timespec times[2] = { st.st_atim, st.st_mtim };
-    ::utimensat(dstDir, dstName, times, AT_SYMLINK_NOFOLLOW);
+    ::utimensat(to.dir, to.name, times, AT_SYMLINK_NOFOLLOW);
     return true;
 }
 
-bool copyOther(Run &run, int dstDir, const char *dstName, const struct stat &st, const QByteArray &path)
+// FIFOs, sockets and device nodes are made anew, as cp -a makes them (a socket as a socket node, nothing listening
+// on it). Making a device node takes a right that users lack: that one item is then left out and listed when the
+// options allow, and fails the copy otherwise.
+bool copySpecial(Run &run, const Place &to, const struct stat &st, const QByteArray &path, LinkClaim &claim)
 {
-    if (!S_ISFIFO(st.st_mode)) {
-        run.fail(EOPNOTSUPP, path); // devices and sockets are not copied, so a move never drops them
+    const mode_t type = st.st_mode & S_IFMT;
+    const dev_t device = (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) ? st.st_rdev : 0;
+    int code = IoFaults::check(IoFaults::Call::CreateTarget, path);
+    if (code == 0 && ::mknodat(to.dir, to.name, type | 0600, device) != 0)
+        code = errno;
+    if (code != 0) {
+        if (run.options.skipUncopyable && (code == EPERM || code == EACCES || code == EOPNOTSUPP)) {
+            run.skip(code, path);
+            return true;
+        }
+        run.fail(code, path);
         return false;
     }
-    if (::mkfifoat(dstDir, dstName, 0600) != 0) {
-        run.fail(errno, path);
-        return false;
-    }
-    ::fchownat(dstDir, dstName, st.st_uid, st.st_gid, AT_SYMLINK_NOFOLLOW);
+    claim.made();
+    // A special file cannot be opened to set its attributes without acting on it; it is reached by its path
+    // through the folder's descriptor.
+    const QByteArray at = "/proc/self/fd/" + QByteArray::number(to.dir) + '/' + to.name;
     mode_t mode = st.st_mode & 07777;
-    ::fchmodat(dstDir, dstName, mode, 0);
+    if (::fchownat(to.dir, to.name, st.st_uid, st.st_gid, AT_SYMLINK_NOFOLLOW) != 0)
+        mode &= ~mode_t(S_ISUID | S_ISGID);
+    ::lremovexattr(at.constData(), accessAcl);
+    ::fchmodat(to.dir, to.name, mode, 0);
     const struct timespec times[2] = { st.st_atim, st.st_mtim };
-    ::utimensat(dstDir, dstName, times, AT_SYMLINK_NOFOLLOW);
+    ::utimensat(to.dir, to.name, times, AT_SYMLINK_NOFOLLOW);
     return true;
+}
+
+// Copies one item that is not a folder: a further hard link of a file copied already becomes a link of that copy.
+bool copyItem(Run &run, int srcDir, const char *name, int dstRoot, const Place &to, const struct stat &st,
+              const QByteArray &path)
+{
+    LinkClaim claim(run, st, to.made);
+    if (run.halted())
+        return false;
+    if (const std::optional<QByteArray> &origin = claim.origin()) {
+        if (const int fault = IoFaults::check(IoFaults::Call::CreateTarget, path)) {
+            run.fail(fault, path);
+            return false;
+        }
+        if (::linkat(dstRoot, origin->constData(), to.dir, to.name, 0) == 0)
+            return true;
+        // A file system without hard links gets a copy of its own.
+    }
+    if (S_ISREG(st.st_mode))
+        return copyFile(run, srcDir, name, to, st, path, claim);
+    if (S_ISLNK(st.st_mode))
+        return copyLink(run, srcDir, name, to, st, path, claim);
+    return copySpecial(run, to, st, path, claim);
 }
 
 // A folder of the tree: where it is below the top, what its original is, and which folder we created for it.
@@ -452,26 +575,18 @@ public:
         m_folders.push_back({ QByteArray(), top, { made.st_dev, made.st_ino } });
         m_queue.push_back(0);
 
-        const int workers = std::max(1, m_run.options.workers);
-        if (workers == 1) {
-            work();
-        } else {
-            std::vector<std::thread> threads;
-            for (int i = 0; i < workers; ++i)
-                threads.emplace_back([this] { work(); });
-            for (std::thread &thread : threads)
-                thread.join();
-        }
+        const int workers = WorkerGroup::countFor(m_run.options.workers, std::max(1, m_run.options.workers));
+        WorkerGroup::run(workers, [this](int) { work(); });
         if (m_run.halted())
             return false;
         // Folder metadata last and deepest first, so that copying into a folder does not change its times again.
         for (size_t i = m_folders.size(); i-- > 0;) {
-            Fd dst(openCreated(m_folders[i]));
-            if (!dst.valid()) {
+            FileDescriptor dst(openCreated(m_folders[i]));
+            if (!dst) {
                 m_run.fail(errno, path(m_folders[i].relative));
                 return false;
             }
-            Fd src(openSource(m_folders[i]));
+            FileDescriptor src(openSource(m_folders[i]));
             applyMetadata(dst.get(), m_folders[i].source, src.get(), path(m_folders[i].relative));
             if (m_run.options.flush && !flushed(dst.get(), path(m_folders[i].relative))) {
                 m_run.fail(errno, path(m_folders[i].relative));
@@ -486,38 +601,40 @@ private:
     {
         return relative.isEmpty() ? m_srcName : m_srcName + '/' + relative;
     }
+    QByteArray made(const QByteArray &relative) const
+    {
+        return relative.isEmpty() ? m_dstName : m_dstName + '/' + relative;
+    }
 
     // Opens an original folder and checks that it still is the folder that was listed: a folder on the way that
     // was swapped for a link since would lead elsewhere.
     int openSource(const Folder &folder) const
     {
-        const int fd =
-            ::openat(m_srcParent, path(folder.relative).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
+        FileDescriptor fd(
+            ::openat(m_srcParent, path(folder.relative).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!fd)
             return -1;
         struct stat st;
-        if (::fstat(fd, &st) != 0 || st.st_dev != folder.source.st_dev || st.st_ino != folder.source.st_ino) {
-            ::close(fd);
+        if (::fstat(fd.get(), &st) != 0 || st.st_dev != folder.source.st_dev || st.st_ino != folder.source.st_ino) {
             errno = ESTALE;
             return -1;
         }
-        return fd;
+        return fd.release();
     }
 
     // Opens a folder this copy created and checks that it still is that folder.
     int openCreated(const Folder &folder) const
     {
-        const QByteArray relative = folder.relative.isEmpty() ? m_dstName : m_dstName + '/' + folder.relative;
-        const int fd = ::openat(m_dstParent, relative.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
+        FileDescriptor fd(
+            ::openat(m_dstParent, made(folder.relative).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!fd)
             return -1;
         struct stat st;
-        if (::fstat(fd, &st) != 0 || st.st_dev != folder.created.device || st.st_ino != folder.created.inode) {
-            ::close(fd);
+        if (::fstat(fd.get(), &st) != 0 || st.st_dev != folder.created.device || st.st_ino != folder.created.inode) {
             errno = ESTALE;
             return -1;
         }
-        return fd;
+        return fd.release();
     }
 
     void work()
@@ -552,13 +669,13 @@ private:
             folder = m_folders[index];
         }
         const QByteArray here = path(folder.relative);
-        Fd src(openSource(folder));
-        if (!src.valid()) {
+        FileDescriptor src(openSource(folder));
+        if (!src) {
             m_run.fail(errno, here);
             return;
         }
-        Fd dst(openCreated(folder));
-        if (!dst.valid()) {
+        FileDescriptor dst(openCreated(folder));
+        if (!dst) {
             m_run.fail(errno, here);
             return;
         }
@@ -571,6 +688,7 @@ private:
             if (m_run.halted())
                 return;
             const QByteArray itemPath = here + '/' + name;
+            const QByteArray relative = folder.relative.isEmpty() ? name : folder.relative + '/' + name;
             struct stat st;
             if (::fstatat(src.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
                 if (errno == ENOENT)
@@ -592,24 +710,19 @@ private:
                     m_run.fail(errno, itemPath);
                     return;
                 }
-                const QByteArray relative = folder.relative.isEmpty() ? name : folder.relative + '/' + name;
                 {
                     std::lock_guard guard(m_lock);
                     m_folders.push_back({ relative, st, { made.st_dev, made.st_ino } });
                     m_queue.push_back(m_folders.size() - 1);
                 }
                 m_wake.notify_one();
-            } else if (S_ISREG(st.st_mode)) {
-                if (!m_run.proceed())
-                    return;
-                if (!copyFile(m_run, src.get(), name.constData(), dst.get(), name.constData(), st, itemPath))
-                    return;
-            } else if (S_ISLNK(st.st_mode)) {
-                if (!copyLink(m_run, src.get(), name.constData(), dst.get(), name.constData(), st, itemPath))
-                    return;
-            } else if (!copyOther(m_run, dst.get(), name.constData(), st, itemPath)) {
-                return;
+                continue;
             }
+            if (S_ISREG(st.st_mode) && !m_run.proceed())
+                return;
+            const Place to { dst.get(), name.constData(), made(relative) };
+            if (!copyItem(m_run, src.get(), name.constData(), m_dstParent, to, st, itemPath))
+                return;
         }
     }
 
@@ -626,67 +739,205 @@ private:
     int m_busy = 0;
 };
 
+// The tag of this process in the temporary names it makes: the boot, the process's PID namespace, its PID and its
+// start time (which a later process with the same PID does not share), as 8 + 8 + 8 + 16 hex digits.
+struct OwnerTag
+{
+    quint32 boot = 0;
+    quint32 pidNamespace = 0;
+    quint32 pid = 0;
+    quint64 started = 0;
+};
+
+constexpr qsizetype tagDigits = 8 + 8 + 8 + 16;
+constexpr qsizetype randomDigits = 8;
+constexpr QLatin1StringView temporaryPrefix(".vennadel-");
+
+quint32 currentBoot()
+{
+    QFile file(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray id = file.readAll().trimmed().replace('-', "");
+    return id.left(8).toUInt(nullptr, 16);
+}
+
+quint32 pidNamespace()
+{
+    struct stat st;
+    return ::stat("/proc/self/ns/pid", &st) == 0 ? quint32(st.st_ino) : 0;
+}
+
+// The start time of process `pid` in clock ticks since boot, or nothing when there is no such process.
+std::optional<quint64> startTime(quint32 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray stat = file.readAll();
+    // The command name in parentheses may hold blanks and parentheses itself: the fields follow the last ')'.
+    const qsizetype close = stat.lastIndexOf(')');
+    if (close < 0)
+        return std::nullopt;
+    const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+    // Field 22 of the whole line, "starttime", is the 20th after the name.
+    if (fields.size() < 20)
+        return std::nullopt;
+    bool ok = false;
+    const quint64 started = fields[19].toULongLong(&ok);
+    return ok ? std::optional(started) : std::nullopt;
+}
+
+// Kept for the process; a process forked from this one (without a new program) makes a tag of its own.
+OwnerTag ownTag()
+{
+    static std::mutex lock;
+    static OwnerTag tag;
+    const quint32 pid = quint32(::getpid());
+    std::lock_guard guard(lock);
+    if (tag.pid != pid) {
+        tag.boot = currentBoot();
+        tag.pidNamespace = pidNamespace();
+        tag.pid = pid;
+        tag.started = startTime(pid).value_or(0);
+    }
+    return tag;
+}
+
+std::optional<OwnerTag> tagOf(QStringView name)
+{
+    if (!name.startsWith(temporaryPrefix))
+        return std::nullopt;
+    const QStringView digits = name.mid(temporaryPrefix.size(), tagDigits + randomDigits);
+    if (digits.size() != tagDigits + randomDigits || name.size() <= temporaryPrefix.size() + digits.size()
+        || name[temporaryPrefix.size() + digits.size()] != u'-')
+        return std::nullopt;
+    for (QChar c : digits) {
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f')))
+            return std::nullopt;
+    }
+    OwnerTag tag;
+    tag.boot = digits.mid(0, 8).toUInt(nullptr, 16);
+    tag.pidNamespace = digits.mid(8, 8).toUInt(nullptr, 16);
+    tag.pid = digits.mid(16, 8).toUInt(nullptr, 16);
+    tag.started = digits.mid(24, 16).toULongLong(nullptr, 16);
+    return tag;
+}
+
 } // namespace
 
 QString CopyEngine::temporaryName(const QString &name)
 {
-    const QString prefix =
-        QStringLiteral(".vennadel-%1-").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-    QString result = prefix + name;
-    while (PosixFs::native(result).size() > nameMax)
-        result.chop(1);
-    return result;
+    const OwnerTag own = ownTag();
+    const QString tag = QStringLiteral("%1%2%3%4%5")
+                            .arg(own.boot, 8, 16, QLatin1Char('0'))
+                            .arg(own.pidNamespace, 8, 16, QLatin1Char('0'))
+                            .arg(own.pid, 8, 16, QLatin1Char('0'))
+                            .arg(own.started, 16, 16, QLatin1Char('0'))
+                            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    const QByteArray prefix = NativePath::encode(QString(temporaryPrefix + tag + u'-'));
+    // Shortened by bytes, so that the name is never longer than a file system allows; the bytes of a character cut
+    // in two stay exact in the lossless form.
+    const QByteArray full = prefix + NativePath::encode(name);
+    return NativePath::decode(full.left(nameMax));
 }
 
-CopyEngine::Outcome CopyEngine::copy(const QString &source, const QString &target, const Options &options,
-                                     FileIdentity *placed)
+bool CopyEngine::isAbandonedTemporary(const QString &name)
 {
-    const QByteArray srcParentPath = PosixFs::native(PosixFs::parentPath(source));
-    const QByteArray srcName = PosixFs::native(PosixFs::fileName(source));
-    const QByteArray dstParentPath = PosixFs::native(PosixFs::parentPath(target));
-    const QByteArray finalName = PosixFs::native(PosixFs::fileName(target));
+    const std::optional<OwnerTag> tag = tagOf(name);
+    if (!tag || tag->boot == 0 || tag->pid == 0 || tag->started == 0)
+        return false; // no tag this program makes
+    const OwnerTag own = ownTag();
+    if (own.boot == 0 || tag->boot != own.boot)
+        return own.boot != 0; // made before this boot: its process is gone
+    if (tag->pidNamespace != own.pidNamespace)
+        return false; // a process we cannot see: never judged
+    const std::optional<quint64> started = startTime(tag->pid);
+    return !started || *started != tag->started;
+}
 
-    Fd srcParent(::open(srcParentPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!srcParent.valid())
-        throw SystemError(errno, source);
-    Fd dstParent(::open(dstParentPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dstParent.valid())
-        throw SystemError(errno, target);
+Result<QStringList> CopyEngine::removeAbandoned(const QString &folder)
+{
+    FileDescriptor dir(PosixFs::openFolder(AT_FDCWD, PosixFs::native(folder).constData()));
+    if (!dir)
+        return Error::fromErrno(folder);
+    std::vector<QByteArray> candidates;
+    if (!PosixFs::list(dir.get(), [&](const char *name, unsigned char) {
+            if (std::strncmp(name, ".vennadel-", 10) == 0)
+                candidates.emplace_back(name);
+        }))
+        return Error::fromErrno(folder);
+    QStringList removed;
+    for (const QByteArray &name : candidates) {
+        const QString decoded = NativePath::decode(name);
+        if (!isAbandonedTemporary(decoded))
+            continue;
+        struct stat st;
+        if (::fstatat(dir.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_uid != ::geteuid())
+            continue;
+        if (PosixFs::removeTree(dir.get(), name.constData()))
+            removed.append(PosixFs::join(folder, decoded));
+    }
+    return removed;
+}
+
+Result<CopyEngine::Copied> CopyEngine::copy(const QString &source, const QString &target, const Options &options)
+{
+    const QString sourceFolder = PosixFs::parentPath(source);
+    const QByteArray srcName = PosixFs::native(PosixFs::fileName(source));
+    const QByteArray finalName = PosixFs::native(PosixFs::fileName(target));
+    const QString topName = PosixFs::fileName(source);
+
+    FileDescriptor srcParent(::open(PosixFs::native(sourceFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!srcParent)
+        return TransferError::copyFailed(topName, errno, source);
+    FileDescriptor dstParent(
+        ::open(PosixFs::native(PosixFs::parentPath(target)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dstParent)
+        return TransferError::copyFailed(topName, errno, target);
     struct stat st;
     if (::fstatat(srcParent.get(), srcName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        throw SystemError(errno, source);
+        return TransferError::copyFailed(topName, errno, source);
 
+    Copied copied;
     const QByteArray temporary = PosixFs::native(temporaryName(PosixFs::fileName(target)));
     Run run(options);
-    if (!run.proceed())
-        return Outcome::Cancelled;
+    run.sourceFolder = sourceFolder;
+    if (!run.proceed()) {
+        copied.cancelled = true;
+        return copied;
+    }
     bool ok;
     if (S_ISDIR(st.st_mode)) {
         TreeCopy tree(run, srcParent.get(), srcName, dstParent.get(), temporary);
         ok = tree.copy(st);
-    } else if (S_ISREG(st.st_mode)) {
-        ok = copyFile(run, srcParent.get(), srcName.constData(), dstParent.get(), temporary.constData(), st, srcName);
-    } else if (S_ISLNK(st.st_mode)) {
-        ok = copyLink(run, srcParent.get(), srcName.constData(), dstParent.get(), temporary.constData(), st, srcName);
     } else {
-        ok = copyOther(run, dstParent.get(), temporary.constData(), st, srcName);
+        const Place to { dstParent.get(), temporary.constData(), temporary };
+        ok = copyItem(run, srcParent.get(), srcName.constData(), dstParent.get(), to, st, srcName);
     }
     if (ok && !run.proceed())
         ok = false;
+    if (ok && !run.skipped.isEmpty() && !S_ISDIR(st.st_mode)) {
+        // The item itself was left out: there is no copy to name.
+        PosixFs::removeTree(dstParent.get(), temporary.constData());
+        copied.skipped = run.skipped;
+        return copied;
+    }
     if (ok
         && !PosixFs::renameNoReplace(dstParent.get(), temporary.constData(), dstParent.get(), finalName.constData())) {
-        run.fail(errno, finalName);
+        run.fail(errno, finalName, true);
         ok = false;
     }
     if (!ok) {
         // Only the temporary item is ours; whatever has the real name was never touched.
         PosixFs::removeTree(dstParent.get(), temporary.constData());
-        if (run.cancelled)
-            return Outcome::Cancelled;
+        if (run.cancelled) {
+            copied.cancelled = true;
+            return copied;
+        }
         const QString failing = PosixFs::fromNative(run.failure.path);
-        throw SystemError(
-            run.failure.code ? run.failure.code : EIO,
-            failing == PosixFs::fromNative(finalName) ? target : PosixFs::join(PosixFs::parentPath(source), failing));
+        return TransferError::copyFailed(failing, run.failure.code,
+                                         run.failure.atTarget ? target : PosixFs::join(sourceFolder, failing));
     }
     const FileIdentity made = FileIdentity::of(target);
     if (options.flush && !flushed(dstParent.get(), finalName)) {
@@ -694,9 +945,9 @@ CopyEngine::Outcome CopyEngine::copy(const QString &source, const QString &targe
         const int code = errno;
         if (made.isValid() && FileIdentity::of(target) == made)
             PosixFs::removeTree(dstParent.get(), finalName.constData());
-        throw SystemError(code, target);
+        return TransferError::copyFailed(PosixFs::fileName(target), code, target);
     }
-    if (placed)
-        *placed = made;
-    return Outcome::Copied;
+    copied.identity = made;
+    copied.skipped = run.skipped;
+    return copied;
 }

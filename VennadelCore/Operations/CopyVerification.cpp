@@ -1,5 +1,6 @@
 #include "Operations/CopyVerification.h"
 
+#include "Base/FileDescriptor.h"
 #include "Operations/IoFaults.h"
 #include "Operations/PosixFs.h"
 
@@ -33,14 +34,16 @@ bool readFull(int fd, char *buffer, size_t size, ssize_t *got)
     return true;
 }
 
-bool sameFiles(int srcDir, const char *srcName, int copyDir, const char *copyName, const std::function<bool()> &proceed,
+bool sameFiles(int srcDir, const char *srcName, int copyDir, const char *copyName, const std::stop_token &stop,
                const QByteArray &path)
 {
     if (IoFaults::check(IoFaults::Call::VerifyRead, path))
         return false;
-    const int a = ::openat(srcDir, srcName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    const int b = ::openat(copyDir, copyName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    bool same = a >= 0 && b >= 0;
+    const FileDescriptor fileA(::openat(srcDir, srcName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const FileDescriptor fileB(::openat(copyDir, copyName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const int a = fileA.get();
+    const int b = fileB.get();
+    bool same = fileA && fileB;
     if (same) {
         // Read the copy as it is on the disk, not as it is in memory.
         ::fdatasync(b);
@@ -50,7 +53,7 @@ bool sameFiles(int srcDir, const char *srcName, int copyDir, const char *copyNam
         std::unique_ptr<char[]> bufferA(new char[chunk]);
         std::unique_ptr<char[]> bufferB(new char[chunk]);
         for (;;) {
-            if (proceed && !proceed())
+            if (stop.stop_requested())
                 break;
             ssize_t gotA = 0, gotB = 0;
             if (!readFull(a, bufferA.get(), chunk, &gotA) || !readFull(b, bufferB.get(), chunk, &gotB) || gotA != gotB
@@ -62,40 +65,31 @@ bool sameFiles(int srcDir, const char *srcName, int copyDir, const char *copyNam
                 break;
         }
     }
-    if (a >= 0)
-        ::close(a);
-    if (b >= 0)
-        ::close(b);
     return same;
 }
 
-std::optional<QByteArray> walk(int srcDir, int copyDir, const QByteArray &relative,
-                               const std::function<bool()> &proceed)
+std::optional<QByteArray> walk(int srcDir, int copyDir, const QByteArray &relative, const std::stop_token &stop)
 {
     std::vector<std::pair<QByteArray, unsigned char>> names;
     PosixFs::list(srcDir, [&](const char *name, unsigned char type) { names.emplace_back(name, type); });
     for (const auto &[name, type] : names) {
-        if (proceed && !proceed())
+        if (stop.stop_requested())
             return std::nullopt;
         const QByteArray itemPath = relative.isEmpty() ? name : relative + '/' + name;
         struct stat st;
         if (::fstatat(srcDir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         if (S_ISREG(st.st_mode)) {
-            if (!sameFiles(srcDir, name.constData(), copyDir, name.constData(), proceed, itemPath))
+            if (!sameFiles(srcDir, name.constData(), copyDir, name.constData(), stop, itemPath))
                 return itemPath;
         } else if (S_ISDIR(st.st_mode)) {
-            const int src = PosixFs::openFolder(srcDir, name.constData());
-            const int copy = PosixFs::openFolder(copyDir, name.constData());
+            const FileDescriptor src(PosixFs::openFolder(srcDir, name.constData()));
+            const FileDescriptor copy(PosixFs::openFolder(copyDir, name.constData()));
             std::optional<QByteArray> difference;
-            if (src >= 0 && copy < 0)
+            if (src && !copy)
                 difference = itemPath;
-            else if (src >= 0)
-                difference = walk(src, copy, itemPath, proceed);
-            if (src >= 0)
-                ::close(src);
-            if (copy >= 0)
-                ::close(copy);
+            else if (src)
+                difference = walk(src.get(), copy.get(), itemPath, stop);
             if (difference)
                 return difference;
         }
@@ -112,31 +106,27 @@ bool CopyVerification::sameContents(const QString &a, const QString &b)
 }
 
 std::optional<QString> CopyVerification::firstDifference(const QString &source, const QString &copy,
-                                                         const std::function<bool()> &proceed)
+                                                         std::stop_token stop)
 {
     const QString name = PosixFs::fileName(source);
     struct stat st;
     if (::lstat(PosixFs::native(source).constData(), &st) != 0 || S_ISLNK(st.st_mode))
         return std::nullopt;
     if (S_ISREG(st.st_mode)) {
-        if (sameFiles(AT_FDCWD, PosixFs::native(source).constData(), AT_FDCWD, PosixFs::native(copy).constData(),
-                      proceed, PosixFs::native(source)))
+        if (sameFiles(AT_FDCWD, PosixFs::native(source).constData(), AT_FDCWD, PosixFs::native(copy).constData(), stop,
+                      PosixFs::native(source)))
             return std::nullopt;
         return name;
     }
     if (!S_ISDIR(st.st_mode))
         return std::nullopt;
-    const int src = PosixFs::openFolder(AT_FDCWD, PosixFs::native(source).constData());
-    const int dst = PosixFs::openFolder(AT_FDCWD, PosixFs::native(copy).constData());
+    const FileDescriptor src(PosixFs::openFolder(AT_FDCWD, PosixFs::native(source).constData()));
+    const FileDescriptor dst(PosixFs::openFolder(AT_FDCWD, PosixFs::native(copy).constData()));
     std::optional<QByteArray> difference;
-    if (src >= 0 && dst < 0)
+    if (src && !dst)
         difference = QByteArray();
-    else if (src >= 0)
-        difference = walk(src, dst, {}, proceed);
-    if (src >= 0)
-        ::close(src);
-    if (dst >= 0)
-        ::close(dst);
+    else if (src)
+        difference = walk(src.get(), dst.get(), {}, stop);
     if (!difference)
         return std::nullopt;
     return difference->isEmpty() ? name : name + '/' + PosixFs::fromNative(*difference);

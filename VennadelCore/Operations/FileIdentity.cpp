@@ -1,6 +1,6 @@
 #include "Operations/FileIdentity.h"
 
-#include <QFile>
+#include "Base/NativePath.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 FileIdentity FileIdentity::of(const QString &path)
 {
     struct statx st;
-    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &st) != 0)
+    if (::statx(AT_FDCWD, NativePath::encode(path).constData(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &st) != 0)
         return {};
     FileIdentity identity;
     identity.device = makedev(st.stx_dev_major, st.stx_dev_minor);

@@ -1,32 +1,50 @@
 #include "Operations/FileOperationError.h"
 
+#include "Base/NativePath.h"
 #include "Config/CoreText.h"
 
-FileOperationError::FileOperationError(Kind kind, QString name)
-    : m_kind(kind)
-    , m_name(std::move(name))
+#include <cerrno>
+
+namespace {
+
+QString shownName(const QString &path)
 {
-    m_what = description().toUtf8();
+    return NativePath::displayText(path.mid(path.lastIndexOf(u'/') + 1));
 }
 
-QString FileOperationError::description() const
+} // namespace
+
+namespace FileOperationError {
+
+Error intoItself(const QString &path)
 {
-    switch (m_kind) {
-    case Kind::IntoItself:
-        return CoreText::format(CoreText::tr("“%@” can't be copied or moved into itself."), { m_name });
-    case Kind::InvalidName:
-        return CoreText::format(CoreText::tr("“%@” is not a valid name."), { m_name });
-    case Kind::AlreadyExists:
-        return CoreText::format(CoreText::tr("An item named “%@” already exists."), { m_name });
-    case Kind::Stopped:
-        return CoreText::tr("The operation was stopped.");
-    case Kind::ReplacesSource:
-        return CoreText::format(CoreText::tr("“%@” can't be replaced: it is the item being placed there, or holds it."), { m_name });
-    }
-    return {};
+    return Error(Error::IntoItself, path,
+                 CoreText::format(CoreText::tr("“%@” can't be copied or moved into itself."), { shownName(path) }));
 }
 
-const char *FileOperationError::what() const noexcept
+Error invalidName(const QString &name)
 {
-    return m_what.constData();
+    return Error(Error::InvalidName, name,
+                 CoreText::format(CoreText::tr("“%@” is not a valid name."), { NativePath::displayText(name) }));
 }
+
+Error alreadyExists(const QString &path)
+{
+    return Error(EEXIST, path,
+                 CoreText::format(CoreText::tr("An item named “%@” already exists."), { shownName(path) }));
+}
+
+Error stopped()
+{
+    return Error::cancelled();
+}
+
+Error replacesSource(const QString &path)
+{
+    return Error(
+        Error::ReplacesSource, path,
+        CoreText::format(CoreText::tr("“%@” can't be replaced: it is the item being placed there, or holds it."),
+                         { shownName(path) }));
+}
+
+} // namespace FileOperationError

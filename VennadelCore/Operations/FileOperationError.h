@@ -1,41 +1,22 @@
 #pragma once
 
+#include "Base/Error.h"
+
 #include <QString>
 
-#include <exception>
+// The refusals of the file operations themselves, as `Error`s with their user-facing texts. Each names the item it
+// concerns by path (the text shows its name); `invalidName` keeps the name as given.
+namespace FileOperationError {
 
-// The refusals of the file-operation engine itself, with their user-facing texts.
-class FileOperationError : public std::exception
-{
-public:
-    enum class Kind {
-        IntoItself, // a folder copied or moved into itself; name of the folder
-        InvalidName, // a name that cannot be a file name; the name as given
-        AlreadyExists, // a rename onto a taken name; the new name
-        Stopped, // the user answered a conflict with "stop"
-        ReplacesSource, // "replace" would trash the incoming item itself or a folder that holds it
-    };
+// A folder copied or moved into itself (Error::IntoItself).
+Error intoItself(const QString &path);
+// A name that cannot be a file name (Error::InvalidName).
+Error invalidName(const QString &name);
+// A rename or move onto a taken name (EEXIST).
+Error alreadyExists(const QString &path);
+// The user answered a conflict with "stop" (Error::Cancelled).
+Error stopped();
+// "Replace" would trash the incoming item itself or a folder that holds it (Error::ReplacesSource).
+Error replacesSource(const QString &path);
 
-    FileOperationError(Kind kind, QString name = {});
-
-    static FileOperationError intoItself(const QString &name) { return { Kind::IntoItself, name }; }
-    static FileOperationError invalidName(const QString &name) { return { Kind::InvalidName, name }; }
-    static FileOperationError alreadyExists(const QString &name) { return { Kind::AlreadyExists, name }; }
-    static FileOperationError stopped() { return { Kind::Stopped }; }
-    static FileOperationError replacesSource(const QString &name) { return { Kind::ReplacesSource, name }; }
-
-    Kind kind() const { return m_kind; }
-    QString name() const { return m_name; }
-    QString description() const;
-    const char *what() const noexcept override;
-
-    bool operator==(const FileOperationError &other) const
-    {
-        return m_kind == other.m_kind && (m_kind == Kind::Stopped || m_name == other.m_name);
-    }
-
-private:
-    Kind m_kind;
-    QString m_name;
-    QByteArray m_what;
-};
+} // namespace FileOperationError

@@ -1,19 +1,21 @@
 #include "Operations/FileOperations.h"
 
+#include "Base/FileDescriptor.h"
+#include "Base/NativePath.h"
 #include "Config/CoreText.h"
 #include "Operations/CopyEngine.h"
 #include "Operations/FileIdentity.h"
 #include "Operations/FileOperationError.h"
-#include "Operations/FileRelocation.h"
 #include "Operations/PosixFs.h"
-#include "Operations/SystemError.h"
-#include "Operations/TransferError.h"
 #include "Operations/Trash.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QUuid>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <type_traits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,12 +23,14 @@
 
 namespace {
 
+constexpr int nameMax = 255;
+
 QString resolved(const QString &path)
 {
-    const QString clean = QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
-    const QString canonical = QFileInfo(clean).canonicalFilePath();
-    if (!canonical.isEmpty())
-        return canonical;
+    const QString clean = QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path);
+    char buffer[PATH_MAX];
+    if (::realpath(PosixFs::native(clean).constData(), buffer))
+        return PosixFs::fromNative(QByteArray(buffer));
     // Not there (yet): resolve the nearest existing parent and keep the rest.
     const QString parent = PosixFs::parentPath(clean);
     if (parent == clean)
@@ -43,6 +47,14 @@ QString splitExtension(const QString &name, QString *extension)
     }
     *extension = name.mid(dot + 1);
     return name.left(dot);
+}
+
+Error leftHidden(int code, const QString &item, const QString &temporary)
+{
+    return Error(code, item,
+                 CoreText::format(CoreText::tr("“%@” was left under the hidden name “%@”."),
+                                  { NativePath::displayText(PosixFs::fileName(item)),
+                                    NativePath::displayText(PosixFs::fileName(temporary)) }));
 }
 
 } // namespace
@@ -70,7 +82,7 @@ bool FileOperations::exists(const QString &path)
     return ::lstat(PosixFs::native(path).constData(), &st) == 0;
 }
 
-void FileOperations::validate(const QString &name)
+Result<void> FileOperations::validate(const QString &name)
 {
     QString trimmed = name;
     while (!trimmed.isEmpty() && (trimmed.front() == ' ' || trimmed.front() == '\t'))
@@ -79,7 +91,8 @@ void FileOperations::validate(const QString &name)
         trimmed.chop(1);
     if (trimmed.isEmpty() || name.contains('/') || name == QLatin1String(".") || name == QLatin1String("..")
         || name.contains(QChar(0)))
-        throw FileOperationError::invalidName(name);
+        return FileOperationError::invalidName(name);
+    return {};
 }
 
 bool FileOperations::isAncestor(const QString &folder, const QString &other)
@@ -91,36 +104,47 @@ bool FileOperations::isAncestor(const QString &folder, const QString &other)
     return b.startsWith(a == QLatin1String("/") ? a : a + '/');
 }
 
-QStringList FileOperations::trash(const QStringList &items)
+QString FileOperations::temporaryName(const QString &name)
+{
+    const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    const QString full = QStringLiteral(".vexmora-") + uuid + '-' + name;
+    // A long name plus the prefix would exceed what the file system allows.
+    if (PosixFs::native(full).size() > nameMax)
+        return QStringLiteral(".vexmora-") + uuid;
+    return full;
+}
+
+Result<QStringList> FileOperations::trash(const QStringList &items)
 {
     QStringList result;
     for (const QString &item : items) {
-        Result<QString> trashed = Trash::moveToTrash(item);
+        const Result<QString> trashed = Trash::moveToTrash(item);
         if (!trashed)
-            throw SystemError(trashed.error().code(), trashed.error().path(), trashed.error().text());
+            return trashed.error();
         result.append(*trashed);
     }
     return result;
 }
 
-FileOperations::TrashResult FileOperations::trashIfPossible(const QStringList &items)
+Result<FileOperations::TrashResult> FileOperations::trashIfPossible(const QStringList &items)
 {
     TrashResult result;
     for (const QString &item : items) {
-        Result<QString> trashed = Trash::moveToTrash(item);
+        const Result<QString> trashed = Trash::moveToTrash(item);
         if (trashed)
             result.trashed.append(ItemPlacement(item, *trashed, FileIdentity::of(*trashed)));
         else if (Trash::isUnavailable(trashed.error()))
             result.withoutTrash.append(item);
         else
-            throw SystemError(trashed.error().code(), trashed.error().path(), trashed.error().text());
+            return trashed.error();
     }
     return result;
 }
 
-QString FileOperations::rename(const QString &item, const QString &newName)
+Result<QString> FileOperations::rename(const QString &item, const QString &newName)
 {
-    validate(newName);
+    if (Result<void> valid = validate(newName); !valid)
+        return valid.error();
     const QString currentName = PosixFs::fileName(item);
     const QString target = PosixFs::join(PosixFs::parentPath(item), newName);
     if (newName == currentName)
@@ -131,106 +155,86 @@ QString FileOperations::rename(const QString &item, const QString &newName)
         // volume); anywhere else the other name is another item and is never replaced.
         const bool caseOnly = newName.compare(currentName, Qt::CaseInsensitive) == 0;
         if (!caseOnly || existing != FileIdentity::of(item))
-            throw FileOperationError::alreadyExists(newName);
+            return FileOperationError::alreadyExists(target);
         // A rename between two names of one file does nothing at all, so the item goes through a hidden name;
         // where the old name is a second link of the file (a case-sensitive volume), the new name stays taken.
-        const QString temporary = PosixFs::join(PosixFs::parentPath(item), FileRelocation::temporaryName(currentName));
+        const QString temporary = PosixFs::join(PosixFs::parentPath(item), temporaryName(currentName));
         if (!PosixFs::renameNoReplace(item, temporary))
-            throw SystemError(errno, item);
+            return Error::fromErrno(item);
         if (PosixFs::renameNoReplace(temporary, target))
             return target;
         const int code = errno;
         if (!PosixFs::renameNoReplace(temporary, item))
-            throw SystemError(code, item,
-                              CoreText::format(CoreText::tr("“%@” was left under the hidden name “%@”."),
-                                               { currentName, PosixFs::fileName(temporary) }));
+            return leftHidden(code, item, temporary);
         if (code == EEXIST)
-            throw FileOperationError::alreadyExists(newName);
-        throw SystemError(code, item);
+            return FileOperationError::alreadyExists(target);
+        return Error::system(code, item);
     }
     if (!PosixFs::renameNoReplace(item, target)) {
         if (errno == EEXIST)
-            throw FileOperationError::alreadyExists(newName);
-        throw SystemError(errno, item);
+            return FileOperationError::alreadyExists(target);
+        return Error::fromErrno(item);
     }
     return target;
 }
 
-QString FileOperations::createFolder(const QString &name, const QString &folder)
+Result<QString> FileOperations::createFolder(const QString &name, const QString &folder)
 {
-    validate(name);
+    if (Result<void> valid = validate(name); !valid)
+        return valid.error();
     for (;;) {
         const QString url = uniqueURL(name, folder);
         if (::mkdir(PosixFs::native(url).constData(), 0777) == 0)
             return url;
         if (errno != EEXIST) // taken between the look and the creation: take the next number
-            throw SystemError(errno, url);
+            return Error::fromErrno(url);
     }
 }
 
-QString FileOperations::createFolder(const QString &name, const QString &folder, const QStringList &moving)
+Result<QString> FileOperations::createFolder(const QString &name, const QString &folder, const QStringList &moving)
 {
-    const QString created = createFolder(name, folder);
+    const Result<QString> created = createFolder(name, folder);
+    if (!created)
+        return created;
     for (const QString &item : moving) {
-        const QString target = PosixFs::join(created, PosixFs::fileName(item));
+        const QString target = PosixFs::join(*created, PosixFs::fileName(item));
         if (!PosixFs::renameNoReplace(item, target)) {
             if (errno == EEXIST)
-                throw FileOperationError::alreadyExists(PosixFs::fileName(item));
-            throw SystemError(errno, item);
+                return FileOperationError::alreadyExists(target);
+            return Error::fromErrno(item);
         }
     }
     return created;
 }
 
-QString FileOperations::createFile(const QString &name, const QString &folder)
+Result<QString> FileOperations::createFile(const QString &name, const QString &folder)
 {
-    validate(name);
+    if (Result<void> valid = validate(name); !valid)
+        return valid.error();
     for (;;) {
         const QString url = uniqueURL(name, folder);
-        const int fd = ::open(PosixFs::native(url).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
+        FileDescriptor fd(::open(PosixFs::native(url).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (fd)
             return url;
-        }
         if (errno != EEXIST)
-            throw SystemError(errno, url);
+            return Error::fromErrno(url);
     }
 }
 
-QString FileOperations::message(const std::exception &error)
-{
-    if (const auto *e = dynamic_cast<const FileOperationError *>(&error))
-        return e->description();
-    if (const auto *e = dynamic_cast<const TransferError *>(&error))
-        return e->errorDescription();
-    if (const auto *e = dynamic_cast<const SystemError *>(&error))
-        return e->message();
-    return QString::fromUtf8(error.what());
-}
-
-QString FileOperations::message(const std::exception_ptr &error)
-{
-    if (!error)
-        return {};
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return message(e);
-    } catch (...) {
-        return CoreText::tr("The operation couldn't be completed.");
-    }
-}
-
-void FileOperations::checkReplaceable(const QString &existing, const QString &source)
+Result<void> FileOperations::checkReplaceable(const QString &existing, const QString &source)
 {
     const FileIdentity existingIdentity = FileIdentity::of(existing);
     if ((existingIdentity.isValid() && existingIdentity == FileIdentity::of(source)) || isAncestor(existing, source))
-        throw FileOperationError::replacesSource(PosixFs::fileName(existing));
+        return FileOperationError::replacesSource(existing);
+    return {};
 }
 
-QStringList FileOperations::transfer(QStringList sources, const QString &destination, const ConflictHandler &onConflict,
-                                     const Progress &progress, const Placing &operation)
+Result<QStringList> FileOperations::transfer(QStringList sources, const QString &destination,
+                                             const ConflictHandler &onConflict, const Progress &progress,
+                                             const Placing &operation)
 {
+    // Temporaries that copies of killed processes left here go first; nothing else is touched.
+    (void)CopyEngine::removeAbandoned(destination);
     QStringList result;
     const int n = int(sources.size());
     for (int i = 0; i < n; ++i) {
@@ -239,7 +243,7 @@ QStringList FileOperations::transfer(QStringList sources, const QString &destina
         if (progress)
             progress({ i, n, name });
         if (isAncestor(source, destination))
-            throw FileOperationError::intoItself(name);
+            return FileOperationError::intoItself(source);
         QString target = PosixFs::join(destination, name);
         if (exists(target)) {
             if (QDir::cleanPath(target) == QDir::cleanPath(source)) {
@@ -248,25 +252,30 @@ QStringList FileOperations::transfer(QStringList sources, const QString &destina
                 const ConflictResolution answer =
                     onConflict({ Conflict::Item::at(target), Conflict::Item::at(source) });
                 switch (answer.kind) {
-                case ConflictResolution::Kind::Replace:
-                    checkReplaceable(target, source);
-                    trash({ target });
+                case ConflictResolution::Kind::Replace: {
+                    if (Result<void> replaceable = checkReplaceable(target, source); !replaceable)
+                        return replaceable.error();
+                    if (Result<QStringList> trashed = trash({ target }); !trashed)
+                        return trashed.error();
                     break;
+                }
                 case ConflictResolution::Kind::Skip:
                     continue;
                 case ConflictResolution::Kind::KeepBoth:
                     target = uniqueURL(name, destination);
                     break;
                 case ConflictResolution::Kind::Rename:
-                    validate(answer.name);
+                    if (Result<void> valid = validate(answer.name); !valid)
+                        return valid.error();
                     target = uniqueURL(answer.name, destination);
                     break;
                 case ConflictResolution::Kind::Stop:
-                    throw FileOperationError::stopped();
+                    return FileOperationError::stopped();
                 }
             }
         }
-        operation(source, target);
+        if (Result<void> placed = operation(source, target); !placed)
+            return placed.error();
         result.append(target);
     }
     if (progress)
@@ -274,71 +283,67 @@ QStringList FileOperations::transfer(QStringList sources, const QString &destina
     return result;
 }
 
-QStringList FileOperations::copy(const QStringList &sources, const QString &destination,
-                                 const ConflictHandler &onConflict, const Progress &progress)
+Result<QStringList> FileOperations::copy(const QStringList &sources, const QString &destination,
+                                         const ConflictHandler &onConflict, const Progress &progress)
 {
-    return transfer(sources, destination, onConflict, progress, [](const QString &source, const QString &target) {
-        CopyEngine::Options options;
-        CopyEngine::copy(source, target, options);
-    });
+    return transfer(sources, destination, onConflict, progress,
+                    [](const QString &source, const QString &target) -> Result<void> {
+                        // No item is left out: a special file that cannot be made fails the copy, naming it.
+                        const CopyEngine::Options options;
+                        const Result<CopyEngine::Copied> copied = CopyEngine::copy(source, target, options);
+                        if (!copied)
+                            return copied.error();
+                        return {};
+                    });
 }
 
-QStringList FileOperations::move(const QStringList &sources, const QString &destination,
-                                 const ConflictHandler &onConflict, const Progress &progress)
+Result<QStringList> FileOperations::move(const QStringList &sources, const QString &destination,
+                                         const ConflictHandler &onConflict, const Progress &progress)
 {
     QStringList remaining;
     for (const QString &source : sources) {
         if (QDir::cleanPath(PosixFs::parentPath(source)) != QDir::cleanPath(destination))
             remaining.append(source);
     }
-    return transfer(remaining, destination, onConflict, progress, [](const QString &source, const QString &target) {
-        if (PosixFs::renameNoReplace(source, target))
-            return;
-        if (errno != EXDEV)
-            throw SystemError(errno, source);
-        moveByCopying(source, target);
-    });
+    return transfer(remaining, destination, onConflict, progress,
+                    [](const QString &source, const QString &target) -> Result<void> {
+                        if (PosixFs::renameNoReplace(source, target))
+                            return {};
+                        if (errno != EXDEV)
+                            return Error::fromErrno(source);
+                        return moveByCopying(source, target);
+                    });
 }
 
-Result<FileOperations::Deletion> FileOperations::planDeletion(const QStringList &items, std::stop_token stop,
-                                                              const Deletion::Hooks &hooks)
-{
-    return Deletion::plan(items, stop, hooks);
-}
-
-Result<void> FileOperations::perform(const Deletion &deletion, std::stop_token stop, const Deletion::Hooks &hooks)
-{
-    return deletion.perform(stop, hooks);
-}
-
-void FileOperations::deleteItems(const QStringList &items)
+Result<void> FileOperations::deleteItems(const QStringList &items)
 {
     const Result<Deletion> plan = Deletion::plan(items);
-    const Result<void> done = plan ? plan->perform() : Result<void>(plan.error());
-    if (!done)
-        throw SystemError(done.error().code(), done.error().path(), done.error().text());
+    if (!plan)
+        return plan.error();
+    return plan->perform();
 }
 
-void FileOperations::removeOriginal(const Deletion &plan, const QString &source, const QString &target)
+Result<void> FileOperations::removeOriginal(const Deletion &plan, const QString &source, const QString &target)
 {
-    if (const Result<void> removed = plan.perform(); !removed)
-        throw SystemError(removed.error().code(), source,
-                          CoreText::format(CoreText::tr("“%@” was copied to “%@”, but the original couldn't be "
-                                                          "removed: %@"),
-                                           { PosixFs::fileName(source), target, removed.error().text() }));
+    const Result<void> removed = plan.perform();
+    if (removed)
+        return {};
+    return Error(removed.error().code(), source,
+                 CoreText::format(CoreText::tr("“%@” was copied to “%@”, but the original couldn't be "
+                                               "removed: %@"),
+                                  { NativePath::displayText(PosixFs::fileName(source)), NativePath::displayText(target),
+                                    removed.error().text() }));
 }
 
-void FileOperations::moveByCopying(const QString &source, const QString &target, bool *copied)
+Result<void> FileOperations::moveByCopying(const QString &source, const QString &target)
 {
-    if (copied)
-        *copied = false;
     const Result<Deletion> original = Deletion::plan({ source });
     if (!original)
-        throw SystemError(original.error().code(), original.error().path(), original.error().text());
+        return original.error();
     CopyEngine::Options options;
     options.flush = true;
-    CopyEngine::copy(source, target, options);
-    if (copied)
-        *copied = true;
-    removeOriginal(*original, source, target);
+    const Result<CopyEngine::Copied> copied = CopyEngine::copy(source, target, options);
+    if (!copied)
+        return copied.error();
+    return removeOriginal(*original, source, target);
 }

@@ -1,7 +1,10 @@
 #include "Operations/ItemSize.h"
 
+#include "Base/FileDescriptor.h"
 #include "Operations/PosixFs.h"
 
+#include <set>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -10,25 +13,26 @@
 
 namespace {
 
-qint64 folderSize(int fd, const std::function<bool()> &proceed)
+using Inodes = std::set<std::pair<dev_t, ino_t>>;
+
+qint64 folderSize(int fd, const std::stop_token &stop, Inodes &linked)
 {
     std::vector<std::pair<QByteArray, unsigned char>> names;
     PosixFs::list(fd, [&](const char *name, unsigned char type) { names.emplace_back(name, type); });
     qint64 total = 0;
     for (const auto &[name, type] : names) {
-        if (proceed && !proceed())
+        if (stop.stop_requested())
             return total;
         struct stat st;
         if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         if (S_ISREG(st.st_mode)) {
-            total += st.st_size;
+            if (st.st_nlink < 2 || linked.emplace(st.st_dev, st.st_ino).second)
+                total += st.st_size;
         } else if (S_ISDIR(st.st_mode)) {
-            const int child = PosixFs::openFolder(fd, name.constData());
-            if (child >= 0) {
-                total += folderSize(child, proceed);
-                ::close(child);
-            }
+            FileDescriptor child(PosixFs::openFolder(fd, name.constData()));
+            if (child)
+                total += folderSize(child.get(), stop, linked);
         }
     }
     return total;
@@ -36,7 +40,7 @@ qint64 folderSize(int fd, const std::function<bool()> &proceed)
 
 } // namespace
 
-qint64 ItemSize::of(const QString &path, const std::function<bool()> &proceed)
+qint64 ItemSize::of(const QString &path, std::stop_token stop)
 {
     const QByteArray native = PosixFs::native(path);
     struct stat st;
@@ -44,10 +48,9 @@ qint64 ItemSize::of(const QString &path, const std::function<bool()> &proceed)
         return 0;
     if (!S_ISDIR(st.st_mode))
         return st.st_size;
-    const int fd = PosixFs::openFolder(AT_FDCWD, native.constData());
-    if (fd < 0)
+    FileDescriptor fd(PosixFs::openFolder(AT_FDCWD, native.constData()));
+    if (!fd)
         return 0;
-    const qint64 total = folderSize(fd, proceed);
-    ::close(fd);
-    return total;
+    Inodes linked;
+    return folderSize(fd.get(), stop, linked);
 }

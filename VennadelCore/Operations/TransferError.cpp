@@ -1,26 +1,22 @@
 #include "Operations/TransferError.h"
 
+#include "Base/NativePath.h"
 #include "Config/CoreText.h"
-#include "Operations/SystemError.h"
 
-TransferError::TransferError(Kind kind, QString name, int code)
-    : m_kind(kind)
-    , m_name(std::move(name))
-    , m_code(code)
+namespace TransferError {
+
+Error copyFailed(const QString &name, int code, const QString &path)
 {
-    m_what = errorDescription().toUtf8();
+    return Error(code, path.isEmpty() ? name : path,
+                 CoreText::format(CoreText::tr("“%@” couldn't be copied: %@."),
+                                  { NativePath::displayText(name), Error::systemText(code) }));
 }
 
-QString TransferError::errorDescription() const
+Error verificationFailed(const QString &name, const QString &path)
 {
-    if (m_kind == Kind::CopyFailed)
-        return CoreText::format(CoreText::tr("“%@” couldn't be copied: %@."),
-                                { m_name, SystemError::systemText(m_code) });
-    return CoreText::format(CoreText::tr("The copy of “%@” isn't the same as the original. It was removed."),
-                            { m_name });
+    return Error(Error::VerificationFailed, path.isEmpty() ? name : path,
+                 CoreText::format(CoreText::tr("The copy of “%@” isn't the same as the original. It was removed."),
+                                  { NativePath::displayText(name) }));
 }
 
-const char *TransferError::what() const noexcept
-{
-    return m_what.constData();
-}
+} // namespace TransferError

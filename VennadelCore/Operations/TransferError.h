@@ -1,37 +1,16 @@
 #pragma once
 
+#include "Base/Error.h"
+
 #include <QString>
 
-#include <exception>
+// The errors of the copy engine of a transfer job, as `Error`s.
+namespace TransferError {
 
-// The errors of the copy engine of a transfer job.
-class TransferError : public std::exception
-{
-public:
-    enum class Kind {
-        CopyFailed, // the copy failed; top-level name and errno
-        VerificationFailed, // the copy differs from its original; name of the differing file
-    };
+// A copy failed with the system error `code` at `path`; `name` is what the text shows: the failing item's path
+// from the top-level item's name on ("photos/2024/socket"), so that the text says which item failed.
+Error copyFailed(const QString &name, int code, const QString &path = {});
+// The copy differs from its original (Error::VerificationFailed); `name` as above, for the differing file.
+Error verificationFailed(const QString &name, const QString &path = {});
 
-    static TransferError copyFailed(const QString &name, int code) { return { Kind::CopyFailed, name, code }; }
-    static TransferError verificationFailed(const QString &name) { return { Kind::VerificationFailed, name, 0 }; }
-
-    Kind kind() const { return m_kind; }
-    QString name() const { return m_name; }
-    int code() const { return m_code; }
-    QString errorDescription() const;
-    const char *what() const noexcept override;
-
-    bool operator==(const TransferError &other) const
-    {
-        return m_kind == other.m_kind && m_name == other.m_name && m_code == other.m_code;
-    }
-
-private:
-    TransferError(Kind kind, QString name, int code);
-
-    Kind m_kind;
-    QString m_name;
-    int m_code;
-    QByteArray m_what;
-};
+} // namespace TransferError

@@ -10,7 +10,6 @@
 #include "Operations/IoFaults.h"
 #include "Operations/ItemSize.h"
 #include "Operations/PosixFs.h"
-#include "Operations/SystemError.h"
 #include "Operations/TransferError.h"
 #include "Operations/Trash.h"
 #include "Operations/Volumes.h"
@@ -205,35 +204,6 @@ std::optional<UndoableOperation> TransferJob::undoableOperation() const
     return UndoableOperation::group({ UndoableOperation::trash(now.replaced), placed });
 }
 
-namespace {
-
-// The Error of a failure that the engine's calls report by throwing.
-Error errorOf(const std::exception &failure)
-{
-    if (const auto *e = dynamic_cast<const FileOperationError *>(&failure)) {
-        switch (e->kind()) {
-        case FileOperationError::Kind::Stopped:
-            return Error::cancelled();
-        case FileOperationError::Kind::IntoItself:
-            return Error(Error::IntoItself, e->name(), e->description());
-        case FileOperationError::Kind::InvalidName:
-            return Error(Error::InvalidName, e->name(), e->description());
-        case FileOperationError::Kind::AlreadyExists:
-            return Error(EEXIST, e->name(), e->description());
-        case FileOperationError::Kind::ReplacesSource:
-            return Error(Error::ReplacesSource, e->name(), e->description());
-        }
-    }
-    if (const auto *e = dynamic_cast<const TransferError *>(&failure))
-        return Error(e->kind() == TransferError::Kind::CopyFailed ? e->code() : int(Error::VerificationFailed),
-                     e->name(), e->errorDescription());
-    if (const auto *e = dynamic_cast<const SystemError *>(&failure))
-        return Error(e->code(), e->path(), e->message());
-    return Error(EIO, QString(), FileOperations::message(failure));
-}
-
-} // namespace
-
 Result<void> TransferJob::run(const ConflictHandler &onConflict)
 {
     return run([&onConflict](const Conflict &conflict, std::stop_token) { return onConflict(conflict); });
@@ -251,6 +221,7 @@ Result<void> TransferJob::run(const ConflictQuestion &onConflict)
     if (m_kind == Kind::Delete)
         return runDeletion();
     try {
+        (void)CopyEngine::removeAbandoned(m_destination); // what copies of killed processes left there
         measure();
         for (qsizetype i = 0; i < m_sources.size(); ++i) {
             if (!gate())
@@ -264,19 +235,24 @@ Result<void> TransferJob::run(const ConflictQuestion &onConflict)
         }
         setFinished();
         return {};
-    } catch (const std::exception &failure) {
-        const Error error = errorOf(failure);
-        std::lock_guard guard(m_lock);
-        if (error.isCancelled()) {
-            m_current.state = State::Cancelled;
-            return {};
-        }
-        if (m_current.state == State::Cancelled)
-            return {};
-        m_current.state = State::Failed;
-        m_current.failureMessage = error.text();
-        return error;
+    } catch (const Error &error) {
+        // The steps of a transfer give up by throwing the Error that stopped them; it ends here.
+        return failed(error);
     }
+}
+
+Result<void> TransferJob::failed(const Error &error)
+{
+    std::lock_guard guard(m_lock);
+    if (error.isCancelled()) {
+        m_current.state = State::Cancelled;
+        return {};
+    }
+    if (m_current.state == State::Cancelled)
+        return {};
+    m_current.state = State::Failed;
+    m_current.failureMessage = error.text();
+    return error;
 }
 
 void TransferJob::measure()
@@ -287,7 +263,7 @@ void TransferJob::measure()
             total += Archive::size(path, m_archiveEntries);
     } else {
         for (const QString &source : m_sources)
-            total += ItemSize::of(source, [this] { return !isCancelled(); });
+            total += ItemSize::of(source, m_stop.get_token());
     }
     std::lock_guard guard(m_lock);
     m_current.bytesTotal = total;
@@ -347,7 +323,7 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
         m_current.currentName = name;
     }
     if (m_kind != Kind::Extract && FileOperations::isAncestor(source, m_destination))
-        throw FileOperationError::intoItself(name);
+        throw FileOperationError::intoItself(source);
 
     const qint64 size = archivePath ? Archive::size(*archivePath, m_archiveEntries) : ItemSize::of(source);
     QString target = PosixFs::join(m_destination, name);
@@ -362,11 +338,16 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
             switch (answer.kind) {
             case ConflictResolution::Kind::Replace: {
                 // Never the item being placed, nor a folder that holds it (or, for an entry, its archive).
-                FileOperations::checkReplaceable(target, archivePath ? m_archive : source);
+                if (const Result<void> replaceable =
+                        FileOperations::checkReplaceable(target, archivePath ? m_archive : source);
+                    !replaceable)
+                    throw replaceable.error();
                 const FileIdentity existing = FileIdentity::of(target);
-                const QString trashed = FileOperations::trash({ target }).constFirst();
+                const Result<QStringList> trashed = FileOperations::trash({ target });
+                if (!trashed)
+                    throw trashed.error();
                 std::lock_guard guard(m_lock);
-                m_current.replaced.append(ItemPlacement(target, trashed, existing));
+                m_current.replaced.append(ItemPlacement(target, trashed->constFirst(), existing));
                 break;
             }
             case ConflictResolution::Kind::Skip: {
@@ -378,7 +359,8 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
                 target = FileOperations::uniqueURL(name, m_destination);
                 break;
             case ConflictResolution::Kind::Rename:
-                FileOperations::validate(answer.name);
+                if (const Result<void> valid = FileOperations::validate(answer.name); !valid)
+                    throw valid.error();
                 target = FileOperations::uniqueURL(answer.name, m_destination);
                 break;
             case ConflictResolution::Kind::Stop:
@@ -412,9 +394,9 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
             return;
         }
         if (errno == EEXIST)
-            throw FileOperationError::alreadyExists(PosixFs::fileName(target));
+            throw FileOperationError::alreadyExists(target);
         if (errno != EXDEV) // a bind mount or subvolume: copied like another volume
-            throw SystemError(errno, source);
+            throw Error::fromErrno(source);
     }
     const bool crossMove = m_kind == Kind::Move;
     // Planned before the copy, so that only what the copy saw is removed from the original.
@@ -424,7 +406,7 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
         if (!planned && planned.error().isCancelled())
             return;
         if (!planned)
-            throw SystemError(planned.error().code(), planned.error().path(), planned.error().text());
+            throw planned.error();
         original = std::move(*planned);
     }
     if (!copyRetrying(source, target, bytesBefore, crossMove, &placed))
@@ -438,18 +420,21 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
             std::lock_guard guard(m_lock);
             m_current.phase = Snapshot::Phase::Verifying;
         }
-        const std::optional<QString> difference = CopyVerification::firstDifference(source, target);
+        const std::optional<QString> difference = CopyVerification::firstDifference(source, target, m_stop.get_token());
         {
             std::lock_guard guard(m_lock);
             m_current.phase = Snapshot::Phase::Copying;
         }
         if (difference) {
             removePlaced(target, placed);
-            throw TransferError::verificationFailed(*difference);
+            throw TransferError::verificationFailed(*difference,
+                                                    PosixFs::join(PosixFs::parentPath(source), *difference));
         }
     }
-    if (crossMove) // the copy is complete and on the disk: only now does the original go
-        FileOperations::removeOriginal(*original, source, target);
+    if (crossMove) { // the copy is complete and on the disk: only now does the original go
+        if (const Result<void> removed = FileOperations::removeOriginal(*original, source, target); !removed)
+            throw removed.error();
+    }
     place(source, placed);
 }
 
@@ -460,7 +445,9 @@ bool TransferJob::copyRetrying(const QString &source, const QString &target, qin
     options.clone = onSameVolume(source, m_destination);
     options.flush = flush;
     options.workers = copyWorkers;
-    options.proceed = [this] { return gate(); };
+    options.skipUncopyable = m_kind == Kind::Copy; // a move never drops an item it cannot copy
+    options.stop = m_stop.get_token();
+    options.waitWhilePaused = [this] { gate(); };
     options.progress = [this](qint64 bytes) {
         std::lock_guard guard(m_lock);
         m_current.bytesDone += bytes;
@@ -469,28 +456,28 @@ bool TransferJob::copyRetrying(const QString &source, const QString &target, qin
         std::lock_guard guard(m_lock);
         m_current.currentName = name;
     };
-    const QString name = PosixFs::fileName(source);
     for (qsizetype attempt = 0;; ++attempt) {
-        try {
-            const CopyEngine::Outcome outcome = CopyEngine::copy(source, target, options, placed);
+        const Result<CopyEngine::Copied> copied = CopyEngine::copy(source, target, options);
+        if (copied) {
             std::lock_guard guard(m_lock);
             m_current.phase = Snapshot::Phase::Copying;
             m_current.retry = 0;
-            return outcome == CopyEngine::Outcome::Copied;
-        } catch (const SystemError &error) {
-            if (isCancelled())
-                return false;
-            if (!SystemError::isNetworkError(error.code()) || attempt >= retryDelays.size())
-                throw TransferError::copyFailed(name, error.code());
-            {
-                std::lock_guard guard(m_lock);
-                m_current.phase = Snapshot::Phase::Retrying;
-                m_current.retry = int(attempt) + 1;
-                m_current.bytesDone = bytesBefore; // the failed attempt's bytes are taken back
-            }
-            if (!waitFor(retryDelays[attempt]) || !gate())
-                return false;
+            m_current.skipped.append(copied->skipped);
+            *placed = copied->identity;
+            return !copied->cancelled && copied->identity.isValid();
         }
+        if (isCancelled())
+            return false;
+        if (!copied.error().isNetwork() || attempt >= retryDelays.size())
+            throw copied.error();
+        {
+            std::lock_guard guard(m_lock);
+            m_current.phase = Snapshot::Phase::Retrying;
+            m_current.retry = int(attempt) + 1;
+            m_current.bytesDone = bytesBefore; // the failed attempt's bytes are taken back
+        }
+        if (!waitFor(retryDelays[attempt]) || !gate())
+            return false;
     }
 }
 
@@ -517,7 +504,7 @@ bool TransferJob::extract(const QString &path, const QString &target, FileIdenti
         PosixFs::removeTree(temporary);
         if (extracted.error().isCancelled() || isCancelled())
             return false;
-        throw SystemError(extracted.error().code(), extracted.error().path(), extracted.error().text());
+        throw extracted.error();
     }
     if (!extracted->isEmpty()) {
         std::lock_guard guard(m_lock);
@@ -534,8 +521,8 @@ bool TransferJob::extract(const QString &path, const QString &target, FileIdenti
         const int code = errno;
         PosixFs::removeTree(temporary);
         if (code == EEXIST)
-            throw FileOperationError::alreadyExists(PosixFs::fileName(target));
-        throw SystemError(code, target);
+            throw FileOperationError::alreadyExists(target);
+        throw Error::system(code, target);
     }
     *placed = FileIdentity::of(target);
     return true;

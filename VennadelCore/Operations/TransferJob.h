@@ -3,6 +3,7 @@
 #include "Base/Result.h"
 #include "Files/ArchiveEntry.h"
 #include "Operations/Conflict.h"
+#include "Operations/ItemFailure.h"
 #include "Operations/ItemPlacement.h"
 #include "Operations/UndoableOperation.h"
 
@@ -59,6 +60,8 @@ public:
         // Archive entries that an extraction refused to write (a ".." path, a link leading out of the destination,
         // a device, anything below such a link), by their paths in the archive.
         QStringList refused;
+        // Items that a copy left out (special files it could not make, such as device nodes for a user), each named.
+        QList<ItemFailure> skipped;
 
         double fraction() const;
         bool isMeasured() const;
@@ -128,6 +131,8 @@ private:
                       FileIdentity *placed);
     bool extract(const QString &path, const QString &target, FileIdentity *placed);
     Result<void> runDeletion();
+    // Records a failure (or a stop) in the snapshot; what run() then gives back.
+    Result<void> failed(const Error &error);
 
     QUuid m_id;
     Kind m_kind;
@@ -139,6 +144,6 @@ private:
 
     mutable std::mutex m_lock;
     std::condition_variable m_condition;
+    std::stop_source m_stop; // requested by cancel()
     Snapshot m_current;
-    std::stop_source m_stop;
 };

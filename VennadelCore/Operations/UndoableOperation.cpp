@@ -1,5 +1,7 @@
 #include "Operations/UndoableOperation.h"
 
+#include "Base/FileDescriptor.h"
+#include "Base/NativePath.h"
 #include "Config/CoreText.h"
 #include "Operations/FileOperations.h"
 #include "Operations/FileRelocation.h"
@@ -21,17 +23,16 @@ QString notThere()
 QString changed(const QString &path)
 {
     return CoreText::format(CoreText::tr("“%@” is another item now, so it was left where it is."),
-                            { PosixFs::fileName(path) });
+                            { NativePath::displayText(PosixFs::fileName(path)) });
 }
 
 bool isFolderWithContents(const QString &path)
 {
-    const int fd = PosixFs::openFolder(AT_FDCWD, PosixFs::native(path).constData());
-    if (fd < 0)
+    const FileDescriptor fd(PosixFs::openFolder(AT_FDCWD, PosixFs::native(path).constData()));
+    if (!fd)
         return false;
     bool any = false;
-    PosixFs::list(fd, [&](const char *, unsigned char) { any = true; });
-    ::close(fd);
+    PosixFs::list(fd.get(), [&](const char *, unsigned char) { any = true; });
     return any;
 }
 
@@ -112,15 +113,12 @@ QList<ItemFailure> UndoableOperation::moveToTrash(const QStringList &items, cons
         if (keepFilledFolders && isFolderWithContents(item)) {
             failures.append({ item,
                               CoreText::format(CoreText::tr("“%@” isn't empty any more, so it was left where "
-                                                              "it is."),
-                                               { PosixFs::fileName(item) }) });
+                                                            "it is."),
+                                               { NativePath::displayText(PosixFs::fileName(item)) }) });
             continue;
         }
-        try {
-            FileOperations::trash({ item });
-        } catch (const std::exception &error) {
-            failures.append({ item, FileOperations::message(error) });
-        }
+        if (const Result<QStringList> trashed = FileOperations::trash({ item }); !trashed)
+            failures.append({ item, trashed.error().text() });
     }
     return failures;
 }

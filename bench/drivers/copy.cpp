@@ -1,6 +1,6 @@
 // bench_copy SOURCE... DESTINATION: copies the items into the folder with a transfer job, as the queue runs one,
 // with its progress read four times a second. Prints the bytes copied; exits 1 on failure.
-#include "Operations/FileOperations.h"
+#include "Base/Error.h"
 #include "Operations/TransferJob.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // bench_delete ITEM...: deletes the items permanently with a deletion job (planning, then parallel removal).
 // Prints the number of items removed; exits 1 on failure.
-#include "Operations/FileOperations.h"
+#include "Base/Error.h"
 #include "Operations/TransferJob.h"
 
 #include <QCoreApplication>

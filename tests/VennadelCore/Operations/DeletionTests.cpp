@@ -2,7 +2,6 @@
 
 #include "Operations/Deletion.h"
 #include "Operations/FileOperations.h"
-#include "Operations/SystemError.h"
 #include "Base/NativePath.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +59,7 @@ TEST(Deletion, LinksAreRemovedAsLinks)
     tree.file("outside/keep.txt", "keep");
     tree.symlink("tree/link", tree.path("outside"));
     tree.symlink("given", tree.path("outside"));
-    FileOperations::deleteItems({ tree.path("tree"), tree.path("given") });
+    EXPECT_TRUE(FileOperations::deleteItems({ tree.path("tree"), tree.path("given") }));
     EXPECT_FALSE(exists(tree.path("tree")));
     EXPECT_FALSE(exists(tree.path("given")));
     EXPECT_EQ(tree.read("outside/keep.txt"), "keep");
@@ -120,11 +119,11 @@ TEST(Deletion, NeverCrossesIntoAnotherMount)
     if (!volume.mounted())
         GTEST_SKIP() << "no tmpfs can be mounted here";
     tree.file("tree/mounted/other-volume.txt", "keep");
-    EXPECT_THROW(FileOperations::deleteItems({ tree.path("tree") }), SystemError);
+    EXPECT_FALSE(FileOperations::deleteItems({ tree.path("tree") }));
     EXPECT_EQ(tree.read("tree/mounted/other-volume.txt"), "keep");
     EXPECT_FALSE(exists(tree.path("tree/a")));
     // Given itself, a mount point is not emptied either.
-    EXPECT_THROW(FileOperations::deleteItems({ tree.path("tree/mounted") }), SystemError);
+    EXPECT_FALSE(FileOperations::deleteItems({ tree.path("tree/mounted") }));
     EXPECT_EQ(tree.read("tree/mounted/other-volume.txt"), "keep");
 }
 
@@ -185,13 +184,10 @@ TEST(Deletion, AnUnreadableFolderIsReportedWithItsReason)
     Faults faults([](IoFaults::Call call, const QByteArray &path) {
         return call == IoFaults::Call::ListFolder && path.endsWith("/locked") ? EACCES : 0;
     });
-    try {
-        FileOperations::deleteItems({ tree.path("tree") });
-        ADD_FAILURE();
-    } catch (const SystemError &error) {
-        EXPECT_EQ(error.code(), EACCES);
-        EXPECT_EQ(error.path(), tree.path("tree/locked"));
-    }
+    const Result<void> deleted = FileOperations::deleteItems({ tree.path("tree") });
+    ASSERT_FALSE(deleted);
+    EXPECT_EQ(deleted.error().code(), EACCES);
+    EXPECT_EQ(deleted.error().path(), tree.path("tree/locked"));
     EXPECT_EQ(tree.read("tree/locked/inside"), "kept");
     EXPECT_FALSE(exists(tree.path("tree/free")));
 }

@@ -1,7 +1,6 @@
 #include "OperationsSupport.h"
 
 #include "Files/Archive.h"
-#include "Operations/SystemError.h"
 #include "Operations/TransferJob.h"
 
 #include <gtest/gtest.h>

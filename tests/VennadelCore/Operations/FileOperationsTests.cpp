@@ -40,15 +40,13 @@ TEST(FileOperations, ValidatesNames)
 {
     for (const QString &bad :
          { QString(), QString("  \t"), QString("a/b"), QString("."), QString(".."), QString("a") + QChar(0) + "b" }) {
-        try {
-            FileOperations::validate(bad);
-            ADD_FAILURE() << "accepted " << bad.toStdString();
-        } catch (const FileOperationError &error) {
-            EXPECT_EQ(error, FileOperationError::invalidName(bad));
-        }
+        const Result<void> valid = FileOperations::validate(bad);
+        ASSERT_FALSE(valid) << "accepted " << bad.toStdString();
+        EXPECT_EQ(valid.error(), FileOperationError::invalidName(bad));
+        EXPECT_EQ(valid.error().code(), Error::InvalidName);
     }
     for (const char *good : { " a", "a ", "...", ".hidden", "a:b", "\n" })
-        EXPECT_NO_THROW(FileOperations::validate(QString(good))) << good;
+        EXPECT_TRUE(FileOperations::validate(QString(good))) << good;
 }
 
 TEST(FileOperations, Ancestors)
@@ -68,19 +66,17 @@ TEST(FileOperations, RenameNeverReplaces)
     TempTree tree;
     const QString a = tree.file("a.txt", "A");
     tree.file("b.txt", "B");
-    EXPECT_EQ(FileOperations::rename(a, "a.txt"), a);
-    EXPECT_THROW(FileOperations::rename(a, "b.txt"), FileOperationError);
+    EXPECT_EQ(*FileOperations::rename(a, "a.txt"), a);
+    EXPECT_EQ(errorCode(FileOperations::rename(a, "b.txt")), EEXIST);
     EXPECT_EQ(tree.read("b.txt"), "B");
-    EXPECT_THROW(FileOperations::rename(a, "a/b"), FileOperationError);
+    EXPECT_EQ(errorCode(FileOperations::rename(a, "a/b")), Error::InvalidName);
 
     // On a case-sensitive volume "A.TXT" is another item: refused, not replaced.
     tree.file("A.TXT", "other");
-    try {
-        FileOperations::rename(a, "A.TXT");
-        ADD_FAILURE() << "renamed over another item";
-    } catch (const FileOperationError &error) {
-        EXPECT_EQ(error, FileOperationError::alreadyExists("A.TXT"));
-    }
+    const Result<QString> renamed = FileOperations::rename(a, "A.TXT");
+    ASSERT_FALSE(renamed) << "renamed over another item";
+    EXPECT_EQ(renamed.error(), FileOperationError::alreadyExists(tree.path("A.TXT")));
+    EXPECT_EQ(renamed.error().text(), QString::fromUtf8("An item named “A.TXT” already exists."));
     EXPECT_EQ(tree.read("A.TXT"), "other");
     EXPECT_EQ(tree.read("a.txt"), "A");
 
@@ -88,12 +84,12 @@ TEST(FileOperations, RenameNeverReplaces)
     // instead of reporting a rename that changed nothing; both links stay.
     const QString one = tree.file("one.txt", "1");
     ASSERT_EQ(::link(QFile::encodeName(one).constData(), QFile::encodeName(tree.path("ONE.txt")).constData()), 0);
-    EXPECT_THROW(FileOperations::rename(one, "ONE.txt"), FileOperationError);
+    EXPECT_EQ(errorCode(FileOperations::rename(one, "ONE.txt")), EEXIST);
     EXPECT_EQ(tree.read("one.txt"), "1");
     EXPECT_EQ(tree.read("ONE.txt"), "1");
     EXPECT_EQ(namesIn(tree.root()), QStringList({ "A.TXT", "ONE.txt", "a.txt", "b.txt", "one.txt" }));
 
-    EXPECT_EQ(FileOperations::rename(a, "c.txt"), tree.path("c.txt"));
+    EXPECT_EQ(*FileOperations::rename(a, "c.txt"), tree.path("c.txt"));
     EXPECT_EQ(tree.read("c.txt"), "A");
 }
 
@@ -127,10 +123,10 @@ TEST(FileOperations, CreatesWithNumberedNames)
 {
     TempTree tree;
     tree.folder("untitled folder");
-    EXPECT_EQ(FileOperations::createFolder("untitled folder", tree.root()), tree.path("untitled folder 2"));
-    EXPECT_THROW(FileOperations::createFolder(".", tree.root()), FileOperationError);
+    EXPECT_EQ(*FileOperations::createFolder("untitled folder", tree.root()), tree.path("untitled folder 2"));
+    EXPECT_EQ(errorCode(FileOperations::createFolder(".", tree.root())), Error::InvalidName);
     tree.file("untitled.txt", "keep");
-    EXPECT_EQ(FileOperations::createFile("untitled.txt", tree.root()), tree.path("untitled 2.txt"));
+    EXPECT_EQ(*FileOperations::createFile("untitled.txt", tree.root()), tree.path("untitled 2.txt"));
     EXPECT_EQ(tree.read("untitled.txt"), "keep");
     EXPECT_TRUE(QFileInfo(tree.path("untitled 2.txt")).isFile());
 }
@@ -141,8 +137,8 @@ TEST(FileOperations, FolderWithItemsNeverOverwritesOne)
     const QString first = tree.file("x/same", "first");
     const QString second = tree.file("y/same", "second");
     const QString other = tree.file("z", "z");
-    EXPECT_THROW(FileOperations::createFolder("New Folder With Items", tree.root(), { other, first, second }),
-                 FileOperationError);
+    EXPECT_EQ(errorCode(FileOperations::createFolder("New Folder With Items", tree.root(), { other, first, second })),
+              EEXIST);
     EXPECT_EQ(tree.read("New Folder With Items/same"), "first");
     EXPECT_EQ(tree.read("New Folder With Items/z"), "z");
     EXPECT_EQ(tree.read("y/same"), "second");
@@ -156,7 +152,7 @@ TEST(FileOperations, WholeListCopyAndMove)
     tree.file("dst/b.txt", "old b");
     QList<FileOperationProgress> reports;
     int questions = 0;
-    const QStringList placed = FileOperations::copy(
+    const QStringList placed = *FileOperations::copy(
         { tree.path("src/a.txt"), tree.path("src/b.txt"), tree.path("src/a.txt") }, tree.path("dst"),
         [&](const Conflict &conflict) {
             ++questions;
@@ -171,20 +167,20 @@ TEST(FileOperations, WholeListCopyAndMove)
     EXPECT_EQ(reports[1], (FileOperationProgress { 1, 3, "b.txt" }));
 
     // Copied into its own folder: numbered, without asking; moved there: nothing to do.
-    EXPECT_EQ(FileOperations::copy({ tree.path("src/a.txt") }, tree.path("src"),
-                                   [](const Conflict &) {
-                                       ADD_FAILURE();
-                                       return ConflictResolution::stop();
-                                   }),
+    EXPECT_EQ(*FileOperations::copy({ tree.path("src/a.txt") }, tree.path("src"),
+                                    [](const Conflict &) {
+                                        ADD_FAILURE();
+                                        return ConflictResolution::stop();
+                                    }),
               QStringList { tree.path("src/a 2.txt") });
-    EXPECT_TRUE(FileOperations::move({ tree.path("src/a.txt") }, tree.path("src"), {}).isEmpty());
+    EXPECT_TRUE(FileOperations::move({ tree.path("src/a.txt") }, tree.path("src"), {})->isEmpty());
 
     tree.folder("x/a/b");
-    EXPECT_THROW(FileOperations::copy({ tree.path("x/a") }, tree.path("x/a/b"), {}), FileOperationError);
+    EXPECT_EQ(errorCode(FileOperations::copy({ tree.path("x/a") }, tree.path("x/a/b"), {})), Error::IntoItself);
     tree.folder("x/ab");
-    EXPECT_NO_THROW(FileOperations::copy({ tree.path("x/a") }, tree.path("x/ab"), {}));
+    EXPECT_TRUE(FileOperations::copy({ tree.path("x/a") }, tree.path("x/ab"), {}));
 
-    EXPECT_EQ(FileOperations::move({ tree.path("src/b.txt") }, tree.path("x"), {}),
+    EXPECT_EQ(*FileOperations::move({ tree.path("src/b.txt") }, tree.path("x"), {}),
               QStringList { tree.path("x/b.txt") });
     EXPECT_FALSE(exists(tree.path("src/b.txt")));
 }
@@ -194,18 +190,19 @@ TEST(FileOperations, ReplaceNeverTrashesTheSourceOrItsFolder)
     // Moving /d/x/x into /d meets /d/x, which holds the item being moved.
     TempTree tree;
     tree.file("d/x/x/keep.txt", "precious");
-    EXPECT_THROW(FileOperations::move({ tree.path("d/x/x") }, tree.path("d"),
-                                      [](const Conflict &) { return ConflictResolution::replace(); }),
-                 FileOperationError);
+    const QStringList trashedBefore = namesIn(Trash::homeTrash() + "/files");
+    EXPECT_EQ(errorCode(FileOperations::move({ tree.path("d/x/x") }, tree.path("d"),
+                                             [](const Conflict &) { return ConflictResolution::replace(); })),
+              Error::ReplacesSource);
     EXPECT_EQ(tree.read("d/x/x/keep.txt"), "precious");
-    EXPECT_TRUE(namesIn(Trash::homeTrash() + "/files").filter("x").isEmpty());
+    EXPECT_EQ(namesIn(Trash::homeTrash() + "/files"), trashedBefore);
 
     // The same file reached under another name (a hard link) is not replaced by itself either.
     const QString file = tree.file("e/f.txt", "f");
     tree.folder("g");
     ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(tree.path("g/f.txt")).constData()), 0);
-    EXPECT_THROW(
-        FileOperations::copy({ file }, tree.path("g"), [](const Conflict &) { return ConflictResolution::replace(); }),
-        FileOperationError);
+    EXPECT_EQ(errorCode(FileOperations::copy({ file }, tree.path("g"),
+                                             [](const Conflict &) { return ConflictResolution::replace(); })),
+              Error::ReplacesSource);
     EXPECT_EQ(tree.read("e/f.txt"), "f");
 }

@@ -2,7 +2,6 @@
 #include "Operations/FileOperationError.h"
 #include "Operations/FileOperations.h"
 #include "Operations/ItemPlacement.h"
-#include "Operations/SystemError.h"
 #include "Operations/Throughput.h"
 #include "Operations/TransferError.h"
 
@@ -14,32 +13,40 @@ using namespace std::chrono_literals;
 
 TEST(FileOperationError, DescriptionsFillTheNameLiterally)
 {
-    EXPECT_EQ(FileOperationError::invalidName("  ").description(), QString::fromUtf8("“  ” is not a valid name."));
-    EXPECT_EQ(FileOperationError::intoItself("a%@b").description(),
+    EXPECT_EQ(FileOperationError::invalidName("  ").text(), QString::fromUtf8("“  ” is not a valid name."));
+    EXPECT_EQ(FileOperationError::intoItself("/x/a%@b").text(),
               QString::fromUtf8("“a%@b” can't be copied or moved into itself."));
-    EXPECT_EQ(FileOperationError::alreadyExists("x").description(),
-              QString::fromUtf8("An item named “x” already exists."));
-    EXPECT_EQ(FileOperationError::stopped().description(), "The operation was stopped.");
-    EXPECT_EQ(FileOperations::message(std::make_exception_ptr(FileOperationError::stopped())),
-              "The operation was stopped.");
+    EXPECT_EQ(FileOperationError::alreadyExists("/x/x").text(), QString::fromUtf8("An item named “x” already exists."));
+    EXPECT_EQ(FileOperationError::stopped().text(), "The operation was stopped.");
+    EXPECT_TRUE(FileOperationError::stopped().isCancelled());
+    // Each refusal has its own code, and a taken name is the system's EEXIST.
+    EXPECT_EQ(FileOperationError::intoItself("/x/a").code(), Error::IntoItself);
+    EXPECT_EQ(FileOperationError::invalidName("a/b").code(), Error::InvalidName);
+    EXPECT_EQ(FileOperationError::alreadyExists("/x/a").code(), EEXIST);
+    EXPECT_EQ(FileOperationError::replacesSource("/x/a").code(), Error::ReplacesSource);
+    // A name that is not UTF-8 is shown with its bytes escaped.
+    EXPECT_EQ(FileOperationError::alreadyExists(QString::fromUtf8("/x/caf") + QChar(0xDCE9)).text(),
+              QString::fromUtf8("An item named “caf\\xE9” already exists."));
 }
 
 TEST(TransferError, MessagesUseTheSystemText)
 {
-    EXPECT_EQ(TransferError::copyFailed("big.iso", ENOSPC).errorDescription(),
+    EXPECT_EQ(TransferError::copyFailed("big.iso", ENOSPC).text(),
               QString::fromUtf8("“big.iso” couldn't be copied: No space left on device."));
-    EXPECT_EQ(TransferError::verificationFailed("f/a/b.txt").errorDescription(),
+    EXPECT_EQ(TransferError::copyFailed("big.iso", ENOSPC).code(), ENOSPC);
+    EXPECT_EQ(TransferError::verificationFailed("f/a/b.txt").text(),
               QString::fromUtf8("The copy of “f/a/b.txt” isn't the same as the original. It was removed."));
+    EXPECT_EQ(TransferError::verificationFailed("f/a/b.txt").code(), Error::VerificationFailed);
 }
 
-TEST(SystemError, NetworkErrorsAreLinuxConstants)
+TEST(Error, NetworkErrorsAreLinuxConstants)
 {
     for (int code : { EIO, ENETDOWN, ENETUNREACH, ENETRESET, ECONNABORTED, ECONNRESET, ENOTCONN, ETIMEDOUT, EHOSTDOWN,
                       EHOSTUNREACH, ESTALE })
-        EXPECT_TRUE(SystemError::isNetworkError(code)) << code;
+        EXPECT_TRUE(Error::isNetworkError(code)) << code;
     for (int code : { ENOSPC, EACCES, EPERM, ENOENT, 50, 60, 70 })
-        EXPECT_FALSE(SystemError::isNetworkError(code)) << code;
-    EXPECT_EQ(SystemError::symbolicName(ETIMEDOUT), "ETIMEDOUT");
+        EXPECT_FALSE(Error::isNetworkError(code)) << code;
+    EXPECT_EQ(Error::symbolicName(ETIMEDOUT), "ETIMEDOUT");
 }
 
 TEST(ItemPlacement, EqualityAndHashFollowSourceThenTarget)

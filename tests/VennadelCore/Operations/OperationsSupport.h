@@ -2,6 +2,7 @@
 
 #include "Base/FileDescriptor.h"
 #include "Base/NativePath.h"
+#include "Base/Result.h"
 #include "Operations/IoFaults.h"
 #include "Operations/PosixFs.h"
 #include "Support/TempTree.h"
@@ -24,6 +25,12 @@
 #include <unistd.h>
 
 namespace OperationsTest {
+
+// The error code of a result: 0 when it succeeded.
+template<typename T> int errorCode(const Result<T> &result)
+{
+    return result ? 0 : result.error().code();
+}
 
 inline QByteArray randomBytes(qsizetype size)
 {

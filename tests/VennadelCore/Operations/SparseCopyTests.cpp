@@ -2,7 +2,6 @@
 
 #include "Operations/CopyEngine.h"
 #include "Operations/CopyVerification.h"
-#include "Operations/SystemError.h"
 #include "Operations/TransferError.h"
 #include "Operations/TransferJob.h"
 
@@ -130,7 +129,9 @@ TEST(SparseCopy, HolesStayHolesAndDenseFilesStayDense)
             options.clone = destination.sameVolume;
             qint64 progressed = 0;
             options.progress = [&](qint64 bytes) { progressed += bytes; };
-            ASSERT_EQ(CopyEngine::copy(source, target, options), CopyEngine::Outcome::Copied);
+            const Result<CopyEngine::Copied> copied = CopyEngine::copy(source, target, options);
+            ASSERT_TRUE(copied);
+            ASSERT_FALSE(copied->cancelled);
 
             EXPECT_EQ(progressed, c.size); // holes count, so that the job's fraction reaches its logical total
             EXPECT_EQ(statOf(target).st_size, c.size);
@@ -181,8 +182,8 @@ TEST(SparseCopy, PauseCancelAndFailureInTheMiddleOfASparseFile)
                 EXPECT_NE(action, Action::Fail);
             } else {
                 EXPECT_EQ(action, Action::Fail);
-                EXPECT_EQ(done.error().code(), ENOSPC);
-                EXPECT_EQ(done.error().text(), TransferError::copyFailed("image", ENOSPC).errorDescription());
+                EXPECT_EQ(done.error(), TransferError::copyFailed("image", ENOSPC, tree.path("src/image")));
+                EXPECT_EQ(done.error().text(), TransferError::copyFailed("image", ENOSPC).text());
             }
         });
         if (action == Action::Pause) {

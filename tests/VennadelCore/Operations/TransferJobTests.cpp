@@ -2,7 +2,6 @@
 
 #include "Operations/FileOperationError.h"
 #include "Operations/FileOperations.h"
-#include "Operations/SystemError.h"
 #include "Operations/TransferError.h"
 #include "Operations/TransferJob.h"
 #include "Operations/Trash.h"
@@ -212,10 +211,10 @@ TEST(TransferJob, FullDiskAndUnreadableFilesFailWithoutRetriesAndLeaveNothing)
         auto job = makeJob(TransferJob::Kind::Copy, { tree.path("src/folder") }, tree.path("dst"));
         const Result<void> done = job->run(never);
         ASSERT_FALSE(done.ok());
-        EXPECT_EQ(done.error().code(), c.code);
-        EXPECT_EQ(done.error().path(), "folder");
+        // The error names the file that failed, not only the folder being copied.
+        EXPECT_EQ(done.error(), TransferError::copyFailed("folder/two", c.code, tree.path("src/folder/two")));
         EXPECT_EQ(job->snapshot().state, State::Failed);
-        EXPECT_EQ(job->snapshot().failureMessage, TransferError::copyFailed("folder", c.code).errorDescription());
+        EXPECT_EQ(job->snapshot().failureMessage, TransferError::copyFailed("folder/two", c.code).text());
         EXPECT_EQ(hits.load(), 1);
         expectOnly(tree.path("dst"), { "unrelated" });
         EXPECT_EQ(tree.read("dst/unrelated"), "keep");
@@ -247,7 +246,7 @@ TEST(TransferJob, NetworkErrorsAreRetried)
             const Result<void> done = job->run(never);
             ASSERT_FALSE(done.ok());
             EXPECT_EQ(done.error().code(), ETIMEDOUT);
-            EXPECT_EQ(job->snapshot().failureMessage, TransferError::copyFailed("f", ETIMEDOUT).errorDescription());
+            EXPECT_EQ(job->snapshot().failureMessage, TransferError::copyFailed("f", ETIMEDOUT).text());
             expectOnly(tree.path("dst"), {});
         }
         EXPECT_EQ(attempts.load(), 4);
@@ -317,7 +316,9 @@ TEST(TransferJob, SetuidIsDroppedWhenOwnershipCannotBeKept)
         });
         auto job = makeJob(TransferJob::Kind::Copy, { file }, tree.path("dst"));
         EXPECT_TRUE(job->run(never).ok());
-        const mode_t expected = ownerKept && ::geteuid() == 0 ? 06755 : 0755;
+        // A user's copy of the user's own setuid file keeps the bits, as cp -a keeps them; they drop only when the
+        // owner or group cannot be kept.
+        const mode_t expected = ownerKept ? 06755 : 0755;
         EXPECT_EQ(statOf(tree.path("dst/tool")).st_mode & 07777, expected);
     }
 }
@@ -336,7 +337,7 @@ TEST(TransferJob, VerificationNamesTheDifferingFileAndRemovesTheCopy)
     const Result<void> done = job->run(never);
     ASSERT_FALSE(done.ok());
     EXPECT_EQ(done.error().code(), Error::VerificationFailed);
-    EXPECT_EQ(job->snapshot().failureMessage, TransferError::verificationFailed("folder/a/b.txt").errorDescription());
+    EXPECT_EQ(job->snapshot().failureMessage, TransferError::verificationFailed("folder/a/b.txt").text());
     expectOnly(tree.path("dst"), {});
     EXPECT_EQ(tree.read("src/folder/a/b.txt"), "b");
 }
@@ -440,14 +441,16 @@ TEST(TransferJob, StatesAndControls)
 TEST(TransferJob, AMoveAcrossVolumesRemovesOnlyWhatItCopied)
 {
     // A file that appears in a moved folder after the folder was copied is not in the copy; it must survive.
-    using Move = std::function<void(const QString &source, const QString &destination)>;
+    using Move = std::function<Result<void>(const QString &source, const QString &destination)>;
     const QList<Move> moves = {
         [](const QString &source, const QString &destination) {
-            const Result<void> done = makeJob(TransferJob::Kind::Move, { source }, destination)->run(never);
-            if (!done)
-                throw SystemError(done.error().code(), done.error().path(), done.error().text());
+            return makeJob(TransferJob::Kind::Move, { source }, destination)->run(never);
         },
-        [](const QString &source, const QString &destination) { FileOperations::move({ source }, destination, {}); },
+        [](const QString &source, const QString &destination) -> Result<void> {
+            if (const Result<QStringList> moved = FileOperations::move({ source }, destination, {}); !moved)
+                return moved.error();
+            return {};
+        },
     };
     for (const Move &move : moves) {
         TempTree tree;
@@ -461,13 +464,9 @@ TEST(TransferJob, AMoveAcrossVolumesRemovesOnlyWhatItCopied)
                 tree.file("src/grow/late", "written during the copy");
             return 0;
         });
-        try {
-            move(tree.path("src/grow"), tree.path("other"));
-            ADD_FAILURE() << "the move reported success";
-        } catch (const std::exception &error) {
-            EXPECT_TRUE(FileOperations::message(error).contains(tree.path("other/grow")))
-                << FileOperations::message(error).toStdString();
-        }
+        const Result<void> done = move(tree.path("src/grow"), tree.path("other"));
+        ASSERT_FALSE(done.ok()) << "the move reported success";
+        EXPECT_TRUE(done.error().text().contains(tree.path("other/grow"))) << done.error().text().toStdString();
         EXPECT_EQ(tree.read("src/grow/late"), "written during the copy");
         EXPECT_EQ(tree.read("other/grow/a"), "a");
     }
@@ -532,12 +531,9 @@ TEST(TransferJob, ReplaceOnAVolumeWithoutTrashFailsWithItsOwnMessage)
     auto job = makeJob(TransferJob::Kind::Copy, { tree.path("src/a") }, tree.path("vol/dst"));
     EXPECT_FALSE(job->run([](const Conflict &) { return ConflictResolution::replace(); }).ok());
     EXPECT_EQ(job->snapshot().failureMessage, expected);
-    try {
-        FileOperations::copy({ tree.path("src/a") }, tree.path("vol/dst"),
-                             [](const Conflict &) { return ConflictResolution::replace(); });
-        ADD_FAILURE() << "the copy reported success";
-    } catch (const std::exception &error) {
-        EXPECT_EQ(FileOperations::message(error), expected);
-    }
+    const Result<QStringList> copied = FileOperations::copy(
+        { tree.path("src/a") }, tree.path("vol/dst"), [](const Conflict &) { return ConflictResolution::replace(); });
+    ASSERT_FALSE(copied) << "the copy reported success";
+    EXPECT_EQ(copied.error().text(), expected);
     EXPECT_EQ(tree.read("vol/dst/a"), "existing");
 }

@@ -3,7 +3,6 @@
 #include "Operations/FileOperationError.h"
 #include "Operations/FileOperations.h"
 #include "Operations/PosixFs.h"
-#include "Operations/SystemError.h"
 #include "Operations/Trash.h"
 #include "Operations/UndoableOperation.h"
 #include "Base/NativePath.h"
@@ -90,12 +89,12 @@ TEST(Trash, TrashIfPossibleSetsAsideVolumesWithoutTrash)
     const QString foreign = tree.file("volume/f.txt", "f");
     // A top-directory trash that cannot be made (a file holds its name) leaves the volume without a trash.
     tree.file("volume/.Trash-" + QString::number(::getuid()), "in the way");
-    const FileOperations::TrashResult result = FileOperations::trashIfPossible({ foreign, local });
+    const FileOperations::TrashResult result = *FileOperations::trashIfPossible({ foreign, local });
     ASSERT_EQ(result.trashed.size(), 1);
     EXPECT_EQ(result.trashed[0].source, local);
     EXPECT_EQ(result.withoutTrash, QStringList { foreign });
     EXPECT_TRUE(exists(foreign));
-    EXPECT_THROW(FileOperations::trash({ foreign }), SystemError);
+    EXPECT_EQ(errorCode(FileOperations::trash({ foreign })), EOPNOTSUPP);
 }
 
 namespace {

@@ -59,7 +59,7 @@ TEST(UndoableOperation, RenameAndMoveGoBackOrReport)
 {
     TempTree tree;
     // A renamed item whose old name was taken meanwhile keeps its new name.
-    const QString renamed = FileOperations::rename(tree.file("A", "item"), "B");
+    const QString renamed = *FileOperations::rename(tree.file("A", "item"), "B");
     tree.file("A", "newcomer");
     const QList<ItemFailure> failures = UndoableOperation::rename({ ItemPlacement(tree.path("A"), renamed) }).undo();
     ASSERT_EQ(failures.size(), 1);
@@ -106,7 +106,7 @@ TEST(UndoableOperation, ActsOnlyOnTheItemsItPlaced)
     EXPECT_TRUE(copy.undo().isEmpty());
 
     // A created folder that was filled since is reported, not trashed.
-    const QString folder = FileOperations::createFolder("untitled folder", tree.root());
+    const QString folder = *FileOperations::createFolder("untitled folder", tree.root());
     const UndoableOperation created = UndoableOperation::create({ folder });
     tree.file("untitled folder/work.txt", "work");
     ASSERT_EQ(created.undo().size(), 1);
@@ -121,7 +121,7 @@ TEST(UndoableOperation, TrashComesBackAndItsInfoGoes)
     TempTree tree;
     tree.file("one", "1");
     tree.file("two", "2");
-    const auto result = FileOperations::trashIfPossible({ tree.path("one"), tree.path("two") });
+    const auto result = *FileOperations::trashIfPossible({ tree.path("one"), tree.path("two") });
     ASSERT_EQ(result.trashed.size(), 2);
     tree.file("two", "taken meanwhile");
     const QList<ItemFailure> failures = UndoableOperation::trash(result.trashed).undo();
@@ -137,7 +137,7 @@ TEST(UndoableOperation, FolderAroundItemsUndoesInReverse)
     TempTree tree;
     const QString a = tree.file("a", "a");
     const QString b = tree.file("b", "b");
-    const QString folder = FileOperations::createFolder("New Folder With Items", tree.root(), { a, b });
+    const QString folder = *FileOperations::createFolder("New Folder With Items", tree.root(), { a, b });
     const UndoableOperation group = UndoableOperation::group(
         { UndoableOperation::create({ folder }),
           UndoableOperation::move({ ItemPlacement(a, folder + "/a"), ItemPlacement(b, folder + "/b") }) });
