@@ -1,7 +1,7 @@
 #include "Base/Error.h"
 
 #include "Base/NativePath.h"
-#include "Config/CoreText.h"
+#include "Base/CoreText.h"
 
 #include <cerrno>
 #include <cstring>

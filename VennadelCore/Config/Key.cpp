@@ -1,6 +1,6 @@
 #include "Key.h"
 
-#include "CoreText.h"
+#include "Base/CoreText.h"
 
 #include <QTextBoundaryFinder>
 

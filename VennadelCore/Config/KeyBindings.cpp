@@ -1,6 +1,6 @@
 #include "KeyBindings.h"
 
-#include "CoreText.h"
+#include "Base/CoreText.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "KeyStroke.h"
 
-#include "CoreText.h"
+#include "Base/CoreText.h"
 
 #include <QStringList>
 

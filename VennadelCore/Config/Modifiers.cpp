@@ -1,7 +1,7 @@
 #include "Modifiers.h"
 
 #include "Base/EnumNames.h"
-#include "CoreText.h"
+#include "Base/CoreText.h"
 
 QString Modifiers::symbols() const
 {

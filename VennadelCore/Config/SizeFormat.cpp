@@ -1,6 +1,6 @@
 #include "SizeFormat.h"
 
-#include "CoreText.h"
+#include "Base/CoreText.h"
 
 #include <cmath>
 

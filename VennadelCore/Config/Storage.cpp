@@ -1,6 +1,6 @@
 #include "Storage.h"
 
-#include "Config/CoreText.h"
+#include "Base/CoreText.h"
 
 #include <QDebug>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "Base/FileDescriptor.h"
 #include "Base/NativePath.h"
-#include "Config/CoreText.h"
+#include "Base/CoreText.h"
 
 #include <QStandardPaths>
 #include <QUuid>

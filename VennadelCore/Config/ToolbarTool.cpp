@@ -1,7 +1,7 @@
 #include "ToolbarTool.h"
 
 #include "Base/EnumNames.h"
-#include "CoreText.h"
+#include "Base/CoreText.h"
 
 #include <QJsonObject>
 

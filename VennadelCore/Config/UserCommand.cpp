@@ -1,7 +1,7 @@
 #include "UserCommand.h"
 
 #include "Base/EnumNames.h"
-#include "CoreText.h"
+#include "Base/CoreText.h"
 
 #include <QJsonObject>
 

@@ -1,6 +1,6 @@
 #include "VennadelConfig.h"
 
-#include "Config/CoreText.h"
+#include "Base/CoreText.h"
 #include "Config/HexColor.h"
 #include "Config/Theme.h"
 

@@ -1,7 +1,7 @@
 #include "ArchiveError.h"
 
 #include "Base/NativePath.h"
-#include "Config/CoreText.h"
+#include "Base/CoreText.h"
 
 Error ArchiveError::unreadable(const QString &name, const QString &reason)
 {

@@ -1,7 +1,7 @@
 #include "Address.h"
 
 #include "Base/NativePath.h"
-#include "Config/CoreText.h"
+#include "Base/CoreText.h"
 #include "Base/FileUrl.h"
 #include "Files/FileSort.h"
 

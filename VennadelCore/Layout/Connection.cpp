@@ -1,6 +1,6 @@
 #include "Connection.h"
 
-#include "Config/CoreText.h"
+#include "Base/CoreText.h"
 
 #include <climits>
 

@@ -1,7 +1,7 @@
 #include "JsonFile.h"
 
 #include "Base/NativePath.h"
-#include "Config/CoreText.h"
+#include "Base/CoreText.h"
 #include "Config/SupportFiles.h"
 
 #include <cerrno>

@@ -1,7 +1,7 @@
 #include "PlaceList.h"
 
 #include "Base/NativePath.h"
-#include "Config/CoreText.h"
+#include "Base/CoreText.h"
 #include "Connection.h"
 #include "Base/FileUrl.h"
 

@@ -3,7 +3,7 @@
 #include "Base/FileDescriptor.h"
 #include "Base/NativePath.h"
 #include "Base/WorkerGroup.h"
-#include "Config/CoreText.h"
+#include "Base/CoreText.h"
 #include "Operations/IoFaults.h"
 #include "Operations/PosixFs.h"
 #include "Operations/Volumes.h"

@@ -1,7 +1,7 @@
 #include "Operations/FileOperationError.h"
 
 #include "Base/NativePath.h"
-#include "Config/CoreText.h"
+#include "Base/CoreText.h"
 
 #include <cerrno>
 

@@ -1,7 +1,7 @@
 #include "Operations/FileRelocation.h"
 
 #include "Base/NativePath.h"
-#include "Config/CoreText.h"
+#include "Base/CoreText.h"
 #include "Operations/FileOperationError.h"
 #include "Operations/FileOperations.h"
 #include "Operations/PosixFs.h"

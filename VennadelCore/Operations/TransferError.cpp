@@ -1,7 +1,7 @@
 #include "Operations/TransferError.h"
 
 #include "Base/NativePath.h"
-#include "Config/CoreText.h"
+#include "Base/CoreText.h"
 
 namespace TransferError {
 

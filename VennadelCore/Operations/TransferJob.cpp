@@ -1,6 +1,6 @@
 #include "Operations/TransferJob.h"
 
-#include "Config/CoreText.h"
+#include "Base/CoreText.h"
 #include "Files/Archive.h"
 #include "Operations/CopyEngine.h"
 #include "Operations/CopyVerification.h"

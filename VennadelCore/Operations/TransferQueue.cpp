@@ -1,7 +1,7 @@
 #include "Operations/TransferQueue.h"
 
 #include "Base/NativePath.h"
-#include "Config/CoreText.h"
+#include "Base/CoreText.h"
 #include "Config/SizeFormat.h"
 #include "Operations/PosixFs.h"
 

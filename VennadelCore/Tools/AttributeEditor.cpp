@@ -1,7 +1,7 @@
 #include "Tools/AttributeEditor.h"
 
 #include "Base/NativePath.h"
-#include "Config/CoreText.h"
+#include "Base/CoreText.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "Tools/BatchRename.h"
 
-#include "Config/CoreText.h"
+#include "Base/CoreText.h"
 
 #include "Base/NativePath.h"
 #include "Base/WorkerGroup.h"

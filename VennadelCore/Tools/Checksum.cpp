@@ -2,7 +2,7 @@
 
 #include "Base/NativePath.h"
 #include "Base/WorkerGroup.h"
-#include "Config/CoreText.h"
+#include "Base/CoreText.h"
 
 #include <openssl/evp.h>
 

@@ -3,7 +3,7 @@
 #include "Base/FileDescriptor.h"
 #include "Base/FileTime.h"
 #include "Base/NativePath.h"
-#include "Config/CoreText.h"
+#include "Base/CoreText.h"
 #include "Tools/FileSearch.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "Base/NativePath.h"
 #include "Base/WorkerGroup.h"
-#include "Config/CoreText.h"
+#include "Base/CoreText.h"
 #include "Tools/TextLineIndex.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8

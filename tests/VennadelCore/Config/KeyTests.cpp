@@ -1,4 +1,4 @@
-#include "Config/CoreText.h"
+#include "Base/CoreText.h"
 #include "Config/Key.h"
 
 #include "KeyPrinting.h"

@@ -1,4 +1,4 @@
-#include "Config/CoreText.h"
+#include "Base/CoreText.h"
 #include "Config/Modifiers.h"
 
 #include "Support/TestTranslator.h"

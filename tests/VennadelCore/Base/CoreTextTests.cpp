@@ -1,4 +1,4 @@
-#include "Config/CoreText.h"
+#include "Base/CoreText.h"
 #include "Support/TestTranslator.h"
 
 #include <gtest/gtest.h>

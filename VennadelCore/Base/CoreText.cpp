@@ -1,4 +1,4 @@
-#include "CoreText.h"
+#include "Base/CoreText.h"
 
 #include <QLocale>
 
