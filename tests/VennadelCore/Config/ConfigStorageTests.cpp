@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include "Support/SupportFolderTest.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -19,18 +21,7 @@
 
 namespace {
 
-class ConfigStorage : public testing::Test
-{
-protected:
-    void SetUp() override { QDir(SupportFiles::directory()).removeRecursively(); }
-    void TearDown() override { QDir(SupportFiles::directory()).removeRecursively(); }
-
-    static void put(const QString &name, const QByteArray &bytes)
-    {
-        ASSERT_TRUE(SupportFiles::writeAtomically(SupportFiles::path(name), bytes).ok());
-    }
-    static QByteArray get(const QString &name) { return SupportFiles::read(SupportFiles::path(name)).valueOr("<missing>"); }
-};
+using ConfigStorage = VennadelTest::SupportFolderTest;
 
 } // namespace
 
