@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <map>
 #include <memory>
@@ -804,6 +805,15 @@ OwnerTag ownTag()
     return tag;
 }
 
+// When this machine started, in Unix seconds.
+qint64 bootTime()
+{
+    struct timespec now = {}, up = {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    ::clock_gettime(CLOCK_BOOTTIME, &up);
+    return qint64(now.tv_sec) - qint64(up.tv_sec);
+}
+
 std::optional<OwnerTag> tagOf(QStringView name)
 {
     if (!name.startsWith(temporaryPrefix))
@@ -842,14 +852,17 @@ QString CopyEngine::temporaryName(const QString &name)
     return NativePath::decode(full.left(nameMax));
 }
 
-bool CopyEngine::isAbandonedTemporary(const QString &name)
+bool CopyEngine::isAbandonedTemporary(const QString &name, std::optional<qint64> lastModified)
 {
     const std::optional<OwnerTag> tag = tagOf(name);
     if (!tag || tag->boot == 0 || tag->pid == 0 || tag->started == 0)
         return false; // no tag this program makes
     const OwnerTag own = ownTag();
-    if (own.boot == 0 || tag->boot != own.boot)
-        return own.boot != 0; // made before this boot: its process is gone
+    if (own.boot == 0 || tag->boot != own.boot) {
+        // Made before this boot, or by another machine that shares the folder: only an item left untouched since
+        // this machine started is known to have no process writing it.
+        return own.boot != 0 && lastModified && *lastModified < bootTime();
+    }
     if (tag->pidNamespace != own.pidNamespace)
         return false; // a process we cannot see: never judged
     const std::optional<quint64> started = startTime(tag->pid);
@@ -870,10 +883,10 @@ Result<QStringList> CopyEngine::removeAbandoned(const QString &folder)
     QStringList removed;
     for (const QByteArray &name : candidates) {
         const QString decoded = NativePath::decode(name);
-        if (!isAbandonedTemporary(decoded))
-            continue;
         struct stat st;
         if (::fstatat(dir.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_uid != ::geteuid())
+            continue;
+        if (!isAbandonedTemporary(decoded, qint64(st.st_mtim.tv_sec)))
             continue;
         if (PosixFs::removeTree(dir.get(), name.constData()))
             removed.append(PosixFs::join(folder, decoded));

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <stop_token>
 
 // Copies one item (a file, a symbolic link, a FIFO, a socket, a device node or a whole folder tree) to a new name,
@@ -71,9 +72,10 @@ public:
     // The hidden temporary name used in the target's folder while `name` is being copied: ".vennadel-", a tag of
     // hex digits that names the boot, the process and a random part, "-" and the name (shortened to fit).
     static QString temporaryName(const QString &name);
-    // Whether `name` is a temporary name made by this program whose process has ended (on this boot or before);
-    // temporaries of running processes, and names that only look alike, are not.
-    static bool isAbandonedTemporary(const QString &name);
+    // Whether `name` is a temporary name made by this program whose process has ended; temporaries of running
+    // processes, and names that only look alike, are not. One made on another boot (before this one, or by another
+    // machine sharing the folder) counts only when it was `lastModified` (Unix seconds) before this machine started.
+    static bool isAbandonedTemporary(const QString &name, std::optional<qint64> lastModified = {});
     // Removes from `folder` the temporaries that copies of this program left when their process was killed, and
     // nothing else (only items of the current user); gives their paths.
     static Result<QStringList> removeAbandoned(const QString &folder);

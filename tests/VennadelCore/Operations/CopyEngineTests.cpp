@@ -345,6 +345,29 @@ TEST(CopyEngine, TemporariesOfKilledCopiesAreRemovedAndNothingElse)
     EXPECT_FALSE(CopyEngine::isAbandonedTemporary(CopyEngine::temporaryName("big"))); // ours, and we run
 }
 
+TEST(CopyEngine, TemporariesOfAnotherBootGoOnlyWhenUntouchedSinceThisOneStarted)
+{
+    // Another boot's tag: left before this machine started, or written right now by another machine that shares
+    // the folder. Only the first may go.
+    TempTree tree;
+    tree.folder("dst");
+    QString ours = CopyEngine::temporaryName("x");
+    const QString bootDigits = ours.mid(10, 8);
+    const QString otherBoot = bootDigits == "00000001" ? "00000002" : "00000001";
+    const QString leftBefore = ".vennadel-" + otherBoot + ours.mid(18, 40) + "-old";
+    const QString beingWritten = ".vennadel-" + otherBoot + ours.mid(18, 40) + "-new";
+    tree.file("dst/" + leftBefore, "left before this boot");
+    tree.file("dst/" + beingWritten, "written now by another machine");
+    const struct timespec longAgo[2] = { { 1, 0 }, { 1, 0 } };
+    ASSERT_EQ(::utimensat(AT_FDCWD, NativePath::encode(tree.path("dst/" + leftBefore)).constData(), longAgo, 0), 0);
+
+    EXPECT_FALSE(CopyEngine::isAbandonedTemporary(beingWritten)); // no time known: never judged
+    const Result<QStringList> removed = CopyEngine::removeAbandoned(tree.path("dst"));
+    ASSERT_TRUE(removed.ok());
+    EXPECT_EQ(*removed, QStringList { tree.path("dst/" + leftBefore) });
+    EXPECT_TRUE(tree.exists("dst/" + beingWritten));
+}
+
 TEST(CopyEngine, AStopRequestEndsCopyCountAndComparisonEarly)
 {
     TempTree tree;
