@@ -220,25 +220,22 @@ Result<void> TransferJob::run(const ConflictQuestion &onConflict)
     }
     if (m_kind == Kind::Delete)
         return runDeletion();
-    try {
-        (void)CopyEngine::removeAbandoned(m_destination); // what copies of killed processes left there
-        measure();
-        for (qsizetype i = 0; i < m_sources.size(); ++i) {
-            if (!gate())
-                return {};
-            std::optional<QString> archivePath;
-            if (i < m_archivePaths.size())
-                archivePath = m_archivePaths[i];
-            transfer(m_sources[i], archivePath, onConflict);
-            std::lock_guard guard(m_lock);
-            ++m_current.itemsDone;
-        }
-        setFinished();
-        return {};
-    } catch (const Error &error) {
-        // The steps of a transfer give up by throwing the Error that stopped them; it ends here.
-        return failed(error);
+    (void)CopyEngine::removeAbandoned(m_destination); // what copies of killed processes left there
+    measure();
+    for (qsizetype i = 0; i < m_sources.size(); ++i) {
+        if (!gate())
+            return {};
+        std::optional<QString> archivePath;
+        if (i < m_archivePaths.size())
+            archivePath = m_archivePaths[i];
+        // The first item that fails (or a "stop" answer) ends the job.
+        if (const Result<void> transferred = transfer(m_sources[i], archivePath, onConflict); !transferred)
+            return failed(transferred.error());
+        std::lock_guard guard(m_lock);
+        ++m_current.itemsDone;
     }
+    setFinished();
+    return {};
 }
 
 Result<void> TransferJob::failed(const Error &error)
@@ -314,8 +311,8 @@ void removePlaced(const QString &target, const FileIdentity &placed)
 
 } // namespace
 
-void TransferJob::transfer(const QString &source, const std::optional<QString> &archivePath,
-                           const ConflictQuestion &onConflict)
+Result<void> TransferJob::transfer(const QString &source, const std::optional<QString> &archivePath,
+                                   const ConflictQuestion &onConflict)
 {
     const QString name = PosixFs::fileName(source);
     {
@@ -323,7 +320,7 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
         m_current.currentName = name;
     }
     if (m_kind != Kind::Extract && FileOperations::isAncestor(source, m_destination))
-        throw FileOperationError::intoItself(source);
+        return FileOperationError::intoItself(source);
 
     const qint64 size = archivePath ? Archive::size(*archivePath, m_archiveEntries) : ItemSize::of(source);
     QString target = PosixFs::join(m_destination, name);
@@ -334,18 +331,18 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
             const ConflictResolution answer =
                 onConflict({ Conflict::Item::at(target), incoming(source, archivePath) }, m_stop.get_token());
             if (m_stop.stop_requested())
-                throw FileOperationError::stopped();
+                return FileOperationError::stopped();
             switch (answer.kind) {
             case ConflictResolution::Kind::Replace: {
                 // Never the item being placed, nor a folder that holds it (or, for an entry, its archive).
                 if (const Result<void> replaceable =
                         FileOperations::checkReplaceable(target, archivePath ? m_archive : source);
                     !replaceable)
-                    throw replaceable.error();
+                    return replaceable;
                 const FileIdentity existing = FileIdentity::of(target);
                 const Result<QStringList> trashed = FileOperations::trash({ target });
                 if (!trashed)
-                    throw trashed.error();
+                    return trashed.error();
                 std::lock_guard guard(m_lock);
                 m_current.replaced.append(ItemPlacement(target, trashed->constFirst(), existing));
                 break;
@@ -353,18 +350,18 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
             case ConflictResolution::Kind::Skip: {
                 std::lock_guard guard(m_lock);
                 m_current.bytesDone += size;
-                return;
+                return {};
             }
             case ConflictResolution::Kind::KeepBoth:
                 target = FileOperations::uniqueURL(name, m_destination);
                 break;
             case ConflictResolution::Kind::Rename:
                 if (const Result<void> valid = FileOperations::validate(answer.name); !valid)
-                    throw valid.error();
+                    return valid;
                 target = FileOperations::uniqueURL(answer.name, m_destination);
                 break;
             case ConflictResolution::Kind::Stop:
-                throw FileOperationError::stopped();
+                return FileOperationError::stopped();
             }
         }
     }
@@ -380,23 +377,24 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
         m_current.placements.append(ItemPlacement(from, target, identity));
     };
 
-    FileIdentity placed;
     if (m_kind == Kind::Extract && archivePath) {
-        if (!extract(*archivePath, target, &placed))
-            return;
-        place(source, placed);
-        return;
+        const Result<Placed> extracted = extract(*archivePath, target);
+        if (!extracted)
+            return extracted.error();
+        if (*extracted)
+            place(source, **extracted);
+        return {};
     }
     const bool sameVolume = onSameVolume(source, m_destination);
     if (m_kind == Kind::Move && sameVolume) {
         if (PosixFs::renameNoReplace(source, target)) {
             place(source, FileIdentity::of(target));
-            return;
+            return {};
         }
         if (errno == EEXIST)
-            throw FileOperationError::alreadyExists(target);
+            return FileOperationError::alreadyExists(target);
         if (errno != EXDEV) // a bind mount or subvolume: copied like another volume
-            throw Error::fromErrno(source);
+            return Error::fromErrno(source);
     }
     const bool crossMove = m_kind == Kind::Move;
     // Planned before the copy, so that only what the copy saw is removed from the original.
@@ -404,16 +402,20 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
     if (crossMove) {
         Result<Deletion> planned = Deletion::plan({ source }, m_stop.get_token(), {}, deletionRetryDelays);
         if (!planned && planned.error().isCancelled())
-            return;
+            return {};
         if (!planned)
-            throw planned.error();
+            return planned.error();
         original = std::move(*planned);
     }
-    if (!copyRetrying(source, target, bytesBefore, crossMove, &placed))
-        return;
+    const Result<Placed> copied = copyRetrying(source, target, bytesBefore, crossMove);
+    if (!copied)
+        return copied.error();
+    if (!*copied)
+        return {};
+    const FileIdentity placed = **copied;
     if (isCancelled()) {
         removePlaced(target, placed);
-        return;
+        return {};
     }
     if (verifies) {
         {
@@ -427,19 +429,20 @@ void TransferJob::transfer(const QString &source, const std::optional<QString> &
         }
         if (difference) {
             removePlaced(target, placed);
-            throw TransferError::verificationFailed(*difference,
-                                                    PosixFs::join(PosixFs::parentPath(source), *difference));
+            return TransferError::verificationFailed(*difference,
+                                                     PosixFs::join(PosixFs::parentPath(source), *difference));
         }
     }
     if (crossMove) { // the copy is complete and on the disk: only now does the original go
         if (const Result<void> removed = FileOperations::removeOriginal(*original, source, target); !removed)
-            throw removed.error();
+            return removed;
     }
     place(source, placed);
+    return {};
 }
 
-bool TransferJob::copyRetrying(const QString &source, const QString &target, qint64 bytesBefore, bool flush,
-                               FileIdentity *placed)
+Result<TransferJob::Placed> TransferJob::copyRetrying(const QString &source, const QString &target, qint64 bytesBefore,
+                                                      bool flush)
 {
     CopyEngine::Options options;
     options.clone = onSameVolume(source, m_destination);
@@ -463,13 +466,14 @@ bool TransferJob::copyRetrying(const QString &source, const QString &target, qin
             m_current.phase = Snapshot::Phase::Copying;
             m_current.retry = 0;
             m_current.skipped.append(copied->skipped);
-            *placed = copied->identity;
-            return !copied->cancelled && copied->identity.isValid();
+            if (copied->cancelled || !copied->identity.isValid())
+                return Placed();
+            return Placed(copied->identity);
         }
         if (isCancelled())
-            return false;
+            return Placed();
         if (!copied.error().isNetwork() || attempt >= retryDelays.size())
-            throw copied.error();
+            return copied.error();
         {
             std::lock_guard guard(m_lock);
             m_current.phase = Snapshot::Phase::Retrying;
@@ -477,11 +481,11 @@ bool TransferJob::copyRetrying(const QString &source, const QString &target, qin
             m_current.bytesDone = bytesBefore; // the failed attempt's bytes are taken back
         }
         if (!waitFor(retryDelays[attempt]) || !gate())
-            return false;
+            return Placed();
     }
 }
 
-bool TransferJob::extract(const QString &path, const QString &target, FileIdentity *placed)
+Result<TransferJob::Placed> TransferJob::extract(const QString &path, const QString &target)
 {
     // Written under a hidden temporary sibling and given its name only when complete.
     const QString temporary =
@@ -503,8 +507,8 @@ bool TransferJob::extract(const QString &path, const QString &target, FileIdenti
     if (!extracted) {
         PosixFs::removeTree(temporary);
         if (extracted.error().isCancelled() || isCancelled())
-            return false;
-        throw extracted.error();
+            return Placed();
+        return extracted.error();
     }
     if (!extracted->isEmpty()) {
         std::lock_guard guard(m_lock);
@@ -515,17 +519,16 @@ bool TransferJob::extract(const QString &path, const QString &target, FileIdenti
     }
     if (isCancelled()) {
         PosixFs::removeTree(temporary);
-        return false;
+        return Placed();
     }
     if (!PosixFs::renameNoReplace(temporary, target)) {
         const int code = errno;
         PosixFs::removeTree(temporary);
         if (code == EEXIST)
-            throw FileOperationError::alreadyExists(target);
-        throw Error::system(code, target);
+            return FileOperationError::alreadyExists(target);
+        return Error::system(code, target);
     }
-    *placed = FileIdentity::of(target);
-    return true;
+    return Placed(FileIdentity::of(target));
 }
 
 Result<void> TransferJob::runDeletion()

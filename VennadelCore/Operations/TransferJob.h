@@ -124,12 +124,15 @@ private:
     void setFinished();
 
     void measure();
-    void transfer(const QString &source, const std::optional<QString> &archivePath,
-                  const ConflictQuestion &onConflict);
+    // Places one item (or skips it as the conflict answer says). Fails with what ends the job: an error, or
+    // FileOperationError::stopped() for a "stop" answer; succeeds also when the job was cancelled meanwhile.
+    Result<void> transfer(const QString &source, const std::optional<QString> &archivePath,
+                          const ConflictQuestion &onConflict);
     Conflict::Item incoming(const QString &source, const std::optional<QString> &archivePath) const;
-    bool copyRetrying(const QString &source, const QString &target, qint64 bytesBefore, bool flush,
-                      FileIdentity *placed);
-    bool extract(const QString &path, const QString &target, FileIdentity *placed);
+    // The identity of the item a step placed at its target, or nothing when the job stopped before it was placed.
+    using Placed = std::optional<FileIdentity>;
+    Result<Placed> copyRetrying(const QString &source, const QString &target, qint64 bytesBefore, bool flush);
+    Result<Placed> extract(const QString &path, const QString &target);
     Result<void> runDeletion();
     // Records a failure (or a stop) in the snapshot; what run() then gives back.
     Result<void> failed(const Error &error);

@@ -175,6 +175,26 @@ TEST(TransferJob, StopInvalidRenameAndApplyToAll)
     EXPECT_TRUE(exists(tree.path("dst/3 2")));
 }
 
+TEST(TransferJob, ReplaceNeverTrashesTheFolderThatHoldsTheIncomingItem)
+{
+    // Placing /d/x/x into /d meets /d/x, which holds the item itself.
+    for (const TransferJob::Kind kind : { TransferJob::Kind::Copy, TransferJob::Kind::Move }) {
+        TempTree tree;
+        tree.file("d/x/x/keep.txt", "precious");
+        const QStringList trashedBefore = namesIn(Trash::homeTrash() + "/files");
+        auto job = makeJob(kind, { tree.path("d/x/x") }, tree.path("d"));
+        const Result<void> refused = job->run([](const Conflict &) { return ConflictResolution::replace(); });
+        ASSERT_FALSE(refused.ok());
+        EXPECT_EQ(refused.error().code(), Error::ReplacesSource);
+        EXPECT_EQ(job->snapshot().state, State::Failed);
+        EXPECT_EQ(job->snapshot().failureMessage, FileOperationError::replacesSource(tree.path("d/x")).text());
+        EXPECT_TRUE(job->snapshot().replaced.isEmpty());
+        EXPECT_EQ(tree.read("d/x/x/keep.txt"), "precious");
+        expectOnly(tree.path("d"), { "x" });
+        EXPECT_EQ(namesIn(Trash::homeTrash() + "/files"), trashedBefore);
+    }
+}
+
 TEST(TransferJob, RefusesIntoItselfAndNumbersCopiesInTheirOwnFolder)
 {
     TempTree tree;
@@ -381,6 +401,23 @@ TEST(TransferJob, MovesWithinAndAcrossVolumes)
         << stuck->snapshot().failureMessage.toStdString();
     EXPECT_EQ(tree.read("other/kept/f"), "f");
     EXPECT_EQ(tree.read("src/kept/f"), "f");
+}
+
+TEST(TransferJob, AMoveWithinAVolumeWhoseRenameFailsKeepsTheOriginal)
+{
+    TempTree tree;
+    const QString item = tree.file("src/a", "a");
+    tree.folder("same");
+    Faults faults([](IoFaults::Call call, const QByteArray &) { return call == IoFaults::Call::Rename ? EIO : 0; });
+    auto job = makeJob(TransferJob::Kind::Move, { item }, tree.path("same"));
+    const Result<void> failed = job->run(never);
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(failed.error().code(), EIO);
+    EXPECT_EQ(job->snapshot().state, State::Failed);
+    EXPECT_EQ(job->snapshot().failureMessage, Error::system(EIO, item).text());
+    EXPECT_TRUE(job->snapshot().placements.isEmpty());
+    EXPECT_EQ(tree.read("src/a"), "a");
+    expectOnly(tree.path("same"), {});
 }
 
 TEST(TransferJob, DeletionCountsThenRemoves)
