@@ -49,7 +49,17 @@ Result<SessionBus::Role> SessionBus::start(const QStringList &paths)
 {
     if (!m_bus.isConnected() || !m_bus.interface())
         return Role::Alone;
+    // An instance that ends while it is being handed the items gives up the name: claim it again, once.
+    Result<Role> role = claim(paths);
+    if (!role && role.error().code() == Error::Changed)
+        role = claim(paths);
+    if (!role && role.error().code() == Error::Changed)
+        return Error(Error::Refused, {}, role.error().text());
+    return role;
+}
 
+Result<SessionBus::Role> SessionBus::claim(const QStringList &paths)
+{
     // The objects first, so that a request never meets the name without them.
     auto application = std::make_unique<QObject>();
     new ApplicationAdaptor(m_delegate, m_bus, application.get());
@@ -78,8 +88,11 @@ Result<SessionBus::Role> SessionBus::start(const QStringList &paths)
         return Role::Alone;
     }
 
-    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(serviceName),
-                                                       QString::fromLatin1(objectPath),
+    // To the owner's own connection, so that the items never reach a process that took the name meanwhile.
+    const QString owner = m_bus.interface()->serviceOwner(QString::fromLatin1(serviceName)).value();
+    if (owner.isEmpty())
+        return Error(Error::Changed, {}, tr("The running Vennadel ended before it took the folders."));
+    QDBusMessage call = QDBusMessage::createMethodCall(owner, QString::fromLatin1(objectPath),
                                                        QStringLiteral("org.freedesktop.Application"),
                                                        paths.isEmpty() ? QStringLiteral("Activate")
                                                                        : QStringLiteral("Open"));
@@ -92,9 +105,11 @@ Result<SessionBus::Role> SessionBus::start(const QStringList &paths)
     call << QVariantMap();
     // A local event loop, so that an instance answering on another connection of this process is served too.
     const QDBusMessage reply = m_bus.call(call, QDBus::BlockWithGui, handOverTimeoutMs);
-    if (reply.type() == QDBusMessage::ErrorMessage)
-        return Error(Error::Refused, {}, reply.errorMessage());
-    return Role::HandedOver;
+    if (reply.type() != QDBusMessage::ErrorMessage)
+        return Role::HandedOver;
+    if (!m_bus.interface()->isServiceRegistered(owner).value())
+        return Error(Error::Changed, {}, reply.errorMessage());
+    return Error(Error::Refused, {}, reply.errorMessage());
 }
 
 ApplicationAdaptor::ApplicationAdaptor(AppDelegate &delegate, const QDBusConnection &bus, QObject *parent)

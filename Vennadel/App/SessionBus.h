@@ -41,6 +41,9 @@ public:
     Result<Role> start(const QStringList &paths);
 
 private:
+    // One attempt; Error::Changed when the owner went away during the hand-over.
+    Result<Role> claim(const QStringList &paths);
+
     AppDelegate &m_delegate;
     QDBusConnection m_bus;
     std::unique_ptr<QObject> m_application;

@@ -69,6 +69,38 @@ protected:
     TempTree tree;
 };
 
+// An instance that ends while it is handed the items: it leaves the bus without answering.
+class EndingInstance : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+
+public:
+    explicit EndingInstance(const QDBusConnection &bus)
+        : m_bus(bus)
+    {
+    }
+
+    bool claim()
+    {
+        return m_bus->registerObject(SessionBus::objectPath, this, QDBusConnection::ExportAllSlots)
+            && m_bus->interface()->registerService(SessionBus::serviceName).value()
+            == QDBusConnectionInterface::ServiceRegistered;
+    }
+
+public Q_SLOTS:
+    void Open(const QStringList &, const QVariantMap &, const QDBusMessage &message)
+    {
+        message.setDelayedReply(true);
+        const QString name = m_bus->name();
+        m_bus.reset();
+        QDBusConnection::disconnectFromBus(name);
+    }
+
+private:
+    std::optional<QDBusConnection> m_bus;
+};
+
 QString uri(const QString &path)
 {
     return QString::fromLatin1(FileUrl::fromPath(path).toEncoded());
@@ -91,6 +123,19 @@ TEST_F(SessionBusTest, ASecondStartHandsItsFoldersToTheFirstAndOwnsNothing)
     EXPECT_TRUE(secondDelegate.windowControllers().isEmpty());
     EXPECT_EQ(caller.interface()->serviceOwner(QString::fromLatin1(SessionBus::serviceName)).value(),
               firstConnection.baseService());
+}
+
+TEST_F(SessionBusTest, WhenTheFirstEndsDuringTheHandOverTheSecondBecomesTheFirst)
+{
+    EndingInstance instance(bus.connect());
+    ASSERT_TRUE(instance.claim());
+
+    const QString folder = tree.folder("kept");
+    SessionBus second(delegate, caller);
+    const Result<SessionBus::Role> role = second.start({ folder });
+    ASSERT_TRUE(role.ok()) << role.error().text().toStdString();
+    EXPECT_EQ(*role, SessionBus::Role::Primary);
+    EXPECT_EQ(caller.interface()->serviceOwner(SessionBus::serviceName).value(), caller.baseService());
 }
 
 TEST_F(SessionBusTest, WithoutASessionBusTheApplicationRunsAlone)
@@ -186,3 +231,5 @@ TEST_F(SessionBusTest, AnotherFileManagerKeepsTheFileManagerNameUntilItLetsItGo)
     const QString owner = caller.interface()->serviceOwner(name).value();
     EXPECT_EQ(owner, firstConnection.baseService());
 }
+
+#include "SessionBusTests.moc"
