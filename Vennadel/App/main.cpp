@@ -30,7 +30,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Vennadel"));
     QApplication::setOrganizationName(QStringLiteral("Vennadel"));
     QApplication::setApplicationVersion(QStringLiteral(VENNADEL_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("vennadel"));
+    QApplication::setDesktopFileName(QStringLiteral("org.vennadel.Vennadel"));
     // SIGTERM and SIGINT quit like the quit command, saving the windows; from here on, so that none is lost.
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::received, &app, &QCoreApplication::quit);
