@@ -1,29 +1,69 @@
 #include "App/AppDelegate.h"
+#include "App/OutsideRequest.h"
+#include "App/QuitSignals.h"
+#include "App/SessionBus.h"
+#include "Base/NativePath.h"
 #include "Config/Migration.h"
 #include "Config/ProcessLocale.h"
 #include "Config/Storage.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+
+#include <cstdio>
+
+namespace {
+
+void printError(const QString &text)
+{
+    std::fprintf(stderr, "vennadel: %s\n", text.toUtf8().constData());
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    // The Qt application object resets the locale from the environment: choose the character type before the
-    // migration and again after it.
     ProcessLocale::ensureUtf8CharacterType();
-    // Once per user: the former product's support folder and defaults, before anything reads ours.
-    Migration::copyFiles();
-    Migration::copyPreferences();
-    // Creates "config.json" with its defaults, or completes it, before the first window reads it.
-    Storage::loadConfig();
-
     QApplication app(argc, argv);
+    // The Qt application object resets the locale from the environment: choose the character type again.
     ProcessLocale::ensureUtf8CharacterType();
     QApplication::setApplicationName(QStringLiteral("Vennadel"));
     QApplication::setOrganizationName(QStringLiteral("Vennadel"));
     QApplication::setApplicationVersion(QStringLiteral(VENNADEL_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("vennadel"));
+    QApplication::setDesktopFileName(QStringLiteral("org.vennadel.Vennadel"));
+    // SIGTERM and SIGINT quit like the quit command, saving the windows; from here on, so that none is lost.
+    QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::received, &app, &QCoreApplication::quit);
 
+    // The folders to show: absolute paths and local file:// URIs (the bytes of argv, losslessly); anything else
+    // is refused here and never passed on.
+    QStringList paths;
+    for (int i = 1; i < argc; ++i) {
+        const Result<QString> path = OutsideRequest::path(NativePath::decode(argv[i]));
+        if (path)
+            paths.append(*path);
+        else
+            printError(path.error().text());
+    }
+
+    // One instance per user session: a second start hands its folders to the first and ends before it touches
+    // the support folder, so that only one process ever writes "config.json" and "windows.json".
     AppDelegate delegate;
+    SessionBus bus(delegate, QDBusConnection::sessionBus());
+    const Result<SessionBus::Role> role = bus.start(paths);
+    if (!role) {
+        printError(role.error().text());
+        return 1;
+    }
+    if (*role == SessionBus::Role::HandedOver)
+        return 0;
+
+    // Once per user: the former product's support folder and defaults, before anything reads ours.
+    Migration::copyFiles();
+    Migration::copyPreferences();
+    ProcessLocale::ensureUtf8CharacterType();
+
+    delegate.show(paths);
     delegate.finishLaunching();
     return app.exec();
 }

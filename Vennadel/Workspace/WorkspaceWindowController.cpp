@@ -1,11 +1,27 @@
 #include "WorkspaceWindowController.h"
 
+#include "Base/NativePath.h"
+
 #include <QCloseEvent>
 #include <QMainWindow>
 
-WorkspaceWindowController::WorkspaceWindowController(const VennadelConfig &config, QObject *parent)
+#include <sys/stat.h>
+
+namespace {
+
+QString parentFolder(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+} // namespace
+
+WorkspaceWindowController::WorkspaceWindowController(const VennadelConfig &config, const Session &session,
+                                                     QObject *parent)
     : QObject(parent)
     , m_config(config)
+    , m_session(session)
     , m_window(std::make_unique<QMainWindow>())
 {
     m_window->setWindowTitle(QStringLiteral("Vennadel"));
@@ -15,6 +31,23 @@ WorkspaceWindowController::WorkspaceWindowController(const VennadelConfig &confi
 }
 
 WorkspaceWindowController::~WorkspaceWindowController() = default;
+
+void WorkspaceWindowController::show(const QString &path)
+{
+    struct stat st;
+    if (::stat(NativePath::encode(path).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        m_shownFolders.append({ path, {} });
+    else
+        showItem(path);
+}
+
+void WorkspaceWindowController::showItem(const QString &path)
+{
+    if (path == u"/")
+        m_shownFolders.append({ path, {} });
+    else
+        m_shownFolders.append({ parentFolder(path), path });
+}
 
 bool WorkspaceWindowController::eventFilter(QObject *watched, QEvent *event)
 {

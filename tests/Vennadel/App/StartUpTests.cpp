@@ -12,9 +12,11 @@
 
 namespace {
 
+// A first start: no configuration and no saved windows.
 void removeConfig()
 {
     QFile::remove(SupportFiles::configPath());
+    QFile::remove(SupportFiles::windowsPath());
 }
 
 } // namespace

@@ -1,0 +1,177 @@
+#include "SessionBus.h"
+
+#include "App/AppDelegate.h"
+#include "App/OutsideRequest.h"
+#include "Base/FileUrl.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDebug>
+
+namespace {
+
+constexpr int handOverTimeoutMs = 10000;
+
+// The D-Bus error of a refused request; the caller's reply says why.
+const QString refusedError = QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
+
+void replyError(const QDBusConnection &bus, const QDBusMessage &message, const QString &name, const QString &text)
+{
+    message.setDelayedReply(true);
+    bus.send(message.createErrorReply(name, text));
+}
+
+} // namespace
+
+SessionBus::SessionBus(AppDelegate &delegate, QDBusConnection bus, QObject *parent)
+    : QObject(parent)
+    , m_delegate(delegate)
+    , m_bus(std::move(bus))
+{
+}
+
+SessionBus::~SessionBus()
+{
+    if (m_application) {
+        m_bus.unregisterObject(QString::fromLatin1(objectPath));
+        m_bus.interface()->unregisterService(QString::fromLatin1(serviceName));
+    }
+    if (m_fileManager) {
+        m_bus.unregisterObject(QString::fromLatin1(fileManagerPath));
+        m_bus.interface()->unregisterService(QString::fromLatin1(fileManagerName));
+    }
+}
+
+Result<SessionBus::Role> SessionBus::start(const QStringList &paths)
+{
+    if (!m_bus.isConnected() || !m_bus.interface())
+        return Role::Alone;
+    // An instance that ends while it is being handed the items gives up the name: claim it again, once.
+    Result<Role> role = claim(paths);
+    if (!role && role.error().code() == Error::Changed)
+        role = claim(paths);
+    if (!role && role.error().code() == Error::Changed)
+        return Error(Error::Refused, {}, role.error().text());
+    return role;
+}
+
+Result<SessionBus::Role> SessionBus::claim(const QStringList &paths)
+{
+    // The objects first, so that a request never meets the name without them.
+    auto application = std::make_unique<QObject>();
+    new ApplicationAdaptor(m_delegate, m_bus, application.get());
+    if (!m_bus.registerObject(QString::fromLatin1(objectPath), application.get(), QDBusConnection::ExportAdaptors))
+        return Role::Alone;
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> owned = m_bus.interface()->registerService(
+        QString::fromLatin1(serviceName), QDBusConnectionInterface::DontQueueService,
+        QDBusConnectionInterface::DontAllowReplacement);
+    if (owned.isValid() && owned.value() == QDBusConnectionInterface::ServiceRegistered) {
+        m_application = std::move(application);
+        auto fileManager = std::make_unique<QObject>();
+        new FileManagerAdaptor(m_delegate, m_bus, fileManager.get());
+        if (m_bus.registerObject(QString::fromLatin1(fileManagerPath), fileManager.get(),
+                                 QDBusConnection::ExportAdaptors)) {
+            // Another file manager that owns the name keeps it; the name comes here when it lets it go.
+            m_bus.interface()->registerService(QString::fromLatin1(fileManagerName),
+                                               QDBusConnectionInterface::QueueService,
+                                               QDBusConnectionInterface::AllowReplacement);
+            m_fileManager = std::move(fileManager);
+        }
+        return Role::Primary;
+    }
+    m_bus.unregisterObject(QString::fromLatin1(objectPath));
+    if (!owned.isValid()) {
+        qWarning().noquote() << "Vennadel: cannot own the name on the session bus:" << owned.error().message();
+        return Role::Alone;
+    }
+
+    // To the owner's own connection, so that the items never reach a process that took the name meanwhile.
+    const QString owner = m_bus.interface()->serviceOwner(QString::fromLatin1(serviceName)).value();
+    if (owner.isEmpty())
+        return Error(Error::Changed, {}, tr("The running Vennadel ended before it took the folders."));
+    QDBusMessage call = QDBusMessage::createMethodCall(owner, QString::fromLatin1(objectPath),
+                                                       QStringLiteral("org.freedesktop.Application"),
+                                                       paths.isEmpty() ? QStringLiteral("Activate")
+                                                                       : QStringLiteral("Open"));
+    if (!paths.isEmpty()) {
+        QStringList uris;
+        for (const QString &path : paths)
+            uris.append(QString::fromLatin1(FileUrl::fromPath(path).toEncoded()));
+        call << uris;
+    }
+    call << QVariantMap();
+    // A local event loop, so that an instance answering on another connection of this process is served too.
+    const QDBusMessage reply = m_bus.call(call, QDBus::BlockWithGui, handOverTimeoutMs);
+    if (reply.type() != QDBusMessage::ErrorMessage)
+        return Role::HandedOver;
+    if (!m_bus.interface()->isServiceRegistered(owner).value())
+        return Error(Error::Changed, {}, reply.errorMessage());
+    return Error(Error::Refused, {}, reply.errorMessage());
+}
+
+ApplicationAdaptor::ApplicationAdaptor(AppDelegate &delegate, const QDBusConnection &bus, QObject *parent)
+    : QDBusAbstractAdaptor(parent)
+    , m_delegate(delegate)
+    , m_bus(bus)
+{
+}
+
+void ApplicationAdaptor::Activate(const QVariantMap &)
+{
+    m_delegate.activate();
+}
+
+void ApplicationAdaptor::Open(const QStringList &uris, const QVariantMap &, const QDBusMessage &message)
+{
+    const Result<QStringList> paths = OutsideRequest::paths(uris);
+    if (!paths)
+        return replyError(m_bus, message, refusedError, paths.error().text());
+    m_delegate.show(*paths);
+}
+
+void ApplicationAdaptor::ActivateAction(const QString &actionName, const QVariantList &, const QVariantMap &,
+                                        const QDBusMessage &message)
+{
+    if (actionName == u"new-window")
+        return m_delegate.newWindow();
+    if (actionName == u"quit")
+        return QCoreApplication::quit();
+    replyError(m_bus, message, QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"),
+               QCoreApplication::translate("OutsideRequest", "Vennadel has no action “%1”.").arg(actionName));
+}
+
+FileManagerAdaptor::FileManagerAdaptor(AppDelegate &delegate, const QDBusConnection &bus, QObject *parent)
+    : QDBusAbstractAdaptor(parent)
+    , m_delegate(delegate)
+    , m_bus(bus)
+{
+}
+
+Result<QStringList> FileManagerAdaptor::checked(const QStringList &uris, const QDBusMessage &message)
+{
+    Result<QStringList> paths = OutsideRequest::paths(uris);
+    if (!paths)
+        replyError(m_bus, message, refusedError, paths.error().text());
+    return paths;
+}
+
+void FileManagerAdaptor::ShowFolders(const QStringList &uris, const QString &, const QDBusMessage &message)
+{
+    if (const Result<QStringList> paths = checked(uris, message))
+        m_delegate.show(*paths);
+}
+
+void FileManagerAdaptor::ShowItems(const QStringList &uris, const QString &, const QDBusMessage &message)
+{
+    if (const Result<QStringList> paths = checked(uris, message))
+        m_delegate.showItems(*paths);
+}
+
+void FileManagerAdaptor::ShowItemProperties(const QStringList &uris, const QString &, const QDBusMessage &message)
+{
+    if (const Result<QStringList> paths = checked(uris, message))
+        m_delegate.showItems(*paths);
+}

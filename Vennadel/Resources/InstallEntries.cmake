@@ -1,0 +1,20 @@
+# Run by `cmake --install`: writes the desktop entry and the D-Bus activation file for the prefix installed to.
+if(IS_ABSOLUTE "${bindir}")
+    set(VENNADEL_INSTALLED_BINARY "${bindir}/vennadel")
+else()
+    set(VENNADEL_INSTALLED_BINARY "${CMAKE_INSTALL_PREFIX}/${bindir}/vennadel")
+endif()
+# Both files split Exec at spaces and give quotes, backslashes, "$" and "`" a meaning: a path with spaces is
+# quoted, and one with the other characters is refused rather than written so that it starts another program.
+if(VENNADEL_INSTALLED_BINARY MATCHES "[\"\\\\$`\n%]")
+    message(FATAL_ERROR "Vennadel cannot be installed to a folder whose path holds \", \\, $, `, % or a line break: ${VENNADEL_INSTALLED_BINARY}")
+endif()
+if(VENNADEL_INSTALLED_BINARY MATCHES "[ \t'<>~|&;*?#()]")
+    set(VENNADEL_EXEC "\"${VENNADEL_INSTALLED_BINARY}\"")
+else()
+    set(VENNADEL_EXEC "${VENNADEL_INSTALLED_BINARY}")
+endif()
+configure_file("${resources}/org.vennadel.Vennadel.desktop.in" "${staging}/org.vennadel.Vennadel.desktop" @ONLY)
+configure_file("${resources}/org.vennadel.Vennadel.service.in" "${staging}/org.vennadel.Vennadel.service" @ONLY)
+file(INSTALL "${staging}/org.vennadel.Vennadel.desktop" DESTINATION "${CMAKE_INSTALL_PREFIX}/${datadir}/applications")
+file(INSTALL "${staging}/org.vennadel.Vennadel.service" DESTINATION "${CMAKE_INSTALL_PREFIX}/${datadir}/dbus-1/services")
