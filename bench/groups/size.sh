@@ -1,7 +1,8 @@
 # needs: gdu
 # Folder size: 1M small files (0..2000 bytes) in 50k folders, a few hard links and a symbolic link, beside
-# `du -sb` and `gdu -n -s`. Our total must equal `find -type f -printf '%s\n'` summed (du counts folders and links
-# too, and hard links once, so only its time is compared). Warm cache, best of 3. Goal: at most 1.0x gdu.
+# `du -sb` and `gdu -n -s`. Our total must equal the sizes of the regular files summed with each file counted once
+# however many names it has, as `find -type f -printf '%D %i %s\n' | sort -u` gives them (du also counts folders and
+# links, so only its time is compared). Warm cache, best of 3. Goal: at most 1.0x gdu.
 . "$BENCH_LIB"
 scale=${BENCH_SCALE:-1}
 for tool in du gdu find; do bench_have "$tool" || bench_fail "size" "$tool is not installed"; done
@@ -13,7 +14,7 @@ if ! "$BENCH_BIN/bench_toolsgen" small "$tree" "$folders" 20; then
     bench_finish
 fi
 sync # no write-back of the new tree while the tools are timed
-expected=$(find "$tree" -type f -printf '%s\n' | awk '{ s += $1 } END { printf "%.0f\n", s }')
+expected=$(find "$tree" -type f -printf '%D %i %s\n' | sort -u | awk '{ s += $3 } END { printf "%.0f\n", s }')
 got=$("$BENCH_BIN/bench_size" "$tree")
 if [ "$got" = "$expected" ]; then
     ours=$(bench_best 3 "$BENCH_BIN/bench_size" "$tree")

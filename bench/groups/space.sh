@@ -1,7 +1,8 @@
 # needs: gdu ncdu
 # Space usage: the scan of the space map (keep depth 3, share 0.002, 200 children) over 1M small files in 50k
 # folders, beside `gdu -n -x` and `ncdu -0 -x -o /dev/null`. The total must equal
-# `find -xdev ! -type d -printf '%b'` x 512. Warm cache, best of 3. Goal: at most 1.0x gdu.
+# `find -xdev ! -type d -printf '%b'` x 512 with each file counted once however many names it has. Warm cache,
+# best of 3. Goal: at most 1.0x gdu.
 # The treemap layout of 10k sizes is timed in process (best of 20) against one 60 Hz frame (16.7 ms).
 . "$BENCH_LIB"
 scale=${BENCH_SCALE:-1}
@@ -14,7 +15,7 @@ if ! "$BENCH_BIN/bench_toolsgen" small "$tree" "$folders" 20; then
     bench_finish
 fi
 sync # no write-back of the new tree while the tools are timed
-expected=$(find "$tree" -xdev ! -type d -printf '%b\n' | awk '{ s += $1 } END { printf "%.0f\n", s * 512 }')
+expected=$(find "$tree" -xdev ! -type d -printf '%D %i %b\n' | sort -u | awk '{ s += $3 } END { printf "%.0f\n", s * 512 }')
 got=$("$BENCH_BIN/bench_space" scan "$tree" | cut -d' ' -f1)
 if [ "$got" = "$expected" ]; then
     ours=$(bench_best 3 "$BENCH_BIN/bench_space" scan "$tree")
