@@ -247,7 +247,8 @@ void Checksum::computeAll(const QStringList &paths, Algorithm algorithm, std::st
     if (paths.isEmpty())
         return;
     std::atomic<int> next { 0 };
-    WorkerGroup::run(WorkerGroup::countFor(paths.size()), [&](int) {
+    // Hashing keeps a core busy per file: one worker for every core.
+    WorkerGroup::run(WorkerGroup::countFor(paths.size(), WorkerGroup::everyCore), [&](int) {
         for (;;) {
             const int index = next.fetch_add(1);
             if (index >= paths.size())
