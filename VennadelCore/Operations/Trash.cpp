@@ -145,7 +145,7 @@ qint64 diskUsage(int dir, const char *name, QSet<QPair<dev_t, ino_t>> &seen)
     return total;
 }
 
-// The trash's cache of the sizes of its folders (the "directorysizes" file of the Trash specification 1.0): one
+// The trash's cache of the sizes of its folders (the "directorysizes" file of a freedesktop trash): one
 // line "size mtime name" per trashed folder, the size in bytes, the mtime that of the folder's info file in
 // seconds, the name percent-encoded. Each change drops the lines of folders that are gone and is written whole
 // under a temporary name that then replaces the file, so readers never see half of it.
