@@ -92,13 +92,8 @@ Storage::ConfigLoad Storage::loadConfig()
 
 Result<void> Storage::writeConfig(const QByteArray &bytes)
 {
-    QString target = SupportFiles::configPath();
-    const QFileInfo info(target);
-    if (info.isSymLink()) {
-        const QString canonical = info.canonicalFilePath();
-        target = canonical.isEmpty() ? info.symLinkTarget() : canonical;
-    }
-    return SupportFiles::writeAtomically(target, bytes);
+    // Through a symbolic link (a dotfiles checkout) the file it points to is replaced and the link stays.
+    return SupportFiles::writeAtomically(SupportFiles::configPath(), bytes);
 }
 
 QStringList Storage::loadFavorites()
