@@ -55,3 +55,12 @@ bool WorkspaceWindowController::eventFilter(QObject *watched, QEvent *event)
         Q_EMIT closed();
     return QObject::eventFilter(watched, event);
 }
+
+void WorkspaceWindowController::perform(TileAction) {}
+bool WorkspaceWindowController::validate(TileAction) const { return false; }
+bool WorkspaceWindowController::performCommand(Command) { return false; }
+bool WorkspaceWindowController::validate(Command) const { return false; }
+FilePanelTile *WorkspaceWindowController::focusedFilePanel() const { return nullptr; }
+FilePanelTile *WorkspaceWindowController::targetPanel() const { return nullptr; }
+void WorkspaceWindowController::applyConfig(const VennadelConfig &config) { m_config = config; }
+TransferQueue *WorkspaceWindowController::transfers() const { return nullptr; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Config/Command.h"
+#include "Config/TileAction.h"
 #include "Config/VennadelConfig.h"
 #include "Sessions/Session.h"
 
@@ -9,7 +11,9 @@
 
 #include <memory>
 
+class FilePanelTile;
 class QMainWindow;
+class TransferQueue;
 
 // One workspace window. For now it is the empty frame of the window: tiles, workspaces, tab bar and toolbar
 // are built on it. It keeps the session it was restored from and the items it was asked to show until the tiles
@@ -41,6 +45,23 @@ public:
     // Shows the folder that holds `path` with `path` selected.
     void showItem(const QString &path);
     const QList<ShownFolder> &shownFolders() const { return m_shownFolders; }
+
+    // Every road to a window action (keys, menu items, toolbar, tile buttons, the tour, tiles) ends here.
+    void perform(TileAction action);
+    // Whether a menu item carrying `action` is enabled now.
+    bool validate(TileAction action) const;
+    // A panel command from the menu bar, carried out by the focused file panel; false when none handles it.
+    bool performCommand(Command command);
+    // Whether a menu item carrying `command` is enabled now.
+    bool validate(Command command) const;
+    // The focused tile when it is a file panel; the menu bar's file actions use only it.
+    FilePanelTile *focusedFilePanel() const;
+    // The focused file panel, else the most recently focused one, else the first in layout order.
+    FilePanelTile *targetPanel() const;
+    // Takes a new configuration: key maps, gaps, tile style, toolbar, and the tiles' themes.
+    void applyConfig(const VennadelConfig &config);
+    // The window's transfer queue.
+    TransferQueue *transfers() const;
 
 Q_SIGNALS:
     // The window was closed by the user or the system.

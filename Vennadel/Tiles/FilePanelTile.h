@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Tile.h"
+
+#include "Config/Command.h"
+#include "Config/PanelView.h"
+#include "Config/UserCommand.h"
+#include "Files/FileItem.h"
+#include "Files/FileSort.h"
+#include "Workspace/TileHost.h"
+
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The file-panel tile: one folder listed in a table (or a grid), with a cursor, marks apart from the cursor,
+// type-to-filter, a path label and a footer. It lists off the main thread and reaches its window only through
+// its host.
+class FilePanelTile : public Tile
+{
+    Q_OBJECT
+
+public:
+    // What the quick-view tiles show for the item under the cursor.
+    struct QuickViewTarget
+    {
+        std::optional<QString> path; // none inside an archive and with no item
+        std::optional<QString> title;
+        std::optional<QString> note;
+    };
+
+    // A panel on `directory` (lossless path form) with its sort (none: by name, ascending) and view (none:
+    // automatic). It builds its views and starts listing at once. Never fails: a folder that cannot be read
+    // shows why.
+    FilePanelTile(const TileID &id, const QString &directory, std::optional<FileSort> sort = {},
+                  std::optional<PanelView> view = {}, TileHost *host = nullptr, QWidget *parent = nullptr);
+    ~FilePanelTile() override;
+
+    TileState::Kind kind() const override { return TileState::Kind::FilePanel; }
+    TileID id() const override { return m_id; }
+    QString directory() const override;
+    TileState state() const override;
+    void focus() override;
+    void close() override;
+
+    // The text the address bar shows: the folder, or inside an archive the archive's path and the inner folder.
+    QString address() const;
+
+    // Reloads what the panel shows, putting the cursor on `selecting` (an item name) when given and running
+    // `then` once the listing is shown.
+    void load(const std::optional<QString> &selecting = {}, std::function<void()> then = {});
+    // Shows `folder`, selecting the named item once listed; records the move in the back history (and the folder
+    // history when `recording`), then tells the window.
+    void navigate(const QString &folder, const std::optional<QString> &selecting = {}, bool recording = true);
+    // Shows an address: a folder, a file in its folder (an archive entered), or the nearest existing ancestor of
+    // a missing path. False, and nothing changed, when nothing of it can be shown.
+    bool open(const QString &address);
+
+    // Carries out a panel command; false when the panel does not handle it.
+    bool perform(Command command);
+    // True only when no filter text is typed, no rename is in progress and the panel's list has the keyboard.
+    bool takesPlainKeys() const;
+
+    // The marked items in listing order, else the item under the cursor (never the parent row); empty when
+    // there is neither.
+    FileItems selectedItems() const;
+    // The paths of the marked items.
+    QSet<QString> marked() const;
+    void invertMarks();
+    // Marks (true) or unmarks every item with the extension of the item under the cursor.
+    void selectSameExtension(bool selecting);
+    // Opens the sheet that marks or unmarks the items matching a mask.
+    void showMaskSelection(bool selecting);
+
+    FileSort sort() const;
+    void apply(const FileSort &sort);
+    PanelView panelView() const;
+    void setView(PanelView view);
+    bool showHidden() const;
+    void setShowHidden(bool show);
+
+    QuickViewTarget quickViewTarget() const;
+    // None while the panel shows the inside of an archive.
+    std::optional<UserCommand::Context> userCommandContext() const;
+
+    // Takes the current theme's colours, fonts and row height from the host's settings and redraws.
+    void applyTheme();
+    // Rebuilds the columns from the host's settings, with their saved widths.
+    void rebuildColumns();
+    // Reads the folder's Git status again in the background (unless off in the settings).
+    void refreshGit();
+    // A text the footer shows instead of its counts while set.
+    void setProgressText(const std::optional<QString> &text);
+    void updateFooter();
+
+private:
+    struct Private;
+
+    TileID m_id;
+    WeakTileHost m_host;
+    std::unique_ptr<Private> d;
+};
