@@ -111,6 +111,8 @@ public:
     void focusActiveTile();
     // Whether a window-modal dialog is open on the window (window actions are then blocked).
     bool hasSheet() const;
+    // Whether a change waits for its session notice.
+    bool sessionNoticePending() const { return m_sessionNotice.isActive(); }
 
     int currentWorkspace() const { return m_currentWorkspace; }
     WorkspaceForm workspaceForm(int number) const;
