@@ -18,7 +18,8 @@ public:
     QString directory() const override { return m_directory; }
     TileState state() const override { return m_state; }
     void focus() override;
-    void close() override {}
+    void close() override { m_closed = true; }
+    bool isClosed() const { return m_closed; }
 
     // The line shown for a tile kind.
     static QString message(TileState::Kind kind);
@@ -28,4 +29,5 @@ private:
     TileState m_state;
     QString m_directory;
     QLabel *m_label = nullptr;
+    bool m_closed = false;
 };

@@ -1269,7 +1269,7 @@ bool WorkspaceWindowController::handleCommandKey(QKeyEvent *event)
 
 void WorkspaceWindowController::handleClick(QWidget *receiver, QMouseEvent *event)
 {
-    if (qobject_cast<DividerHandle *>(receiver) || !m_tilingView->isAncestorOf(receiver))
+    if (qobject_cast<DividerHandle *>(receiver) || !(receiver == m_tilingView || m_tilingView->isAncestorOf(receiver)))
         return;
     const QPointF point = m_tilingView->mapFromGlobal(event->globalPosition());
     const QHash<TileID, QRectF> frames = m_layout.frames(m_tilingView->rect(), m_config.gaps);
