@@ -453,6 +453,8 @@ void Previewer::setTarget(const std::optional<QString> &path, const std::optiona
         return;
     m_shown = path;
     stopPlayer();
+    if (m_stack->currentWidget() == m_placeholder)
+        showPlaceholder(QString(), Shows::Loading);
     load(*path);
 }
 

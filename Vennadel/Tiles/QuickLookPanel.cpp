@@ -131,6 +131,19 @@ void QuickLookPanel::open()
     raise();
 }
 
+bool QuickLookPanel::event(QEvent *event)
+{
+    // Tab belongs to the panel's key map, not to moving the focus inside this window.
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
 void QuickLookPanel::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QMimeDatabase>
 #include <QPointer>
+#include <QThread>
 #include <QThreadPool>
 
 #include <deque>
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr int workersPerLoader = 2;
-
 // Shared by every loader and never destroyed: a worker blocked on a dead mount must not hold up closing a panel
 // or leaving the application.
 QThreadPool *thumbnailPool()
@@ -27,7 +26,7 @@ QThreadPool *thumbnailPool()
     static QThreadPool *pool = [] {
         auto *made = new QThreadPool;
         made->setObjectName(QStringLiteral("Thumbnails"));
-        made->setMaxThreadCount(3);
+        made->setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 2, 6));
         made->setExpiryTimeout(10000);
         return made;
     }();
@@ -124,7 +123,8 @@ void ThumbnailLoader::request(const QStringList &paths, int size, quint64 genera
 void ThumbnailLoader::startWorkers()
 {
     const std::lock_guard lock(m_state->mutex);
-    while (m_state->running < workersPerLoader && m_state->running < int(m_state->queue.size())) {
+    const int workers = thumbnailPool()->maxThreadCount();
+    while (m_state->running < workers && m_state->running < int(m_state->queue.size())) {
         ++m_state->running;
         thumbnailPool()->start([state = m_state, owner = QPointer<ThumbnailLoader>(this), cache = m_cache] {
             for (;;) {

@@ -47,13 +47,14 @@ TEST(QuickLookPanel, PassesKeysToThePanelAndClosesOnEscape)
     QTest::keyClick(&panel, Qt::Key_Down);
     QTest::keyClick(&panel, Qt::Key_Insert);
     QTest::keyClick(&panel, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(filePanel.keys, (QList<int> { Qt::Key_Down, Qt::Key_Insert, Qt::Key_A }));
+    QTest::keyClick(&panel, Qt::Key_Tab);
+    EXPECT_EQ(filePanel.keys, (QList<int> { Qt::Key_Down, Qt::Key_Insert, Qt::Key_A, Qt::Key_Tab }));
     EXPECT_TRUE(panel.isVisible());
 
     QTest::keyClick(&panel, Qt::Key_Escape);
     EXPECT_FALSE(panel.isVisible());
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(filePanel.keys.size(), 3) << "Escape is the window's own";
+    EXPECT_EQ(filePanel.keys.size(), 4) << "Escape is the window's own";
 }
 
 TEST(QuickLookPanel, SpaceClosesItUnlessThePanelUsesIt)

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSignalSpy>
@@ -205,6 +206,41 @@ TEST(ThumbnailLoader, MakesAThumbnailOfAPngAndCachesIt)
     // Touching the file makes the entry stale: the picture is read again.
     setMtime(photo, longAgo + 60);
     EXPECT_EQ(ThumbnailLoader::make(photo, 100, f.cache).outcome, Outcome::Made);
+}
+
+TEST(ThumbnailLoader, TurnsAPictureUprightAsItsOrientationSays)
+{
+    Fixture f;
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setTransformation(QImageIOHandler::TransformationRotate90);
+        ASSERT_TRUE(writer.write(image));
+    }
+    const QString photo = f.tree.file("portrait.jpg", jpeg);
+    const ThumbnailLoader::Made made = ThumbnailLoader::make(photo, 128, f.cache);
+    ASSERT_EQ(made.outcome, Outcome::Made);
+    EXPECT_EQ(made.image.size(), QSize(64, 128));
+}
+
+TEST(ThumbnailLoader, UsesALargerEntryOfAnotherProgramWhenTheSizeItNeedsIsMissing)
+{
+    Fixture f;
+    const QString photo = f.tree.file("photo.png", png(600, 600, Qt::red));
+    setMtime(photo, longAgo);
+    const ThumbnailCache other(f.cache.root(), QStringLiteral("another-viewer-3"));
+    QImage large(256, 256, QImage::Format_RGB32);
+    large.fill(Qt::yellow);
+    ASSERT_TRUE(other.write(photo, Flavor::Large, large, { longAgo, -1, {} }).ok());
+
+    const ThumbnailLoader::Made made = ThumbnailLoader::make(photo, 100, f.cache);
+    ASSERT_EQ(made.outcome, Outcome::FromCache);
+    EXPECT_EQ(made.image.size(), QSize(100, 100));
+    EXPECT_EQ(made.image.pixelColor(50, 50), QColor(Qt::yellow));
 }
 
 TEST(ThumbnailLoader, MakesAThumbnailOfThePdfsFirstPage)
