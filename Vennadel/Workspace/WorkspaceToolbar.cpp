@@ -323,6 +323,7 @@ void WorkspaceToolbar::rebuild()
             // The address stands centred between the items before and after it.
             addWidget(spacer(true, this));
             addAction(m_addressAction);
+            m_address->setVisible(true); // taken out of an earlier list, it was hidden
             addWidget(spacer(true, this));
             m_address->setToolTip(
                 m_config.keyStroke(TileAction::FocusAddress)
