@@ -133,12 +133,18 @@ void AddressField::keyPressEvent(QKeyEvent *event)
         (*handler)();
 }
 
+void AddressField::beginEditing()
+{
+    if (m_editing)
+        return;
+    m_editing = true;
+    if (text() != m_address)
+        setText(m_address);
+}
+
 void AddressField::focusInEvent(QFocusEvent *event)
 {
-    const bool wasEditing = m_editing;
-    m_editing = true;
-    if (!wasEditing && text() != m_address)
-        setText(m_address);
+    beginEditing();
     QLineEdit::focusInEvent(event);
     if (onFocus)
         onFocus();
@@ -252,6 +258,7 @@ void AddressBar::showAddress(const QString &text, const QString &folder)
 void AddressBar::focusAddress()
 {
     m_field->setFocus(Qt::ShortcutFocusReason);
+    m_field->beginEditing(); // also while the window waits to be activated
     setActive(true);
     m_field->selectAll();
 }

@@ -33,6 +33,8 @@ public:
     QString address() const;
     // Replaces the text; shown shortened while the field does not have the keyboard.
     void setAddress(const QString &text);
+    // Shows the whole text for editing (done when the field takes the keyboard).
+    void beginEditing();
     // Whether the field has the keyboard (a menu of its own on screen included).
     bool isEditing() const { return m_editing; }
 

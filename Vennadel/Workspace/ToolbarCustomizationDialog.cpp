@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -84,7 +85,13 @@ const ToolbarCustomizationDialog::Item *ToolbarCustomizationDialog::find(const Q
 
 QListWidgetItem *ToolbarCustomizationDialog::makeItem(const Item &item) const
 {
-    auto *entry = new QListWidgetItem(item.icon, item.title);
+    // Items without an icon keep their titles in line with the others.
+    static const QIcon blank = [] {
+        QPixmap pixmap(18, 18);
+        pixmap.fill(Qt::transparent);
+        return QIcon(pixmap);
+    }();
+    auto *entry = new QListWidgetItem(item.icon.isNull() ? blank : item.icon, item.title);
     entry->setData(Qt::UserRole, item.identifier);
     return entry;
 }

@@ -241,7 +241,8 @@ QSize WorkspaceTabView::sizeHint() const
 {
     const int number = QFontMetrics(numberFont()).horizontalAdvance(QString::number(m_tab.number));
     const int title = QFontMetrics(titleFont()).horizontalAdvance(m_tab.title);
-    const int content = number + (m_tab.title.isEmpty() ? 0 : labelSpacing + title);
+    // A pixel to spare, so that rounding never shortens a title that fits.
+    const int content = number + (m_tab.title.isEmpty() ? 0 : labelSpacing + title + 1);
     return {WorkspaceTabBar::tabWidth(content), WorkspaceTabBar::tabHeight};
 }
 
@@ -254,6 +255,8 @@ QString WorkspaceTabView::shownTitle() const
 {
     const int number = QFontMetrics(numberFont()).horizontalAdvance(QString::number(m_tab.number));
     const int room = width() - 2 * tabPadding - number - labelSpacing;
+    if (QFontMetrics(titleFont()).horizontalAdvance(m_tab.title) <= room)
+        return m_tab.title;
     return QFontMetrics(titleFont()).elidedText(m_tab.title, Qt::ElideMiddle, std::max(0, room));
 }
 
