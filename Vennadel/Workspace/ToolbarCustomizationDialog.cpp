@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -65,8 +66,10 @@ ToolbarCustomizationDialog::ToolbarCustomizationDialog(const QList<Item> &allowe
     connect(m_up, &QPushButton::clicked, this, [this] { moveCurrent(-1); });
     connect(m_down, &QPushButton::clicked, this, [this] { moveCurrent(1); });
     connect(reset, &QPushButton::clicked, this, &ToolbarCustomizationDialog::resetToDefaults);
-    connect(m_available, &QListWidget::itemActivated, this, &ToolbarCustomizationDialog::addCurrent);
-    connect(m_chosen, &QListWidget::itemActivated, this, &ToolbarCustomizationDialog::removeCurrent);
+    connect(m_available, &QListWidget::itemDoubleClicked, this, &ToolbarCustomizationDialog::addCurrent);
+    connect(m_chosen, &QListWidget::itemDoubleClicked, this, &ToolbarCustomizationDialog::removeCurrent);
+    m_available->installEventFilter(this);
+    m_chosen->installEventFilter(this);
     connect(m_available, &QListWidget::currentRowChanged, this, &ToolbarCustomizationDialog::updateButtons);
     connect(m_chosen, &QListWidget::currentRowChanged, this, &ToolbarCustomizationDialog::updateButtons);
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -167,4 +170,20 @@ void ToolbarCustomizationDialog::updateButtons()
     m_remove->setEnabled(row >= 0);
     m_up->setEnabled(row > 0);
     m_down->setEnabled(row >= 0 && row < m_chosen->count() - 1);
+}
+
+bool ToolbarCustomizationDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // Return in a list adds or removes its item; it does not also close the dialog.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == m_available)
+                addCurrent();
+            else if (watched == m_chosen)
+                removeCurrent();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }

@@ -37,6 +37,9 @@ public:
     void moveCurrent(int by);
     void resetToDefaults();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void fill(const QStringList &chosen);
     const Item *find(const QString &identifier) const;

@@ -176,8 +176,19 @@ TEST_F(ToolbarTest, CustomisationSavesTheListForEveryWindowAndResetsToDefaults)
 
     first.toolbar->showCustomization();
     ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = openDialog(first.window)) != nullptr; }));
+    // Return in a list adds the item without closing the dialog.
+    dialog->availableList()->setFocus();
+    dialog->availableList()->setCurrentRow(index(dialog->availableList(), QStringLiteral("copy")));
+    QTest::keyClick(dialog->availableList(), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->items().contains(QStringLiteral("copy")));
     dialog->resetToDefaults();
     dialog->accept();
     EXPECT_EQ(storedItems(), WorkspaceToolbar::defaultItems());
     EXPECT_EQ(second.toolbar->items(), WorkspaceToolbar::defaultItems());
+
+    WorkspaceToolbar::saveItems({});
+    EXPECT_TRUE(second.toolbar->items().isEmpty()) << "an emptied toolbar stays empty";
+    Window empty;
+    EXPECT_TRUE(empty.toolbar->items().isEmpty());
 }
