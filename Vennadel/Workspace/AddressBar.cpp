@@ -79,7 +79,6 @@ AddressField::AddressField(QWidget *parent)
     setPlaceholderText(tr("Address"));
     setAccessibleName(tr("Address"));
     setFrame(false);
-    setAttribute(Qt::WA_MacShowFocusRect, false);
     QPalette clear = palette();
     clear.setColor(QPalette::Base, Qt::transparent);
     setPalette(clear);
