@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLocale>
+#include <QMediaFormat>
 #include <QMediaPlayer>
 #include <QMimeDatabase>
 #include <QPainter>
@@ -76,6 +77,28 @@ QString timeText(qint64 ms)
             .arg((seconds / 60) % 60, 2, 10, QChar(u'0'))
             .arg(seconds % 60, 2, 10, QChar(u'0'));
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar(u'0'));
+}
+
+// Whether the media framework lists the type among the file formats it can decode. Asked on the main thread,
+// where the framework lives, once per process. A player is never made without such a format: Qt 6.4's
+// GStreamer player crashes on construction when GStreamer's base plugins are missing, and then it lists none.
+bool isPlayable(const QString &mimeName)
+{
+    static const QStringList playable = [] {
+        QStringList names;
+        const QMimeDatabase types;
+        for (QMediaFormat::FileFormat format : QMediaFormat().supportedFileFormats(QMediaFormat::Decode)) {
+            const QMimeType type = types.mimeTypeForName(QMediaFormat(format).mimeType().name());
+            if (type.isValid())
+                names.append(type.name());
+        }
+        return names;
+    }();
+    if (playable.isEmpty() || mimeName.isEmpty())
+        return false;
+    const QMimeType type = QMimeDatabase().mimeTypeForName(mimeName);
+    return std::any_of(playable.begin(), playable.end(),
+                       [&](const QString &name) { return type.name() == name || type.inherits(name); });
 }
 
 QIcon themeIcon(const QString &name, const QString &generic, const QIcon &fallback)
@@ -536,7 +559,12 @@ void Previewer::apply(const QString &path, PreviewContent content)
     case Kind::Audio:
     case Kind::Video:
         m_content = content;
-        play(path, content.kind == Kind::Video);
+        if (isPlayable(content.mimeType)) {
+            play(path, content.kind == Kind::Video);
+        } else {
+            stopPlayer();
+            showCard(path, content, false);
+        }
         break;
     case Kind::Folder:
         stopPlayer();
