@@ -231,7 +231,7 @@ private:
     {
         return page.width() > 0 ? std::max(1, page.height() * pageWidth / page.width()) : 0;
     }
-    QString moreText() const { return tr("%1 of %2 pages shown").arg(m_pages.size()).arg(m_count); }
+    QString moreText() const { return Previewer::tr("%1 of %2 pages shown").arg(m_pages.size()).arg(m_count); }
     int heightFor(int w) const
     {
         const int pageWidth = std::max(1, w - 2 * margin);
