@@ -483,6 +483,10 @@ void Previewer::setTarget(const std::optional<QString> &path, const std::optiona
 
 void Previewer::stop()
 {
+    // A load cut short leaves nothing finished on screen: the same item is read again when it comes back.
+    if (m_loading)
+        m_shown.reset();
+    m_loading = false;
     ++m_generation;
     if (m_cancel)
         m_cancel->store(true);
@@ -504,6 +508,7 @@ void Previewer::load(const QString &path)
         m_cancel->store(true);
     m_cancel = std::make_shared<std::atomic<bool>>(false);
     const quint64 generation = ++m_generation;
+    m_loading = true;
     m_loadingDelay->start();
     previewPool()->start([path, generation, cancel = m_cancel, self = QPointer<Previewer>(this)] {
         if (cancel->load())
@@ -522,11 +527,11 @@ void Previewer::load(const QString &path)
         if (!folder)
             return;
         const std::optional<qint64> count = PreviewContent::countItems(path, cancel.get());
-        if (!count)
+        if (cancel->load())
             return;
         QMetaObject::invokeMethod(
             qApp,
-            [self, generation, count = *count] {
+            [self, generation, count = count.value_or(-1)] {
                 if (self && self->m_generation == generation)
                     self->applyCount(count);
             },
@@ -538,6 +543,8 @@ void Previewer::apply(const QString &path, PreviewContent content)
 {
     m_loadingDelay->stop();
     using Kind = PreviewContent::Kind;
+    // A folder is complete with its item count.
+    m_loading = content.kind == Kind::Folder;
     switch (content.kind) {
     case Kind::Image:
         stopPlayer();
@@ -582,10 +589,12 @@ void Previewer::apply(const QString &path, PreviewContent content)
 
 void Previewer::applyCount(qint64 count)
 {
+    m_loading = false;
     if (m_shows != Shows::Folder)
         return;
-    const QString items = count == 1 ? tr("1 item") : tr("%1 items").arg(QLocale().toString(count));
-    QStringList lines { items };
+    QStringList lines;
+    if (count >= 0)
+        lines.append(count == 1 ? tr("1 item") : tr("%1 items").arg(QLocale().toString(count)));
     if (m_content.modified.isValid())
         lines.append(QLocale().toString(m_content.modified.toLocalTime(), QLocale::ShortFormat));
     m_cardDetails->setText(lines.join(u'\n'));

@@ -281,6 +281,15 @@ TEST(Previewer, DropsTheResultOfAnItemNoLongerShown)
     EXPECT_EQ(previewer.title(), "Another title");
     EXPECT_EQ(previewer.shows(), Previewer::Shows::Image);
 
+    // A load stopped before it ended (the window was closed) is made again when the item comes back.
+    previewer.setTarget(red);
+    previewer.stop();
+    settle();
+    EXPECT_EQ(loaded.count(), 1);
+    previewer.setTarget(red);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 2; }));
+    EXPECT_EQ(previewer.shows(), Previewer::Shows::Image);
+
     // After a note the same item is shown again.
     previewer.setTarget({}, {}, QString("A note"));
     previewer.setTarget(blue);
