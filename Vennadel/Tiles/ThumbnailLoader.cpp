@@ -123,7 +123,8 @@ void ThumbnailLoader::request(const QStringList &paths, int size, quint64 genera
 void ThumbnailLoader::startWorkers()
 {
     const std::lock_guard lock(m_state->mutex);
-    const int workers = thumbnailPool()->maxThreadCount();
+    const int shared = thumbnailPool()->maxThreadCount();
+    const int workers = m_maxWorkers > 0 ? std::min(m_maxWorkers, shared) : shared;
     while (m_state->running < workers && m_state->running < int(m_state->queue.size())) {
         ++m_state->running;
         thumbnailPool()->start([state = m_state, owner = QPointer<ThumbnailLoader>(this), cache = m_cache] {

@@ -52,6 +52,8 @@ public:
     // The image made for the path at this size, or a null image.
     QImage cached(const QString &path, int size) const;
     quint64 generation() const { return m_generation; }
+    // How many thumbnails this loader makes at once (at most the shared threads; all of them by default).
+    void setMaxWorkers(int count) { m_maxWorkers = count; }
     // How many requests are waiting or being made.
     int pending() const { return int(m_pending.size()); }
 
@@ -78,6 +80,7 @@ private:
     ThumbnailCache m_cache;
     std::shared_ptr<State> m_state;
     quint64 m_generation = 0;
+    int m_maxWorkers = 0;
     // Requests waiting or being made, with the generation they were last asked for in.
     QHash<QString, quint64> m_pending;
     mutable QCache<QString, QImage> m_memory;
