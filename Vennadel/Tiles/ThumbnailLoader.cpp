@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QImageReader>
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QThread>
@@ -167,6 +168,23 @@ void ThumbnailLoader::finish(const QString &path, int size, const Made &made)
         emit thumbnailUnavailable(path, size);
     else
         emit thumbnailReady(path, size, made.image);
+}
+
+bool ThumbnailLoader::canThumbnail(const QString &mimeName)
+{
+    static const QSet<QString> readable = [] {
+        QSet<QString> names { QStringLiteral("application/pdf") };
+        const QMimeDatabase types;
+        for (const QByteArray &name : QImageReader::supportedMimeTypes()) {
+            const QMimeType type = types.mimeTypeForName(QString::fromLatin1(name));
+            names.insert(type.isValid() ? type.name() : QString::fromLatin1(name));
+        }
+        return names;
+    }();
+    if (readable.contains(mimeName))
+        return true;
+    const QMimeType type = QMimeDatabase().mimeTypeForName(mimeName);
+    return type.isValid() && readable.contains(type.name());
 }
 
 ThumbnailLoader::Made ThumbnailLoader::make(const QString &path, int size, const ThumbnailCache &cache,

@@ -59,6 +59,10 @@ public:
 
     const ThumbnailCache &cache() const { return m_cache; }
 
+    // Whether files of this content type are worth asking for: pictures Qt's readers decode, and PDF. Cheap,
+    // touches no file; for the views to choose which items to ask for.
+    static bool canThumbnail(const QString &mimeName);
+
     // Makes one thumbnail on the calling thread (never the main thread). `betweenStats` runs after the file was
     // read and before it is looked at again (a seam for tests).
     static Made make(const QString &path, int size, const ThumbnailCache &cache,

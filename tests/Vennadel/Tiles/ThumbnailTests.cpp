@@ -417,3 +417,16 @@ TEST(ThumbnailLoader, MakesTheLatestAskedItemsFirstInTheirOrder)
     EXPECT_EQ(announced.indexOf(first), secondAt + 1);
     EXPECT_EQ(announced.indexOf(earlier.last()), secondAt + 2);
 }
+
+TEST(ThumbnailLoader, NamesTheTypesWorthAskingFor)
+{
+    const std::pair<const char *, bool> cases[] = {
+        { "image/png", true },        { "image/jpeg", true },      { "image/svg+xml", true },
+        { "image/x-portable-pixmap", true }, { "application/pdf", true }, { "text/plain", false },
+        { "inode/directory", false }, { "application/zip", false }, { "image/x-no-such-format", false },
+    };
+    for (const auto &[type, worth] : cases)
+        EXPECT_EQ(ThumbnailLoader::canThumbnail(type), worth) << type;
+    // An alias is known by its real name.
+    EXPECT_TRUE(ThumbnailLoader::canThumbnail("image/pjpeg"));
+}
