@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ThumbnailCache.h"
+#include "ThumbnailService.h"
 
 #include <QCache>
 #include <QHash>
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +22,8 @@
 //
 // A thumbnail comes from the desktop's thumbnail cache when it holds a valid one, else from Qt's image readers
 // (scaled while decoding, turned as the picture's orientation says) or, for a PDF, from its first page; what
-// this makes is written back to the cache. A file that changes while it is read gives no thumbnail at all.
+// this makes is written back to the cache. Files of other types go to the desktop's thumbnailer service when
+// one is installed and knows their type. A file that changes while it is read gives no thumbnail at all.
 class ThumbnailLoader : public QObject
 {
     Q_OBJECT
@@ -39,6 +42,7 @@ public:
         };
         Outcome outcome = Outcome::Unsupported;
         QImage image; // fits in size × size; null unless Made or FromCache
+        QString mimeType; // of a regular file that was read, by name and content
     };
 
     // `cache` is where thumbnails are looked up and stored; `memoryLimit` the count of images kept in memory.
@@ -52,6 +56,9 @@ public:
     // The image made for the path at this size, or a null image.
     QImage cached(const QString &path, int size) const;
     quint64 generation() const { return m_generation; }
+    // The thumbnailer service asked for types Qt cannot read (the session bus's by default; none: not asked).
+    void setService(ThumbnailService *service);
+
     // How many thumbnails this loader makes at once (at most the shared threads; all of them by default).
     void setMaxWorkers(int count) { m_maxWorkers = count; }
     // How many requests are waiting or being made.
@@ -78,7 +85,11 @@ private:
     struct Job;
 
     void startWorkers();
-    void finish(const QString &path, int size, const Made &made);
+    void finish(const QString &path, int size, const Made &made, bool fromService);
+    void delegate(const QString &path, int size, const QString &mimeType);
+    void flushDelegated();
+    void serviceReady(const QString &path);
+    void serviceFailed(const QString &path);
     static QString key(const QString &path, int size);
 
     ThumbnailCache m_cache;
@@ -88,4 +99,9 @@ private:
     // Requests waiting or being made, with the generation they were last asked for in.
     QHash<QString, quint64> m_pending;
     mutable QCache<QString, QImage> m_memory;
+    QPointer<ThumbnailService> m_service;
+    // Waiting for the service: the sizes asked for each path, and what the next batch will ask.
+    QHash<QString, QSet<int>> m_delegated;
+    QHash<int, QList<std::pair<QString, QString>>> m_toDelegate; // by flavor: (path, type)
+    bool m_flushScheduled = false;
 };
