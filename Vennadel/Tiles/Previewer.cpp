@@ -483,8 +483,9 @@ void Previewer::setTarget(const std::optional<QString> &path, const std::optiona
 
 void Previewer::stop()
 {
-    // A load cut short leaves nothing finished on screen: the same item is read again when it comes back.
-    if (m_loading)
+    // A load cut short leaves nothing finished on screen, and a stopped player nothing to play: the same item is
+    // loaded again when it comes back.
+    if (m_loading || m_shows == Shows::Media)
         m_shown.reset();
     m_loading = false;
     ++m_generation;
