@@ -197,6 +197,7 @@ public:
     {
         m_pages = pages;
         m_count = count;
+        m_scaled.clear();
         setMinimumHeight(heightFor(width()));
         update();
     }
@@ -207,13 +208,25 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const int pageWidth = std::max(1, width() - 2 * margin);
+        // Scaled once per width, not on every paint.
+        const qreal ratio = devicePixelRatioF();
+        if (m_scaledWidth != pageWidth || m_scaled.size() != m_pages.size()) {
+            m_scaled.clear();
+            for (const QImage &page : m_pages) {
+                QPixmap scaled = QPixmap::fromImage(
+                    page.scaled(QSize(pageWidth, pageHeight(page, pageWidth)) * ratio, Qt::IgnoreAspectRatio,
+                                Qt::SmoothTransformation));
+                scaled.setDevicePixelRatio(ratio);
+                m_scaled.append(scaled);
+            }
+            m_scaledWidth = pageWidth;
+        }
         int y = margin;
-        for (const QImage &page : m_pages) {
-            const int h = pageHeight(page, pageWidth);
+        for (qsizetype i = 0; i < m_pages.size(); ++i) {
+            const int h = pageHeight(m_pages.at(i), pageWidth);
             const QRect target(margin, y, pageWidth, h);
-            painter.drawImage(target, page);
+            painter.drawPixmap(target.topLeft(), m_scaled.at(i));
             painter.setPen(palette().color(QPalette::Mid));
             painter.drawRect(target.adjusted(0, 0, -1, -1));
             y += h + margin;
@@ -244,6 +257,8 @@ private:
     }
 
     QList<QImage> m_pages;
+    QList<QPixmap> m_scaled;
+    int m_scaledWidth = 0;
     int m_count = 0;
 };
 
@@ -307,10 +322,10 @@ Previewer::Previewer(QWidget *parent)
     titleRow->setContentsMargins(8, 5, 8, 4);
     titleRow->addWidget(m_title);
     layout->addLayout(titleRow);
-    auto *separator = new QFrame(this);
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(separator);
+    m_separator = new QFrame(this);
+    m_separator->setFrameShape(QFrame::HLine);
+    m_separator->setFrameShadow(QFrame::Plain);
+    layout->addWidget(m_separator);
 
     m_stack = new QStackedWidget(this);
     layout->addWidget(m_stack, 1);
@@ -456,6 +471,9 @@ void Previewer::applyTitleColours()
     QPalette secondary = m_cardDetails->palette();
     secondary.setColor(QPalette::WindowText, palette().color(QPalette::PlaceholderText));
     m_cardDetails->setPalette(secondary);
+    QPalette line = m_separator->palette();
+    line.setColor(QPalette::WindowText, faded(palette(), 0.18));
+    m_separator->setPalette(line);
 }
 
 void Previewer::setTarget(const std::optional<QString> &path, const std::optional<QString> &title,

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QAudioOutput;
+class QFrame;
 class QLabel;
 class QMediaPlayer;
 class QPlainTextEdit;
@@ -83,6 +84,7 @@ private:
     void applyTitleColours();
 
     TitleLabel *m_title = nullptr;
+    QFrame *m_separator = nullptr;
     QStackedWidget *m_stack = nullptr;
     QLabel *m_placeholder = nullptr;
     ImageView *m_image = nullptr;
