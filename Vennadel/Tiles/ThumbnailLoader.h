@@ -50,8 +50,9 @@ public:
                              int memoryLimit = 600);
     ~ThumbnailLoader() override;
 
-    // Asks for thumbnails fitting in `size` × `size` pixels, in this order before everything still waiting.
-    // Paths already in the memory cache or already asked for are skipped.
+    // Asks for thumbnails fitting in `size` × `size` device pixels (a view asks for its icon size times its
+    // device pixel ratio), in this order before everything still waiting. Paths already in the memory cache or
+    // already asked for are skipped: a view asks for what it draws and reads `cached` first.
     void request(const QStringList &paths, int size, quint64 generation);
     // The image made for the path at this size, or a null image.
     QImage cached(const QString &path, int size) const;
