@@ -204,7 +204,7 @@ TEST(Dispatch, RemovingTheFocusedTileFocusesTheOneFocusedBeforeItEvenWhenItIsNoS
 TEST(Dispatch, ActionsOfTilesAndWindowsStillToComeAreRefusedAndDisabled)
 {
     auto window = openWindow();
-    for (const TileAction action : { TileAction::NewTerminal, TileAction::FindFiles, TileAction::FocusAddress,
+    for (const TileAction action : { TileAction::NewTerminal, TileAction::FindFiles,
                                      TileAction::CompareFolders, TileAction::CommandPalette, TileAction::JumpToFolder,
                                      TileAction::QuickView, TileAction::SyncTerminal,
                                      TileAction::MoveWorkspaceToWindow }) {
