@@ -1165,10 +1165,12 @@ void WorkspaceWindowController::detachWorkspace()
     m_workspaceNames.remove(number);
     const QList<int> occupied = occupiedWorkspaces();
     const auto other = std::find_if(occupied.cbegin(), occupied.cend(), [number](int n) { return n != number; });
-    if (other != occupied.cend())
+    if (other != occupied.cend()) {
         switchToWorkspace(*other);
-    else
+        m_stashedWorkspaces.remove(number);
+    } else {
         openTile(TileState::filePanel(folder), TileID::make(), true);
+    }
     updateWorkspaceBar();
     updateTitle();
     layoutDidChange();
@@ -1214,10 +1216,12 @@ void WorkspaceWindowController::removeWorkspace(int number)
             discard(removeTile(id));
         const QList<int> occupied = occupiedWorkspaces();
         const auto other = std::find_if(occupied.cbegin(), occupied.cend(), [number](int n) { return n != number; });
-        if (other != occupied.cend())
+        if (other != occupied.cend()) {
             switchToWorkspace(*other);
-        else
+            m_stashedWorkspaces.remove(number); // left empty: nothing of it remains
+        } else {
             openTile(TileState::filePanel(folder), TileID::make(), true);
+        }
     }
     updateWorkspaceBar();
     updateTitle();
@@ -1402,7 +1406,11 @@ bool WorkspaceWindowController::handleCommandKey(QKeyEvent *event)
     if (command == m_commandKeymap.cend() || !command->isPanelCommand())
         return false;
     FilePanelTile *panel = focusedFilePanel();
-    return panel && panel->perform(*command);
+    // A panel that has the keyboard has seen the key already and carried out its command.
+    QWidget *focus = QApplication::focusWidget();
+    if (!panel || (focus && (focus == panel || panel->isAncestorOf(focus))))
+        return false;
+    return panel->perform(*command);
 }
 
 void WorkspaceWindowController::handleClick(QWidget *receiver, QMouseEvent *event)
