@@ -1379,15 +1379,14 @@ bool typesKeypadCharacter(const QKeyEvent &event)
 
 bool WorkspaceWindowController::handleKey(QKeyEvent *event)
 {
-    if (hasSheet())
-        return false;
+    // The cheap rules first: most keys are bound to no window action.
     const std::optional<KeyStroke> stroke = KeyEventBridge::keyStroke(*event);
     if (!stroke)
         return false;
     const auto action = m_keymap.constFind(*stroke);
     if (action == m_keymap.cend())
         return false;
-    if (textFieldHasKeyboard())
+    if (hasSheet() || textFieldHasKeyboard())
         return false;
     if (terminalHasKeyboard() && (typesShellCharacter(*event, *stroke) || typesKeypadCharacter(*event)))
         return false;
@@ -1397,13 +1396,11 @@ bool WorkspaceWindowController::handleKey(QKeyEvent *event)
 
 bool WorkspaceWindowController::handleCommandKey(QKeyEvent *event)
 {
-    if (hasSheet() || textFieldHasKeyboard())
-        return false;
     const std::optional<KeyStroke> stroke = KeyEventBridge::keyStroke(*event);
     if (!stroke)
         return false;
     const auto command = m_commandKeymap.constFind(*stroke);
-    if (command == m_commandKeymap.cend() || !command->isPanelCommand())
+    if (command == m_commandKeymap.cend() || !command->isPanelCommand() || hasSheet() || textFieldHasKeyboard())
         return false;
     FilePanelTile *panel = focusedFilePanel();
     // A panel that has the keyboard has seen the key already and carried out its command.
