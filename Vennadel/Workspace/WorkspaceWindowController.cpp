@@ -616,6 +616,19 @@ void WorkspaceWindowController::showItem(const QString &path)
     m_window->activateWindow();
 }
 
+void WorkspaceWindowController::openInActivePanel(const QString &folder)
+{
+    FilePanelTile *panel = targetPanel();
+    if (panel && panel->address() == panel->directory()) {
+        panel->navigate(standardized(folder));
+        setFocus(panel->id(), true);
+        m_window->raise();
+        m_window->activateWindow();
+    } else {
+        show(folder);
+    }
+}
+
 // Actions
 
 void WorkspaceWindowController::perform(TileAction action)

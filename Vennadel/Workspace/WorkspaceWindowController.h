@@ -71,6 +71,9 @@ public:
     void show(const QString &path);
     // Shows the folder that holds `path` with `path` selected.
     void showItem(const QString &path);
+    // Sends the target panel to `folder` (a panel inside an archive shows it like show()), focused, and brings the
+    // window to the front.
+    void openInActivePanel(const QString &folder);
     // Every folder the window was asked to show, in order.
     const QList<ShownFolder> &shownFolders() const { return m_shownFolders; }
 

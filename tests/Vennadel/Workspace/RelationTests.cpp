@@ -126,3 +126,15 @@ TEST(Relations, ANamedWorkspaceKeepsItsNameAsTheTitle)
     window->setWorkspaceName(1, "");
     EXPECT_EQ(window->window()->windowTitle(), "Elsewhere");
 }
+
+TEST(Relations, OpeningInTheActivePanelSendsTheTargetPanelThere)
+{
+    TempTree tree;
+    auto window = openWindow({}, {}, tree.root());
+    window->perform(TileAction::NewPanel);
+    const TileID second = *window->layout().focused;
+    window->openInActivePanel(tree.folder("mounted/share"));
+    EXPECT_EQ(window->tiles().size(), 2);
+    EXPECT_EQ(window->layout().focused, second);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->tile(second)->directory() == tree.path("mounted/share"); }));
+}
