@@ -138,8 +138,15 @@ WorkspaceWindowController::~WorkspaceWindowController()
 {
     qApp->removeEventFilter(this);
     closeEverything();
+    // The tiles go first, while the window they might still ask is whole.
+    QList<Tile *> built = m_tiles.values();
+    for (const LiveWorkspace &workspace : std::as_const(m_stashedWorkspaces))
+        built.append(workspace.tiles.values());
     m_tiles.clear();
     m_stashedWorkspaces.clear();
+    m_focusHistory.clear();
+    m_layout = TileLayout();
+    qDeleteAll(built);
     m_window.reset();
 }
 
