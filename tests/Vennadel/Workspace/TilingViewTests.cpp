@@ -4,7 +4,9 @@
 #include "Workspace/TileControls.h"
 #include "Workspace/TileStyle.h"
 
+#include <QEnterEvent>
 #include <QSignalSpy>
+#include <QToolButton>
 
 using namespace WindowTest;
 
@@ -139,4 +141,50 @@ TEST(DividerHandleTest, TheOuterSplitsGripLiesAboveTheInnerOnes)
     const QPoint meeting(int(handles[0]->geometry().center().x()), handles[1]->geometry().center().y());
     EXPECT_EQ(view->childAt(meeting), handles[0]);
     EXPECT_EQ(handles[0]->width(), 8) << "with no inner gap the zone reaches into both tiles";
+}
+
+TEST(TilingViewTest, ANewConfigurationReLaysTheTilesWithItsGapsAndStyle)
+{
+    auto window = openWindow();
+    window->perform(TileAction::NewPanel);
+    window->perform(TileAction::NewPanel);
+    expectContainersAtFrames(*window);
+    VennadelConfig config;
+    config.gaps = Gaps{ 10, 20 };
+    config.inactiveDimming = 0.4;
+    config.borderWidth = 1;
+    config.activeBorderWidth = 1;
+    config.bindingOverrides.insert(QStringLiteral("newPanel"), QStringList{ "cmd+shift+n" });
+    window->applyConfig(config);
+    expectContainersAtFrames(*window);
+    const TileContainer *inactive = window->tilingView()->container(window->tiles()[0]->id());
+    EXPECT_DOUBLE_EQ(inactive->look().dimming, 0.4);
+    EXPECT_DOUBLE_EQ(inactive->look().borderWidth, 1);
+    EXPECT_EQ(window->tiles()[0]->geometry().topLeft(), QPoint(1, 1)) << "the content inside the thinner border";
+    EXPECT_EQ(window->emptyHint()->text(), "Press Ctrl+Shift+N to open a file panel.");
+    EXPECT_EQ(window->keyStroke(TileAction::NewPanel)->caption(), "Ctrl+Shift+N");
+
+    // The old key no longer opens a panel; the new one does.
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus, Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(window->tiles().size(), 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window->tiles().size(), 4);
+}
+
+TEST(TileControlsTest, ThePointerOverATileShowsItsButtons)
+{
+    auto window = openWindow();
+    TileContainer *container = window->tilingView()->container(window->tiles()[0]->id());
+    TileControls *controls = container->controls();
+    EXPECT_EQ(controls->opacity(), 0.0);
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), container->mapToGlobal(QPointF(10, 10)));
+    QApplication::sendEvent(container, &enter);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controls->opacity() == 1.0; }));
+    EXPECT_EQ(controls->geometry().topRight().x(), container->width() - 3 - 4 - 1) << "4 inside the border";
+    EXPECT_EQ(controls->closeButton()->accessibleName(), "Close Tile");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(container, &leave);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controls->opacity() == 0.0; }));
+    EXPECT_TRUE(controls->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
