@@ -748,8 +748,8 @@ bool WorkspaceWindowController::validate(TileAction action) const
 
 void WorkspaceWindowController::syncTerminal()
 {
-    // No tile of this window runs a shell: only the first of the three refusals can apply.
-    toast(tr("There's no terminal to sync."), tr("Open one with %1.").arg(keyCaption(TileAction::NewTerminal)));
+    // No tile of this window runs a shell, and none can be opened yet: the refusal names no key to open one.
+    toast(tr("There's no terminal to sync."));
 }
 
 void WorkspaceWindowController::toggleQuickView()

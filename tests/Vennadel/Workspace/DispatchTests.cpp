@@ -221,7 +221,7 @@ TEST(Dispatch, ActionsOfTilesAndWindowsStillToComeAreRefusedAndDisabled)
         EXPECT_TRUE(window->validate(action)) << action.rawValue().toStdString();
 }
 
-TEST(Dispatch, SyncWithoutATerminalSaysSoWithTheKeyThatOpensOne)
+TEST(Dispatch, SyncWithoutATerminalSaysSo)
 {
     auto window = openWindow();
     window->perform(TileAction::SyncTerminal);
