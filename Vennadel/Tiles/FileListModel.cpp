@@ -159,6 +159,17 @@ QString FileListModel::listSize(const FileItem &item) const
     return QStringLiteral("\u2014");
 }
 
+QString FileListModel::dateText(const QDateTime &date)
+{
+    static const QString format = [] {
+        const QLocale locale;
+        QString time = locale.timeFormat(QLocale::ShortFormat);
+        time.remove(QStringLiteral(":ss"));
+        return locale.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + time;
+    }();
+    return QLocale().toString(date.toLocalTime(), format);
+}
+
 QString FileListModel::columnTitle(Column column)
 {
     switch (column) {
@@ -221,11 +232,11 @@ QString gitLetter(std::optional<GitStatus::Change> change)
     return QString();
 }
 
-QString dateText(const std::optional<QDateTime> &date)
+QString optionalDateText(const std::optional<QDateTime> &date)
 {
     if (!date || !date->isValid())
         return QString();
-    return QLocale().toString(date->toLocalTime(), QLocale::ShortFormat);
+    return FileListModel::dateText(*date);
 }
 
 } // namespace
@@ -264,7 +275,7 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
     case Size:
         return entry ? listSize(*entry) : QStringLiteral("\u2014");
     case Modified:
-        return entry ? dateText(entry->modified) : QString();
+        return entry ? optionalDateText(entry->modified) : QString();
     case Created:
     case Permissions:
     case Tags: {
@@ -272,7 +283,7 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
         if (!found)
             return QString();
         if (index.column() == Created)
-            return dateText(found->created);
+            return optionalDateText(found->created);
         if (index.column() == Permissions)
             return found->permissions;
         return found->tags.join(QStringLiteral(", "));

@@ -92,6 +92,8 @@ public:
     QString listSize(const FileItem &item) const;
     QString sizeString(qint64 bytes) const;
     static QString columnTitle(Column column);
+    // A date in the locale's short date and time form, without seconds.
+    static QString dateText(const QDateTime &date);
 
     // Redraws the rows of `paths` (all rows when empty).
     void refreshRows(const QSet<QString> &paths = {});

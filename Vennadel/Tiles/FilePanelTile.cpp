@@ -1935,11 +1935,8 @@ void FilePanelTile::updateFooter()
                 size = tr("Calculating…");
             else
                 size = tr("Folder");
-            if (item->modified && item->modified->isValid()) {
-                const QDateTime local = item->modified->toLocalTime();
-                date = QLocale().toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-                    + QLocale().toString(local.time(), QLocale::ShortFormat);
-            }
+            if (item->modified && item->modified->isValid())
+                date = FileListModel::dateText(*item->modified);
         }
     }
     footer->nameLabel->setFullText(first);
