@@ -26,8 +26,16 @@
 #include "Support/KeyEventBridge.h"
 #include "Tools/FolderSize.h"
 #include "Tools/SelectionMask.h"
+#include "Config/Storage.h"
+#include "Workspace/WorkspaceWindowController.h"
+
+#include <QMenu>
+#include <QMessageBox>
 
 #include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGridLayout>
@@ -263,6 +271,8 @@ struct FilePanelTile::Private
 
     // Columns.
     void saveColumnWidth(int logical, int width);
+    QMenu *headerMenu();
+    void toggleColumn(PanelColumn column);
     void headerClicked(int logical);
     void showSortInHeader();
     const FileListModel::Details *detailsOf(const FileItem &item);
@@ -365,7 +375,10 @@ FilePanelTile::FilePanelTile(const TileID &id, const QString &directory, std::op
             h->cursorDidMove(this);
     });
     QHeaderView *header = d->table->horizontalHeader();
-    header->setContextMenuPolicy(Qt::PreventContextMenu);
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QHeaderView::customContextMenuRequested, this, [this](const QPoint &point) {
+        d->headerMenu()->popup(d->table->horizontalHeader()->mapToGlobal(point));
+    });
     connect(header, &QHeaderView::sectionClicked, this, [this](int logical) { d->headerClicked(logical); });
     connect(header, &QHeaderView::sectionResized, this,
             [this](int logical, int, int width) { d->saveColumnWidth(logical, width); });
@@ -1767,6 +1780,73 @@ void FilePanelTile::rebuildColumns()
     d->table->setColumnHidden(FileListModel::Git, !d->model->git());
     d->showSortInHeader();
     d->applyView();
+}
+
+QMenu *FilePanelTile::Private::headerMenu()
+{
+    auto *menu = new QMenu(q);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QList<PanelColumn> configured = config().columns;
+    for (const PanelColumn column : allPanelColumns()) {
+        QAction *action = menu->addAction(FileListModel::columnTitle(FileListModel::Column(FileListModel::Kind + int(column))));
+        action->setCheckable(true);
+        action->setChecked(configured.contains(column));
+        QObject::connect(action, &QAction::triggered, q, [this, column] { toggleColumn(column); });
+    }
+    menu->addSeparator();
+    const std::pair<PanelView, QString> views[] = {
+        { PanelView::Thumbnails, FilePanelTile::tr("As Thumbnails") },
+        { PanelView::Detailed, FilePanelTile::tr("As Details") },
+        { PanelView::Brief, FilePanelTile::tr("As Brief List") },
+        { PanelView::Automatic, FilePanelTile::tr("Automatic") },
+    };
+    for (const auto &[mode, title] : views) {
+        QAction *action = menu->addAction(title);
+        action->setCheckable(true);
+        action->setChecked(view == mode);
+        QObject::connect(action, &QAction::triggered, q, [this, mode = mode] { q->setView(mode); });
+    }
+    return menu;
+}
+
+void FilePanelTile::Private::toggleColumn(PanelColumn column)
+{
+    QList<PanelColumn> columns = config().columns;
+    if (!columns.removeOne(column)) {
+        const QList<PanelColumn> order = allPanelColumns();
+        qsizetype at = columns.size();
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            if (order.indexOf(columns[i]) > order.indexOf(column)) {
+                at = i;
+                break;
+            }
+        }
+        columns.insert(at, column);
+    }
+    QJsonArray names;
+    for (const PanelColumn each : columns)
+        names.append(rawValue(each));
+    // The file is read and written on the main thread as the settings' own writers do: it is our support file.
+    (void)Storage::loadConfig();
+    QFile file(SupportFiles::configPath());
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    auto changed = VennadelConfig::changing(QJsonObject{ { QStringLiteral("columns"), names } }, {}, bytes);
+    Result<void> written = changed ? Storage::writeConfig(*changed) : Result<void>(changed.error());
+    if (!written) {
+        auto *box = new QMessageBox(QMessageBox::Warning, FilePanelTile::tr("The operation couldn't be completed."),
+                                    written.error().text(), QMessageBox::Ok, q->window());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::WindowModal);
+        box->open();
+        return;
+    }
+    // The window applies the new settings to all of its panels.
+    if (auto *h = host()) {
+        if (auto *window = qobject_cast<WorkspaceWindowController *>(h->hostObject()))
+            window->applyConfig(Storage::loadConfig().config);
+    }
 }
 
 void FilePanelTile::Private::saveColumnWidth(int logical, int width)
