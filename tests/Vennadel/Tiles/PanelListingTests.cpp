@@ -262,3 +262,27 @@ TEST(PanelGit, ChangesAreLetteredIgnoredItemsDimmedAndTheBranchNamed)
     EXPECT_TRUE(panel->tableView()->isColumnHidden(FileListModel::Git));
     EXPECT_FALSE(panel->pathText().contains("\u2387"));
 }
+
+TEST(PanelMeasuring, AMeasuredFolderShowsCalculatingThenItsSize)
+{
+    TempTree tree;
+    tree.file("box/a", QByteArray(1000, 'a'));
+    tree.file("box/deeper/b", QByteArray(234, 'b'));
+    tree.file("loose", QByteArray(5, 'c'));
+    auto panel = makePanel(tree.root());
+    selectName(*panel, "box");
+    EXPECT_EQ(panel->footer()->sizeLabel->text(), "Folder");
+    const int row = panel->cursorRow();
+    const QModelIndex size = panel->model()->index(row, FileListModel::Size);
+    EXPECT_EQ(size.data().toString(), "\u2014");
+    ASSERT_TRUE(panel->perform(Command::QuickLook));
+    const QString measured = sizeFormatString(SizeFormat::Exact, 1234, QLocale());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->footer()->sizeLabel->text() == measured; }, 10000));
+    EXPECT_EQ(size.data().toString(), "1 KB");
+    // Marked items add their sizes, measured folders included.
+    key(*panel, Qt::Key_Insert);
+    selectName(*panel, "loose");
+    key(*panel, Qt::Key_Insert);
+    EXPECT_EQ(panel->footer()->nameLabel->fullText(), "2 selected");
+    EXPECT_EQ(panel->footer()->sizeLabel->text(), sizeFormatString(SizeFormat::Exact, 1239, QLocale()));
+}

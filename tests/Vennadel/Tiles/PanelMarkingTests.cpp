@@ -326,7 +326,12 @@ INSTANTIATE_TEST_SUITE_P(
                     GridCase{ GridGeometry::Mode::Icons, { 600, 300 }, 11, 5, { 120, 128 }, { 600, 384 } },
                     GridCase{ GridGeometry::Mode::Brief, { 650, 400 }, 45, 20, { 216, 20 }, { 650, 400 } },
                     GridCase{ GridGeometry::Mode::Brief, { 650, 400 }, 65, 20, { 216, 20 }, { 864, 400 } },
-                    GridCase{ GridGeometry::Mode::Brief, { 0, 0 }, 3, 1, { 1, 20 }, { 3, 0 } }));
+                    GridCase{ GridGeometry::Mode::Brief, { 0, 0 }, 3, 1, { 1, 20 }, { 3, 0 } }),
+    [](const testing::TestParamInfo<GridCase> &info) {
+        const GridCase &c = info.param;
+        return std::string(c.mode == GridGeometry::Mode::Icons ? "Icons" : "Brief") + std::to_string(c.visible.width())
+            + "x" + std::to_string(c.visible.height()) + "Rows" + std::to_string(c.rows);
+    });
 
 TEST(GridHitTests, PointsMapToRowsAndBack)
 {
