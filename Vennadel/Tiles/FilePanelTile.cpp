@@ -391,6 +391,18 @@ FilePanelTile::FilePanelTile(const TileID &id, const QString &directory, std::op
 FilePanelTile::~FilePanelTile()
 {
     d->reply->detach();
+    // The views are destroyed after the panel's own state: none of their signals may reach it any more.
+    QObject::disconnect(d->table->selectionModel(), nullptr, this, nullptr);
+    QObject::disconnect(d->table->horizontalHeader(), nullptr, this, nullptr);
+    d->model->details = {};
+    d->table->onKey = {};
+    d->table->onMarkingClick = {};
+    d->table->onEmptyClick = {};
+    d->table->onOpen = {};
+    d->grid->cursorRow = {};
+    d->grid->isFocused = {};
+    d->grid->onPress = {};
+    d->grid->onOpen = {};
     if (!d->closed) {
         if (d->loading)
             d->loading->cancel();
