@@ -488,7 +488,9 @@ void FilePanelTile::load(const std::optional<QString> &selecting, std::function<
         [this, generation, key, isNew, selecting, then, sortAtStart](ListingJob::Result result) {
             d->applyResult(generation, key, isNew, selecting, then, sortAtStart, std::move(result));
         });
-    if (auto result = job->wait(std::chrono::milliseconds(50))) {
+    // A new listing waits a moment so that a fast folder is shown without an empty step between; a reload keeps
+    // the old rows meanwhile and so waits less.
+    if (auto result = job->wait(std::chrono::milliseconds(isNew ? 50 : 20))) {
         d->applyResult(generation, key, isNew, selecting, then, sortAtStart, std::move(*result));
         return;
     }
