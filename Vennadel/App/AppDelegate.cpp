@@ -14,10 +14,12 @@
 #include "Operations/TransferQueue.h"
 #include "Sessions/WindowStore.h"
 #include "Support/DefaultFileViewer.h"
+#include "Support/KeyEventBridge.h"
 #include "Support/Toast.h"
 #include "Workspace/WorkspaceWindowController.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QSettings>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -118,8 +120,40 @@ AppDelegate *AppDelegate::instance()
     return g_instance;
 }
 
+void AppDelegate::takeConfig(VennadelConfig config)
+{
+    m_config = std::move(config);
+    AppLook::apply(m_config.resolvedAppearance());
+    const KeyBindings keys = m_config.keyBindings();
+    m_applicationKeys.clear();
+    for (auto it = keys.commandKeymap().cbegin(); it != keys.commandKeymap().cend(); ++it) {
+        if (!it.value().isPanelCommand() && it.value() != Command::Undo && !keys.keymap().contains(it.key()))
+            m_applicationKeys.insert(it.key(), it.value());
+    }
+}
+
+bool AppDelegate::handleApplicationKey(QObject *watched, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
+        return false;
+    QWidget *top = widget->window();
+    const auto owner = std::find_if(m_windowControllers.cbegin(), m_windowControllers.cend(),
+                                    [top](WorkspaceWindowController *c) { return c->window() == top; });
+    if (owner == m_windowControllers.cend())
+        return false;
+    const std::optional<Command> command = KeyEventBridge::find(m_applicationKeys, *static_cast<QKeyEvent *>(event));
+    if (!command)
+        return false;
+    if (!performApplicationCommand(*command, *owner))
+        QApplication::beep();
+    return true;
+}
+
 bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && handleApplicationKey(watched, event))
+        return true;
     // Closing the last window ends the application: while it still has copies or moves queued, ask first.
     if (event->type() == QEvent::Close && !m_quitting && m_windowControllers.size() == 1
         && watched == m_windowControllers.first()->window()) {
@@ -143,8 +177,7 @@ bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
 void AppDelegate::finishLaunching()
 {
     Storage::ConfigLoad loaded = Storage::loadConfig();
-    m_config = std::move(loaded.config);
-    AppLook::apply(m_config.resolvedAppearance());
+    takeConfig(std::move(loaded.config));
     startBackgroundTasks();
     openWorkspace(loaded.problems);
 }
@@ -462,8 +495,7 @@ void AppDelegate::applyConfiguration(bool reportingProblems)
 {
     Storage::ConfigLoad loaded = Storage::loadConfig();
     const bool languageChanged = loaded.config.language != m_config.language;
-    m_config = std::move(loaded.config);
-    AppLook::apply(m_config.resolvedAppearance());
+    takeConfig(std::move(loaded.config));
     for (WorkspaceWindowController *controller : std::as_const(m_windowControllers))
         controller->applyConfig(m_config);
     if (languageChanged) {

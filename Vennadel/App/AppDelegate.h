@@ -56,7 +56,8 @@ public:
     // Opens a new, empty workspace window.
     void newWindow();
 
-    // The application's commands, for menu items and keys (newWindow, settings, reloadSettings, hide, quit,
+    // The application's commands, for menu items and keys (a key of one, pressed in a workspace window, is
+    // performed here before the window sees it) (newWindow, settings, reloadSettings, hide, quit,
     // minimize, fullScreen, connections), carried out for `window` (else the current window); false for a panel
     // command or one that has nothing to do on this system.
     bool performApplicationCommand(Command command, WorkspaceWindowController *window = nullptr);
@@ -139,6 +140,8 @@ private:
     void showIn(WorkspaceWindowController *controller, const PendingItem &item);
     void reportConfigProblems(const QStringList &problems);
     void startBackgroundTasks();
+    void takeConfig(VennadelConfig config);
+    bool handleApplicationKey(QObject *watched, QEvent *event);
     void quitNow();
     void shutDownTransfers();
     QWidget *alertParent() const;
@@ -150,6 +153,7 @@ private:
     QTimer m_saveTimer;
     int m_windowSaves = 0;
     bool m_quitting = false; // the windows were saved for the quit that is closing them
+    QHash<KeyStroke, Command> m_applicationKeys; // the keys of the application's own commands
     bool m_relaunchesOnQuit = false;
     bool m_tourScheduled = false;
     QPointer<QMessageBox> m_quitQuestion;

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -198,6 +199,26 @@ TEST_F(MainMenuTest, ItemsAddressedToTheApplicationWork)
     item(QStringLiteral("Dracula"))->trigger();
     EXPECT_EQ(delegate.config().theme, u"dracula");
     EXPECT_EQ(delegate.config().userCommands.size(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainMenuTest, TheKeyOfAnApplicationCommandIsPerformedInAWorkspaceWindow)
+{
+    start(rebound);
+    QMainWindow *window = delegate.windowControllers().first()->window();
+    QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier); // the rebound "New Window"
+    EXPECT_EQ(delegate.windowControllers().size(), 2);
+    QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier); // no longer bound to anything of the application
+    EXPECT_EQ(delegate.windowControllers().size(), 2);
+
+    // Keys typed into another window (an alert, the About window) are that window's.
+    QWidget other;
+    other.show();
+    QTest::keyClick(&other, Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(delegate.windowControllers().size(), 2);
 }
 
 } // namespace
