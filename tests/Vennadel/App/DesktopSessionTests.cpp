@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -179,6 +180,43 @@ TEST_F(DesktopSessionTest, MakingVennadelTheDefaultFileManagerAndGivingItBack)
     QFile list(session.path(QStringLiteral(".config/mimeapps.list")));
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
     EXPECT_TRUE(list.readAll().contains("text/plain=files.desktop\n"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DesktopSessionTest, ARestartWaitsForTheOldProcessAndOpensTheSavedWindowsAgain)
+{
+    const QString window = startFirst();
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(session.key(window, QStringLiteral("ctrl+n")));
+    ASSERT_EQ(session.waitForWindows(first.processId(), 2).size(), 2);
+
+    const QString app = QString::fromLatin1(SessionBus::serviceName);
+    int code = -1;
+    const QString reply = gdbus(app, QString::fromLatin1(SessionBus::objectPath),
+                                "org.freedesktop.Application.ActivateAction", { "restart", "[]", "{}" }, &code);
+    ASSERT_EQ(code, 0) << reply.toStdString();
+    ASSERT_TRUE(first.waitForFinished(30000));
+    EXPECT_EQ(first.exitCode(), 0);
+
+    // The new process is not our child: find it as the owner of the name.
+    qint64 pid = 0;
+    for (int i = 0; i < 300 && pid == 0; ++i) {
+        const QString owner = gdbus("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                    "org.freedesktop.DBus.GetConnectionUnixProcessID", { app }, &code);
+        if (code == 0)
+            pid = owner.section(u' ', -1).remove(u')').remove(u',').toLongLong();
+        else
+            QThread::msleep(100);
+    }
+    ASSERT_GT(pid, 0);
+    EXPECT_NE(pid, first.processId());
+    EXPECT_EQ(session.waitForWindows(pid, 2).size(), 2); // both windows are back
+    ::kill(pid_t(pid), SIGTERM);
+    for (int i = 0; i < 300 && ::kill(pid_t(pid), 0) == 0; ++i)
+        QThread::msleep(100);
 }
 
 } // namespace
