@@ -220,3 +220,51 @@ TEST_F(DesktopSessionTest, ARestartWaitsForTheOldProcessAndOpensTheSavedWindowsA
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DesktopSessionTest, KeysAreTheUnshiftedCharactersOfTheKeyboardLayout)
+{
+    // "cmd+shift+1" is Ctrl+Shift+1, which the X server reports as "!"; "cmd+option+#" is typed with Shift on a US
+    // keyboard and reached from the main keyboard all the same.
+    QDir().mkpath(session.supportPath(QString()));
+    QFile config(session.supportPath(QStringLiteral("config.json")));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(R"({"bindings": {"newWindow": ["cmd+shift+1", "cmd+option+#"]}})");
+    config.close();
+
+    const QString window = startFirst();
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(session.key(window, QStringLiteral("ctrl+shift+1")));
+    ASSERT_EQ(session.waitForWindows(first.processId(), 2).size(), 2);
+    ASSERT_TRUE(session.key(window, QStringLiteral("ctrl+alt+shift+3")));
+    EXPECT_EQ(session.waitForWindows(first.processId(), 3).size(), 3);
+    ASSERT_TRUE(session.key(window, QStringLiteral("ctrl+n"))); // its default binding was replaced
+    QThread::msleep(500);
+    EXPECT_EQ(session.waitForWindows(first.processId(), 3).size(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DesktopSessionTest, OnAGermanKeyboardShiftAndThreeIsStillThree)
+{
+    int code = -1;
+    session.run(QStringLiteral("setxkbmap"), { QStringLiteral("de") }, &code);
+    if (code != 0)
+        GTEST_SKIP() << "setxkbmap cannot switch the layout";
+    QDir().mkpath(session.supportPath(QString()));
+    QFile config(session.supportPath(QStringLiteral("config.json")));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(R"({"bindings": {"newWindow": ["cmd+shift+3"]}})");
+    config.close();
+
+    const QString window = startFirst();
+    ASSERT_FALSE(window.isEmpty());
+    // Shift+3 types "§" on this layout; the binding names the key's own character.
+    ASSERT_TRUE(session.key(window, QStringLiteral("ctrl+shift+3")));
+    EXPECT_EQ(session.waitForWindows(first.processId(), 2).size(), 2);
+}
+
+} // namespace
