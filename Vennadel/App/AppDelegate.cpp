@@ -318,6 +318,9 @@ void AppDelegate::windowClosed(WorkspaceWindowController *controller)
     const bool last = m_windowControllers.size() == 1;
     if (last && !m_quitting)
         saveWindows();
+    // The application ends with its last workspace window, whatever other window is open.
+    if (last && m_aboutWindow)
+        m_aboutWindow->close();
     m_windowControllers.removeAll(controller);
     if (!last && !m_quitting)
         saveWindows();

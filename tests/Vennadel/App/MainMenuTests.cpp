@@ -222,3 +222,28 @@ TEST_F(MainMenuTest, TheKeyOfAnApplicationCommandIsPerformedInAWorkspaceWindow)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainMenuTest, TheWindowMenuListsTheOpenWindows)
+{
+    start(rebound);
+    delegate.newWindow();
+    QMenu *windows = nullptr;
+    for (QAction *top : bar()->actions()) {
+        if (top->text() == u"Window")
+            windows = top->menu();
+    }
+    ASSERT_TRUE(windows);
+    Q_EMIT windows->aboutToShow();
+    Q_EMIT windows->aboutToShow(); // listed anew, never twice
+    QList<QAction *> listed;
+    for (QAction *action : windows->actions()) {
+        if (action->property("windowItem").isValid() && !action->isSeparator())
+            listed.append(action);
+    }
+    EXPECT_EQ(listed.size(), 2);
+    EXPECT_EQ(std::count_if(listed.cbegin(), listed.cend(), [](QAction *a) { return a->isChecked(); }), 1);
+}
+
+} // namespace
