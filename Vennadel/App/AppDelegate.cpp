@@ -386,13 +386,14 @@ QList<WindowSession> AppDelegate::mergingTabs(const QList<WindowSession> &window
     return result;
 }
 
-void AppDelegate::reportConfigProblems(const QStringList &problems)
+void AppDelegate::reportConfigProblems(const QStringList &problems, bool writeFailed)
 {
     if (m_problemsAlert)
         m_problemsAlert->close();
     auto *alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vennadel"),
-                                  tr("Some settings in the configuration file were ignored."), QMessageBox::NoButton,
-                                  alertParent());
+                                  writeFailed ? tr("The settings couldn't be saved.")
+                                              : tr("Some settings in the configuration file were ignored."),
+                                  QMessageBox::NoButton, alertParent());
     alert->setInformativeText(problems.join(u'\n'));
     alert->addButton(tr("OK"), QMessageBox::AcceptRole);
     QPushButton *open = alert->addButton(tr("Open Configuration"), QMessageBox::ActionRole);
@@ -531,7 +532,7 @@ Result<void> AppDelegate::writeConfigChanges(const QJsonObject &changes, const V
         Error error = outcome.error();
         if (error.path().isEmpty())
             error = Error(error.code(), SupportFiles::configPath(), error.text());
-        reportConfigProblems({ SupportFiles::problemLine(error) });
+        reportConfigProblems({ SupportFiles::problemLine(error) }, true);
     }
     return outcome;
 }
@@ -671,4 +672,27 @@ void AppDelegate::setDefaultFileManager(bool on)
     alert->setAttribute(Qt::WA_DeleteOnClose);
     alert->setWindowModality(alert->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     alert->open();
+}
+
+void AppDelegate::offerRelaunchForLanguage(QWidget *settingsWindow)
+{
+    if (!settingsWindow)
+        return;
+    auto *sheet = new QMessageBox(QMessageBox::Question, QStringLiteral("Vennadel"),
+                                  tr("Restart Vennadel in the new language?"), QMessageBox::NoButton, settingsWindow);
+    sheet->setInformativeText(tr("The windows and tiles open again as they are now."));
+    QPushButton *now = sheet->addButton(tr("Restart Now"), QMessageBox::AcceptRole);
+    sheet->addButton(tr("Later"), QMessageBox::RejectRole);
+    sheet->setDefaultButton(now);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setWindowModality(Qt::WindowModal);
+    QPointer<AppDelegate> self(this);
+    connect(sheet, &QMessageBox::buttonClicked, this, [self, now](QAbstractButton *button) {
+        if (!self || button != now)
+            return;
+        self->m_relaunchesOnQuit = true;
+        self->requestQuit();
+    });
+    m_relaunchQuestion = sheet;
+    sheet->open();
 }

@@ -106,6 +106,11 @@ public:
     // The folders in which copies killed with their process may have left temporaries, cleaned at start.
     static QStringList abandonedCopyFolders();
 
+    // After the language was changed in the settings: offers, as a sheet on `settingsWindow`, to restart now in the
+    // new language (the windows come back as they are); "Later" leaves it for the next start.
+    void offerRelaunchForLanguage(QWidget *settingsWindow);
+    QMessageBox *relaunchQuestion() const { return m_relaunchQuestion; }
+
     // Builds every window's menu bar anew from the configuration.
     void rebuildMenus();
 
@@ -138,7 +143,8 @@ private:
     void add(WorkspaceWindowController *controller);
     void windowClosed(WorkspaceWindowController *controller);
     void showIn(WorkspaceWindowController *controller, const PendingItem &item);
-    void reportConfigProblems(const QStringList &problems);
+    // The problems alert; a failed write of the file says that the settings were not saved instead.
+    void reportConfigProblems(const QStringList &problems, bool writeFailed = false);
     void startBackgroundTasks();
     void takeConfig(VennadelConfig config);
     bool handleApplicationKey(QObject *watched, QEvent *event);
@@ -157,6 +163,7 @@ private:
     bool m_relaunchesOnQuit = false;
     bool m_tourScheduled = false;
     QPointer<QMessageBox> m_quitQuestion;
+    QPointer<QMessageBox> m_relaunchQuestion;
     QPointer<AboutWindowController> m_aboutWindow;
     SessionBus *m_bus = nullptr;
 };

@@ -21,6 +21,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTest>
 #include <QSettings>
 #include <QStyle>
 #include <QUrlQuery>
@@ -201,6 +204,7 @@ TEST_F(DelegateTest, AFailedWriteIsOneProblemLineAndNothingIsApplied)
     EXPECT_FALSE(delegate.writeConfigChanges(QJsonObject{ { "theme", "nord" } }));
     EXPECT_EQ(delegate.config().theme, u"none");
     ASSERT_TRUE(delegate.problemsAlert());
+    EXPECT_EQ(delegate.problemsAlert()->text(), u"The settings couldn't be saved.");
     EXPECT_TRUE(delegate.problemsAlert()->informativeText().startsWith(SupportFiles::configPath() + QStringLiteral(": ")))
         << delegate.problemsAlert()->informativeText().toStdString();
     QDir(SupportFiles::configPath()).removeRecursively();
@@ -271,6 +275,45 @@ TEST_F(DelegateTest, AboutIsOneWindowAndApplicationCommandsAreValidated)
     EXPECT_TRUE(delegate.performApplicationCommand(Command::NewWindow));
     EXPECT_EQ(delegate.windowControllers().size(), 2);
     EXPECT_EQ(AppDelegate::instance(), &delegate);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DelegateTest, LaterKeepsRunningAndARestartIsDroppedWithACancelledQuit)
+{
+    delegate.finishLaunching();
+    QWidget settings;
+    settings.show();
+    delegate.offerRelaunchForLanguage(&settings);
+    QMessageBox *sheet = delegate.relaunchQuestion();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(sheet->parentWidget(), &settings);
+    EXPECT_EQ(sheet->text(), u"Restart Vennadel in the new language?");
+    QAbstractButton *later = sheet->buttons().value(1);
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->text(), u"Later");
+    later->click();
+    EXPECT_FALSE(delegate.relaunchesOnQuit());
+    EXPECT_EQ(delegate.windowControllers().size(), 1);
+}
+
+TEST_F(DelegateTest, CopyPasteAndSelectAllGoToAFocusedTextFieldFirst)
+{
+    delegate.finishLaunching();
+    QMainWindow *window = delegate.windowControllers().first()->window();
+    auto *field = new QLineEdit(QStringLiteral("some text"), window);
+    window->setCentralWidget(field);
+    window->activateWindow();
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 2000));
+    for (QAction *action : window->menuWidget()->findChildren<QAction *>()) {
+        if (action->text() == u"Select All\tCtrl+A")
+            action->trigger();
+    }
+    EXPECT_EQ(field->selectedText(), u"some text");
 }
 
 } // namespace
