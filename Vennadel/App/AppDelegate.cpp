@@ -431,13 +431,17 @@ void AppDelegate::startBackgroundTasks()
         QStringList handlers;
         if (const std::optional<QString> handler = DefaultFileViewer::folderHandler())
             handlers << *handler;
-        const bool takeOver = Migration::shouldTakeOverFileViewer(DefaultFileViewer::canBeDefault(), handlers);
-        if (!takeOver)
-            return;
+        const bool canBeDefault = DefaultFileViewer::canBeDefault();
+        const bool isDefault = DefaultFileViewer::isDefault();
+        const bool takeOver = Migration::shouldTakeOverFileViewer(canBeDefault, handlers);
         QMetaObject::invokeMethod(
             qApp,
-            [self] {
-                if (self)
+            [self, canBeDefault, isDefault, takeOver] {
+                if (!self)
+                    return;
+                self->m_canBeDefault = canBeDefault;
+                self->m_isDefault = isDefault;
+                if (takeOver)
                     (void)self->makeDefaultFileManager(true);
             },
             Qt::QueuedConnection);
@@ -637,20 +641,12 @@ void AppDelegate::suggestFeature()
     FeedbackLinks::open(FeedbackLinks::Kind::Feature);
 }
 
-bool AppDelegate::canBeDefaultFileManager() const
-{
-    return DefaultFileViewer::canBeDefault();
-}
-
-bool AppDelegate::isDefaultFileManager() const
-{
-    return DefaultFileViewer::isDefault();
-}
-
 Result<void> AppDelegate::makeDefaultFileManager(bool on)
 {
     const QString binary = CommandLineTool::installedBinary().value_or(QCoreApplication::applicationFilePath());
-    if (Result<void> done = DefaultFileViewer::set(on, binary); !done)
+    const Result<void> done = DefaultFileViewer::set(on, binary);
+    m_isDefault = DefaultFileViewer::isDefault();
+    if (!done)
         return done;
     if (m_bus && on && !m_bus->takeFileManagerName(true)) {
         return Error(Error::Refused, {},

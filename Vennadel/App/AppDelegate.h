@@ -96,9 +96,10 @@ public:
     // had no problems); the tour window itself comes with the settings.
     bool tourIsScheduled() const { return m_tourScheduled; }
 
-    // The default file manager (folders and the desktop's "show in folder" requests).
-    bool canBeDefaultFileManager() const;
-    bool isDefaultFileManager() const;
+    // The default file manager (folders and the desktop's "show in folder" requests), as found off the main thread
+    // at start and after each switch.
+    bool canBeDefaultFileManager() const { return m_canBeDefault; }
+    bool isDefaultFileManager() const { return m_isDefault; }
     Result<void> makeDefaultFileManager(bool on);
     // As makeDefaultFileManager(), saying what went wrong in an alert.
     void setDefaultFileManager(bool on);
@@ -162,6 +163,8 @@ private:
     QHash<KeyStroke, Command> m_applicationKeys; // the keys of the application's own commands
     bool m_relaunchesOnQuit = false;
     bool m_tourScheduled = false;
+    bool m_canBeDefault = false;
+    bool m_isDefault = false;
     QPointer<QMessageBox> m_quitQuestion;
     QPointer<QMessageBox> m_relaunchQuestion;
     QPointer<AboutWindowController> m_aboutWindow;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -265,6 +266,34 @@ TEST_F(DesktopSessionTest, OnAGermanKeyboardShiftAndThreeIsStillThree)
     // Shift+3 types "§" on this layout; the binding names the key's own character.
     ASSERT_TRUE(session.key(window, QStringLiteral("ctrl+shift+3")));
     EXPECT_EQ(session.waitForWindows(first.processId(), 2).size(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// The picture of the window under the X server; kept in $VENNADEL_SCREENSHOTS when that names a folder.
+TEST_F(DesktopSessionTest, AScreenshotShowsTheWindowWithItsMenuBar)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
+        GTEST_SKIP() << "ImageMagick's import is not installed";
+    ASSERT_FALSE(startFirst().isEmpty());
+    QTemporaryDir scratch;
+    const QString folder = qEnvironmentVariableIsEmpty("VENNADEL_SCREENSHOTS") ? scratch.path()
+                                                                                : qEnvironmentVariable("VENNADEL_SCREENSHOTS");
+    const QString png = folder + QStringLiteral("/window.png");
+    // The window's menu bar is painted in the top-left corner: it is not the server's black background (a window
+    // just mapped may not be painted yet).
+    QImage shot;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        ASSERT_TRUE(session.screenshot(png));
+        shot = QImage(png);
+        if (shot.pixelColor(20, 5) != QColor(Qt::black))
+            break;
+        QThread::msleep(100);
+    }
+    ASSERT_EQ(shot.size(), QSize(1600, 1000));
+    EXPECT_NE(shot.pixelColor(20, 5), QColor(Qt::black));
 }
 
 } // namespace
