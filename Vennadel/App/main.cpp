@@ -7,6 +7,7 @@
 #include "Config/Migration.h"
 #include "Config/ProcessLocale.h"
 #include "Config/Storage.h"
+#include "Support/Localization.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -73,6 +74,7 @@ int main(int argc, char **argv)
     Migration::copyFiles();
     Migration::copyPreferences();
     ProcessLocale::ensureUtf8CharacterType();
+    Localization::setUp(Storage::loadConfig().config.language);
 
     delegate.show(paths);
     delegate.finishLaunching();

@@ -1,17 +1,254 @@
 #include "FilePanelTile.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "BackgroundReply.h"
+#include "Base/NativePath.h"
+#include "Config/Permissions.h"
+#include "Config/SupportFiles.h"
+#include "Config/Theme.h"
+#include "FileGridView.h"
+#include "FileItemDelegate.h"
+#include "FileListModel.h"
+#include "FileTableView.h"
+#include "Files/FileFilter.h"
+#include "Files/FilterIndex.h"
+#include "Files/Git.h"
+#include "FolderWatcher.h"
+#include "ItemIcons.h"
+#include "Layout/NavigationHistory.h"
+#include "ListingJob.h"
+#include "MarkSet.h"
+#include "MaskSelectionDialog.h"
+#include "PanelColors.h"
+#include "PanelFilter.h"
+#include "PanelFooter.h"
+#include "PathLabel.h"
+#include "Support/FileProbe.h"
+#include "Support/KeyEventBridge.h"
+#include "Tools/FolderSize.h"
+#include "Tools/SelectionMask.h"
 
-// A placeholder until the panel's views land: it shows its folder's name.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/xattr.h>
+#include <fcntl.h>
+
+#include <stop_token>
+
+namespace {
+
+// Up to this many items the filter index is built and a new sort applied at once, on the main thread.
+constexpr qsizetype syncLimit = 20000;
+constexpr int detailBatch = 64;
+
+const VennadelConfig &defaultConfig()
+{
+    static const VennadelConfig config;
+    return config;
+}
+
+const QHash<KeyStroke, Command> &defaultCommandKeymap()
+{
+    static const QHash<KeyStroke, Command> keymap = defaultConfig().commandKeymap();
+    return keymap;
+}
+
+QString parentOf(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString lastComponent(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString standardized(const QString &path)
+{
+    QString result = path;
+    while (result.size() > 1 && result.endsWith(QLatin1Char('/')))
+        result.chop(1);
+    return result.isEmpty() ? QStringLiteral("/") : result;
+}
+
+FileListModel::Details readDetails(const QString &path)
+{
+    FileListModel::Details details;
+    const QByteArray bytes = NativePath::encode(path);
+    struct statx status {};
+    if (statx(AT_FDCWD, bytes.constData(), AT_SYMLINK_NOFOLLOW, STATX_MODE | STATX_BTIME, &status) == 0) {
+        details.permissions = Permissions::string(status.stx_mode & 07777);
+        if (status.stx_mask & STATX_BTIME)
+            details.created = QDateTime::fromMSecsSinceEpoch(qint64(status.stx_btime.tv_sec) * 1000
+                                                             + status.stx_btime.tv_nsec / 1000000);
+    }
+    char buffer[4096];
+    const ssize_t length = lgetxattr(bytes.constData(), "user.xdg.tags", buffer, sizeof buffer);
+    if (length > 0) {
+        for (const QString &tag : QString::fromUtf8(buffer, length).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            details.tags.append(tag.trimmed());
+    }
+    return details;
+}
+
+} // namespace
+
 struct FilePanelTile::Private
 {
+    FilePanelTile *q = nullptr;
+    std::shared_ptr<BackgroundReply> reply;
+
     QString directory;
     FileSort sort;
     PanelView view = PanelView::Automatic;
     bool showHidden = false;
-    QLabel *label = nullptr;
+    bool showsThumbnails = false;
+    NavigationHistory navigation;
+    bool closed = false;
+
+    FileListModel *model = nullptr;
+    FileItemDelegate *delegate = nullptr;
+    FileTableView *table = nullptr;
+    FileGridView *grid = nullptr;
+    PathLabel *pathLabel = nullptr;
+    QLabel *filterLabel = nullptr;
+    PanelFooter *footer = nullptr;
+    PanelColors colors;
+
+    // Listing.
+    std::shared_ptr<ListingJob> loading;
+    QString loadingKey;
+    quint64 loadGeneration = 0;
+    bool reloadAfterLoading = false;
+    std::optional<QString> shownKey;
+    bool showingReadProgress = false;
+    bool showingReadFailure = false;
+    std::optional<QString> progressText;
+
+    // Filter.
+    QString filterText;
+    std::shared_ptr<const FilterIndex> filterIndex;
+    bool indexing = false;
+    quint64 listingVersion = 0;
+
+    // Marks and measuring.
+    std::optional<bool> markingWithShift;
+    QHash<QString, std::shared_ptr<std::stop_source>> measuring;
+
+    // Watching, Git, free space, sorting, details.
+    FolderWatcher *watcher = nullptr;
+    quint64 gitGeneration = 0;
+    std::shared_ptr<std::stop_source> gitStop;
+    std::optional<qint64> availableBytes;
+    quint64 spaceGeneration = 0;
+    quint64 sortGeneration = 0;
+    QHash<QString, FileListModel::Details> details;
+    QSet<QString> detailRequests;
+    QStringList detailQueue;
+    bool detailReading = false;
+
+    // Cursor following.
+    QElapsedTimer lastCursorMove;
+    QTimer cursorFollowing;
+
+    TileHost *host() const;
+    const VennadelConfig &config() const
+    {
+        TileHost *h = host();
+        return h ? h->config() : defaultConfig();
+    }
+
+    // Rows.
+    int rowCount() const { return model->rowCount(); }
+    const FileItem *cursorItem() const { return model->item(q->cursorRow()); }
+    QSet<QString> cursorName() const
+    {
+        const FileItem *item = cursorItem();
+        return item ? QSet<QString>{ item->name } : QSet<QString>{};
+    }
+
+    void setAllItems(FileItems items);
+    struct Filtered
+    {
+        bool ready = true;
+        std::optional<std::vector<qint32>> shown;
+    };
+    Filtered filtered(const QString &text);
+    void showRows(const std::optional<QString> &selecting, const QSet<QString> &previouslySelected,
+                  bool keepingScroll);
+    void finishLoading(const std::optional<QString> &selecting, const QSet<QString> &previouslySelected,
+                       bool keepingScroll);
+    void applyView();
+    void cancelLoading();
+    void applyResult(quint64 generation, const QString &key, bool isNew, const std::optional<QString> &selecting,
+                     const std::function<void()> &then, const FileSort &sortAtStart, ListingJob::Result result);
+    void applyPartial(quint64 generation, const std::shared_ptr<ListingJob> &job,
+                      const std::shared_ptr<std::optional<QString>> &pending, const FileItems &items);
+    void cannotReadAgain(const Error &error, const QString &folder);
+    void showReadError(const Error &error);
+    void showPath();
+    void refreshAvailableSpace();
+    void startWatching();
+    void resort();
+
+    struct Anchor
+    {
+        std::optional<QString> name;
+        int offset = 0;
+    };
+    std::optional<Anchor> scrollAnchor() const;
+    void restoreScroll(const Anchor &anchor);
+    void scrollInstantly(int row);
+    bool gridShown() const { return view == PanelView::Brief || showsThumbnails; }
+
+    // Marks.
+    void storeMarks(QSet<QString> marks);
+    void moveCursor(int jump, bool extending);
+    void moveMarking(int target, bool including);
+    void toggleMarkAndMoveDown(bool measuring);
+    void markAll();
+    void stopMeasuring();
+    void sizeDidChange(const QString &path);
+    QList<const FileItem *> maskCandidates() const;
+    int showMarks(const std::optional<SelectionMask> &mask, bool selecting, const QSet<QString> &from);
+    void reportMaskSelection(int count, bool selecting);
+    void showTransient(const QString &text);
+
+    // Keys and navigation.
+    bool handleFilterKey(const KeyStroke &stroke, const QString &text);
+    void openRow(int row);
+    void goToParent();
+    void goBack(bool forward);
+    void followCursorSoon();
+
+    // Columns.
+    void saveColumnWidth(int logical, int width);
+    void headerClicked(int logical);
+    void showSortInHeader();
+    const FileListModel::Details *detailsOf(const FileItem &item);
+    void readDetailsSoon();
 };
+
+TileHost *FilePanelTile::Private::host() const
+{
+    return q->m_host.get();
+}
 
 FilePanelTile::FilePanelTile(const TileID &id, const QString &directory, std::optional<FileSort> sort,
                              std::optional<PanelView> view, TileHost *host, QWidget *parent)
@@ -20,61 +257,1564 @@ FilePanelTile::FilePanelTile(const TileID &id, const QString &directory, std::op
     , m_host(host)
     , d(std::make_unique<Private>())
 {
-    d->directory = directory;
+    d->q = this;
+    d->reply = std::make_shared<BackgroundReply>(this);
+    d->directory = standardized(directory);
     d->sort = sort.value_or(FileSort());
     d->view = view.value_or(PanelView::Automatic);
-    d->label = new QLabel(directory, this);
+    d->showHidden = d->config().showHiddenFiles;
+
+    d->model = new FileListModel(this);
+    d->model->setDirectory(d->directory);
+    d->model->details = [this](const FileItem &item) { return d->detailsOf(item); };
+    d->delegate = new FileItemDelegate(d->model, this);
+
+    d->pathLabel = new PathLabel(Qt::ElideLeft, this);
+    d->pathLabel->setAccessibleName(tr("Folder"));
+    d->filterLabel = new QLabel(this);
+    d->filterLabel->setTextFormat(Qt::PlainText);
+    d->filterLabel->setAccessibleName(tr("Filter"));
+    d->filterLabel->hide();
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    small.setWeight(QFont::DemiBold);
+    d->pathLabel->setFont(small);
+    d->filterLabel->setFont(small);
+
+    d->table = new FileTableView(this);
+    d->table->setModel(d->model);
+    d->table->setItemDelegate(d->delegate);
+    d->grid = new FileGridView(d->model, this);
+    d->grid->hide();
+    d->footer = new PanelFooter(this);
+
+    auto *pathRow = new QHBoxLayout;
+    pathRow->setContentsMargins(8, 5, 60, 0);
+    pathRow->setSpacing(8);
+    pathRow->addWidget(d->pathLabel, 1);
+    pathRow->addWidget(d->filterLabel);
+    auto *views = new QGridLayout;
+    views->setContentsMargins(0, 0, 0, 0);
+    views->addWidget(d->table, 0, 0);
+    views->addWidget(d->grid, 0, 0);
+    auto *divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Sunken);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(d->label);
-    setFocusPolicy(Qt::StrongFocus);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(pathRow);
+    layout->addSpacing(4);
+    layout->addLayout(views, 1);
+    layout->addWidget(divider);
+    layout->addWidget(d->footer);
+    setFocusProxy(d->table);
+
+    d->table->onKey = [this](QKeyEvent *event) { return handle(event); };
+    d->table->onMarkingClick = [this](int row, bool toggling) { click(row, toggling); };
+    d->table->onEmptyClick = [this] {
+        if (cursorRow() < 0 && d->rowCount() > 0)
+            setCursorRow(0);
+    };
+    d->table->onOpen = [this](int row) { d->openRow(row); };
+    d->grid->cursorRow = [this] { return cursorRow(); };
+    d->grid->isFocused = [this] { return d->table->hasFocus(); };
+    d->grid->onPress = [this](int row, Qt::KeyboardModifiers modifiers) {
+        d->table->setFocus(Qt::MouseFocusReason);
+        if (row < 0)
+            return;
+        if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier))
+            click(row, bool(modifiers & Qt::ControlModifier));
+        else
+            setCursorRow(row);
+    };
+    d->grid->onOpen = [this](int row) { d->openRow(row); };
+    connect(d->table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        d->grid->viewport()->update();
+        updateFooter();
+        d->followCursorSoon();
+    });
+    d->cursorFollowing.setSingleShot(true);
+    d->cursorFollowing.setInterval(120);
+    connect(&d->cursorFollowing, &QTimer::timeout, this, [this] {
+        if (auto *h = m_host.get())
+            h->cursorDidMove(this);
+    });
+    QHeaderView *header = d->table->horizontalHeader();
+    header->setContextMenuPolicy(Qt::PreventContextMenu);
+    connect(header, &QHeaderView::sectionClicked, this, [this](int logical) { d->headerClicked(logical); });
+    connect(header, &QHeaderView::sectionResized, this,
+            [this](int logical, int, int width) { d->saveColumnWidth(logical, width); });
+
+    rebuildColumns();
+    applyTheme();
+    load();
 }
 
-FilePanelTile::~FilePanelTile() = default;
+FilePanelTile::~FilePanelTile()
+{
+    d->reply->detach();
+    if (!d->closed) {
+        if (d->loading)
+            d->loading->cancel();
+        for (const auto &stop : std::as_const(d->measuring))
+            stop->request_stop();
+        if (d->gitStop)
+            d->gitStop->request_stop();
+    }
+}
 
 QString FilePanelTile::directory() const { return d->directory; }
-TileState FilePanelTile::state() const { return TileState::filePanel(d->directory, d->sort, d->view); }
-void FilePanelTile::focus() { setFocus(Qt::OtherFocusReason); }
-void FilePanelTile::close() {}
-QString FilePanelTile::address() const { return d->directory; }
-void FilePanelTile::load(const std::optional<QString> &, std::function<void()> then)
+
+TileState FilePanelTile::state() const
 {
+    return TileState::filePanel(d->directory, d->sort, d->view);
+}
+
+void FilePanelTile::focus()
+{
+    if (d->model->git())
+        refreshGit();
+    d->table->setFocus(Qt::OtherFocusReason);
+    if (d->rowCount() > 0 && cursorRow() < 0) {
+        setCursorRow(0);
+    }
+}
+
+void FilePanelTile::close()
+{
+    if (d->closed)
+        return;
+    d->closed = true;
+    d->cancelLoading();
+    if (d->watcher) {
+        d->watcher->stop();
+        d->watcher->deleteLater();
+        d->watcher = nullptr;
+    }
+    d->stopMeasuring();
+    if (d->gitStop)
+        d->gitStop->request_stop();
+    ++d->gitGeneration;
+    ++d->spaceGeneration;
+    ++d->sortGeneration;
+    d->reply->detach();
+}
+
+QString FilePanelTile::address() const { return d->directory; }
+
+// Listing ------------------------------------------------------------------------------------------------------
+
+void FilePanelTile::Private::cancelLoading()
+{
+    if (loading)
+        loading->cancel();
+    loading.reset();
+    reloadAfterLoading = false;
+    ++loadGeneration;
+}
+
+void FilePanelTile::load(const std::optional<QString> &selecting, std::function<void()> then)
+{
+    if (d->closed)
+        return;
+    const QString key = d->directory;
+    if (d->loading && d->loadingKey == key && !selecting && !then) {
+        d->reloadAfterLoading = true;
+        return;
+    }
+    d->cancelLoading();
+    d->showPath();
+    const quint64 generation = ++d->loadGeneration;
+    const FileSort sortAtStart = d->sort;
+    const bool isNew = d->shownKey != key;
+    auto job = std::make_shared<ListingJob>(d->reply, key, d->showHidden, d->sort);
+    auto pending = std::make_shared<std::optional<QString>>(selecting);
+    std::weak_ptr<ListingJob> weakJob = job;
+    job->start(
+        [this, generation, weakJob, pending, isNew](const FileItems &items) {
+            if (isNew)
+                d->applyPartial(generation, weakJob.lock(), pending, items);
+        },
+        [this, generation, key, isNew, selecting, then, sortAtStart](ListingJob::Result result) {
+            d->applyResult(generation, key, isNew, selecting, then, sortAtStart, std::move(result));
+        });
+    if (auto result = job->wait(std::chrono::milliseconds(50))) {
+        d->applyResult(generation, key, isNew, selecting, then, sortAtStart, std::move(*result));
+        return;
+    }
+    d->loading = job;
+    d->loadingKey = key;
+    if (isNew) {
+        d->setAllItems({});
+        d->showRows(std::nullopt, {}, false);
+        d->showingReadProgress = true;
+        d->progressText = tr("Reading the folder…");
+        updateFooter();
+    }
+}
+
+void FilePanelTile::Private::applyPartial(quint64 generation, const std::shared_ptr<ListingJob> &job,
+                                          const std::shared_ptr<std::optional<QString>> &pending,
+                                          const FileItems &items)
+{
+    if (closed || generation != loadGeneration || !job || job != loading)
+        return;
+    const QSet<QString> previous = cursorName();
+    setAllItems(items);
+    showRows(*pending, previous, false);
+    if (*pending && model->rowOfName(**pending) >= 0)
+        pending->reset();
+    showingReadProgress = true;
+    progressText = FilePanelTile::tr("Reading the folder… %1 items").arg(QLocale().toString(items.size()));
+    q->updateFooter();
+}
+
+void FilePanelTile::Private::applyResult(quint64 generation, const QString &key, bool isNew,
+                                         const std::optional<QString> &selecting, const std::function<void()> &then,
+                                         const FileSort &sortAtStart, ListingJob::Result result)
+{
+    if (closed || generation != loadGeneration)
+        return;
+    const QSet<QString> previous = cursorName();
+    loading.reset();
+    if (result.error && !isNew) {
+        cannotReadAgain(*result.error, key);
+        if (then)
+            then();
+        return;
+    }
+    if (showingReadFailure) {
+        showingReadFailure = false;
+        progressText.reset();
+    }
+    shownKey = key;
+    FileItems items = std::move(result.items);
+    if (!(sort == sortAtStart) && items.size() <= syncLimit)
+        items = sort.apply(std::move(items));
+    const bool needsSorting = !(sort == sortAtStart) && items.size() > syncLimit;
+    setAllItems(std::move(items));
+    if (showingReadProgress) {
+        showingReadProgress = false;
+        progressText.reset();
+    }
+    if (result.error)
+        showReadError(*result.error);
+    finishLoading(selecting, previous, !isNew);
+    if (needsSorting)
+        resort();
     if (then)
         then();
+    if (reloadAfterLoading) {
+        reloadAfterLoading = false;
+        q->load();
+    }
 }
-void FilePanelTile::navigate(const QString &folder, const std::optional<QString> &, bool)
+
+void FilePanelTile::Private::setAllItems(FileItems items)
 {
-    d->directory = folder;
-    d->label->setText(folder);
-    if (auto *host = m_host.get())
-        host->tileDidChange(m_id);
+    ++listingVersion;
+    filterIndex.reset();
+    indexing = false;
+    model->setListing(std::move(items), std::nullopt, false);
 }
+
+void FilePanelTile::Private::finishLoading(const std::optional<QString> &selecting,
+                                           const QSet<QString> &previouslySelected, bool keepingScroll)
+{
+    if (auto *h = host())
+        h->tileDidShowLocation(q->m_id);
+    details.clear();
+    detailRequests.clear();
+    detailQueue.clear();
+    applyView();
+    refreshAvailableSpace();
+    if (!keepingScroll)
+        footer->resetWidths();
+    showRows(selecting, previouslySelected, keepingScroll);
+    startWatching();
+    q->refreshGit();
+}
+
+void FilePanelTile::Private::applyView()
+{
+    bool thumbnails = view == PanelView::Thumbnails;
+    if (view == PanelView::Automatic) {
+        qsizetype files = 0;
+        qsizetype media = 0;
+        for (const FileItem &item : model->allItems()) {
+            if (item.isDirectory)
+                continue;
+            ++files;
+            if (ItemIcons::isPictureOrMovie(item.name))
+                ++media;
+        }
+        thumbnails = media >= 4 && media * 2 >= files;
+    }
+    showsThumbnails = thumbnails;
+    const bool brief = view == PanelView::Brief;
+    for (int column = FileListModel::Kind; column < FileListModel::ColumnCount; ++column) {
+        const bool configured = config().columns.contains(PanelColumn(column - FileListModel::Kind));
+        table->setColumnHidden(column, brief || !configured);
+    }
+    const bool showGrid = brief || showsThumbnails;
+    if (showGrid) {
+        grid->setMode(brief ? GridGeometry::Mode::Brief : GridGeometry::Mode::Icons);
+        grid->setColors(colors);
+        grid->show();
+        grid->raise();
+        grid->scrollToRow(q->cursorRow());
+    } else {
+        grid->hide();
+    }
+}
+
+FilePanelTile::Private::Filtered FilePanelTile::Private::filtered(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    const FileItems &all = model->allItems();
+    auto matches = [&](const FilterIndex &index) {
+        std::vector<qint32> shown;
+        const QList<qsizetype> found = index.matches(text);
+        shown.reserve(size_t(found.size()));
+        for (const qsizetype at : found)
+            shown.push_back(qint32(at));
+        return Filtered{ true, std::move(shown) };
+    };
+    if (filterIndex && filterIndex->count() == all.size())
+        return matches(*filterIndex);
+    auto names = [](const FileItems &items) {
+        QStringList list;
+        list.reserve(items.size());
+        for (const FileItem &item : items)
+            list.append(item.name);
+        return list;
+    };
+    if (all.size() <= syncLimit) {
+        filterIndex = std::make_shared<const FilterIndex>(names(all));
+        return matches(*filterIndex);
+    }
+    // A scan of a long listing would hold the main thread: its index is built in the background and the rows
+    // are shown through it once it is ready.
+    if (!indexing) {
+        indexing = true;
+        const quint64 version = listingVersion;
+        BackgroundReply::run(
+            reply, [items = all, names] { return std::make_shared<const FilterIndex>(names(items)); },
+            [this, version](std::shared_ptr<const FilterIndex> index) {
+                if (closed || version != listingVersion)
+                    return;
+                indexing = false;
+                filterIndex = std::move(index);
+                if (!filterText.isEmpty())
+                    q->setFilter(filterText);
+            });
+    }
+    return Filtered{ false, {} };
+}
+
+bool FilePanelTile::showsParentRow() const
+{
+    return d->filterText.isEmpty() && d->directory != QLatin1String("/");
+}
+
+void FilePanelTile::Private::showRows(const std::optional<QString> &selecting, const QSet<QString> &previouslySelected,
+                                      bool keepingScroll)
+{
+    const std::optional<Anchor> anchor = keepingScroll ? scrollAnchor() : std::nullopt;
+    model->setFilterText(filterText);
+    Filtered result = filtered(filterText);
+    if (result.ready)
+        model->setShown(std::move(result.shown), q->showsParentRow());
+    if (filterText.isEmpty()) {
+        filterLabel->clear();
+        filterLabel->hide();
+    } else {
+        filterLabel->setText(FilePanelTile::tr("Filter: %1").arg(filterText));
+        filterLabel->show();
+    }
+    const QSet<QString> &marks = model->marked();
+    if (!marks.isEmpty()) {
+        QSet<QString> kept;
+        for (const FileItem &item : model->allItems()) {
+            if (marks.contains(item.path))
+                kept.insert(item.path);
+        }
+        if (kept.size() != marks.size())
+            model->setMarked(std::move(kept));
+    }
+    int row = -1;
+    if (selecting)
+        row = model->rowOfName(*selecting);
+    if (row < 0) {
+        const qsizetype count = model->shownCount();
+        if (!previouslySelected.isEmpty()) {
+            for (qsizetype i = 0; i < count && row < 0; ++i) {
+                if (previouslySelected.contains(model->shownItem(i).name))
+                    row = int(i) + (model->showsParentRow() ? 1 : 0);
+            }
+        }
+    }
+    if (row < 0) {
+        if (rowCount() == 0) {
+            table->selectionModel()->clear();
+            q->updateFooter();
+            return;
+        }
+        row = 0;
+    }
+    q->setCursorRow(row);
+    const FileItem *item = model->item(row);
+    const bool sameItem = previouslySelected.isEmpty() ? row == 0
+                                                       : (item && previouslySelected.contains(item->name));
+    if (anchor && !selecting && sameItem)
+        restoreScroll(*anchor);
+    else
+        scrollInstantly(row);
+    q->updateFooter();
+}
+
+std::optional<FilePanelTile::Private::Anchor> FilePanelTile::Private::scrollAnchor() const
+{
+    if (rowCount() == 0)
+        return std::nullopt;
+    const int height = table->verticalHeader()->defaultSectionSize();
+    const int top = table->verticalScrollBar()->value();
+    const int row = std::max(0, top / std::max(1, height));
+    Anchor anchor;
+    if (const FileItem *item = model->item(row))
+        anchor.name = item->name;
+    anchor.offset = top - row * height;
+    return anchor;
+}
+
+void FilePanelTile::Private::restoreScroll(const Anchor &anchor)
+{
+    int row = -1;
+    if (anchor.name)
+        row = model->rowOfName(*anchor.name);
+    else if (model->showsParentRow())
+        row = 0;
+    if (row < 0)
+        return;
+    const int height = table->verticalHeader()->defaultSectionSize();
+    table->verticalScrollBar()->setValue(std::max(0, row * height + anchor.offset));
+}
+
+void FilePanelTile::Private::scrollInstantly(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    if (gridShown()) {
+        grid->scrollToRow(row);
+        return;
+    }
+    table->scrollTo(model->index(row, 0), QAbstractItemView::EnsureVisible);
+}
+
+void FilePanelTile::Private::cannotReadAgain(const Error &error, const QString &folder)
+{
+    if (error.code() == ENOENT || error.code() == ENOTDIR) {
+        const QString candidate = FileProbe::nearestFolder(parentOf(folder), 0.25);
+        showingReadFailure = false;
+        q->navigate(candidate, std::nullopt, true);
+        const QString text = FilePanelTile::tr("“%1” is no longer there.")
+                                 .arg(NativePath::displayText(lastComponent(folder)));
+        progressText = text;
+        q->updateFooter();
+        QPointer<FilePanelTile> self(q);
+        QTimer::singleShot(4000, q, [self, text] {
+            if (self && self->d->progressText == text)
+                self->setProgressText(std::nullopt);
+        });
+        return;
+    }
+    showingReadFailure = true;
+    progressText = FilePanelTile::tr("The folder can't be read: %1").arg(error.text());
+    q->updateFooter();
+}
+
+void FilePanelTile::Private::showReadError(const Error &error)
+{
+    // The panel shows the empty listing; the footer says why, until a later listing succeeds.
+    showingReadFailure = true;
+    progressText = FilePanelTile::tr("The folder can't be read: %1").arg(error.text());
+}
+
+void FilePanelTile::Private::showPath()
+{
+    QString text = directory;
+    const QString home = QDir::homePath();
+    if (text == home)
+        text = QStringLiteral("~");
+    else if (text.startsWith(home + QLatin1Char('/')))
+        text = QStringLiteral("~") + text.mid(home.size());
+    text = NativePath::displayText(text);
+    const auto &git = model->git();
+    if (git && git->directory == directory)
+        text += QStringLiteral("  \u2387 ") + git->status.branch.value_or(FilePanelTile::tr("detached HEAD"));
+    pathLabel->setFullText(text);
+}
+
+void FilePanelTile::Private::refreshAvailableSpace()
+{
+    const quint64 generation = ++spaceGeneration;
+    const QString folder = directory;
+    BackgroundReply::run(
+        reply,
+        [folder]() -> std::optional<qint64> {
+            struct statvfs status {};
+            if (statvfs(NativePath::encode(folder).constData(), &status) != 0)
+                return std::nullopt;
+            return qint64(status.f_bavail) * qint64(status.f_frsize);
+        },
+        [this, generation, folder](std::optional<qint64> bytes) {
+            if (closed || generation != spaceGeneration || folder != directory)
+                return;
+            availableBytes = bytes;
+            q->updateFooter();
+        });
+}
+
+void FilePanelTile::Private::startWatching()
+{
+    if (watcher && watcher->folder() == directory)
+        return;
+    QPointer<FilePanelTile> self(q);
+    auto *created = new FolderWatcher(
+        directory, model->allItems().size(),
+        [self] {
+            if (!self)
+                return false;
+            const QWindow *window = self->window()->windowHandle();
+            return self->isVisible() && window && window->isExposed()
+                && !(window->windowStates() & Qt::WindowMinimized);
+        },
+        [self] {
+            if (self)
+                self->load();
+        },
+        q);
+    if (watcher) {
+        watcher->stop();
+        watcher->deleteLater();
+    }
+    watcher = created;
+}
+
+// Loading entry points ------------------------------------------------------------------------------------------
+
+void FilePanelTile::navigate(const QString &folder, const std::optional<QString> &selecting, bool recording)
+{
+    const QString target = standardized(folder);
+    if (recording && target != d->directory) {
+        NavigationHistory::Place place{ d->directory, std::nullopt };
+        if (const FileItem *item = d->cursorItem())
+            place.selected = item->name;
+        d->navigation.leave(place);
+    }
+    if (target != d->directory) {
+        d->stopMeasuring();
+        d->model->setMarked({});
+    }
+    d->filterText.clear();
+    d->directory = target;
+    d->model->setDirectory(target);
+    load(selecting);
+    if (auto *h = m_host.get())
+        h->tileDidChange(m_id);
+}
+
 bool FilePanelTile::open(const QString &address)
 {
-    navigate(address);
+    if (address.isEmpty() || !address.startsWith(QLatin1Char('/')))
+        return false;
+    const QString path = standardized(address);
+    const auto answer = FileProbe::probe(path, 0.25);
+    if (!answer || (answer->exists && answer->isFolder)) {
+        navigate(path);
+        return true;
+    }
+    if (answer->exists) {
+        navigate(parentOf(path), lastComponent(path));
+        return true;
+    }
+    navigate(FileProbe::nearestFolder(parentOf(path), 0.25));
     return true;
 }
-bool FilePanelTile::perform(Command) { return false; }
-bool FilePanelTile::takesPlainKeys() const { return hasFocus(); }
-FileItems FilePanelTile::selectedItems() const { return {}; }
-QSet<QString> FilePanelTile::marked() const { return {}; }
-void FilePanelTile::invertMarks() {}
-void FilePanelTile::selectSameExtension(bool) {}
-void FilePanelTile::showMaskSelection(bool) {}
+
+// Commands ------------------------------------------------------------------------------------------------------
+
+namespace {
+
+enum Jump { First, Last, PageUp, PageDown };
+
+bool keepsShiftRun(Command command)
+{
+    switch (command) {
+    case Command::MarkUp:
+    case Command::MarkDown:
+    case Command::SelectToFirstItem:
+    case Command::SelectToLastItem:
+    case Command::SelectPageUp:
+    case Command::SelectPageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool FilePanelTile::perform(Command command)
+{
+    const int rows = d->rowCount();
+    const int cursor = cursorRow();
+    switch (command) {
+    case Command::Open:
+        if (cursor < 0)
+            return true;
+        if (const FileItem *item = d->model->item(cursor); item && !item->isDirectory)
+            return false;
+        d->openRow(cursor);
+        return true;
+    case Command::QuickLook:
+        for (const FileItem &item : selectedItems()) {
+            if (item.isDirectory)
+                measure(item);
+        }
+        return true;
+    case Command::ToggleMark:
+        d->toggleMarkAndMoveDown(false);
+        return true;
+    case Command::MarkUp:
+        if (rows > 0)
+            d->moveMarking(std::max(std::max(cursor, 0) - 1, 0), false);
+        return true;
+    case Command::MarkDown:
+        if (rows > 0)
+            d->moveMarking(std::min(std::max(cursor, 0) + 1, rows - 1), false);
+        return true;
+    case Command::UnmarkAll:
+        if (!d->model->marked().isEmpty())
+            d->storeMarks({});
+        return true;
+    case Command::InvertMarks:
+        invertMarks();
+        return true;
+    case Command::SortByName:
+        apply(d->sort.choosing(FileSort::Key::Name));
+        return true;
+    case Command::SortByExtension:
+        apply(d->sort.choosing(FileSort::Key::Extension));
+        return true;
+    case Command::SortByModified:
+        apply(d->sort.choosing(FileSort::Key::Modified));
+        return true;
+    case Command::SortBySize:
+        apply(d->sort.choosing(FileSort::Key::Size));
+        return true;
+    case Command::GoToParent:
+        d->goToParent();
+        return true;
+    case Command::OtherPanel: {
+        TileHost *h = m_host.get();
+        FilePanelTile *other = h ? h->previousFilePanel(m_id) : nullptr;
+        if (!other)
+            return false;
+        h->focusTile(other->id());
+        return true;
+    }
+    case Command::GoTo:
+        if (auto *h = m_host.get()) {
+            h->focusTile(m_id);
+            h->showGoTo(nullptr);
+        }
+        return true;
+    case Command::GoBack:
+        d->goBack(false);
+        return true;
+    case Command::GoForward:
+        d->goBack(true);
+        return true;
+    case Command::FirstItem:
+        d->moveCursor(First, false);
+        return true;
+    case Command::LastItem:
+        d->moveCursor(Last, false);
+        return true;
+    case Command::PageUp:
+        d->moveCursor(PageUp, false);
+        return true;
+    case Command::PageDown:
+        d->moveCursor(PageDown, false);
+        return true;
+    case Command::SelectToFirstItem:
+        d->moveCursor(First, true);
+        return true;
+    case Command::SelectToLastItem:
+        d->moveCursor(Last, true);
+        return true;
+    case Command::SelectPageUp:
+        d->moveCursor(PageUp, true);
+        return true;
+    case Command::SelectPageDown:
+        d->moveCursor(PageDown, true);
+        return true;
+    case Command::ToggleHiddenFiles:
+        setShowHidden(!d->showHidden);
+        return true;
+    case Command::Refresh:
+        load();
+        return true;
+    case Command::ViewAutomatic:
+        setView(PanelView::Automatic);
+        return true;
+    case Command::ViewDetailed:
+        setView(PanelView::Detailed);
+        return true;
+    case Command::ViewBrief:
+        setView(PanelView::Brief);
+        return true;
+    case Command::ViewThumbnails:
+        setView(PanelView::Thumbnails);
+        return true;
+    case Command::SelectAll:
+        d->markAll();
+        return true;
+    case Command::SelectByMask:
+        showMaskSelection(true);
+        return true;
+    case Command::DeselectByMask:
+        showMaskSelection(false);
+        return true;
+    case Command::SelectSameExtension:
+        selectSameExtension(true);
+        return true;
+    case Command::DeselectSameExtension:
+        selectSameExtension(false);
+        return true;
+    default:
+        // Opening files, the file operations, the tools and the clipboard belong to the panel's operations,
+        // which are not built yet; undo and the window's and application's own commands are the window's.
+        return false;
+    }
+}
+
+bool FilePanelTile::takesPlainKeys() const
+{
+    const QWidget *active = QApplication::activeWindow();
+    return d->filterText.isEmpty() && active && active == window() && QApplication::focusWidget() == d->table;
+}
+
+bool FilePanelTile::handle(QKeyEvent *event)
+{
+    const auto stroke = KeyEventBridge::keyStroke(*event);
+    if (!stroke)
+        return false;
+    const bool plain = stroke->modifiers.isEmpty();
+    if (!d->filterText.isEmpty() && plain
+        && (stroke->key.kind() == Key::Delete || stroke->key.kind() == Key::Escape)
+        && d->handleFilterKey(*stroke, event->text()))
+        return true;
+    TileHost *h = m_host.get();
+    const QHash<KeyStroke, Command> &commands = h ? h->commandKeymap() : defaultCommandKeymap();
+    const auto command = commands.constFind(*stroke);
+    if (command != commands.constEnd()) {
+        if (!keepsShiftRun(*command))
+            d->markingWithShift.reset();
+        if (perform(*command))
+            return true;
+    } else {
+        d->markingWithShift.reset();
+    }
+    if (h) {
+        const auto &users = h->userCommandKeymap();
+        const auto user = users.constFind(*stroke);
+        if (user != users.constEnd()) {
+            h->run(*user, this);
+            return true;
+        }
+    }
+    const int rows = d->rowCount();
+    const Key::Kind kind = stroke->key.kind();
+    if (plain && rows > 0 && (kind == Key::Up || kind == Key::Down)) {
+        int step = d->gridShown() && d->grid->mode() == GridGeometry::Mode::Icons ? d->grid->geometry().itemsPerLine() : 1;
+        if (kind == Key::Up)
+            step = -step;
+        const int row = std::clamp(cursorRow() + step, 0, rows - 1);
+        setCursorRow(row);
+        d->scrollInstantly(row);
+        return true;
+    }
+    if (plain && rows > 0 && d->gridShown() && (kind == Key::Left || kind == Key::Right)) {
+        int step = d->grid->mode() == GridGeometry::Mode::Icons ? 1 : d->grid->geometry().itemsPerLine();
+        if (kind == Key::Left)
+            step = -step;
+        const int row = std::clamp(cursorRow() + step, 0, rows - 1);
+        setCursorRow(row);
+        d->scrollInstantly(row);
+        return true;
+    }
+    return d->handleFilterKey(*stroke, event->text());
+}
+
+bool FilePanelTile::Private::handleFilterKey(const KeyStroke &stroke, const QString &text)
+{
+    if (const auto typed = PanelFilter::typedText(stroke, text)) {
+        q->setFilter(filterText + *typed);
+        return true;
+    }
+    if (!stroke.modifiers.isEmpty() || filterText.isEmpty())
+        return false;
+    if (stroke.key.kind() == Key::Escape) {
+        q->setFilter(QString());
+        return true;
+    }
+    if (stroke.key.kind() == Key::Delete) {
+        q->setFilter(PanelFilter::withoutLastCharacter(filterText));
+        return true;
+    }
+    return false;
+}
+
+QString FilePanelTile::filterText() const { return d->filterText; }
+
+void FilePanelTile::setFilter(const QString &text)
+{
+    const QSet<QString> remembered = d->cursorName();
+    d->filterText = text;
+    d->showRows(std::nullopt, remembered, false);
+}
+
+void FilePanelTile::Private::openRow(int row)
+{
+    const FileItem *item = model->item(row);
+    if (!item) {
+        if (row == 0 && model->showsParentRow())
+            goToParent();
+        return;
+    }
+    if (item->isDirectory)
+        q->navigate(item->path);
+}
+
+void FilePanelTile::Private::goToParent()
+{
+    if (directory == QLatin1String("/")) {
+        QApplication::beep();
+        return;
+    }
+    q->navigate(parentOf(directory), lastComponent(directory));
+}
+
+void FilePanelTile::Private::goBack(bool forward)
+{
+    NavigationHistory::Place current{ directory, std::nullopt };
+    if (const FileItem *item = cursorItem())
+        current.selected = item->name;
+    const auto place = forward ? navigation.goForward(current) : navigation.goBack(current);
+    if (!place) {
+        QApplication::beep();
+        return;
+    }
+    q->navigate(place->folder, place->selected, false);
+}
+
+void FilePanelTile::Private::followCursorSoon()
+{
+    if (!lastCursorMove.isValid() || lastCursorMove.elapsed() > 150) {
+        cursorFollowing.stop();
+        lastCursorMove.start();
+        if (auto *h = host())
+            h->cursorDidMove(q);
+        return;
+    }
+    lastCursorMove.start();
+    cursorFollowing.start();
+}
+
+// Cursor and marks ----------------------------------------------------------------------------------------------
+
+int FilePanelTile::cursorRow() const
+{
+    const QModelIndex current = d->table->selectionModel()->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void FilePanelTile::setCursorRow(int row)
+{
+    if (row < 0 || row >= d->rowCount())
+        return;
+    const QModelIndex index = d->model->index(row, 0);
+    d->table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void FilePanelTile::Private::storeMarks(QSet<QString> marks)
+{
+    if (model->setMarked(std::move(marks))) {
+        grid->viewport()->update();
+        q->updateFooter();
+    }
+}
+
+void FilePanelTile::Private::moveCursor(int jump, bool extending)
+{
+    const int rows = rowCount();
+    if (rows < 1)
+        return;
+    const int cursor = std::max(0, q->cursorRow());
+    const int page = gridShown() ? grid->itemsPerPage()
+                                 : MarkSet::tablePage(table->viewport()->height(),
+                                                      table->verticalHeader()->defaultSectionSize());
+    int target = 0;
+    switch (jump) {
+    case First:
+        target = 0;
+        break;
+    case Last:
+        target = rows - 1;
+        break;
+    case PageUp:
+        target = std::max(0, cursor - page);
+        break;
+    default:
+        target = std::min(rows - 1, cursor + page);
+        break;
+    }
+    if (extending) {
+        moveMarking(target, jump == First || jump == Last);
+        return;
+    }
+    q->setCursorRow(target);
+    scrollInstantly(target);
+}
+
+void FilePanelTile::Private::moveMarking(int target, bool including)
+{
+    const int cursor = std::max(0, q->cursorRow());
+    if (!markingWithShift) {
+        const FileItem *item = model->item(cursor);
+        markingWithShift = !(item && model->isMarked(*item));
+    }
+    const auto [from, to] = MarkSet::shiftRange(cursor, target, including);
+    QSet<QString> marks = model->marked();
+    for (int row = from; row <= to; ++row) {
+        const FileItem *item = model->item(row);
+        if (!item)
+            continue;
+        if (*markingWithShift)
+            marks.insert(item->path);
+        else
+            marks.remove(item->path);
+    }
+    storeMarks(std::move(marks));
+    q->setCursorRow(target);
+    scrollInstantly(target);
+}
+
+void FilePanelTile::Private::toggleMarkAndMoveDown(bool measuring)
+{
+    const int row = q->cursorRow();
+    if (const FileItem *item = model->item(row)) {
+        QSet<QString> marks = model->marked();
+        if (!marks.remove(item->path))
+            marks.insert(item->path);
+        if (measuring && item->isDirectory && !model->folderSizes.contains(item->path))
+            q->measure(*item);
+        storeMarks(std::move(marks));
+    }
+    if (row + 1 < rowCount()) {
+        q->setCursorRow(row + 1);
+        scrollInstantly(row + 1);
+    }
+}
+
+void FilePanelTile::click(int row, bool toggling)
+{
+    if (row < 0)
+        return;
+    if (toggling) {
+        if (const FileItem *item = d->model->item(row)) {
+            QSet<QString> marks = d->model->marked();
+            if (!marks.remove(item->path))
+                marks.insert(item->path);
+            d->storeMarks(std::move(marks));
+        }
+    } else {
+        d->markingWithShift = true;
+        d->moveMarking(row, true);
+        d->markingWithShift.reset();
+    }
+    setCursorRow(row);
+    d->scrollInstantly(row);
+}
+
+void FilePanelTile::Private::markAll()
+{
+    QSet<QString> marks;
+    const qsizetype count = model->shownCount();
+    marks.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        marks.insert(model->shownItem(i).path);
+    storeMarks(std::move(marks));
+}
+
+void FilePanelTile::invertMarks()
+{
+    QSet<QString> marks = d->model->marked();
+    const qsizetype count = d->model->shownCount();
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString &path = d->model->shownItem(i).path;
+        if (!marks.remove(path))
+            marks.insert(path);
+    }
+    d->storeMarks(std::move(marks));
+}
+
+FileItems FilePanelTile::selectedItems() const
+{
+    const QSet<QString> &marks = d->model->marked();
+    if (!marks.isEmpty()) {
+        FileItems chosen;
+        for (const FileItem &item : d->model->allItems()) {
+            if (marks.contains(item.path))
+                chosen.append(item);
+        }
+        return chosen;
+    }
+    if (const FileItem *item = d->cursorItem())
+        return { *item };
+    return {};
+}
+
+QSet<QString> FilePanelTile::marked() const { return d->model->marked(); }
+
+void FilePanelTile::measure(const FileItem &item)
+{
+    if (d->measuring.contains(item.path))
+        return;
+    auto stop = std::make_shared<std::stop_source>();
+    d->measuring.insert(item.path, stop);
+    d->model->measuring.insert(item.path);
+    const QString path = item.path;
+    BackgroundReply::run(
+        d->reply, [path, stop] { return FolderSize::calculate(path, stop->get_token()); },
+        [this, path, stop](Result<qint64> size) {
+            if (d->measuring.value(path) != stop || stop->stop_requested())
+                return;
+            d->measuring.remove(path);
+            d->model->measuring.remove(path);
+            if (size)
+                d->model->folderSizes.insert(path, *size);
+            d->sizeDidChange(path);
+        });
+    d->sizeDidChange(path);
+}
+
+void FilePanelTile::Private::stopMeasuring()
+{
+    for (const auto &stop : std::as_const(measuring))
+        stop->request_stop();
+    measuring.clear();
+    model->measuring.clear();
+    model->folderSizes.clear();
+}
+
+void FilePanelTile::Private::sizeDidChange(const QString &path)
+{
+    model->refreshRows({ path });
+    q->updateFooter();
+}
+
+// Selection by mask ---------------------------------------------------------------------------------------------
+
+QList<const FileItem *> FilePanelTile::Private::maskCandidates() const
+{
+    const bool withoutFolders = host() ? config().ignoreFoldersWhenSelectingByMask : true;
+    QList<const FileItem *> candidates;
+    const qsizetype count = model->shownCount();
+    for (qsizetype i = 0; i < count; ++i) {
+        const FileItem &item = model->shownItem(i);
+        if (!(withoutFolders && item.isDirectory))
+            candidates.append(&item);
+    }
+    return candidates;
+}
+
+int FilePanelTile::Private::showMarks(const std::optional<SelectionMask> &mask, bool selecting,
+                                      const QSet<QString> &from)
+{
+    if (!mask) {
+        storeMarks(from);
+        return 0;
+    }
+    QSet<QString> marks = from;
+    const FileItem *first = nullptr;
+    int count = 0;
+    for (const FileItem *item : maskCandidates()) {
+        if (!mask->matches(item->name))
+            continue;
+        ++count;
+        if (!first)
+            first = item;
+        if (selecting)
+            marks.insert(item->path);
+        else
+            marks.remove(item->path);
+    }
+    storeMarks(std::move(marks));
+    if (selecting && first)
+        scrollInstantly(model->rowOfPath(first->path));
+    return count;
+}
+
+void FilePanelTile::Private::reportMaskSelection(int count, bool selecting)
+{
+    showTransient(selecting ? FilePanelTile::tr("%1 items selected by the mask").arg(count)
+                            : FilePanelTile::tr("%1 items deselected by the mask").arg(count));
+}
+
+void FilePanelTile::Private::showTransient(const QString &text)
+{
+    q->setProgressText(text);
+    QPointer<FilePanelTile> self(q);
+    QTimer::singleShot(2000, q, [self] {
+        if (self)
+            self->setProgressText(std::nullopt);
+    });
+}
+
+void FilePanelTile::selectSameExtension(bool selecting)
+{
+    const FileItem *item = d->cursorItem();
+    const auto mask = item ? SelectionMask::sameExtension(item->name) : std::nullopt;
+    if (!mask) {
+        QApplication::beep();
+        return;
+    }
+    const int count = d->showMarks(mask, selecting, d->model->marked());
+    d->reportMaskSelection(count, selecting);
+}
+
+void FilePanelTile::showMaskSelection(bool selecting)
+{
+    if (!window()) {
+        QApplication::beep();
+        return;
+    }
+    const QSet<QString> start = d->model->marked();
+    QStringList names;
+    for (const FileItem *item : d->maskCandidates())
+        names.append(item->name);
+    auto *dialog = new MaskSelectionDialog(
+        selecting,
+        [names](const SelectionMask &mask) {
+            int matching = 0;
+            for (const QString &name : names)
+                matching += mask.matches(name) ? 1 : 0;
+            return std::pair(matching, int(names.size()));
+        },
+        window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<FilePanelTile> self(this);
+    dialog->onPreview = [self, selecting, start](const std::optional<SelectionMask> &mask) {
+        if (self)
+            self->d->showMarks(mask, selecting, start);
+    };
+    dialog->onFinish = [self, selecting, start](const std::optional<SelectionMask> &mask) {
+        if (!self)
+            return;
+        const int count = self->d->showMarks(mask, selecting, start);
+        if (mask)
+            self->d->reportMaskSelection(count, selecting);
+        self->focus();
+    };
+    dialog->open();
+}
+
+// Sort and view -------------------------------------------------------------------------------------------------
+
 FileSort FilePanelTile::sort() const { return d->sort; }
-void FilePanelTile::apply(const FileSort &sort) { d->sort = sort; }
+
+void FilePanelTile::apply(const FileSort &sort)
+{
+    if (sort == d->sort) {
+        d->showSortInHeader();
+        return;
+    }
+    d->sort = sort;
+    d->showSortInHeader();
+    d->resort();
+    if (auto *h = m_host.get())
+        h->tileDidChange(m_id);
+}
+
+void FilePanelTile::Private::resort()
+{
+    const FileItems &all = model->allItems();
+    if (all.size() <= syncLimit) {
+        const QSet<QString> previous = cursorName();
+        setAllItems(sort.apply(all));
+        showRows(std::nullopt, previous, false);
+        return;
+    }
+    const quint64 generation = ++sortGeneration;
+    const quint64 version = listingVersion;
+    const FileSort wanted = sort;
+    q->setProgressText(FilePanelTile::tr("Sorting…"));
+    BackgroundReply::run(
+        reply, [items = all, wanted] { return wanted.apply(items); },
+        [this, generation, version, wanted](FileItems sorted) {
+            if (closed || generation != sortGeneration || version != listingVersion || !(wanted == sort))
+                return;
+            const QSet<QString> previous = cursorName();
+            setAllItems(std::move(sorted));
+            showRows(std::nullopt, previous, false);
+            q->setProgressText(std::nullopt);
+        });
+}
+
 PanelView FilePanelTile::panelView() const { return d->view; }
-void FilePanelTile::setView(PanelView view) { d->view = view; }
+
+void FilePanelTile::setView(PanelView view)
+{
+    if (view == d->view)
+        return;
+    d->view = view;
+    d->applyView();
+    d->scrollInstantly(cursorRow());
+    if (auto *h = m_host.get())
+        h->tileDidChange(m_id);
+}
+
 bool FilePanelTile::showHidden() const { return d->showHidden; }
-void FilePanelTile::setShowHidden(bool show) { d->showHidden = show; }
-FilePanelTile::QuickViewTarget FilePanelTile::quickViewTarget() const { return {}; }
+
+void FilePanelTile::setShowHidden(bool show)
+{
+    if (show == d->showHidden)
+        return;
+    d->showHidden = show;
+    load();
+}
+
+// Quick view and user commands ----------------------------------------------------------------------------------
+
+FilePanelTile::QuickViewTarget FilePanelTile::quickViewTarget() const
+{
+    QuickViewTarget target;
+    if (const FileItem *item = d->cursorItem()) {
+        target.path = item->path;
+        target.title = NativePath::displayText(item->name);
+    }
+    return target;
+}
+
 std::optional<UserCommand::Context> FilePanelTile::userCommandContext() const
 {
     UserCommand::Context context;
     context.folder = d->directory;
+    for (const FileItem &item : selectedItems())
+        context.selected.append(item.path);
+    if (const FileItem *item = d->cursorItem())
+        context.cursor = item->path;
+    if (auto *h = m_host.get()) {
+        if (FilePanelTile *other = h->previousFilePanel(m_id))
+            context.otherFolder = other->directory();
+    }
     return context;
 }
-void FilePanelTile::applyTheme() {}
-void FilePanelTile::rebuildColumns() {}
-void FilePanelTile::refreshGit() {}
-void FilePanelTile::setProgressText(const std::optional<QString> &) {}
-void FilePanelTile::updateFooter() {}
+
+// Theme, columns, Git, footer -----------------------------------------------------------------------------------
+
+void FilePanelTile::applyTheme()
+{
+    const auto theme = m_host.get() ? Theme::named(d->config().theme) : std::nullopt;
+    d->colors = PanelColors::make(theme, QApplication::palette());
+    d->delegate->setColors(d->colors);
+    d->grid->setColors(d->colors);
+    d->table->setAlternatingRowColors(!d->colors.background);
+    QPalette palette = QApplication::palette();
+    if (d->colors.surface) {
+        palette.setColor(QPalette::Window, *d->colors.surface);
+        setAutoFillBackground(true);
+    } else {
+        setAutoFillBackground(false);
+    }
+    if (d->colors.background)
+        palette.setColor(QPalette::Base, *d->colors.background);
+    setPalette(palette);
+    auto colorLabel = [](QWidget *label, const QColor &color) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, color);
+        label->setPalette(p);
+    };
+    colorLabel(d->pathLabel, d->colors.secondary);
+    colorLabel(d->filterLabel, d->colors.accent);
+    d->footer->setColors(d->colors.text, d->colors.secondary);
+    d->model->bumpRevision();
+    d->table->viewport()->update();
+    d->grid->viewport()->update();
+}
+
+namespace {
+
+QVariantMap storedWidths()
+{
+    const QSettings defaults(SupportFiles::userDefaultsPath(), QSettings::IniFormat);
+    return defaults.value(QStringLiteral("PanelColumnWidths")).toMap();
+}
+
+int initialWidth(int column)
+{
+    switch (column) {
+    case FileListModel::Kind:
+        return 120;
+    case FileListModel::Size:
+        return 80;
+    case FileListModel::Modified:
+    case FileListModel::Created:
+        return 140;
+    case FileListModel::Permissions:
+        return 90;
+    case FileListModel::Tags:
+        return 100;
+    default:
+        return 100;
+    }
+}
+
+} // namespace
+
+void FilePanelTile::rebuildColumns()
+{
+    QHeaderView *header = d->table->horizontalHeader();
+    const QList<PanelColumn> configured = d->config().columns;
+    const QVariantMap widths = storedWidths();
+    const QSignalBlocker blocker(header);
+    header->setMinimumSectionSize(22);
+    header->setSectionResizeMode(FileListModel::Name, QHeaderView::Stretch);
+    header->setSectionResizeMode(FileListModel::Git, QHeaderView::Fixed);
+    header->resizeSection(FileListModel::Git, 22);
+    int visual = 2;
+    for (const PanelColumn column : configured) {
+        const int logical = FileListModel::Kind + int(column);
+        header->moveSection(header->visualIndex(logical), visual++);
+        const QString key = rawValue(column);
+        const int width = widths.contains(key) ? std::max(40, widths.value(key).toInt()) : initialWidth(logical);
+        header->setSectionResizeMode(logical, QHeaderView::Interactive);
+        header->resizeSection(logical, width);
+    }
+    d->table->setColumnHidden(FileListModel::Git, !d->model->git());
+    d->showSortInHeader();
+    d->applyView();
+}
+
+void FilePanelTile::Private::saveColumnWidth(int logical, int width)
+{
+    if (logical < FileListModel::Kind || logical >= FileListModel::ColumnCount || width <= 0)
+        return;
+    QSettings defaults(SupportFiles::userDefaultsPath(), QSettings::IniFormat);
+    QVariantMap widths = defaults.value(QStringLiteral("PanelColumnWidths")).toMap();
+    widths.insert(rawValue(PanelColumn(logical - FileListModel::Kind)), width);
+    defaults.setValue(QStringLiteral("PanelColumnWidths"), widths);
+}
+
+void FilePanelTile::Private::showSortInHeader()
+{
+    QHeaderView *header = table->horizontalHeader();
+    int section = -1;
+    switch (sort.key) {
+    case FileSort::Key::Name:
+        section = FileListModel::Name;
+        break;
+    case FileSort::Key::Size:
+        section = FileListModel::Size;
+        break;
+    case FileSort::Key::Modified:
+        section = FileListModel::Modified;
+        break;
+    case FileSort::Key::Extension:
+        section = -1;
+        break;
+    }
+    const Qt::SortOrder order = sort.ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
+    if (header->sortIndicatorSection() != section || header->sortIndicatorOrder() != order) {
+        const QSignalBlocker blocker(header);
+        header->setSortIndicator(section, order);
+    }
+}
+
+void FilePanelTile::Private::headerClicked(int logical)
+{
+    std::optional<FileSort::Key> key;
+    if (logical == FileListModel::Name)
+        key = FileSort::Key::Name;
+    else if (logical == FileListModel::Size)
+        key = FileSort::Key::Size;
+    else if (logical == FileListModel::Modified)
+        key = FileSort::Key::Modified;
+    if (!key) {
+        showSortInHeader();
+        return;
+    }
+    FileSort picked = sort.choosing(*key);
+    q->apply(picked);
+}
+
+const FileListModel::Details *FilePanelTile::Private::detailsOf(const FileItem &item)
+{
+    const auto found = details.constFind(item.path);
+    if (found != details.constEnd())
+        return &*found;
+    if (!detailRequests.contains(item.path)) {
+        detailRequests.insert(item.path);
+        detailQueue.append(item.path);
+        QTimer::singleShot(0, q, [this] { readDetailsSoon(); });
+    }
+    return nullptr;
+}
+
+void FilePanelTile::Private::readDetailsSoon()
+{
+    if (detailReading || detailQueue.isEmpty() || closed)
+        return;
+    const QStringList batch = detailQueue.mid(0, detailBatch);
+    detailQueue.remove(0, batch.size());
+    detailReading = true;
+    const quint64 generation = loadGeneration;
+    BackgroundReply::run(
+        reply,
+        [batch] {
+            QList<std::pair<QString, FileListModel::Details>> read;
+            for (const QString &path : batch)
+                read.append({ path, readDetails(path) });
+            return read;
+        },
+        [this, generation](QList<std::pair<QString, FileListModel::Details>> read) {
+            detailReading = false;
+            if (generation == loadGeneration) {
+                QSet<QString> paths;
+                for (auto &[path, value] : read) {
+                    details.insert(path, value);
+                    paths.insert(path);
+                }
+                model->refreshRows(paths);
+            }
+            readDetailsSoon();
+        });
+}
+
+void FilePanelTile::refreshGit()
+{
+    if (d->gitStop)
+        d->gitStop->request_stop();
+    const quint64 generation = ++d->gitGeneration;
+    auto showGit = [this](std::optional<FileListModel::GitState> state) {
+        if (state == d->model->git())
+            return;
+        d->model->setGit(std::move(state));
+        d->table->setColumnHidden(FileListModel::Git, !d->model->git());
+        d->showPath();
+        d->grid->viewport()->update();
+    };
+    if (!d->config().showGitStatus || d->closed) {
+        d->gitStop.reset();
+        showGit(std::nullopt);
+        return;
+    }
+    auto stop = std::make_shared<std::stop_source>();
+    d->gitStop = stop;
+    const QString folder = d->directory;
+    BackgroundReply::run(
+        d->reply, [folder, stop] { return Git::status(folder, stop->get_token()); },
+        [this, generation, folder, showGit](Result<Git::FolderStatus> status) {
+            if (d->closed || generation != d->gitGeneration || folder != d->directory)
+                return;
+            if (!status) {
+                if (!status.error().isCancelled())
+                    showGit(std::nullopt);
+                return;
+            }
+            showGit(FileListModel::GitState{ status->status, status->folder, folder });
+        });
+}
+
+void FilePanelTile::setProgressText(const std::optional<QString> &text)
+{
+    d->progressText = text;
+    updateFooter();
+}
+
+std::optional<QString> FilePanelTile::progressText() const { return d->progressText; }
+
+void FilePanelTile::updateFooter()
+{
+    PanelFooter *footer = d->footer;
+    QString first;
+    QString size;
+    QString date;
+    const QSet<QString> &marks = d->model->marked();
+    if (d->progressText) {
+        first = *d->progressText;
+    } else if (!marks.isEmpty()) {
+        qint64 total = 0;
+        qsizetype count = 0;
+        for (const FileItem &item : d->model->allItems()) {
+            if (!marks.contains(item.path))
+                continue;
+            ++count;
+            if (item.size)
+                total += *item.size;
+            else if (const auto measured = d->model->folderSizes.constFind(item.path);
+                     measured != d->model->folderSizes.constEnd())
+                total += *measured;
+        }
+        first = tr("%1 selected").arg(QLocale().toString(count));
+        size = d->model->sizeString(total);
+    } else if (const int row = cursorRow(); row >= 0) {
+        const FileItem *item = d->model->item(row);
+        if (!item) {
+            first = QStringLiteral("..");
+        } else {
+            first = NativePath::displayText(item->name);
+            if (item->size)
+                size = d->model->sizeString(*item->size);
+            else if (const auto measured = d->model->folderSizes.constFind(item->path);
+                     measured != d->model->folderSizes.constEnd())
+                size = d->model->sizeString(*measured);
+            else if (d->model->measuring.contains(item->path))
+                size = tr("Calculating…");
+            else
+                size = tr("Folder");
+            if (item->modified && item->modified->isValid()) {
+                const QDateTime local = item->modified->toLocalTime();
+                date = QLocale().toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                    + QLocale().toString(local.time(), QLocale::ShortFormat);
+            }
+        }
+    }
+    footer->nameLabel->setFullText(first);
+    footer->sizeLabel->setSteadyText(size, true);
+    footer->dateLabel->setSteadyText(date, true);
+    const qsizetype all = d->model->allItems().size();
+    if (!d->filterText.isEmpty())
+        footer->countLabel->setSteadyText(
+            tr("(%1 of %2)").arg(QLocale().toString(d->model->shownCount()), QLocale().toString(all)));
+    else
+        footer->countLabel->setSteadyText(QStringLiteral("(%1)").arg(all));
+    footer->freeLabel->setSteadyText(
+        d->availableBytes ? tr("%1 available").arg(sizeFormatString(SizeFormat::Short, *d->availableBytes)) : QString());
+}
+
+// Accessors -----------------------------------------------------------------------------------------------------
+
+bool FilePanelTile::isLoading() const { return d->loading != nullptr; }
+FileListModel *FilePanelTile::model() const { return d->model; }
+FileTableView *FilePanelTile::tableView() const { return d->table; }
+FileGridView *FilePanelTile::gridView() const { return d->grid; }
+PanelFooter *FilePanelTile::footer() const { return d->footer; }
+FolderWatcher *FilePanelTile::watcher() const { return d->watcher; }
+QString FilePanelTile::pathText() const { return d->pathLabel->fullText(); }
+QString FilePanelTile::filterLabelText() const { return d->filterLabel->isHidden() ? QString() : d->filterLabel->text(); }

@@ -18,6 +18,13 @@
 // The file-panel tile: one folder listed in a table (or a grid), with a cursor, marks apart from the cursor,
 // type-to-filter, a path label and a footer. It lists off the main thread and reaches its window only through
 // its host.
+class FileGridView;
+class FileListModel;
+class FileTableView;
+class FolderWatcher;
+class PanelFooter;
+class QKeyEvent;
+
 class FilePanelTile : public Tile
 {
     Q_OBJECT
@@ -94,6 +101,34 @@ public:
     // A text the footer shows instead of its counts while set.
     void setProgressText(const std::optional<QString> &text);
     void updateFooter();
+
+    // Every key that reaches the panel: the filter's Escape and Delete, the command map, the user commands, the
+    // arrow keys, then type-to-filter. True when the panel consumed the key.
+    bool handle(QKeyEvent *event);
+    // The type-to-filter text; setting it keeps the cursor on its item while that item still matches.
+    QString filterText() const;
+    void setFilter(const QString &text);
+    // Whether row 0 is the parent row "..".
+    bool showsParentRow() const;
+    // The cursor's row (the parent row counts), -1 for none; moving it selects that row alone.
+    int cursorRow() const;
+    void setCursorRow(int row);
+    // A press with Shift (marks from the cursor to `row`) or Ctrl (toggling: flips the row's mark).
+    void click(int row, bool toggling);
+    // Measures a folder's size in the background.
+    void measure(const FileItem &item);
+    // True while a listing runs.
+    bool isLoading() const;
+    std::optional<QString> progressText() const;
+
+    // The views, for the window and for tests.
+    FileListModel *model() const;
+    FileTableView *tableView() const;
+    FileGridView *gridView() const;
+    PanelFooter *footer() const;
+    FolderWatcher *watcher() const;
+    QString pathText() const;
+    QString filterLabelText() const;
 
 private:
     struct Private;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "GridGeometry.h"
+#include "PanelColors.h"
+
+#include <QAbstractScrollArea>
+
+#include <functional>
+
+class FileListModel;
+
+// The panel's grid over the same rows as its table: the brief list and the icons. It owns no data and no cursor
+// (the panel's table keeps both and the keyboard); it lays the rows out (GridGeometry), paints only the cells in
+// the damaged area, and turns presses into the panel's actions.
+class FileGridView : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    FileGridView(const FileListModel *model, QWidget *parent = nullptr);
+
+    void setMode(GridGeometry::Mode mode);
+    GridGeometry::Mode mode() const { return m_geometry.mode(); }
+    const GridGeometry &geometry() const { return m_geometry; }
+    void setColors(const PanelColors &colors);
+
+    std::function<int()> cursorRow;
+    std::function<bool()> isFocused;
+    // A plain press on a row (-1: outside every cell), with the keyboard modifiers.
+    std::function<void(int row, Qt::KeyboardModifiers modifiers)> onPress;
+    std::function<void(int row)> onOpen;
+
+    // Lays the rows out again for the present size and row count.
+    void relayout();
+    // Scrolls the least needed to show the row's cell.
+    void scrollToRow(int row);
+    // The row under a point of the viewport; -1 for none.
+    int rowAtViewport(QPoint point) const;
+    QRect viewportRectOfRow(int row) const;
+    int itemsPerPage() const { return m_geometry.itemsPerPage(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    QPoint offset() const;
+    void paintCell(QPainter &painter, int row, QRect cell, bool cursor, bool focused);
+
+    const FileListModel *m_model;
+    GridGeometry m_geometry;
+    PanelColors m_colors;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "PanelColors.h"
+
+#include <QHash>
+#include <QStyledItemDelegate>
+
+class FileListModel;
+
+// Draws the panel's rows: the mark tint, the cursor, and for the name column the icon and the name cut in the
+// middle, semibold when marked, with the filter's match underlined; hidden items in the secondary colour, items
+// Git ignores in the tertiary colour with a faded icon; the Git letter in its colour. The cut name and the place
+// of the underline are measured once per change of the rows, marks, filter or width, not on every paint.
+class FileItemDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    FileItemDelegate(const FileListModel *model, QObject *parent = nullptr);
+
+    void setColors(const PanelColors &colors) { m_colors = colors; m_cache.clear(); }
+    const PanelColors &colors() const { return m_colors; }
+    void setIconSize(int size) { m_iconSize = size; m_cache.clear(); }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+    // The shown name of a row as last measured (for tests): the cut text and the underlined range in pixels.
+    struct Measured
+    {
+        QString text;
+        int underlineX = 0;
+        int underlineWidth = 0;
+        int width = 0;
+    };
+    std::optional<Measured> measured(int row) const;
+
+    static QColor gitColor(const QString &letter);
+
+private:
+    const Measured &measure(int row, const QString &name, const QFont &font, int width) const;
+
+    const FileListModel *m_model;
+    PanelColors m_colors;
+    int m_iconSize = 16;
+    mutable quint64 m_cacheRevision = 0;
+    mutable QHash<int, Measured> m_cache;
+};

@@ -1,0 +1,89 @@
+#include "ListingJob.h"
+
+#include "Files/DirectoryLister.h"
+
+#include <thread>
+
+ListingJob::ListingJob(std::shared_ptr<BackgroundReply> reply, QString folder, bool showHidden, FileSort sort)
+    : m_reply(std::move(reply))
+    , m_folder(std::move(folder))
+    , m_showHidden(showHidden)
+    , m_sort(sort)
+{
+}
+
+void ListingJob::start(PartialHandler partial, ResultHandler finished)
+{
+    m_partialHandler = std::move(partial);
+    m_resultHandler = std::move(finished);
+    std::thread([self = shared_from_this()] { self->run(); }).detach();
+}
+
+void ListingJob::run()
+{
+    const std::stop_token stop = m_stop.get_token();
+    auto listed = DirectoryLister::stream(m_folder, m_showHidden, m_sort, 0.5, 0.15, stop,
+                                          [this, &stop](const FileItems &items) {
+                                              if (!stop.stop_requested())
+                                                  postPartial(items);
+                                          });
+    if (stop.stop_requested())
+        return;
+    Result result;
+    if (listed)
+        result.items = std::move(listed).value();
+    else
+        result.error = listed.error();
+    std::unique_lock lock(m_mutex);
+    if (m_handedOver) {
+        lock.unlock();
+        auto self = shared_from_this();
+        m_reply->post([self, result = std::move(result)]() mutable {
+            if (!self->isCancelled())
+                self->m_resultHandler(std::move(result));
+        });
+        return;
+    }
+    m_result = std::move(result);
+    m_done.notify_all();
+}
+
+void ListingJob::postPartial(const FileItems &items)
+{
+    std::lock_guard lock(m_mutex);
+    const auto now = std::chrono::steady_clock::now();
+    if (m_partialPosted || now - m_lastPartial < std::chrono::milliseconds(200))
+        return;
+    m_pendingPartial = items;
+    m_partialPosted = true;
+    m_lastPartial = now;
+    m_reply->post([self = shared_from_this()] {
+        std::optional<FileItems> partial;
+        {
+            std::lock_guard lock(self->m_mutex);
+            partial = std::move(self->m_pendingPartial);
+            self->m_pendingPartial.reset();
+            self->m_partialPosted = false;
+        }
+        if (partial && !self->isCancelled())
+            self->m_partialHandler(*partial);
+    });
+}
+
+std::optional<ListingJob::Result> ListingJob::wait(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(m_mutex);
+    m_done.wait_for(lock, timeout, [this] { return m_result.has_value(); });
+    if (m_result) {
+        auto result = std::move(m_result);
+        m_result.reset();
+        return result;
+    }
+    m_handedOver = true;
+    return std::nullopt;
+}
+
+void ListingJob::cancel()
+{
+    m_stop.request_stop();
+}

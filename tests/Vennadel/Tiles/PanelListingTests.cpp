@@ -1,0 +1,218 @@
+#include "PanelTestSupport.h"
+
+#include "Tiles/FolderWatcher.h"
+#include "Tiles/PanelFooter.h"
+#include "Tiles/PathLabel.h"
+
+#include <QSignalSpy>
+
+#include <cstdio>
+
+using namespace PanelTest;
+using VennadelTest::TempTree;
+
+TEST(PanelListing, SmallFolderIsShownAtOnceWithTheParentRowFirst)
+{
+    TempTree tree;
+    tree.folder("docs");
+    tree.file("b.txt", "12345");
+    tree.file("a.txt");
+    auto panel = makePanel(tree.root());
+    EXPECT_EQ(shownNames(*panel), QStringList({ "..", "docs", "a.txt", "b.txt" }));
+    EXPECT_EQ(panel->cursorRow(), 0);
+    EXPECT_EQ(panel->footer()->nameLabel->fullText(), "..");
+    EXPECT_EQ(panel->footer()->countLabel->text(), "(3)");
+    EXPECT_FALSE(panel->progressText());
+}
+
+TEST(PanelListing, TheRootHasNoParentRow)
+{
+    auto panel = makePanel("/");
+    ASSERT_GT(panel->model()->rowCount(), 0);
+    EXPECT_NE(panel->model()->item(0), nullptr);
+}
+
+TEST(PanelListing, BatchesOfABigFolderKeepTheCursorOnTheItemTheUserChose)
+{
+    TempTree tree;
+    const QString big = tree.folder("big");
+    makeEmptyFiles(big, "n", 200000);
+    auto panel = makePanel(tree.root());
+
+    // Once the first batch is shown, the user moves to an item; every later batch and the final list keep it.
+    QString chosen;
+    QStringList progress;
+    QObject::connect(panel->model(), &QAbstractItemModel::modelReset, panel.get(), [&] {
+        if (const auto text = panel->progressText())
+            progress.append(*text);
+        if (chosen.isEmpty() && panel->model()->rowCount() > 20) {
+            QTimer::singleShot(0, panel.get(), [&] {
+                panel->setCursorRow(15);
+                chosen = cursorName(*panel);
+            });
+        }
+    });
+    panel->navigate(big);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isLoading(); }, 60000));
+    QTest::qWait(10);
+    EXPECT_EQ(panel->model()->rowCount(), 200001);
+    ASSERT_FALSE(chosen.isEmpty());
+    EXPECT_EQ(cursorName(*panel), chosen);
+    EXPECT_FALSE(panel->progressText());
+    EXPECT_EQ(panel->footer()->countLabel->text(), "(200000)");
+}
+
+TEST(PanelListing, ALoadSelectingAnItemPutsTheCursorOnIt)
+{
+    TempTree tree;
+    for (const char *name : { "a", "b", "c", "d" })
+        tree.file(name);
+    auto panel = makePanel(tree.root());
+    bool done = false;
+    panel->load(QStringLiteral("c"), [&] { done = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    EXPECT_EQ(cursorName(*panel), "c");
+}
+
+TEST(PanelListing, AnOutsideChangeReloadsAndKeepsCursorAndMarks)
+{
+    TempTree tree;
+    for (const char *name : { "b", "c", "d", "e" })
+        tree.file(name);
+    auto panel = makePanel(tree.root());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->watcher() && panel->watcher()->isReady(); }, 10000));
+    selectName(*panel, "b");
+    key(*panel, Qt::Key_Insert);
+    key(*panel, Qt::Key_Down);
+    key(*panel, Qt::Key_Insert);
+    selectName(*panel, "c");
+    ASSERT_EQ(markedNames(*panel), QStringList({ "b", "d" }));
+
+    tree.file("a");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->model()->rowOfName("a") >= 0; }, 10000));
+    EXPECT_EQ(cursorName(*panel), "c");
+    EXPECT_EQ(markedNames(*panel), QStringList({ "b", "d" }));
+
+    // A marked item removed outside loses its mark with the reload.
+    ASSERT_EQ(std::remove(NativePath::encode(tree.path("d")).constData()), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->model()->rowOfName("d") < 0; }, 10000));
+    EXPECT_EQ(markedNames(*panel), QStringList({ "b" }));
+    EXPECT_EQ(cursorName(*panel), "c");
+}
+
+TEST(PanelListing, ChangesInsideASubfolderDoNotReload)
+{
+    TempTree tree;
+    tree.folder("sub");
+    auto panel = makePanel(tree.root());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->watcher() && panel->watcher()->isReady(); }, 10000));
+    QSignalSpy resets(panel->model(), &QAbstractItemModel::modelReset);
+    tree.file("sub/deep.txt");
+    QTest::qWait(600);
+    EXPECT_EQ(resets.count(), 0);
+    tree.file("top.txt");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->model()->rowOfName("top.txt") >= 0; }, 10000));
+}
+
+TEST(PanelListing, TheShownFolderRemovedMovesThePanelToItsParent)
+{
+    TempTree tree;
+    const QString gone = tree.folder("gone/inner");
+    auto panel = makePanel(gone);
+    ASSERT_TRUE(::rmdir(NativePath::encode(gone).constData()) == 0);
+    panel->load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->directory() == tree.path("gone") && !panel->isLoading(); }, 10000));
+    EXPECT_EQ(panel->progressText().value_or(QString()), "“inner” is no longer there.");
+}
+
+TEST(PanelListing, AFolderThatCannotBeReadSaysWhy)
+{
+    TempTree tree;
+    auto panel = makePanel(tree.root());
+    panel->navigate(tree.path("missing"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isLoading(); }, 10000));
+    EXPECT_TRUE(panel->progressText().value_or(QString()).startsWith("The folder can't be read: "));
+    EXPECT_EQ(shownNames(*panel), QStringList({ ".." }));
+}
+
+TEST(PanelListing, ClosingCancelsTheListing)
+{
+    TempTree tree;
+    const QString big = tree.folder("big");
+    makeEmptyFiles(big, "n", 150000);
+    auto panel = makePanel(tree.root());
+    panel->navigate(big);
+    ASSERT_TRUE(panel->isLoading());
+    panel->close();
+    EXPECT_FALSE(panel->isLoading());
+    const int rows = panel->model()->rowCount();
+    QTest::qWait(1500);
+    EXPECT_EQ(panel->model()->rowCount(), rows);
+    EXPECT_EQ(panel->watcher(), nullptr);
+}
+
+TEST(PanelListing, ANameThatIsNotUtf8IsShownEscapedAndActsOnItsBytes)
+{
+    TempTree tree;
+    const QString name = NativePath::decode(QByteArray("caf\xE9.txt"));
+    tree.file(name, "x");
+    auto panel = makePanel(tree.root());
+    const int row = panel->model()->rowOfName(name);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(panel->model()->index(row, FileListModel::Name).data().toString(), "caf\\xE9.txt");
+    panel->setCursorRow(row);
+    EXPECT_EQ(panel->footer()->nameLabel->fullText(), "caf\\xE9.txt");
+    const FileItems chosen = panel->selectedItems();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(NativePath::encode(chosen[0].path), NativePath::encode(tree.root()) + "/caf\xE9.txt");
+}
+
+TEST(PanelListing, StateKeepsFolderSortAndView)
+{
+    TempTree tree;
+    const FileSort bySize{ FileSort::Key::Size, false };
+    auto panel = makePanel(tree.root(), bySize, PanelView::Brief);
+    const TileState state = panel->state();
+    EXPECT_EQ(state.kind, TileState::Kind::FilePanel);
+    EXPECT_EQ(state.path, tree.root());
+    EXPECT_EQ(state.sort, bySize);
+    EXPECT_EQ(state.view, PanelView::Brief);
+    panel->setView(PanelView::Detailed);
+    panel->apply(FileSort{});
+    EXPECT_EQ(panel->state().view, PanelView::Detailed);
+    EXPECT_EQ(panel->state().sort, FileSort{});
+}
+
+TEST(PanelListing, KeysEnterAFolderAndGoBackToItsParent)
+{
+    TempTree tree;
+    tree.folder("inner");
+    tree.file("inner/x");
+    auto panel = makePanel(tree.root());
+    selectName(*panel, "inner");
+    key(*panel, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->directory() == tree.path("inner"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isLoading(); }, 5000));
+    EXPECT_EQ(shownNames(*panel), QStringList({ "..", "x" }));
+    key(*panel, Qt::Key_Backspace);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->directory() == tree.root() && !panel->isLoading(); }, 5000));
+    EXPECT_EQ(cursorName(*panel), "inner");
+}
+
+TEST(PanelListing, FooterCountsTheFilteredItemsAndThePathLineAbbreviatesHome)
+{
+    TempTree tree;
+    for (int i = 0; i < 12; ++i)
+        tree.file(QStringLiteral("item%1").arg(i));
+    tree.file("readme");
+    auto panel = makePanel(tree.root());
+    panel->setFilter("read");
+    EXPECT_EQ(panel->footer()->countLabel->text(), "(1 of 13)");
+    EXPECT_EQ(panel->filterLabelText(), "Filter: read");
+    panel->setFilter({});
+    EXPECT_EQ(panel->footer()->countLabel->text(), "(13)");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->footer()->freeLabel->text().endsWith(" available"); }, 5000));
+
+    auto home = makePanel(QDir::homePath());
+    EXPECT_EQ(home->pathText(), "~");
+}
