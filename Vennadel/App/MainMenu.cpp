@@ -386,9 +386,8 @@ private:
             QPointer<WorkspaceWindowController> window = m_window;
             const UserCommand command = commands[i];
             QObject::connect(action, &QAction::triggered, action, [window, command] {
-                // The window runs user commands as the host of its tiles.
-                if (auto *host = dynamic_cast<TileHost *>(window.data()))
-                    host->run(command, window->targetPanel());
+                if (window)
+                    window->run(command, window->targetPanel());
             });
         }
         if (!commands.isEmpty())
@@ -414,7 +413,7 @@ private:
             } else if (const QVariant theme = action->property(themeProperty); theme.isValid()) {
                 action->setChecked(theme.toString() == currentTheme);
             } else if (action->property(userCommandProperty).isValid()) {
-                action->setEnabled(dynamic_cast<TileHost *>(&window) != nullptr);
+                action->setEnabled(true);
             } else if (const QVariant item = action->property(delegateItemProperty); item.isValid()) {
                 switch (DelegateItem(item.toInt())) {
                 case DelegateItem::Updates: // updates come with the system's packages

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -41,9 +42,8 @@ XSession::XSession()
             return;
         }
     }
-    for (const char *folder : { ".config", ".local/share", ".cache", ".local/state", "runtime" })
+    for (const char *folder : { ".config", ".local/share", ".cache", ".local/state" })
         QDir().mkpath(path(QString::fromLatin1(folder)));
-    QFile::setPermissions(path(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     // -displayfd 1: the server picks a free display and writes its number to its standard output.
     m_server.setProcessChannelMode(QProcess::SeparateChannels);
@@ -79,7 +79,7 @@ QProcessEnvironment XSession::environment() const
     env.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral(".local/share")));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), path(QStringLiteral(".cache")));
     env.insert(QStringLiteral("XDG_STATE_HOME"), path(QStringLiteral(".local/state")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("runtime")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     env.insert(QStringLiteral("DISPLAY"), m_display);
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -145,6 +145,16 @@ bool XSession::waitForFile(const QString &file, int timeoutMs) const
         QThread::msleep(50);
     }
     return false;
+}
+
+QRect XSession::geometry(const QString &window) const
+{
+    const QString shell = run(QStringLiteral("xdotool"), { QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window });
+    QHash<QString, int> values;
+    for (const QString &line : shell.split(u'\n'))
+        values.insert(line.section(u'=', 0, 0), line.section(u'=', 1).toInt());
+    return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
+                 values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
 }
 
 bool XSession::screenshot(const QString &png) const

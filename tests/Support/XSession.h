@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -47,11 +48,14 @@ public:
     bool key(const QString &window, const QString &keys) const;
     // Waits until a file exists and is not empty.
     bool waitForFile(const QString &path, int timeoutMs = 30000) const;
+    // A window's frame on the screen (xdotool getwindowgeometry); empty when it is unknown.
+    QRect geometry(const QString &window) const;
     // Writes a PNG of the whole screen.
     bool screenshot(const QString &png) const;
 
 private:
     QTemporaryDir m_home;
+    QTemporaryDir m_runtime; // XDG_RUNTIME_DIR, apart from the home the windows show
     QProcess m_server;
     QProcess m_bus;
     QString m_display;

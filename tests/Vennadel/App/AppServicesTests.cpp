@@ -292,9 +292,12 @@ TEST_F(DelegateTest, LaterKeepsRunningAndARestartIsDroppedWithACancelledQuit)
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
     EXPECT_EQ(sheet->parentWidget(), &settings);
     EXPECT_EQ(sheet->text(), u"Restart Vennadel in the new language?");
-    QAbstractButton *later = sheet->buttons().value(1);
+    QAbstractButton *later = nullptr;
+    for (QAbstractButton *candidate : sheet->buttons()) {
+        if (candidate->text() == u"Later")
+            later = candidate;
+    }
     ASSERT_TRUE(later);
-    EXPECT_EQ(later->text(), u"Later");
     later->click();
     EXPECT_FALSE(delegate.relaunchesOnQuit());
     EXPECT_EQ(delegate.windowControllers().size(), 1);
@@ -304,8 +307,8 @@ TEST_F(DelegateTest, CopyPasteAndSelectAllGoToAFocusedTextFieldFirst)
 {
     delegate.finishLaunching();
     QMainWindow *window = delegate.windowControllers().first()->window();
-    auto *field = new QLineEdit(QStringLiteral("some text"), window);
-    window->setCentralWidget(field);
+    auto *field = new QLineEdit(QStringLiteral("some text"), window); // a field of the window, as the address bar
+    field->show();
     window->activateWindow();
     field->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 2000));

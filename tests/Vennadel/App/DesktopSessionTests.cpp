@@ -277,23 +277,27 @@ TEST_F(DesktopSessionTest, AScreenshotShowsTheWindowWithItsMenuBar)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
         GTEST_SKIP() << "ImageMagick's import is not installed";
-    ASSERT_FALSE(startFirst().isEmpty());
+    const QString window = startFirst();
+    ASSERT_FALSE(window.isEmpty());
+    const QRect frame = session.geometry(window);
+    ASSERT_FALSE(frame.isEmpty());
+    const QPoint menuBar = frame.topLeft() + QPoint(20, 5);
     QTemporaryDir scratch;
     const QString folder = qEnvironmentVariableIsEmpty("VENNADEL_SCREENSHOTS") ? scratch.path()
                                                                                 : qEnvironmentVariable("VENNADEL_SCREENSHOTS");
     const QString png = folder + QStringLiteral("/window.png");
-    // The window's menu bar is painted in the top-left corner: it is not the server's black background (a window
-    // just mapped may not be painted yet).
+    // The window's menu bar is painted at its top-left corner: not the server's black background (a window just
+    // mapped may not be painted yet).
     QImage shot;
     for (int attempt = 0; attempt < 50; ++attempt) {
         ASSERT_TRUE(session.screenshot(png));
         shot = QImage(png);
-        if (shot.pixelColor(20, 5) != QColor(Qt::black))
+        if (shot.pixelColor(menuBar) != QColor(Qt::black))
             break;
         QThread::msleep(100);
     }
     ASSERT_EQ(shot.size(), QSize(1600, 1000));
-    EXPECT_NE(shot.pixelColor(20, 5), QColor(Qt::black));
+    EXPECT_NE(shot.pixelColor(menuBar), QColor(Qt::black));
 }
 
 } // namespace

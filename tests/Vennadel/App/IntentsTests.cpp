@@ -7,6 +7,7 @@
 #include "Workspace/WorkspaceWindowController.h"
 
 #include <QDBusMessage>
+#include <QDir>
 #include <gtest/gtest.h>
 
 using VennadelTest::TempTree;
@@ -89,6 +90,103 @@ TEST_F(IntentsTest, TheErrorTextsAreTheUsersOwn)
 {
     EXPECT_EQ(VennadelIntents::notAFileText(), u"Only files and folders on this computer can be used.");
     EXPECT_EQ(VennadelIntents::copyFailedText(QStringLiteral("disk full")), u"The copy didn't finish: disk full");
+}
+
+} // namespace
+
+#include "Operations/TransferJob.h"
+#include "Operations/TransferQueue.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <thread>
+
+namespace {
+
+TEST_F(IntentsTest, CopyFilesCopiesThroughTheWindowsQueueKeepingBothOnAClash)
+{
+    const QStringList files{ tree.file("in/a.txt", "new a"), tree.file("in/b.txt", "b"), tree.file("in/c.txt", "c") };
+    tree.file("out/a.txt", "old a");
+    QStringList uris;
+    for (const QString &file : files)
+        uris << QStringLiteral("file://") + file;
+    const QDBusMessage reply = call("CopyFiles", { uris, tree.path("out") });
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    EXPECT_EQ(tree.read("out/a.txt"), "old a");
+    EXPECT_EQ(tree.read("out/b.txt"), "b");
+    EXPECT_EQ(tree.read("out/c.txt"), "c");
+    const QStringList names = QDir(tree.path("out")).entryList(QDir::Files);
+    ASSERT_EQ(names.size(), 4) << names.join(u' ').toStdString();
+    for (const QString &name : names) {
+        if (name != u"a.txt" && name != u"b.txt" && name != u"c.txt") {
+            EXPECT_EQ(tree.read(QStringLiteral("out/") + name), "new a");
+        }
+    }
+}
+
+QAbstractButton *button(QMessageBox *box, const char *text)
+{
+    for (QAbstractButton *candidate : box->buttons()) {
+        if (candidate->text() == QString::fromUtf8(text))
+            return candidate;
+    }
+    return nullptr;
+}
+
+// A copy that waits for the answer to a conflict keeps its window's queue busy until it is cancelled.
+std::shared_ptr<TransferJob> busyCopy(TransferQueue &queue, TempTree &tree)
+{
+    auto job = std::make_shared<TransferJob>(TransferJob::Kind::Copy, QStringList{ tree.file("src/x", "1") },
+                                             tree.folder("dst"));
+    tree.file("dst/x", "2");
+    queue.add(
+        job,
+        [](const Conflict &, std::stop_token stop) {
+            while (!stop.stop_requested())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return ConflictResolution::stop();
+        },
+        [](const std::shared_ptr<TransferJob> &, const Result<void> &) {});
+    return job;
+}
+
+TEST_F(IntentsTest, QuittingWhileACopyRunsAsksAndContinueDropsARequestedRestart)
+{
+    TransferQueue *queue = delegate.windowController()->transfers();
+    ASSERT_TRUE(queue);
+    busyCopy(*queue, tree);
+    delegate.setRelaunchesOnQuit(true);
+    delegate.requestQuit();
+    QMessageBox *question = delegate.quitQuestion();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->text(), u"Copies or moves are still in progress.");
+    EXPECT_EQ(question->informativeText(),
+              u"Quitting cancels them. Items already copied stay, the item being copied is removed.");
+    QAbstractButton *keepOn = button(question, "Continue");
+    ASSERT_TRUE(keepOn);
+    keepOn->click();
+    EXPECT_FALSE(delegate.relaunchesOnQuit());
+    EXPECT_FALSE(queue->isEmpty()); // the copy goes on
+    queue->cancelAll([] {});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return queue->isEmpty(); }, 10000));
+    EXPECT_EQ(tree.read("dst/x"), "2");
+}
+
+TEST_F(IntentsTest, QuitCancelsTheCopiesAndEndsWhenTheQueueIsEmpty)
+{
+    TransferQueue *queue = delegate.windowController()->transfers();
+    ASSERT_TRUE(queue);
+    busyCopy(*queue, tree);
+    delegate.requestQuit();
+    ASSERT_TRUE(delegate.quitQuestion());
+    QAbstractButton *quit = button(delegate.quitQuestion(), "Quit");
+    ASSERT_TRUE(quit);
+    quit->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return queue->isEmpty(); }, 10000));
+    EXPECT_EQ(tree.read("dst/x"), "2");
+    EXPECT_EQ(QDir(tree.path("dst")).entryList(QDir::Files | QDir::Hidden), QStringList{ "x" }); // nothing partial
 }
 
 } // namespace
