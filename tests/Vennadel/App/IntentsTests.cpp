@@ -8,6 +8,7 @@
 
 #include <QDBusMessage>
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using VennadelTest::TempTree;
@@ -192,6 +193,45 @@ TEST_F(IntentsTest, QuitCancelsTheCopiesAndEndsWhenTheQueueIsEmpty)
     EXPECT_TRUE(QTest::qWaitFor([&] { return queue->isEmpty(); }, 10000));
     EXPECT_EQ(tree.read("dst/x"), "2");
     EXPECT_EQ(QDir(tree.path("dst")).entryList(QDir::Files | QDir::Hidden), QStringList { "x" }); // nothing partial
+}
+
+} // namespace
+
+#include "Support/DefaultFileViewer.h"
+
+#include <QDBusConnectionInterface>
+#include <QFile>
+
+namespace {
+
+TEST(DefaultFileManagerAtStart, TheChosenFileManagerTakesTheNameFromAnotherOne)
+{
+    PrivateBus bus;
+    if (!bus.isRunning())
+        GTEST_SKIP() << "dbus-daemon is not installed";
+    const QString name = QString::fromLatin1(SessionBus::fileManagerName);
+    QDBusConnection other = bus.connect();
+    ASSERT_EQ(other.interface()
+                  ->registerService(name, QDBusConnectionInterface::DontQueueService,
+                                    QDBusConnectionInterface::AllowReplacement)
+                  .value(),
+              QDBusConnectionInterface::ServiceRegistered);
+    QDir().mkpath(QFileInfo(DefaultFileViewer::serviceFilePath()).path());
+    {
+        QFile service(DefaultFileViewer::serviceFilePath());
+        ASSERT_TRUE(service.open(QIODevice::WriteOnly));
+        service.write(DefaultFileViewer::serviceFile(QStringLiteral("/usr/bin/vennadel")));
+    }
+
+    AppDelegate delegate;
+    QDBusConnection connection = bus.connect();
+    SessionBus session(delegate, connection);
+    delegate.setSessionBus(&session);
+    ASSERT_EQ(*session.start({}), SessionBus::Role::Primary);
+    EXPECT_EQ(other.interface()->serviceOwner(name).value(), other.baseService()); // queued behind it at first
+    delegate.finishLaunching();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session.ownsFileManagerName(); }, 10000));
+    QFile::remove(DefaultFileViewer::serviceFilePath());
 }
 
 } // namespace
