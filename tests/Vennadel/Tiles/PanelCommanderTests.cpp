@@ -375,11 +375,11 @@ TEST(PanelCommander, NewFolderTakesTheNextFreeNameAndOpensTheNameEditor)
     ASSERT_TRUE(QTest::qWaitFor([&] { return PanelCommander::of(panels.left)->isRenaming(); }, 10000));
     EXPECT_EQ(cursorName(*panels.left), "untitled folder 2");
     typeName(PanelCommander::of(panels.left)->renameEditor(), "named");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panels.tree.exists("left/named"); }, 10000));
-    EXPECT_EQ(listing(panels.tree.path("left")), QStringList({ "a", "b", "c", "d", "named", "untitled folder" }));
     // Two creations and one rename, each its own undo step.
-    ASSERT_EQ(panels.host.undos.size(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panels.host.undos.size() == 3; }, 10000));
+    EXPECT_EQ(listing(panels.tree.path("left")), QStringList({ "a", "b", "c", "d", "named", "untitled folder" }));
     EXPECT_EQ(panels.host.undos.at(0).kind(), UndoableOperation::Kind::Create);
+    EXPECT_EQ(panels.host.undos.at(2).kind(), UndoableOperation::Kind::Rename);
 }
 
 TEST(PanelCommander, NewFolderWithItemsMovesTheMarkedItemsInAsOneUndoStep)
