@@ -532,3 +532,41 @@ TEST(InlineRename, SelectedLengthCountsUtf16Units)
     EXPECT_EQ(InlineRename::selectedLength(".profile", false), 8);
     EXPECT_EQ(InlineRename::selectedLength("README", false), 6);
 }
+
+TEST(PanelCommander, ADesktopEntryRunsItsCommandOnlyAfterAsking)
+{
+    TwoPanels panels;
+    const QString marker = panels.tree.path("launched");
+    panels.tree.file("left/tool.desktop",
+                     "[Desktop Entry]\nType=Application\nName=Tool\nExec=/usr/bin/touch \"" + NativePath::encode(marker)
+                         + "\"\n");
+    panels.left->load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panels.left->model()->rowOfName("tool.desktop") >= 0; }, 10000));
+    selectName(*panels.left, "tool.desktop");
+    panels.left->perform(Command::OpenInApp);
+    QMessageBox *question = panels.host.box("runQuestion");
+    ASSERT_TRUE(question);
+    EXPECT_FALSE(panels.tree.exists("launched"));
+    Host::answer(question, "Run");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panels.tree.exists("launched"); }, 20000));
+}
+
+TEST(PanelCommander, EditOpensTheFilesInTheTextEditorOrSaysItIsMissing)
+{
+    RecordingApplication recorder;
+    TwoPanels panels;
+    // Blanks only: the desktop's application for plain text.
+    panels.host.m_config.textEditor = " \t ";
+    selectName(*panels.left, "c");
+    panels.left->perform(Command::Edit);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.arguments().size() == 2; }, 20000));
+    EXPECT_EQ(recorder.arguments().at(1), NativePath::encode(panels.tree.path("left/c")));
+
+    panels.host.m_config.textEditor = "no-such-editor-anywhere";
+    panels.left->perform(Command::Edit);
+    QMessageBox *alert = panels.host.box("panelMessage");
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->text(), "The text editor wasn't found.");
+    EXPECT_EQ(alert->informativeText(), "“no-such-editor-anywhere” in the settings isn't an application on this computer.");
+    Host::answer(alert, "OK");
+}
