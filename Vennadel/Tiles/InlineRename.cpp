@@ -5,16 +5,18 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-InlineRename::InlineRename(QWidget *viewport, const QRect &cell, const QString &name, bool isFolder)
+InlineRename::InlineRename(QWidget *viewport, const QRect &text, const QString &name, bool isFolder)
     : QLineEdit(viewport)
 {
     setObjectName(QStringLiteral("inlineRename"));
     setAccessibleName(tr("Name"));
+    setFont(viewport->font());
     const QString shown = NativePath::displayText(name);
     setText(shown);
-    QRect frame = cell;
-    frame.setHeight(std::max(cell.height(), sizeHint().height()));
-    frame.moveCenter(QPoint(frame.center().x(), cell.center().y()));
+    // The field's frame and margin stand before its text, so that the typed name starts where the shown one did.
+    QRect frame = text.adjusted(-4, 0, 0, 0);
+    frame.setHeight(std::max(text.height(), sizeHint().height()));
+    frame.moveCenter(QPoint(frame.center().x(), text.center().y()));
     setGeometry(frame);
     setFrame(true);
     setSelection(0, int(selectedLength(shown, isFolder)));

@@ -4,8 +4,9 @@
 
 #include <functional>
 
-// The editor of an item's name in place: a line edit laid over the name cell of a row (the table's name column or
-// the grid's cell), holding the name in its shown form with the base name selected (the whole name of a folder).
+// The editor of an item's name in place: a line edit laid over the name of a row (`text`: where the table's name
+// column or the grid's cell draws the name, in the viewport's coordinates, its text starting where the name does),
+// holding the name in its shown form with the base name selected (the whole name of a folder).
 // Return, Tab or a click elsewhere ends it with the typed text; Escape ends it without. It reports once and then
 // deletes itself.
 class InlineRename : public QLineEdit
@@ -13,7 +14,7 @@ class InlineRename : public QLineEdit
     Q_OBJECT
 
 public:
-    InlineRename(QWidget *viewport, const QRect &cell, const QString &name, bool isFolder);
+    InlineRename(QWidget *viewport, const QRect &text, const QString &name, bool isFolder);
 
     // The typed name (in the path form: shown escapes of bytes become the bytes), or none when cancelled.
     std::function<void(const std::optional<QString> &name)> onFinish;

@@ -1,6 +1,7 @@
 #include "PanelCommander.h"
 
 #include "BackgroundReply.h"
+#include "Base/FileUrl.h"
 #include "Base/NativePath.h"
 #include "Config/KeyStroke.h"
 #include "Config/TileAction.h"
@@ -17,6 +18,8 @@
 #include "Support/AppLocator.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QStorageInfo>
 #include <QTimer>
 
@@ -130,6 +133,15 @@ bool PanelCommander::perform(Command command)
     case Command::MoveToOtherPanel:
         transferSelection(true);
         return true;
+    case Command::Copy:
+        copySelectionToClipboard();
+        return true;
+    case Command::Paste:
+        pasteFromClipboard(false);
+        return true;
+    case Command::MoveHere:
+        pasteFromClipboard(true);
+        return true;
     case Command::MoveToTrash:
         trashSelection();
         return true;
@@ -241,6 +253,56 @@ void PanelCommander::transfer(const QStringList &paths, const QString &destinati
                                if (completion)
                                    completion();
                            });
+}
+
+void PanelCommander::copySelectionToClipboard()
+{
+    const FileItems items = m_panel->selectedItems();
+    if (items.isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    QList<QUrl> urls;
+    QByteArray desktopList = "copy";
+    QStringList shown;
+    for (const FileItem &item : items) {
+        const QUrl url = FileUrl::fromPath(item.path);
+        urls.append(url);
+        desktopList += '\n' + url.toEncoded();
+        shown.append(NativePath::displayText(item.path));
+    }
+    auto *data = new QMimeData;
+    data->setUrls(urls);
+    // The form the desktop's file managers read for copied files.
+    data->setData(QStringLiteral("x-special/gnome-copied-files"), desktopList);
+    data->setText(shown.join(u'\n'));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void PanelCommander::pasteFromClipboard(bool move)
+{
+    QStringList paths;
+    if (const QMimeData *data = QGuiApplication::clipboard()->mimeData(); data && data->hasUrls()) {
+        for (const QUrl &url : data->urls()) {
+            if (const std::optional<QString> path = FileUrl::toPath(url))
+                paths.append(*path);
+        }
+    }
+    if (paths.isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    transfer(paths, m_panel->directory(), move, {});
+}
+
+void PanelCommander::duplicateSelection()
+{
+    const FileItems items = m_panel->selectedItems();
+    if (items.isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    transfer(pathsOf(items), m_panel->directory(), false, {});
 }
 
 // Trash and deletion -------------------------------------------------------------------------------------------
@@ -391,16 +453,21 @@ void PanelCommander::beginRenaming(const QString &name, const std::optional<File
     QWidget *viewport = nullptr;
     QRect cell;
     FileGridView *grid = m_panel->gridView();
+    // Where the views draw the name: after the icon in the table and the brief list, under it in the icons.
     if (grid->isVisible()) {
         grid->scrollToRow(row);
         viewport = grid->viewport();
-        cell = grid->viewportRectOfRow(row);
+        const QRect area = grid->viewportRectOfRow(row);
+        if (grid->mode() == GridGeometry::Mode::Brief)
+            cell = QRect(area.left() + 27, area.top(), area.width() - 27, area.height());
+        else
+            cell = QRect(area.left() + 6, area.top() + 97, area.width() - 12, viewport->fontMetrics().height());
     } else {
         FileTableView *table = m_panel->tableView();
         const QModelIndex at = model->index(row, FileListModel::Name);
         table->scrollTo(at, QAbstractItemView::EnsureVisible);
         viewport = table->viewport();
-        cell = table->visualRect(at);
+        cell = table->visualRect(at).adjusted(22, 0, 0, 0);
     }
     auto *editor = new InlineRename(viewport, cell, listed.name, listed.isDirectory);
     m_renaming = Renaming{ listed, editor };

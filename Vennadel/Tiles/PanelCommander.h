@@ -20,7 +20,7 @@ class FilePanelTile;
 class InlineRename;
 
 // The file work of a panel: opening items (the default application, programs only after asking, the viewer, the
-// text editor), copy and move to the other panel through the window's transfer queue, the trash and permanent
+// text editor), copy and move to the other panel and through the clipboard by the window's transfer queue, the trash and permanent
 // deletion, new folders and files, and renaming in place. Every change is registered with the window for undo
 // (permanent deletion excepted). The file system is touched only off the main thread; the answers come back to
 // the panel while it exists. One commander belongs to each panel (`of`).
@@ -41,6 +41,11 @@ public:
     void transferSelection(bool move);
     // Queues a copy or move of `paths` into `destination`; `completion` runs after the panel's own steps.
     void transfer(const QStringList &paths, const QString &destination, bool move, std::function<void()> completion);
+    // The chosen items on the clipboard as files; the clipboard's files copied (or moved) into the panel's folder;
+    // the chosen items copied into their own folder under the next free numbered names.
+    void copySelectionToClipboard();
+    void pasteFromClipboard(bool move);
+    void duplicateSelection();
     void trashSelection();
     void deleteSelectionPermanently();
     void renameSelection();

@@ -570,3 +570,24 @@ TEST(PanelCommander, EditOpensTheFilesInTheTextEditorOrSaysItIsMissing)
     EXPECT_EQ(alert->informativeText(), "“no-such-editor-anywhere” in the settings isn't an application on this computer.");
     Host::answer(alert, "OK");
 }
+
+TEST(PanelCommander, ClipboardCopyAndPasteAndDuplicateTakeNumberedNamesAndOverwriteNothing)
+{
+    TwoPanels panels;
+    const QString odd = NativePath::decode("caf\xE9");
+    panels.tree.file("left/" + odd, "bytes");
+    panels.left->load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panels.left->model()->rowOfName(odd) >= 0; }, 10000));
+    panels.mark({ "a", odd });
+    panels.left->perform(Command::Copy);
+    EXPECT_FALSE(panels.left->marked().isEmpty());
+    panels.right->perform(Command::Paste);
+    ASSERT_TRUE(panels.settled());
+    ASSERT_TRUE(waitForNames(*panels.right, { "..", "a", odd }));
+    EXPECT_EQ(panels.tree.read("right/" + odd), "bytes");
+
+    PanelCommander::of(panels.left)->duplicateSelection();
+    ASSERT_TRUE(panels.settled());
+    ASSERT_TRUE(waitForNames(*panels.left, { "..", "a", "a 2", "b", "c", odd, odd + " 2", "d" }));
+    EXPECT_EQ(panels.host.undos.size(), 2);
+}
