@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <functional>
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
@@ -132,7 +133,7 @@ QList<AppEntry> installedEntries()
 }
 
 std::optional<AppEntry> defaultForExactType(const QString &type, const QList<MimeList> &lists,
-                                            const QList<AppEntry> &installed)
+                                            const std::function<const QList<AppEntry> &()> &installed)
 {
     QSet<QString> removed;
     for (const MimeList &list : lists) {
@@ -152,7 +153,7 @@ std::optional<AppEntry> defaultForExactType(const QString &type, const QList<Mim
         for (const QString &id : list.removed.value(type))
             removed.insert(id);
     }
-    for (const AppEntry &entry : installed) {
+    for (const AppEntry &entry : installed()) {
         if (!entry.exec.isEmpty() && entry.mimeTypes.contains(type) && !removed.contains(entry.desktopId))
             return entry;
     }
@@ -241,7 +242,13 @@ std::optional<AppEntry> defaultApplication(const QString &mimeType)
         types << type.aliases();
         types << type.allAncestors();
     }
-    const QList<AppEntry> installed = installedEntries();
+    // Reading every installed entry is the slow part: only when no list names an application.
+    std::optional<QList<AppEntry>> entries;
+    const auto installed = [&entries]() -> const QList<AppEntry> & {
+        if (!entries)
+            entries = installedEntries();
+        return *entries;
+    };
     for (const QString &candidate : std::as_const(types)) {
         if (auto entry = defaultForExactType(candidate, lists, installed))
             return entry;

@@ -106,8 +106,37 @@ void PanelCommander::setTrashCallForTesting(TrashCall call)
 
 TransferJob::ConflictQuestion PanelCommander::conflictHandler(QWidget *window)
 {
-    Q_UNUSED(window)
-    return [](const Conflict &, std::stop_token) { return ConflictResolution::stop(); };
+    // The remembered answer of this one job; read and written on the main thread only.
+    auto remembered = std::make_shared<std::optional<ConflictResolution>>();
+    QPointer<QWidget> target(window);
+    return TransferJob::askingThrough([remembered, target](const Conflict &conflict,
+                                                          std::function<void(const ConflictResolution &)> reply) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [remembered, target, conflict, reply = std::move(reply)] {
+                if (*remembered) {
+                    reply(**remembered);
+                    return;
+                }
+                if (!target) {
+                    reply(ConflictResolution::stop());
+                    return;
+                }
+                askAboutConflict(conflict, target, [remembered, reply](const ConflictResolution &answer, bool all) {
+                    if (all && answer.kind != ConflictResolution::Kind::Stop
+                        && answer.kind != ConflictResolution::Kind::Rename)
+                        *remembered = answer;
+                    reply(answer);
+                });
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PanelCommander::askAboutConflict(const Conflict &, QWidget *,
+                                      std::function<void(const ConflictResolution &, bool applyToAll)> reply)
+{
+    reply(ConflictResolution::stop(), false);
 }
 
 bool PanelCommander::perform(Command command)
@@ -639,6 +668,7 @@ void PanelCommander::openFiles(const FileItems &files)
         [paths] {
             Outcome outcome;
             QList<std::pair<AppEntry, QStringList>> launches;
+            QHash<QString, std::optional<AppEntry>> applications; // by type
             for (const QString &path : paths) {
                 const ItemOpener::Classification kind = ItemOpener::classify(path);
                 switch (kind.kind) {
@@ -652,7 +682,9 @@ void PanelCommander::openFiles(const FileItems &files)
                 case ItemOpener::Kind::Document:
                     break;
                 }
-                const std::optional<AppEntry> application = ItemOpener::defaultApplication(kind.mimeType);
+                if (!applications.contains(kind.mimeType))
+                    applications.insert(kind.mimeType, ItemOpener::defaultApplication(kind.mimeType));
+                const std::optional<AppEntry> application = applications.value(kind.mimeType);
                 if (!application) {
                     outcome.unopened.append(path);
                     continue;

@@ -61,9 +61,15 @@ public:
     bool isRenaming() const { return m_renaming.has_value(); }
     InlineRename *renameEditor() const;
 
-    // The answer to the name conflicts of the panel's jobs. Until the conflict dialog asks on `window`, every
-    // conflict stops its job: nothing is overwritten, and what was placed before stays undoable.
+    // The answer to the name conflicts of one job of the panel, given on the main thread: the job's remembered
+    // "apply to all" answer, else `stop` once the window is gone, else the question on the window. Until the
+    // conflict dialog asks there, every conflict stops its job: nothing is overwritten, and what was placed before
+    // stays undoable.
     static TransferJob::ConflictQuestion conflictHandler(QWidget *window);
+    // The question about one conflict on a window, answered through `reply` with the resolution and whether it is
+    // to apply to the rest of the job.
+    static void askAboutConflict(const Conflict &conflict, QWidget *window,
+                                 std::function<void(const ConflictResolution &, bool applyToAll)> reply);
 
     // The trash call (FileOperations::trashIfPossible unless a test replaces it; an empty function restores it).
     using TrashCall = std::function<Result<FileOperations::TrashResult>(const QStringList &)>;
