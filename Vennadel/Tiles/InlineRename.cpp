@@ -13,15 +13,20 @@ InlineRename::InlineRename(QWidget *viewport, const QRect &text, const QString &
     setFont(viewport->font());
     const QString shown = NativePath::displayText(name);
     setText(shown);
+    setFrame(true);
+    place(text);
+    setSelection(0, int(selectedLength(shown, isFolder)));
+    show();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void InlineRename::place(const QRect &text)
+{
     // The field's frame and margin stand before its text, so that the typed name starts where the shown one did.
     QRect frame = text.adjusted(-4, 0, 0, 0);
     frame.setHeight(std::max(text.height(), sizeHint().height()));
     frame.moveCenter(QPoint(frame.center().x(), text.center().y()));
     setGeometry(frame);
-    setFrame(true);
-    setSelection(0, int(selectedLength(shown, isFolder)));
-    show();
-    setFocus(Qt::OtherFocusReason);
 }
 
 qsizetype InlineRename::selectedLength(const QString &shownName, bool isFolder)

@@ -23,6 +23,9 @@ public:
     // name before its last "." (the whole name when that "." is its first character).
     static qsizetype selectedLength(const QString &shownName, bool isFolder);
 
+    // Lays the field over the name again (after the view scrolled).
+    void place(const QRect &text);
+
     // Ends the editing as if Return (true) or Escape (false) had been pressed.
     void finish(bool keeping);
 

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QStorageInfo>
 #include <QTimer>
 
@@ -479,32 +480,45 @@ void PanelCommander::beginRenaming(const QString &name, const std::optional<File
     m_panel->setCursorRow(row);
     const FileItem listed = model->shownItem(index);
 
-    QWidget *viewport = nullptr;
-    QRect cell;
     FileGridView *grid = m_panel->gridView();
-    // Where the views draw the name: after the icon in the table and the brief list, under it in the icons.
-    if (grid->isVisible()) {
+    FileTableView *table = m_panel->tableView();
+    const bool inGrid = grid->isVisible();
+    if (inGrid)
         grid->scrollToRow(row);
-        viewport = grid->viewport();
-        const QRect area = grid->viewportRectOfRow(row);
-        if (grid->mode() == GridGeometry::Mode::Brief)
-            cell = QRect(area.left() + 27, area.top(), area.width() - 27, area.height());
-        else
-            cell = QRect(area.left() + 6, area.top() + 97, area.width() - 12, viewport->fontMetrics().height());
-    } else {
-        FileTableView *table = m_panel->tableView();
-        const QModelIndex at = model->index(row, FileListModel::Name);
-        table->scrollTo(at, QAbstractItemView::EnsureVisible);
-        viewport = table->viewport();
-        cell = table->visualRect(at).adjusted(22, 0, 0, 0);
-    }
-    auto *editor = new InlineRename(viewport, cell, listed.name, listed.isDirectory);
-    m_renaming = Renaming{ listed, editor };
+    else
+        table->scrollTo(model->index(row, FileListModel::Name), QAbstractItemView::EnsureVisible);
+    QWidget *viewport = inGrid ? grid->viewport() : table->viewport();
+    auto *editor = new InlineRename(viewport, nameArea(row), listed.name, listed.isDirectory);
+    // The field follows its row when the view scrolls.
+    QPointer<InlineRename> field(editor);
     QPointer<PanelCommander> self(this);
+    auto follow = [self, field, path = listed.path] {
+        const int now = self ? self->m_panel->model()->rowOfPath(path) : -1;
+        if (field && now >= 0)
+            field->place(self->nameArea(now));
+    };
+    QAbstractScrollArea *scrolled = inGrid ? static_cast<QAbstractScrollArea *>(grid) : table;
+    connect(scrolled->verticalScrollBar(), &QScrollBar::valueChanged, editor, follow);
+    connect(scrolled->horizontalScrollBar(), &QScrollBar::valueChanged, editor, follow);
+    m_renaming = Renaming{ listed, editor };
     editor->onFinish = [self](const std::optional<QString> &typed) {
         if (self)
             self->finishRenaming(typed);
     };
+}
+
+QRect PanelCommander::nameArea(int row) const
+{
+    // Where the views draw the name: after the icon in the table and the brief list, under it in the icons.
+    FileGridView *grid = m_panel->gridView();
+    if (grid->isVisible()) {
+        const QRect area = grid->viewportRectOfRow(row);
+        if (grid->mode() == GridGeometry::Mode::Brief)
+            return QRect(area.left() + 27, area.top(), area.width() - 27, area.height());
+        return QRect(area.left() + 6, area.top() + 97, area.width() - 12, grid->viewport()->fontMetrics().height());
+    }
+    FileTableView *table = m_panel->tableView();
+    return table->visualRect(m_panel->model()->index(row, FileListModel::Name)).adjusted(22, 0, 0, 0);
 }
 
 void PanelCommander::finishRenaming(const std::optional<QString> &typed)

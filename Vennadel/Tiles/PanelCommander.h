@@ -92,6 +92,8 @@ private:
                          const QString &volume);
     void deletePaths(const QStringList &paths, const std::optional<QString> &selecting);
     void finishRenaming(const std::optional<QString> &name);
+    // Where a row's name is drawn, in its view's viewport.
+    QRect nameArea(int row) const;
     using Creation = std::function<Result<QString>(const QString &folder)>;
     using UndoBuilder = std::function<UndoableOperation(const QString &created)>;
     void create(Creation creation, UndoBuilder undo);

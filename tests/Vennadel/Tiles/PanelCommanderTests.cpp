@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QStandardPaths>
 
 #include <sys/stat.h>
@@ -590,4 +591,23 @@ TEST(PanelCommander, ClipboardCopyAndPasteAndDuplicateTakeNumberedNamesAndOverwr
     ASSERT_TRUE(panels.settled());
     ASSERT_TRUE(waitForNames(*panels.left, { "..", "a", "a 2", "b", "c", odd, odd + " 2", "d" }));
     EXPECT_EQ(panels.host.undos.size(), 2);
+}
+
+TEST(PanelCommander, TheNameEditorFollowsItsRowWhenTheTableScrolls)
+{
+    TwoPanels panels;
+    makeEmptyFiles(panels.tree.path("left"), "many", 300);
+    panels.left->load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panels.left->model()->rowCount() == 305; }, 30000));
+    InlineRename *editor = startRenaming(*panels.left, "b");
+    ASSERT_TRUE(editor);
+    const int before = editor->y();
+    QScrollBar *bar = panels.left->tableView()->verticalScrollBar();
+    bar->setValue(bar->value() + 40);
+    EXPECT_LT(editor->y(), before);
+    const QRect row = panels.left->tableView()->visualRect(
+        panels.left->model()->index(panels.left->model()->rowOfName("b"), FileListModel::Name));
+    EXPECT_TRUE(row.contains(QPoint(row.center().x(), editor->geometry().center().y())));
+    EXPECT_TRUE(PanelCommander::of(panels.left)->isRenaming());
+    QTest::keyClick(editor, Qt::Key_Escape);
 }
