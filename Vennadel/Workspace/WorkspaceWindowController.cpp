@@ -1,13 +1,49 @@
 #include "WorkspaceWindowController.h"
 
+#include "DividerHandle.h"
+#include "PlaceholderTile.h"
+#include "TileContainer.h"
+#include "TilingView.h"
+#include "UndoStack.h"
+#include "AddressBar.h"
+#include "UserCommandRunner.h"
+#include "WorkspaceTabBar.h"
+#include "WorkspaceToolbar.h"
+
 #include "Base/NativePath.h"
+#include "Operations/TransferQueue.h"
+#include "Support/FileProbe.h"
+#include "Support/KeyEventBridge.h"
+#include "Support/Toast.h"
+#include "Tiles/FilePanelTile.h"
 
-#include <QCloseEvent>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
-
-#include <sys/stat.h>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QTextEdit>
+#include <QVBoxLayout>
 
 namespace {
+
+QString homeFolder()
+{
+    const QByteArray home = qgetenv("HOME");
+    return home.isEmpty() ? QDir::homePath() : NativePath::decode(home);
+}
 
 QString parentFolder(const QString &path)
 {
@@ -15,52 +51,1451 @@ QString parentFolder(const QString &path)
     return slash <= 0 ? QStringLiteral("/") : path.left(slash);
 }
 
+QString lastComponent(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? path : path.mid(slash + 1);
+}
+
+// A folder path without repeated or trailing slashes and without "." and ".." steps (on the text alone).
+QString standardized(const QString &path)
+{
+    return path.isEmpty() ? path : QDir::cleanPath(path);
+}
+
+// The name a person sees for a folder: its last component, "/" for the root.
+QString displayName(const QString &folder)
+{
+    const QString clean = standardized(folder);
+    if (clean.isEmpty() || clean == u"/")
+        return QStringLiteral("/");
+    return NativePath::displayText(lastComponent(clean));
+}
+
+std::optional<Direction> directionOf(TileAction action, TileAction first)
+{
+    const int offset = int(action) - int(first);
+    if (offset < 0 || offset > 3)
+        return std::nullopt;
+    return Direction(offset);
+}
+
+bool layoutMatchesTiles(const TileLayout &layout, const QMap<TileID, TileState> &tiles)
+{
+    if (!layout.root)
+        return false;
+    const QList<TileID> ids = layout.tiles();
+    const QSet<TileID> inLayout(ids.cbegin(), ids.cend());
+    if (inLayout.size() != ids.size() || inLayout.size() != tiles.size())
+        return false;
+    for (auto it = tiles.cbegin(); it != tiles.cend(); ++it)
+        if (!inLayout.contains(it.key()))
+            return false;
+    return true;
+}
+
+bool isValidWorkspace(int number)
+{
+    return number >= 1 && number <= 9;
+}
+
 } // namespace
 
 WorkspaceWindowController::WorkspaceWindowController(const VennadelConfig &config, const Session &session,
-                                                     QObject *parent)
+                                                     QObject *parent, const QString &directory)
     : QObject(parent)
     , m_config(config)
-    , m_session(session)
     , m_window(std::make_unique<QMainWindow>())
+    , m_transfers(std::make_unique<TransferQueue>())
+    , m_undo(new UndoStack(this))
+    , m_runner(new UserCommandRunner(this))
 {
     m_window->setWindowTitle(QStringLiteral("Vennadel"));
     m_window->setObjectName(QStringLiteral("ZalboMainWindow"));
-    m_window->resize(1200, 800);
+    m_window->setMinimumSize(480, 320);
+    m_window->resize(1280, 800);
+    if (const QScreen *screen = m_window->screen()) {
+        QRect frame(QPoint(), QSize(1280, 800));
+        frame.moveCenter(screen->availableGeometry().center());
+        m_window->move(frame.topLeft());
+    }
+    m_sessionNotice.setSingleShot(true);
+    m_sessionNotice.setInterval(1000);
+    connect(&m_sessionNotice, &QTimer::timeout, this, &WorkspaceWindowController::sessionChanged);
+
+    buildContent();
+    applyConfig(config);
+
+    if (!restore(session))
+        openTile(TileState::filePanel(existingDirectory(directory.isEmpty() ? homeFolder() : directory)),
+                 TileID::make(), true);
+    updateTitle();
+    qApp->installEventFilter(this);
     m_window->installEventFilter(this);
 }
 
-WorkspaceWindowController::~WorkspaceWindowController() = default;
+WorkspaceWindowController::~WorkspaceWindowController()
+{
+    qApp->removeEventFilter(this);
+    closeEverything();
+    // The tiles go first, while the window they might still ask is whole.
+    QList<Tile *> built = m_tiles.values();
+    for (const LiveWorkspace &workspace : std::as_const(m_stashedWorkspaces))
+        built.append(workspace.tiles.values());
+    m_tiles.clear();
+    m_stashedWorkspaces.clear();
+    m_focusHistory.clear();
+    m_layout = TileLayout();
+    qDeleteAll(built);
+    m_window.reset();
+}
+
+void WorkspaceWindowController::buildContent()
+{
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("workspaceContent"));
+    auto *stack = new QVBoxLayout(content);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    m_tabBar = new WorkspaceTabBar(content);
+    stack->addWidget(m_tabBar);
+    m_tilingView = new TilingView(content);
+    stack->addWidget(m_tilingView, 1);
+    m_window->setCentralWidget(content);
+
+    m_toolbar = new WorkspaceToolbar(m_config, m_window.get());
+    m_toolbar->setObjectName(QStringLiteral("ZalboToolbar"));
+    m_window->addToolBar(Qt::TopToolBarArea, m_toolbar);
+
+    m_emptyHint = new QLabel(m_tilingView);
+    m_emptyHint->setObjectName(QStringLiteral("emptyHint"));
+    m_emptyHint->setAlignment(Qt::AlignCenter);
+    m_emptyHint->setWordWrap(true);
+    m_emptyHint->setForegroundRole(QPalette::PlaceholderText);
+    m_emptyHint->hide();
+
+    m_stash = new QWidget(m_window.get());
+    m_stash->setObjectName(QStringLiteral("hiddenWorkspaces"));
+    m_stash->hide();
+
+    QPointer<WorkspaceWindowController> self(this);
+    m_tilingView->onBoundsChanged = [self] {
+        if (!self)
+            return;
+        self->m_tilingView->apply(self->m_layout, false);
+        self->updateHint();
+    };
+    m_tilingView->onResize = [self](const QList<bool> &path, double ratio) {
+        if (!self)
+            return;
+        self->m_layout.setRatio(ratio, path);
+        self->m_tilingView->apply(self->m_layout, false);
+        self->updateHint();
+    };
+    m_tilingView->onResizeEnded = [self] {
+        if (self)
+            self->layoutDidChange();
+    };
+    m_tilingView->onClose = [self](const TileID &id) {
+        if (self)
+            self->closeTile(id);
+    };
+    m_tabBar->onSelect = [self](int number) {
+        if (self)
+            self->switchToWorkspace(number);
+    };
+    m_tabBar->onNew = [self] {
+        if (!self)
+            return;
+        if (const std::optional<int> number = self->firstEmptyWorkspace())
+            self->switchToWorkspace(*number);
+        else
+            QApplication::beep();
+    };
+    m_tabBar->onRename = [self](int number) {
+        if (!self)
+            return;
+        self->switchToWorkspace(number);
+        self->renameWorkspace();
+    };
+    m_tabBar->onMoveToWindow = [self](int number) {
+        if (!self)
+            return;
+        self->switchToWorkspace(number);
+        self->detachWorkspace();
+    };
+    m_tabBar->onClose = [self](int number) {
+        if (self)
+            self->closeWorkspace(number);
+    };
+
+    m_toolbar->onAction = [self](TileAction action) {
+        if (self)
+            self->perform(action);
+    };
+    m_toolbar->onCommand = [self](Command command) {
+        if (!self)
+            return;
+        if (FilePanelTile *panel = self->targetPanel(); panel && panel->perform(command))
+            return;
+        QApplication::beep();
+    };
+    m_toolbar->onGoTo = [self](QWidget *anchor) {
+        if (self)
+            self->showGoTo(anchor);
+    };
+    m_toolbar->onFolderHistory = [self](QWidget *anchor) {
+        if (self)
+            self->showGoTo(anchor);
+    };
+    m_toolbar->onTool = [](const ToolbarTool &) { QApplication::beep(); };
+    m_toolbar->isEnabled = [self](const QString &identifier) {
+        return self && self->toolbarItemEnabled(identifier);
+    };
+    AddressBar *address = m_toolbar->address();
+    address->setHome(homeFolder());
+    address->onOpen = [self](const QString &path) {
+        if (!self)
+            return false;
+        FilePanelTile *panel = self->targetPanel();
+        if (!panel || !panel->open(path))
+            return false;
+        self->setFocus(panel->id(), true);
+        return true;
+    };
+    address->onFocusActiveTile = [self] {
+        if (self)
+            self->focusActiveTile();
+    };
+    connect(this, &WorkspaceWindowController::addressChanged, address, &AddressBar::showAddress);
+
+    m_runner->onMessage = [self](const QString &message, const QString &detail) {
+        if (self)
+            self->toast(message, detail);
+    };
+
+    m_tilingView->onToggleMaximize = [self](const TileID &id) {
+        if (!self || !self->m_tiles.contains(id))
+            return;
+        if (self->m_layout.focused != id)
+            self->setFocus(id, true);
+        self->perform(TileAction::ToggleFullscreen);
+    };
+
+    // Lay the content out now, so that the first tiles are split by the window's real shape.
+    m_window->layout()->activate();
+    stack->activate();
+}
+
+// Sessions
+
+Session WorkspaceWindowController::session() const
+{
+    QMap<int, WorkspaceState> others = m_pendingWorkspaces;
+    for (auto it = m_stashedWorkspaces.cbegin(); it != m_stashedWorkspaces.cend(); ++it) {
+        WorkspaceState state;
+        state.layout = it->layout;
+        for (auto tile = it->tiles.cbegin(); tile != it->tiles.cend(); ++tile)
+            state.tiles.insert(tile.key(), tile.value()->state());
+        others.insert(it.key(), state);
+    }
+    for (auto it = others.begin(); it != others.end(); ++it)
+        it->name = workspaceName(it.key());
+
+    Session session;
+    session.layout = m_layout;
+    for (auto it = m_tiles.cbegin(); it != m_tiles.cend(); ++it)
+        session.tiles.insert(it.key(), it.value()->state());
+    session.workspace = m_currentWorkspace;
+    session.workspaceName = workspaceName(m_currentWorkspace);
+    session.otherWorkspaces = others;
+    return session;
+}
+
+bool WorkspaceWindowController::restore(const Session &session)
+{
+    const bool rebuildable = layoutMatchesTiles(session.layout, session.tiles);
+    if (rebuildable) {
+        for (const TileID &id : session.layout.tiles()) {
+            Tile *tile = makeTile(session.tiles.value(id), id);
+            m_tiles.insert(id, tile);
+            m_tilingView->add(tile);
+        }
+        m_layout = session.layout;
+    }
+    // Numbers outside 1 … 9 and a saved state under the shown number would break the three forms apart.
+    m_currentWorkspace = isValidWorkspace(session.workspace.value_or(1)) ? session.workspace.value_or(1) : 1;
+    if (session.workspaceName && !session.workspaceName->trimmed().isEmpty())
+        m_workspaceNames.insert(m_currentWorkspace, *session.workspaceName);
+    const QMap<int, WorkspaceState> others = session.otherWorkspaces.value_or(QMap<int, WorkspaceState>());
+    for (auto it = others.cbegin(); it != others.cend(); ++it) {
+        if (!isValidWorkspace(it.key()) || it.key() == m_currentWorkspace)
+            continue;
+        m_pendingWorkspaces.insert(it.key(), it.value());
+        if (it->name && !it->name->trimmed().isEmpty())
+            m_workspaceNames.insert(it.key(), *it->name);
+    }
+    if (!rebuildable)
+        return false;
+    m_tilingView->apply(m_layout, false);
+    updateHint();
+    if (const std::optional<TileID> focused = m_layout.focusedTile())
+        setFocus(*focused, true);
+    return true;
+}
+
+// Tiles
+
+QString WorkspaceWindowController::existingDirectory(const QString &path)
+{
+    if (path.isEmpty() || !path.startsWith(u'/'))
+        return homeFolder();
+    const QString clean = standardized(path);
+    if (clean == u"/") {
+        const std::optional<FileProbe::Answer> answer = FileProbe::probe(clean);
+        return !answer || answer->isFolder ? clean : homeFolder();
+    }
+    return FileProbe::nearestFolder(clean);
+}
+
+Tile *WorkspaceWindowController::makeTile(const TileState &state, const TileID &id)
+{
+    switch (state.kind) {
+    case TileState::Kind::FilePanel:
+        return new FilePanelTile(id, existingDirectory(state.path), state.sort, state.view, this, m_stash);
+    case TileState::Kind::Terminal:
+        return new PlaceholderTile(id, state, existingDirectory(state.directory), m_stash);
+    case TileState::Kind::Viewer: {
+        // A viewer whose file is gone comes back as a file panel on the file's folder.
+        const std::optional<FileProbe::Answer> answer = FileProbe::probe(state.path);
+        if (answer && !answer->exists)
+            return new FilePanelTile(id, existingDirectory(parentFolder(state.path)), {}, {}, this, m_stash);
+        return new PlaceholderTile(id, state, existingDirectory(parentFolder(state.path)), m_stash);
+    }
+    case TileState::Kind::QuickView:
+        break;
+    }
+    return new PlaceholderTile(id, state, homeFolder(), m_stash);
+}
+
+Tile *WorkspaceWindowController::openTile(const TileState &state, const TileID &id, bool insert)
+{
+    Tile *tile = makeTile(state, id);
+    m_tiles.insert(id, tile);
+    m_tilingView->add(tile);
+    if (insert) {
+        m_layout.insert(id, m_tilingView->rect(), m_config.gaps);
+        setFocus(id, true);
+        layoutDidChange();
+    }
+    return tile;
+}
+
+Tile *WorkspaceWindowController::removeTile(const TileID &id)
+{
+    Tile *tile = m_tiles.take(id);
+    if (!tile)
+        return nullptr;
+    m_tilingView->take(id, m_stash);
+    m_focusHistory.removeAll(id);
+    m_layout.remove(id);
+    for (qsizetype i = m_focusHistory.size(); i-- > 0;) {
+        if (m_tiles.contains(m_focusHistory[i])) {
+            m_layout.focused = m_focusHistory[i];
+            break;
+        }
+    }
+    m_tilingView->apply(m_layout, true);
+    updateHint();
+    if (Tile *focused = m_layout.focused ? m_tiles.value(*m_layout.focused) : nullptr)
+        focused->focus();
+    layoutDidChange();
+    return tile;
+}
+
+void WorkspaceWindowController::discard(Tile *tile)
+{
+    if (!tile)
+        return;
+    tile->close();
+    tile->hide();
+    tile->deleteLater();
+}
+
+void WorkspaceWindowController::setFocus(const TileID &id, bool moveKeyboardFocus)
+{
+    Tile *tile = m_tiles.value(id);
+    if (!tile)
+        return;
+    m_layout.focused = id;
+    m_focusHistory.removeAll(id);
+    m_focusHistory.append(id);
+    updateAddress();
+    m_tilingView->apply(m_layout, false);
+    updateHint();
+    m_toolbar->updateEnabled();
+    if (moveKeyboardFocus)
+        tile->focus();
+}
+
+void WorkspaceWindowController::focusActiveTile()
+{
+    if (Tile *tile = m_layout.focused ? m_tiles.value(*m_layout.focused) : nullptr)
+        tile->focus();
+}
+
+Tile *WorkspaceWindowController::lastFocused(TileState::Kind kind) const
+{
+    for (qsizetype i = m_focusHistory.size(); i-- > 0;) {
+        Tile *tile = m_tiles.value(m_focusHistory[i]);
+        if (tile && tile->kind() == kind)
+            return tile;
+    }
+    return nullptr;
+}
+
+QList<Tile *> WorkspaceWindowController::tiles() const
+{
+    QList<Tile *> result;
+    for (const TileID &id : m_layout.tiles())
+        if (Tile *tile = m_tiles.value(id))
+            result.append(tile);
+    return result;
+}
+
+QString WorkspaceWindowController::focusedDirectory() const
+{
+    if (Tile *tile = m_layout.focused ? m_tiles.value(*m_layout.focused) : nullptr)
+        return tile->directory();
+    return homeFolder();
+}
+
+void WorkspaceWindowController::layoutDidChange()
+{
+    updateTitle();
+    if (!m_sessionNotice.isActive())
+        m_sessionNotice.start();
+}
+
+void WorkspaceWindowController::refreshLayout(bool animated)
+{
+    m_tilingView->apply(m_layout, animated);
+    updateHint();
+    layoutDidChange();
+}
+
+void WorkspaceWindowController::updateHint()
+{
+    const bool empty = !m_layout.root;
+    m_emptyHint->setGeometry(m_tilingView->rect().adjusted(24, 24, -24, -24));
+    m_emptyHint->setVisible(empty);
+    if (empty)
+        m_emptyHint->raise();
+}
+
+void WorkspaceWindowController::updateTitle()
+{
+    const std::optional<QString> name = workspaceName(m_currentWorkspace);
+    const QString title = name ? *name : displayName(focusedDirectory());
+    if (m_window->windowTitle() != title)
+        m_window->setWindowTitle(title);
+    updateWorkspaceBar();
+}
+
+void WorkspaceWindowController::updateAddress()
+{
+    FilePanelTile *panel = targetPanel();
+    if (!panel)
+        return;
+    QString text = panel->address();
+    const QString home = homeFolder();
+    if (text == home)
+        text = QStringLiteral("~");
+    else if (text.startsWith(home + u'/'))
+        text = u'~' + text.mid(home.size());
+    Q_EMIT addressChanged(text, panel->directory());
+}
+
+void WorkspaceWindowController::updateWorkspaceBar()
+{
+    QList<int> numbers = occupiedWorkspaces();
+    if (!numbers.contains(m_currentWorkspace))
+        numbers.append(m_currentWorkspace);
+    std::sort(numbers.begin(), numbers.end());
+    QList<WorkspaceTabBar::Tab> tabs;
+    for (const int number : std::as_const(numbers))
+        tabs.append({ number, workspaceName(number).value_or(workspaceFolderName(number)),
+                      number == m_currentWorkspace });
+    m_tabBar->setTabs(tabs, firstEmptyWorkspace().has_value());
+    m_toolbar->updateEnabled();
+    Q_EMIT workspacesChanged();
+}
+
+bool WorkspaceWindowController::toolbarItemEnabled(const QString &identifier) const
+{
+    if (hasSheet())
+        return false;
+    const WorkspaceToolbar::ButtonInfo *info = WorkspaceToolbar::buttonInfo(identifier);
+    if (!info)
+        return false; // tools open applications, which comes later
+    if (info->action)
+        return validate(*info->action);
+    switch (info->button) {
+    // Go-to, folder history and viewers come later.
+    case WorkspaceToolbar::Button::GoTo:
+    case WorkspaceToolbar::Button::FolderHistory:
+    case WorkspaceToolbar::Button::Viewer:
+        return false;
+    default:
+        return targetPanel() != nullptr;
+    }
+}
+
+void WorkspaceWindowController::toast(const QString &message, const QString &detail)
+{
+    Toast::show(message, detail, m_window.get(), 5.0);
+}
+
+std::optional<KeyStroke> WorkspaceWindowController::keyStroke(TileAction action) const
+{
+    return m_config.keyStroke(action);
+}
+
+QString WorkspaceWindowController::keyCaption(TileAction action) const
+{
+    const std::optional<KeyStroke> stroke = keyStroke(action);
+    return stroke ? stroke->caption() : action.rawValue();
+}
+
+// Outside requests
 
 void WorkspaceWindowController::show(const QString &path)
 {
-    struct stat st;
-    if (::stat(NativePath::encode(path).constData(), &st) == 0 && S_ISDIR(st.st_mode))
-        m_shownFolders.append({ path, {} });
-    else
+    const std::optional<FileProbe::Answer> answer = FileProbe::probe(path);
+    const bool folder = answer && answer->exists && answer->isFolder;
+    if (!folder) {
         showItem(path);
+        return;
+    }
+    m_shownFolders.append({ path, {} });
+    const QString clean = standardized(path);
+    FilePanelTile *shown = nullptr;
+    for (Tile *tile : tiles()) {
+        auto *panel = qobject_cast<FilePanelTile *>(tile);
+        if (panel && panel->address() == panel->directory() && standardized(panel->directory()) == clean) {
+            shown = panel;
+            break;
+        }
+    }
+    if (shown)
+        setFocus(shown->id(), true);
+    else
+        openTile(TileState::filePanel(clean), TileID::make(), true);
+    m_window->raise();
+    m_window->activateWindow();
 }
 
 void WorkspaceWindowController::showItem(const QString &path)
 {
-    if (path == u"/")
-        m_shownFolders.append({ path, {} });
+    const QString clean = standardized(path);
+    if (clean == u"/") {
+        show(clean);
+        return;
+    }
+    const QString folder = parentFolder(clean);
+    m_shownFolders.append({ folder, path });
+    FilePanelTile *shown = nullptr;
+    for (Tile *tile : tiles()) {
+        auto *panel = qobject_cast<FilePanelTile *>(tile);
+        if (panel && panel->address() == panel->directory() && standardized(panel->directory()) == folder) {
+            shown = panel;
+            break;
+        }
+    }
+    if (shown)
+        setFocus(shown->id(), true);
     else
-        m_shownFolders.append({ parentFolder(path), path });
+        shown = qobject_cast<FilePanelTile *>(openTile(TileState::filePanel(folder), TileID::make(), true));
+    // The panel already shows the folder: one listing with the item under the cursor, no second history entry.
+    if (shown && standardized(shown->directory()) == folder)
+        shown->load(lastComponent(clean));
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void WorkspaceWindowController::openInActivePanel(const QString &folder)
+{
+    FilePanelTile *panel = targetPanel();
+    if (panel && panel->address() == panel->directory()) {
+        panel->navigate(standardized(folder));
+        setFocus(panel->id(), true);
+        m_window->raise();
+        m_window->activateWindow();
+    } else {
+        show(folder);
+    }
+}
+
+// Actions
+
+void WorkspaceWindowController::perform(TileAction action)
+{
+    const std::optional<TileID> focused = m_layout.focusedTile();
+    const QRectF bounds = m_tilingView->rect();
+    if (const std::optional<Direction> direction = directionOf(action, TileAction::FocusLeft)) {
+        if (!focused)
+            return;
+        const auto neighbor = m_layout.neighbor(*focused, *direction, m_layout.frames(bounds, m_config.gaps));
+        if (neighbor)
+            setFocus(*neighbor, true);
+        return;
+    }
+    if (const std::optional<Direction> direction = directionOf(action, TileAction::MoveLeft)) {
+        if (!focused)
+            return;
+        const auto neighbor = m_layout.neighbor(*focused, *direction, m_layout.frames(bounds, m_config.gaps));
+        if (!neighbor)
+            return;
+        m_layout.swap(*focused, *neighbor);
+        refreshLayout(true);
+        return;
+    }
+    if (const std::optional<Direction> direction = directionOf(action, TileAction::ResizeLeft)) {
+        if (focused && m_layout.resize(*focused, *direction, m_config.resizeStep))
+            refreshLayout(true);
+        return;
+    }
+    if (const std::optional<TileAction::Workspace> workspace = action.workspace()) {
+        if (workspace->moving)
+            moveFocusedTile(workspace->number);
+        else
+            switchToWorkspace(workspace->number);
+        return;
+    }
+    switch (action) {
+    case TileAction::NewPanel:
+        openTile(TileState::filePanel(focusedDirectory()), TileID::make(), true);
+        return;
+    case TileAction::CloseTile:
+        if (focused)
+            discard(removeTile(*focused));
+        return;
+    case TileAction::ToggleSplit:
+        if (focused && m_layout.toggleSplit(*focused))
+            refreshLayout(true);
+        return;
+    case TileAction::ToggleFullscreen:
+        if (focused && m_layout.toggleFullscreen())
+            refreshLayout(true);
+        return;
+    case TileAction::SyncTerminal:
+        syncTerminal();
+        return;
+    case TileAction::QuickView:
+        toggleQuickView();
+        return;
+    case TileAction::RenameWorkspace:
+        renameWorkspace();
+        return;
+    case TileAction::MoveWorkspaceToWindow:
+        detachWorkspace();
+        return;
+    case TileAction::CloseWorkspace:
+        closeWorkspace(m_currentWorkspace);
+        return;
+    case TileAction::FocusAddress:
+        m_toolbar->ensureAddress();
+        m_toolbar->show();
+        m_toolbar->address()->focusAddress();
+        return;
+    // Terminals, the file search, the folder comparison and the palette are not part of this window yet.
+    case TileAction::NewTerminal:
+    case TileAction::FindFiles:
+    case TileAction::CompareFolders:
+    case TileAction::CommandPalette:
+    case TileAction::JumpToFolder:
+        QApplication::beep();
+        return;
+    default:
+        return;
+    }
+}
+
+bool WorkspaceWindowController::validate(TileAction action) const
+{
+    if (hasSheet())
+        return false;
+    switch (action) {
+    case TileAction::NewTerminal:
+    case TileAction::FindFiles:
+    case TileAction::CompareFolders:
+    case TileAction::CommandPalette:
+    case TileAction::JumpToFolder:
+    case TileAction::SyncTerminal:
+        return false;
+    case TileAction::QuickView:
+        // Only a quick view saved earlier can be closed.
+        for (const Tile *tile : m_tiles)
+            if (tile->kind() == TileState::Kind::QuickView)
+                return true;
+        return false;
+    case TileAction::MoveWorkspaceToWindow:
+        return bool(onDetachWorkspace);
+    default:
+        return true;
+    }
+}
+
+void WorkspaceWindowController::syncTerminal()
+{
+    // No tile of this window runs a shell, and none can be opened yet: the refusal names no key to open one.
+    toast(tr("There's no terminal to sync."));
+}
+
+void WorkspaceWindowController::toggleQuickView()
+{
+    for (const TileID &id : m_layout.tiles()) {
+        if (m_tiles.value(id)->kind() == TileState::Kind::QuickView) {
+            discard(removeTile(id));
+            return;
+        }
+    }
+    QApplication::beep();
+}
+
+// Commands and menus
+
+bool WorkspaceWindowController::performCommand(Command command)
+{
+    if (hasSheet())
+        return false;
+    switch (command) {
+    case Command::Undo:
+        undo();
+        return true;
+    case Command::GoTo:
+    case Command::FolderHistory:
+        if (FilePanelTile *panel = targetPanel())
+            return panel->perform(command);
+        return false;
+    case Command::DownloadFromCloud:
+    case Command::RemoveCloudDownload:
+        return false;
+    default:
+        break;
+    }
+    if (!command.isPanelCommand())
+        return false;
+    FilePanelTile *panel = focusedFilePanel();
+    return panel && panel->perform(command);
+}
+
+bool WorkspaceWindowController::validate(Command command) const
+{
+    if (hasSheet())
+        return false;
+    FilePanelTile *panel = focusedFilePanel();
+    switch (command) {
+    case Command::Undo: {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && focus->window() == m_window.get() && textFieldHasKeyboard()) {
+            if (auto *line = qobject_cast<QLineEdit *>(focus))
+                return line->isUndoAvailable();
+            if (auto *text = qobject_cast<QTextEdit *>(focus))
+                return text->document()->isUndoAvailable();
+            if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
+                return plain->document()->isUndoAvailable();
+            return false;
+        }
+        return !m_undo->isEmpty();
+    }
+    case Command::GoTo:
+    case Command::FolderHistory:
+        return targetPanel() != nullptr;
+    case Command::DownloadFromCloud:
+    case Command::RemoveCloudDownload:
+        return false;
+    case Command::OpenWith:
+        return panel && panel->takesPlainKeys();
+    case Command::NewFolderWithSelection:
+        return panel && !panel->selectedItems().isEmpty();
+    default:
+        break;
+    }
+    return command.isPanelCommand() && panel;
+}
+
+bool WorkspaceWindowController::isChecked(Command command) const
+{
+    const FilePanelTile *panel = focusedFilePanel();
+    if (!panel)
+        return false;
+    switch (command) {
+    case Command::ViewAutomatic:
+        return panel->panelView() == PanelView::Automatic;
+    case Command::ViewDetailed:
+        return panel->panelView() == PanelView::Detailed;
+    case Command::ViewBrief:
+        return panel->panelView() == PanelView::Brief;
+    case Command::ViewThumbnails:
+        return panel->panelView() == PanelView::Thumbnails;
+    case Command::SortByName:
+        return panel->sort().key == FileSort::Key::Name;
+    case Command::SortByExtension:
+        return panel->sort().key == FileSort::Key::Extension;
+    case Command::SortByModified:
+        return panel->sort().key == FileSort::Key::Modified;
+    case Command::SortBySize:
+        return panel->sort().key == FileSort::Key::Size;
+    default:
+        return false;
+    }
+}
+
+QString WorkspaceWindowController::undoTitle() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus->window() == m_window.get() && textFieldHasKeyboard())
+        return tr("Undo");
+    if (const std::optional<QString> name = m_undo->newestName())
+        return tr("Undo %1").arg(*name);
+    return tr("Undo");
+}
+
+FilePanelTile *WorkspaceWindowController::focusedFilePanel() const
+{
+    return m_layout.focused ? qobject_cast<FilePanelTile *>(m_tiles.value(*m_layout.focused)) : nullptr;
+}
+
+FilePanelTile *WorkspaceWindowController::targetPanel() const
+{
+    if (FilePanelTile *panel = focusedFilePanel())
+        return panel;
+    if (auto *panel = qobject_cast<FilePanelTile *>(lastFocused(TileState::Kind::FilePanel)))
+        return panel;
+    for (const TileID &id : m_layout.tiles())
+        if (auto *panel = qobject_cast<FilePanelTile *>(m_tiles.value(id)))
+            return panel;
+    return nullptr;
+}
+
+FilePanelTile *WorkspaceWindowController::previousFilePanel(const TileID &tile)
+{
+    for (qsizetype i = m_focusHistory.size(); i-- > 0;) {
+        if (m_focusHistory[i] == tile)
+            continue;
+        if (auto *panel = qobject_cast<FilePanelTile *>(m_tiles.value(m_focusHistory[i])))
+            return panel;
+    }
+    for (const TileID &id : m_layout.tiles()) {
+        if (id == tile)
+            continue;
+        if (auto *panel = qobject_cast<FilePanelTile *>(m_tiles.value(id)))
+            return panel;
+    }
+    return nullptr;
+}
+
+// Configuration
+
+void WorkspaceWindowController::applyConfig(const VennadelConfig &config)
+{
+    m_config = config;
+    m_keymap = config.keymap().first;
+    m_commandKeymap = config.commandKeymap();
+    m_userCommandKeymap = config.userCommandKeymap();
+    m_tilingView->setGaps(config.gaps);
+    const TileStyle style = TileStyle::fromConfig(config);
+    m_tilingView->setStyle(style);
+    const QPalette palette = m_window->palette();
+    m_tabBar->setTabStyle({ style.resolvedActiveColor(palette), style.resolvedInactiveColor(palette), style.cornerRadius });
+    m_tabBar->setVisible(config.showWorkspaceBar);
+    m_toolbar->applyConfig(config);
+    AddressBar::Style frame = AddressBar::defaultStyle();
+    frame.activeColor = style.resolvedActiveColor(palette);
+    frame.inactiveColor = style.resolvedInactiveColor(palette);
+    frame.borderWidth = style.borderWidth;
+    frame.activeBorderWidth = style.activeBorderWidth;
+    frame.cornerRadius = style.cornerRadius;
+    frame.glow = style.glow;
+    frame.focusAnimation = style.focusAnimation;
+    m_toolbar->address()->setFrameStyle(frame);
+    m_transfers->verifiesCopies = config.verifyCopies;
+    m_emptyHint->setText(tr("Press %1 to open a file panel.").arg(keyCaption(TileAction::NewPanel)));
+    m_tilingView->apply(m_layout, false);
+    updateHint();
+
+    QList<Tile *> built = tiles();
+    for (const LiveWorkspace &workspace : std::as_const(m_stashedWorkspaces))
+        for (Tile *tile : workspace.tiles)
+            built.append(tile);
+    for (Tile *tile : std::as_const(built)) {
+        if (auto *panel = qobject_cast<FilePanelTile *>(tile)) {
+            panel->rebuildColumns();
+            panel->applyTheme();
+            panel->updateFooter();
+            panel->refreshGit();
+        }
+    }
+}
+
+// Workspaces
+
+WorkspaceWindowController::WorkspaceForm WorkspaceWindowController::workspaceForm(int number) const
+{
+    if (number == m_currentWorkspace)
+        return WorkspaceForm::Shown;
+    if (m_stashedWorkspaces.contains(number))
+        return WorkspaceForm::Stashed;
+    if (m_pendingWorkspaces.contains(number))
+        return WorkspaceForm::Pending;
+    return WorkspaceForm::None;
+}
+
+QList<Tile *> WorkspaceWindowController::workspaceTiles(int number) const
+{
+    if (number == m_currentWorkspace)
+        return tiles();
+    QList<Tile *> result;
+    const auto stashed = m_stashedWorkspaces.constFind(number);
+    if (stashed == m_stashedWorkspaces.cend())
+        return result;
+    for (const TileID &id : stashed->layout.tiles())
+        if (Tile *tile = stashed->tiles.value(id))
+            result.append(tile);
+    return result;
+}
+
+QList<int> WorkspaceWindowController::occupiedWorkspaces() const
+{
+    QList<int> result;
+    for (int number = 1; number <= 9; ++number) {
+        if (number == m_currentWorkspace ? !m_tiles.isEmpty()
+                                         : (m_stashedWorkspaces.contains(number)
+                                                ? !m_stashedWorkspaces[number].tiles.isEmpty()
+                                                : !m_pendingWorkspaces.value(number).tiles.isEmpty()))
+            result.append(number);
+    }
+    return result;
+}
+
+std::optional<int> WorkspaceWindowController::firstEmptyWorkspace() const
+{
+    const QList<int> occupied = occupiedWorkspaces();
+    for (int number = 1; number <= 9; ++number)
+        if (number != m_currentWorkspace && !occupied.contains(number))
+            return number;
+    return std::nullopt;
+}
+
+std::optional<QString> WorkspaceWindowController::workspaceName(int number) const
+{
+    const auto it = m_workspaceNames.constFind(number);
+    if (it == m_workspaceNames.cend())
+        return std::nullopt;
+    return *it;
+}
+
+QString WorkspaceWindowController::workspaceTitle(int number) const
+{
+    const std::optional<QString> name = workspaceName(number);
+    return name ? QStringLiteral("%1 \u00b7 %2").arg(number).arg(*name) : QString::number(number);
+}
+
+QString WorkspaceWindowController::workspaceFolderName(int number) const
+{
+    QString path;
+    if (number == m_currentWorkspace) {
+        path = focusedDirectory();
+    } else if (const auto stashed = m_stashedWorkspaces.constFind(number); stashed != m_stashedWorkspaces.cend()) {
+        const std::optional<TileID> id =
+            stashed->layout.focusedTile() ? stashed->layout.focusedTile()
+                                          : (stashed->layout.root ? std::optional(stashed->layout.tiles().first())
+                                                                  : std::nullopt);
+        if (Tile *tile = id ? stashed->tiles.value(*id) : nullptr)
+            path = tile->directory();
+    } else if (const auto pending = m_pendingWorkspaces.constFind(number); pending != m_pendingWorkspaces.cend()) {
+        const std::optional<TileID> id =
+            pending->layout.focusedTile() ? pending->layout.focusedTile()
+                                          : (pending->layout.root ? std::optional(pending->layout.tiles().first())
+                                                                  : std::nullopt);
+        if (id && pending->tiles.contains(*id)) {
+            const TileState state = pending->tiles.value(*id);
+            switch (state.kind) {
+            case TileState::Kind::FilePanel:
+                path = state.path;
+                break;
+            case TileState::Kind::Terminal:
+                path = state.directory;
+                break;
+            case TileState::Kind::Viewer:
+                path = parentFolder(state.path);
+                break;
+            case TileState::Kind::QuickView:
+                break;
+            }
+        }
+    }
+    return path.isEmpty() ? QString() : displayName(path);
+}
+
+bool WorkspaceWindowController::buildPending(const WorkspaceState &state, LiveWorkspace &into)
+{
+    if (!layoutMatchesTiles(state.layout, state.tiles))
+        return false;
+    for (const TileID &id : state.layout.tiles())
+        into.tiles.insert(id, makeTile(state.tiles.value(id), id));
+    into.layout = state.layout;
+    return true;
+}
+
+void WorkspaceWindowController::switchToWorkspace(int number)
+{
+    if (!isValidWorkspace(number) || number == m_currentWorkspace)
+        return;
+    const QString folder = focusedDirectory();
+    m_stashedWorkspaces.insert(m_currentWorkspace, { m_layout, m_tiles, m_focusHistory });
+    for (auto it = m_tiles.cbegin(); it != m_tiles.cend(); ++it)
+        m_tilingView->take(it.key(), m_stash);
+    m_tiles.clear();
+    m_focusHistory.clear();
+    m_layout = TileLayout();
+    m_currentWorkspace = number;
+
+    if (m_stashedWorkspaces.contains(number)) {
+        const LiveWorkspace workspace = m_stashedWorkspaces.take(number);
+        m_tiles = workspace.tiles;
+        m_layout = workspace.layout;
+        m_focusHistory = workspace.focusHistory;
+    } else if (m_pendingWorkspaces.contains(number)) {
+        LiveWorkspace built;
+        if (buildPending(m_pendingWorkspaces.take(number), built)) {
+            m_tiles = built.tiles;
+            m_layout = built.layout;
+        }
+    }
+    for (const TileID &id : m_layout.tiles())
+        m_tilingView->add(m_tiles.value(id));
+    m_tilingView->apply(m_layout, false);
+    updateHint();
+    if (m_layout.root) {
+        if (const std::optional<TileID> focused = m_layout.focusedTile())
+            setFocus(*focused, true);
+    } else {
+        openTile(TileState::filePanel(folder), TileID::make(), true);
+    }
+    updateWorkspaceBar();
+    toast(tr("Workspace %1").arg(workspaceTitle(number)));
+    layoutDidChange();
+}
+
+void WorkspaceWindowController::moveFocusedTile(int number)
+{
+    const QString folder = focusedDirectory();
+    const std::optional<TileID> focused = m_layout.focusedTile();
+    if (!isValidWorkspace(number) || number == m_currentWorkspace || !focused)
+        return;
+    Tile *tile = removeTile(*focused);
+    if (!tile)
+        return;
+    if (m_tiles.isEmpty())
+        openTile(TileState::filePanel(folder), TileID::make(), true);
+    if (!m_stashedWorkspaces.contains(number) && m_pendingWorkspaces.contains(number)) {
+        LiveWorkspace built;
+        buildPending(m_pendingWorkspaces.take(number), built);
+        m_stashedWorkspaces.insert(number, built);
+    }
+    LiveWorkspace target = m_stashedWorkspaces.value(number);
+    target.tiles.insert(tile->id(), tile);
+    target.layout.insert(tile->id(), m_tilingView->rect(), m_config.gaps);
+    target.focusHistory.removeAll(tile->id());
+    target.focusHistory.append(tile->id());
+    m_stashedWorkspaces.insert(number, target);
+    updateWorkspaceBar();
+    toast(tr("Moved to workspace %1").arg(workspaceTitle(number)));
+    layoutDidChange();
+}
+
+void WorkspaceWindowController::setWorkspaceName(int number, const QString &name)
+{
+    if (!isValidWorkspace(number))
+        return;
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        m_workspaceNames.remove(number);
+    else
+        m_workspaceNames.insert(number, trimmed);
+    updateWorkspaceBar();
+    layoutDidChange();
+}
+
+void WorkspaceWindowController::renameWorkspace()
+{
+    auto *dialog = new QDialog(m_window.get());
+    dialog->setObjectName(QStringLiteral("renameWorkspace"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setWindowTitle(tr("Rename Workspace"));
+    auto *layout = new QVBoxLayout(dialog);
+    auto *message = new QLabel(tr("Name of workspace %1").arg(m_currentWorkspace), dialog);
+    QFont bold = message->font();
+    bold.setBold(true);
+    message->setFont(bold);
+    layout->addWidget(message);
+    auto *info = new QLabel(tr("Shown when switching to it and in the command palette. Empty for none."), dialog);
+    info->setWordWrap(true);
+    layout->addWidget(info);
+    auto *field = new QLineEdit(workspaceName(m_currentWorkspace).value_or(QString()), dialog);
+    field->setMinimumWidth(260);
+    field->setAccessibleName(tr("Workspace name"));
+    layout->addWidget(field);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    const int number = m_currentWorkspace;
+    QPointer<WorkspaceWindowController> self(this);
+    connect(dialog, &QDialog::accepted, this, [self, number, field] {
+        if (self)
+            self->setWorkspaceName(number, field->text());
+    });
+    dialog->open();
+    field->setFocus();
+}
+
+void WorkspaceWindowController::detachWorkspace()
+{
+    if (m_tiles.isEmpty() || !onDetachWorkspace) {
+        QApplication::beep();
+        return;
+    }
+    Session detached;
+    detached.layout = m_layout;
+    for (auto it = m_tiles.cbegin(); it != m_tiles.cend(); ++it)
+        detached.tiles.insert(it.key(), it.value()->state());
+    detached.workspace = 1;
+    detached.workspaceName = workspaceName(m_currentWorkspace);
+
+    const QString folder = focusedDirectory();
+    const int number = m_currentWorkspace;
+    for (const TileID &id : m_layout.tiles())
+        discard(removeTile(id));
+    m_workspaceNames.remove(number);
+    const QList<int> occupied = occupiedWorkspaces();
+    const auto other = std::find_if(occupied.cbegin(), occupied.cend(), [number](int n) { return n != number; });
+    if (other != occupied.cend()) {
+        switchToWorkspace(*other);
+        m_stashedWorkspaces.remove(number);
+    } else {
+        openTile(TileState::filePanel(folder), TileID::make(), true);
+    }
+    updateWorkspaceBar();
+    updateTitle();
+    layoutDidChange();
+    onDetachWorkspace(detached);
+}
+
+void WorkspaceWindowController::closeWorkspace(int number)
+{
+    if (!isValidWorkspace(number))
+        return;
+    auto *question = new QMessageBox(m_window.get());
+    question->setObjectName(QStringLiteral("closeWorkspace"));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    question->setWindowModality(Qt::WindowModal);
+    question->setIcon(QMessageBox::Question);
+    question->setText(tr("Close workspace %1?").arg(workspaceTitle(number)));
+    question->setInformativeText(tr("Its tiles close, and the terminals in it end."));
+    QPushButton *close = question->addButton(tr("Close"), QMessageBox::AcceptRole);
+    question->addButton(tr("Cancel"), QMessageBox::RejectRole);
+    question->setDefaultButton(close);
+    QPointer<WorkspaceWindowController> self(this);
+    connect(question, &QMessageBox::buttonClicked, this, [self, number, close](QAbstractButton *button) {
+        if (self && button == close)
+            self->removeWorkspace(number);
+    });
+    question->open();
+}
+
+void WorkspaceWindowController::removeWorkspace(int number)
+{
+    if (!isValidWorkspace(number))
+        return;
+    m_workspaceNames.remove(number);
+    m_pendingWorkspaces.remove(number);
+    if (m_stashedWorkspaces.contains(number)) {
+        const LiveWorkspace workspace = m_stashedWorkspaces.take(number);
+        for (Tile *tile : workspace.tiles)
+            discard(tile);
+    }
+    if (number == m_currentWorkspace) {
+        const QString folder = focusedDirectory();
+        for (const TileID &id : m_layout.tiles())
+            discard(removeTile(id));
+        const QList<int> occupied = occupiedWorkspaces();
+        const auto other = std::find_if(occupied.cbegin(), occupied.cend(), [number](int n) { return n != number; });
+        if (other != occupied.cend()) {
+            switchToWorkspace(*other);
+            m_stashedWorkspaces.remove(number); // left empty: nothing of it remains
+        } else {
+            openTile(TileState::filePanel(folder), TileID::make(), true);
+        }
+    }
+    updateWorkspaceBar();
+    updateTitle();
+    layoutDidChange();
+}
+
+// Undo
+
+void WorkspaceWindowController::undo()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus->window() == m_window.get() && textFieldHasKeyboard()) {
+        if (auto *line = qobject_cast<QLineEdit *>(focus))
+            line->undo();
+        else if (auto *text = qobject_cast<QTextEdit *>(focus))
+            text->undo();
+        else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
+            plain->undo();
+        return;
+    }
+    QPointer<WorkspaceWindowController> self(this);
+    const bool started = m_undo->undo([self](const UndoableOperation &operation, const QList<ItemFailure> &failures) {
+        if (!self || self->m_closed)
+            return;
+        const QSet<QString> folders = operation.folders();
+        for (Tile *tile : self->tiles()) {
+            auto *panel = qobject_cast<FilePanelTile *>(tile);
+            if (panel && folders.contains(standardized(panel->directory())))
+                panel->load();
+        }
+        self->toast(UndoStack::reportMessage(operation, failures), UndoStack::reportDetail(failures));
+    });
+    if (!started)
+        QApplication::beep();
+}
+
+void WorkspaceWindowController::registerUndo(const UndoableOperation &operation)
+{
+    m_undo->push(operation);
+}
+
+// Tile requests
+
+void WorkspaceWindowController::run(const UserCommand &command, FilePanelTile *panel)
+{
+    if (!panel)
+        return;
+    QPointer<FilePanelTile> target(panel);
+    m_runner->run(command, panel->userCommandContext(), [target] {
+        if (target)
+            target->load();
+    });
+}
+
+void WorkspaceWindowController::openViewer(const QString &, std::optional<ViewerPlacement>, const QString &)
+{
+    QApplication::beep();
+}
+
+void WorkspaceWindowController::showGoTo(QWidget *)
+{
+    QApplication::beep();
+}
+
+void WorkspaceWindowController::tileDidShowLocation(const TileID &tile)
+{
+    if (FilePanelTile *panel = targetPanel(); panel && panel->id() == tile)
+        updateAddress();
+    updateTitle();
+}
+
+void WorkspaceWindowController::cursorDidMove(FilePanelTile *)
+{
+}
+
+void WorkspaceWindowController::tileDidChange(const TileID &)
+{
+    updateAddress();
+    layoutDidChange();
+}
+
+void WorkspaceWindowController::closeTile(const TileID &tile)
+{
+    discard(removeTile(tile));
+}
+
+void WorkspaceWindowController::focusTile(const TileID &tile)
+{
+    setFocus(tile, true);
+}
+
+// Keys and clicks
+
+bool WorkspaceWindowController::hasSheet() const
+{
+    const QList<QDialog *> dialogs = m_window->findChildren<QDialog *>();
+    for (const QDialog *dialog : dialogs)
+        if (dialog->isVisible() && dialog->windowModality() != Qt::NonModal)
+            return true;
+    const QWidget *modal = QApplication::activeModalWidget();
+    return modal && modal != m_window.get() && modal->windowModality() == Qt::ApplicationModal;
+}
+
+bool WorkspaceWindowController::textFieldHasKeyboard() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return false;
+    if (qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus))
+        return true;
+    if (auto *text = qobject_cast<QTextEdit *>(focus))
+        return !text->isReadOnly();
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
+        return !plain->isReadOnly();
+    if (auto *combo = qobject_cast<QComboBox *>(focus))
+        return combo->isEditable();
+    return false;
+}
+
+bool WorkspaceWindowController::terminalHasKeyboard() const
+{
+    Tile *tile = m_layout.focused ? m_tiles.value(*m_layout.focused) : nullptr;
+    QWidget *focus = QApplication::focusWidget();
+    return tile && tile->kind() == TileState::Kind::Terminal && focus && (focus == tile || tile->isAncestorOf(focus));
+}
+
+namespace {
+
+// Alt with a key that types a printable ASCII character other than the key's own: the shell wants it.
+bool typesShellCharacter(const QKeyEvent &event, const KeyStroke &stroke)
+{
+    const Qt::KeyboardModifiers held = event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (held != Qt::AltModifier)
+        return false;
+    const QString text = event.text();
+    if (text.size() != 1 || text[0] < u'!' || text[0] > u'~')
+        return false;
+    return stroke.key.text() != text;
+}
+
+// A character key of the numeric keypad without Ctrl, Alt or Meta: typed into a terminal even when bound.
+bool typesKeypadCharacter(const QKeyEvent &event)
+{
+    if (!(event.modifiers() & Qt::KeypadModifier))
+        return false;
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (event.key() == Qt::Key_Enter || event.key() == Qt::Key_Clear)
+        return false;
+    const QString text = event.text();
+    return text.size() == 1 && QStringLiteral("0123456789.*+/-=").contains(text[0]);
+}
+
+} // namespace
+
+bool WorkspaceWindowController::handleKey(QKeyEvent *event)
+{
+    // The cheap rules first: most keys are bound to no window action.
+    const std::optional<KeyStroke> stroke = KeyEventBridge::keyStroke(*event);
+    if (!stroke)
+        return false;
+    const auto action = m_keymap.constFind(*stroke);
+    if (action == m_keymap.cend())
+        return false;
+    if (hasSheet() || textFieldHasKeyboard())
+        return false;
+    if (terminalHasKeyboard() && (typesShellCharacter(*event, *stroke) || typesKeypadCharacter(*event)))
+        return false;
+    perform(*action);
+    return true;
+}
+
+bool WorkspaceWindowController::handleCommandKey(QKeyEvent *event)
+{
+    const std::optional<KeyStroke> stroke = KeyEventBridge::keyStroke(*event);
+    if (!stroke)
+        return false;
+    const auto command = m_commandKeymap.constFind(*stroke);
+    if (command == m_commandKeymap.cend() || !command->isPanelCommand() || hasSheet() || textFieldHasKeyboard())
+        return false;
+    FilePanelTile *panel = focusedFilePanel();
+    // A panel that has the keyboard has seen the key already and carried out its command.
+    QWidget *focus = QApplication::focusWidget();
+    if (!panel || (focus && (focus == panel || panel->isAncestorOf(focus))))
+        return false;
+    return panel->perform(*command);
+}
+
+void WorkspaceWindowController::handleClick(QWidget *receiver, QMouseEvent *event)
+{
+    if (qobject_cast<DividerHandle *>(receiver) || !(receiver == m_tilingView || m_tilingView->isAncestorOf(receiver)))
+        return;
+    const QPointF point = m_tilingView->mapFromGlobal(event->globalPosition());
+    const QHash<TileID, QRectF> frames = m_layout.frames(m_tilingView->rect(), m_config.gaps);
+    for (auto it = frames.cbegin(); it != frames.cend(); ++it) {
+        if (!it->contains(point))
+            continue;
+        Tile *tile = m_tiles.value(it.key());
+        if (!tile)
+            return;
+        if (m_layout.focused != it.key())
+            setFocus(it.key(), false);
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || !(focus == tile || tile->isAncestorOf(focus)))
+            tile->focus();
+        return;
+    }
 }
 
 bool WorkspaceWindowController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window.get() && event->type() == QEvent::Close)
-        Q_EMIT closed();
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget->window() != m_window.get())
+            break;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (handleKey(key) || (widget == m_window.get() && handleCommandKey(key))) {
+            key->accept();
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress: {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (widget && widget->window() == m_window.get()
+            && (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton))
+            handleClick(widget, mouse);
+        break;
+    }
+    case QEvent::Close:
+        if (watched == m_window.get() && !m_closed) {
+            Q_EMIT closed();
+            closeEverything();
+        }
+        break;
+    default:
+        break;
+    }
     return QObject::eventFilter(watched, event);
 }
 
-void WorkspaceWindowController::perform(TileAction) {}
-bool WorkspaceWindowController::validate(TileAction) const { return false; }
-bool WorkspaceWindowController::performCommand(Command) { return false; }
-bool WorkspaceWindowController::validate(Command) const { return false; }
-FilePanelTile *WorkspaceWindowController::focusedFilePanel() const { return nullptr; }
-FilePanelTile *WorkspaceWindowController::targetPanel() const { return nullptr; }
-void WorkspaceWindowController::applyConfig(const VennadelConfig &config) { m_config = config; }
-TransferQueue *WorkspaceWindowController::transfers() const { return nullptr; }
+void WorkspaceWindowController::closeEverything()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    m_sessionNotice.stop();
+    // Hidden workspaces' tiles close too, so that none keeps working for a window that is gone.
+    for (Tile *tile : std::as_const(m_tiles))
+        tile->close();
+    for (const LiveWorkspace &workspace : std::as_const(m_stashedWorkspaces))
+        for (Tile *tile : workspace.tiles)
+            tile->close();
+    m_transfers->shutdown();
+}

@@ -1,24 +1,44 @@
 #pragma once
 
+#include "TileHost.h"
+
 #include "Config/Command.h"
 #include "Config/TileAction.h"
 #include "Config/VennadelConfig.h"
+#include "Layout/TileLayout.h"
 #include "Sessions/Session.h"
 
+#include <QHash>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class FilePanelTile;
+class QKeyEvent;
+class QLabel;
 class QMainWindow;
+class QMouseEvent;
+class Tile;
+class TilingView;
 class TransferQueue;
+class UndoStack;
+class UserCommandRunner;
+class WorkspaceTabBar;
+class WorkspaceToolbar;
 
-// One workspace window. For now it is the empty frame of the window: tiles, workspaces, tab bar and toolbar
-// are built on it. It keeps the session it was restored from and the items it was asked to show until the tiles
-// take them over.
-class WorkspaceWindowController : public QObject
+// One workspace window: nine workspaces of tiles, one of them shown, laid out by a split tree and drawn by a
+// tiling view. It is the host through which every tile reaches the rest of the application, and every road to a
+// window action (keys, menu items, toolbar, tile buttons, the tour, tiles) ends in its perform().
+//
+// Workspaces live in three forms: the shown one, built ones that are hidden (their tiles stay alive) and saved
+// ones of a restored session that were never shown (built on first use). The saved session lists all of them.
+class WorkspaceWindowController : public QObject, public TileHost
 {
     Q_OBJECT
 
@@ -31,50 +51,204 @@ public:
         friend bool operator==(const ShownFolder &, const ShownFolder &) = default;
     };
 
+    enum class WorkspaceForm { None, Shown, Stashed, Pending };
+
+    // A window restored from `session`, or, when the session's shown workspace cannot be rebuilt (no tiles, or a
+    // layout and tile map that disagree), with one file panel on `directory` (else the home folder) in it; the
+    // session's other workspaces and names are kept either way.
     explicit WorkspaceWindowController(const VennadelConfig &config, const Session &session = {},
-                                       QObject *parent = nullptr);
+                                       QObject *parent = nullptr, const QString &directory = {});
     ~WorkspaceWindowController() override;
 
     QMainWindow *window() const { return m_window.get(); }
-    const VennadelConfig &config() const { return m_config; }
-    // The window's workspaces and tiles as they are saved.
-    const Session &session() const { return m_session; }
+    const VennadelConfig &config() const override { return m_config; }
+    // The window's workspaces and tiles as they are saved: the shown one in full, the others by number, those
+    // never shown since the start exactly as they were read.
+    Session session() const;
 
-    // Shows a folder, or a file in its parent folder with the file selected.
+    // Shows a folder, or a file in its parent folder with the file selected: a file panel of the shown
+    // workspace that shows that folder is focused, else a new one opens.
     void show(const QString &path);
     // Shows the folder that holds `path` with `path` selected.
     void showItem(const QString &path);
+    // Sends the target panel to `folder` (a panel inside an archive shows it like show()), focused, and brings the
+    // window to the front.
+    void openInActivePanel(const QString &folder);
+    // Every folder the window was asked to show, in order.
     const QList<ShownFolder> &shownFolders() const { return m_shownFolders; }
 
     // Every road to a window action (keys, menu items, toolbar, tile buttons, the tour, tiles) ends here.
-    void perform(TileAction action);
+    void perform(TileAction action) override;
     // Whether a menu item carrying `action` is enabled now.
     bool validate(TileAction action) const;
-    // A panel command from the menu bar, carried out by the focused file panel; false when none handles it.
+    // A panel command from the menu bar, carried out by the focused file panel (go-to and folder history by the
+    // target panel, undo by the window); false when none handles it.
     bool performCommand(Command command);
-    // Whether a menu item carrying `command` is enabled now.
+    // Whether a menu item carrying `command` is enabled now. The application's own commands (quit, settings,
+    // new window, …) are not the window's: false.
     bool validate(Command command) const;
+    // Whether a view-mode or sort item carries its check mark.
+    bool isChecked(Command command) const;
+    // The title of the Undo item: "Undo", or "Undo" and the newest operation's name.
+    QString undoTitle() const;
     // The focused tile when it is a file panel; the menu bar's file actions use only it.
     FilePanelTile *focusedFilePanel() const;
     // The focused file panel, else the most recently focused one, else the first in layout order.
     FilePanelTile *targetPanel() const;
-    // Takes a new configuration: key maps, gaps, tile style, toolbar, and the tiles' themes.
+    // Takes a new configuration: key maps, gaps, tile style, the empty-workspace hint, and the tiles' themes.
     void applyConfig(const VennadelConfig &config);
     // The window's transfer queue.
-    TransferQueue *transfers() const;
+    TransferQueue *transfers() const { return m_transfers.get(); }
+    // The key bound to an action in the configuration (its first binding that reads), for hints and menus.
+    std::optional<KeyStroke> keyStroke(TileAction action) const;
+
+    // The shown workspace.
+    const TileLayout &layout() const { return m_layout; }
+    Tile *tile(const TileID &id) const { return m_tiles.value(id); }
+    // The shown workspace's tiles in layout order.
+    QList<Tile *> tiles() const;
+    // Oldest first; the focused tile last.
+    const QList<TileID> &focusHistory() const { return m_focusHistory; }
+    // The focused tile's folder, else the home folder.
+    QString focusedDirectory() const;
+    TilingView *tilingView() const { return m_tilingView; }
+    WorkspaceTabBar *tabBar() const { return m_tabBar; }
+    WorkspaceToolbar *toolbar() const { return m_toolbar; }
+    QLabel *emptyHint() const { return m_emptyHint; }
+    // Gives the keyboard back to the focused tile.
+    void focusActiveTile();
+    // Whether a window-modal dialog is open on the window (window actions are then blocked).
+    bool hasSheet() const;
+    // Whether a change waits for its session notice.
+    bool sessionNoticePending() const { return m_sessionNotice.isActive(); }
+
+    int currentWorkspace() const { return m_currentWorkspace; }
+    WorkspaceForm workspaceForm(int number) const;
+    // The built tiles of a shown or hidden workspace, in layout order.
+    QList<Tile *> workspaceTiles(int number) const;
+    // The numbers of the workspaces holding tiles, ascending.
+    QList<int> occupiedWorkspaces() const;
+    // The lowest number neither occupied nor shown.
+    std::optional<int> firstEmptyWorkspace() const;
+    std::optional<QString> workspaceName(int number) const;
+    // "3", or "3 · Photos" for a named workspace.
+    QString workspaceTitle(int number) const;
+    // The display name of the folder of a workspace's focused (else first) tile; empty when it has none.
+    QString workspaceFolderName(int number) const;
+    void switchToWorkspace(int number);
+    void moveFocusedTile(int number);
+    // Asks for the shown workspace's new name.
+    void renameWorkspace();
+    // Trimmed of blanks; an empty name removes the name.
+    void setWorkspaceName(int number, const QString &name);
+    // Moves the shown workspace into a new window (through `onDetachWorkspace`).
+    void detachWorkspace();
+    // Asks, then closes a workspace.
+    void closeWorkspace(int number);
+    // Closes a workspace without asking: its tiles close.
+    void removeWorkspace(int number);
+
+    // Takes the newest operation off the undo stack and reverts it in the background, reporting the outcome in
+    // a toast; with a text field at the keyboard it undoes the typing instead.
+    void undo();
+    const UndoStack &undoStack() const { return *m_undo; }
+
+    // Receives a workspace moved to a window of its own; while unset, moving a workspace is refused.
+    std::function<void(const Session &)> onDetachWorkspace;
+
+    // TileHost
+    QObject *hostObject() override { return this; }
+    const QHash<KeyStroke, Command> &commandKeymap() const override { return m_commandKeymap; }
+    const QHash<KeyStroke, UserCommand> &userCommandKeymap() const override { return m_userCommandKeymap; }
+    TransferQueue *transfers() override { return m_transfers.get(); }
+    void run(const UserCommand &command, FilePanelTile *panel) override;
+    FilePanelTile *previousFilePanel(const TileID &tile) override;
+    void openViewer(const QString &path, std::optional<ViewerPlacement> placement = {},
+                    const QString &displayPath = {}) override;
+    void registerUndo(const UndoableOperation &operation) override;
+    void showGoTo(QWidget *sender = nullptr) override;
+    void tileDidShowLocation(const TileID &tile) override;
+    void cursorDidMove(FilePanelTile *panel) override;
+    void tileDidChange(const TileID &tile) override;
+    void closeTile(const TileID &tile) override;
+    void focusTile(const TileID &tile) override;
 
 Q_SIGNALS:
     // The window was closed by the user or the system.
     void closed();
-    // The window's workspaces or tiles changed (reported by the tiles, at most once a second).
+    // The window's workspaces or tiles changed: sent 1.0 s after the first change of a burst (a change of focus
+    // alone sends none).
     void sessionChanged();
+    // The title, the workspaces or their names changed (the tab bar follows).
+    void workspacesChanged();
+    // The target panel's address, for the address bar: the text shown and the panel's folder.
+    void addressChanged(const QString &text, const QString &folder);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct LiveWorkspace
+    {
+        TileLayout layout;
+        QHash<TileID, Tile *> tiles;
+        QList<TileID> focusHistory;
+    };
+
+    void buildContent();
+    bool restore(const Session &session);
+    Tile *makeTile(const TileState &state, const TileID &id);
+    Tile *openTile(const TileState &state, const TileID &id, bool insert);
+    Tile *removeTile(const TileID &id);
+    void discard(Tile *tile);
+    void setFocus(const TileID &id, bool moveKeyboardFocus);
+    Tile *lastFocused(TileState::Kind kind) const;
+    void layoutDidChange();
+    void refreshLayout(bool animated);
+    void updateHint();
+    void updateTitle();
+    void updateAddress();
+    void updateWorkspaceBar();
+    void toast(const QString &message, const QString &detail = {});
+    QString keyCaption(TileAction action) const;
+    bool buildPending(const WorkspaceState &state, LiveWorkspace &into);
+    bool toolbarItemEnabled(const QString &identifier) const;
+    void syncTerminal();
+    void toggleQuickView();
+    void closeEverything();
+
+    bool handleKey(QKeyEvent *event);
+    bool handleCommandKey(QKeyEvent *event);
+    void handleClick(QWidget *receiver, QMouseEvent *event);
+    bool textFieldHasKeyboard() const;
+    bool terminalHasKeyboard() const;
+
+    static QString existingDirectory(const QString &path);
+
     VennadelConfig m_config;
-    Session m_session;
+    QHash<KeyStroke, TileAction> m_keymap;
+    QHash<KeyStroke, Command> m_commandKeymap;
+    QHash<KeyStroke, UserCommand> m_userCommandKeymap;
+
+    TileLayout m_layout;
+    QHash<TileID, Tile *> m_tiles;
+    QList<TileID> m_focusHistory;
+    int m_currentWorkspace = 1;
+    QMap<int, LiveWorkspace> m_stashedWorkspaces;
+    QMap<int, WorkspaceState> m_pendingWorkspaces;
+    QMap<int, QString> m_workspaceNames;
+
     QList<ShownFolder> m_shownFolders;
+    QTimer m_sessionNotice;
+    bool m_closed = false;
+
     std::unique_ptr<QMainWindow> m_window;
+    std::unique_ptr<TransferQueue> m_transfers;
+    UndoStack *m_undo = nullptr;
+    TilingView *m_tilingView = nullptr;
+    QLabel *m_emptyHint = nullptr;
+    QWidget *m_stash = nullptr; // parent of the tiles of hidden workspaces
+    WorkspaceTabBar *m_tabBar = nullptr;
+    WorkspaceToolbar *m_toolbar = nullptr;
+    UserCommandRunner *m_runner = nullptr;
 };

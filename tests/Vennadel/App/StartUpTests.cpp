@@ -3,6 +3,7 @@
 #include "Workspace/WorkspaceWindowController.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,7 +35,8 @@ TEST(StartUp, FirstStartWritesTheDefaultConfigurationAndOpensOneWindow)
     EXPECT_TRUE(config.contains("resizeStep"));
 
     ASSERT_EQ(delegate.windowControllers().size(), 1);
-    EXPECT_EQ(delegate.windowControllers().first()->window()->windowTitle(), "Vennadel");
+    EXPECT_EQ(delegate.windowControllers().first()->window()->windowTitle(), QDir::home().dirName())
+        << "a new window shows a file panel on the home folder";
     EXPECT_TRUE(delegate.windowControllers().first()->window()->isVisible());
     EXPECT_EQ(delegate.problemsAlert(), nullptr);
 }

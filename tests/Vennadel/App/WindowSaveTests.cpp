@@ -62,6 +62,12 @@ WindowSession record(const QString &name, const QString &frame, bool isMain = fa
 {
     WindowSession window;
     window.session = sessionWith({ { 1, name } }, 1);
+    // A window that can be rebuilt as saved: its one file panel is in the layout and shows a folder that exists.
+    const TileID id = window.session.tiles.firstKey();
+    window.session.tiles[id] = TileState::filePanel(QDir::tempPath(), FileSort(), PanelView::Automatic);
+    window.session.layout.root = LayoutNode::tile(id);
+    window.session.layout.focused = id;
+    window.session.otherWorkspaces = QMap<int, WorkspaceState>();
     window.frame = frame;
     window.isMain = isMain;
     window.tabGroup = tabGroup;
@@ -100,11 +106,18 @@ TEST_F(WindowSaveTest, RestoresEachWindowsFrameAndSessionAndShowsPendingItemsInT
         ASSERT_EQ(delegate.windowControllers().size(), 3);
         for (int i = 0; i < 3; ++i) {
             const WorkspaceWindowController *controller = delegate.windowControllers()[i];
-            EXPECT_EQ(controller->session(), saved[i].session);
             EXPECT_EQ(QRectF(controller->window()->geometry()), *WindowSession::frameRect(*saved[i].frame));
             EXPECT_TRUE(controller->window()->isVisible());
             const bool front = i == (bMain ? 1 : 2);
             EXPECT_EQ(controller->shownFolders().size(), front ? 1 : 0) << "window " << i;
+            if (front) {
+                const Session &expected = saved[i].session;
+                const Session restored = controller->session();
+                EXPECT_EQ(restored.tiles.size(), 2) << "the shown folder opens beside the saved panel";
+                EXPECT_EQ(restored.workspaceName, expected.workspaceName);
+            } else {
+                EXPECT_EQ(controller->session(), saved[i].session);
+            }
         }
         EXPECT_EQ(savedWindows(), saved) << "restoring writes nothing";
     }
