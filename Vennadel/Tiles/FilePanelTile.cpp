@@ -27,6 +27,8 @@
 #include "Tools/FolderSize.h"
 #include "Tools/SelectionMask.h"
 #include "Config/Storage.h"
+#include "QuickLookPanel.h"
+#include "ThumbnailLoader.h"
 #include "Workspace/WorkspaceWindowController.h"
 
 #include <QMenu>
@@ -161,7 +163,10 @@ struct FilePanelTile::Private
         quint64 version = 0;
         qsizetype sizes = -1;
         std::optional<qint64> total;
-        friend bool operator==(const MarksSummary &, const MarksSummary &) = default;
+        bool sameKey(const MarksSummary &other) const
+        {
+            return revision == other.revision && version == other.version && sizes == other.sizes;
+        }
     };
     MarksSummary marksSummary;
     quint64 viewGeneration = 0;
@@ -187,6 +192,13 @@ struct FilePanelTile::Private
     QSet<QString> detailRequests;
     QStringList detailQueue;
     bool detailReading = false;
+
+    // Thumbnails and the floating preview.
+    ThumbnailLoader *thumbnails = nullptr;
+    QPointer<QuickLookPanel> quickLook;
+    int thumbnailSize() const { return int(80 * grid->devicePixelRatioF()); }
+    QStringList previewPaths() const;
+    void previewOrMeasure();
 
     // Cursor following.
     QElapsedTimer lastCursorMove;
@@ -268,6 +280,7 @@ struct FilePanelTile::Private
     void goToParent();
     void goBack(bool forward);
     void followCursorSoon();
+    void followCursor();
 
     // Columns.
     void saveColumnWidth(int logical, int width);
@@ -363,6 +376,25 @@ FilePanelTile::FilePanelTile(const TileID &id, const QString &directory, std::op
             setCursorRow(row);
     };
     d->grid->onOpen = [this](int row) { d->openRow(row); };
+    d->thumbnails = new ThumbnailLoader(this);
+    d->grid->thumbnail = [this](const FileItem &item) {
+        return d->showsThumbnails ? d->thumbnails->cached(item.path, d->thumbnailSize()) : QImage();
+    };
+    d->grid->wantThumbnails = [this](const QList<const FileItem *> &items) {
+        if (!d->showsThumbnails)
+            return;
+        QStringList paths;
+        for (const FileItem *item : items) {
+            if (ThumbnailLoader::canThumbnail(ItemIcons::mimeName(item->name)))
+                paths.append(item->path);
+        }
+        if (!paths.isEmpty())
+            d->thumbnails->request(paths, d->thumbnailSize(), d->loadGeneration);
+    };
+    connect(d->thumbnails, &ThumbnailLoader::thumbnailReady, this, [this] {
+        if (d->showsThumbnails)
+            d->grid->viewport()->update();
+    });
     connect(d->table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         d->grid->viewport()->update();
         updateFooter();
@@ -370,10 +402,7 @@ FilePanelTile::FilePanelTile(const TileID &id, const QString &directory, std::op
     });
     d->cursorFollowing.setSingleShot(true);
     d->cursorFollowing.setInterval(120);
-    connect(&d->cursorFollowing, &QTimer::timeout, this, [this] {
-        if (auto *h = m_host.get())
-            h->cursorDidMove(this);
-    });
+    connect(&d->cursorFollowing, &QTimer::timeout, this, [this] { d->followCursor(); });
     QHeaderView *header = d->table->horizontalHeader();
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header, &QHeaderView::customContextMenuRequested, this, [this](const QPoint &point) {
@@ -436,6 +465,8 @@ void FilePanelTile::close()
         return;
     d->closed = true;
     d->cancelLoading();
+    if (d->quickLook)
+        d->quickLook->close();
     if (d->watcher) {
         d->watcher->stop();
         d->watcher->deleteLater();
@@ -988,10 +1019,7 @@ bool FilePanelTile::perform(Command command)
         d->openRow(cursor);
         return true;
     case Command::QuickLook:
-        for (const FileItem &item : selectedItems()) {
-            if (item.isDirectory)
-                measure(item);
-        }
+        d->previewOrMeasure();
         return true;
     case Command::ToggleMark:
         d->toggleMarkAndMoveDown(false);
@@ -1232,17 +1260,56 @@ void FilePanelTile::Private::goBack(bool forward)
     q->navigate(place->folder, place->selected, false);
 }
 
+QStringList FilePanelTile::Private::previewPaths() const
+{
+    QStringList paths;
+    for (const FileItem &item : q->selectedItems()) {
+        if (!item.isDirectory)
+            paths.append(item.path);
+    }
+    return paths;
+}
+
+void FilePanelTile::Private::previewOrMeasure()
+{
+    if (quickLook && quickLook->isVisible()) {
+        quickLook->close();
+        return;
+    }
+    for (const FileItem &item : q->selectedItems()) {
+        if (item.isDirectory)
+            q->measure(item);
+    }
+    const QStringList paths = previewPaths();
+    if (paths.isEmpty())
+        return;
+    if (!quickLook) {
+        quickLook = new QuickLookPanel(q->window());
+        QPointer<FilePanelTile> self(q);
+        quickLook->setKeyHandler([self](QKeyEvent *event) { return self && self->handle(event); });
+    }
+    quickLook->setFiles(paths);
+    quickLook->open();
+}
+
 void FilePanelTile::Private::followCursorSoon()
 {
     if (!lastCursorMove.isValid() || lastCursorMove.elapsed() > 150) {
         cursorFollowing.stop();
         lastCursorMove.start();
-        if (auto *h = host())
-            h->cursorDidMove(q);
+        followCursor();
         return;
     }
     lastCursorMove.start();
     cursorFollowing.start();
+}
+
+void FilePanelTile::Private::followCursor()
+{
+    if (auto *h = host())
+        h->cursorDidMove(q);
+    if (quickLook && quickLook->isVisible())
+        quickLook->setFiles(previewPaths());
 }
 
 // Cursor and marks ----------------------------------------------------------------------------------------------
@@ -1517,9 +1584,7 @@ int FilePanelTile::Private::showMarks(const std::optional<SelectionMask> &mask, 
 std::optional<qint64> FilePanelTile::Private::marksTotal()
 {
     const MarksSummary key{ model->marksRevision(), listingVersion, model->folderSizes.size(), std::nullopt };
-    MarksSummary bare = marksSummary;
-    bare.total.reset();
-    if (bare == key)
+    if (marksSummary.sameKey(key))
         return marksSummary.total;
     auto sum = [](const FileItems &items, const QSet<QString> &marks, const QHash<QString, qint64> &sizes) {
         qint64 total = 0;
@@ -1544,9 +1609,7 @@ std::optional<qint64> FilePanelTile::Private::marksTotal()
             return sum(items, marks, sizes);
         },
         [this, key](qint64 total) {
-            MarksSummary bare = marksSummary;
-            bare.total.reset();
-            if (closed || !(bare == key))
+            if (closed || !marksSummary.sameKey(key))
                 return;
             marksSummary.total = total;
             q->updateFooter();
@@ -1691,7 +1754,6 @@ FilePanelTile::QuickViewTarget FilePanelTile::quickViewTarget() const
     QuickViewTarget target;
     if (const FileItem *item = d->cursorItem()) {
         target.path = item->path;
-        target.title = NativePath::displayText(item->name);
     }
     return target;
 }
