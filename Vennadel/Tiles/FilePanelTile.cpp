@@ -29,6 +29,7 @@
 #include "Config/Storage.h"
 #include "QuickLookPanel.h"
 #include "ThumbnailLoader.h"
+#include "App/AppDelegate.h"
 #include "Workspace/WorkspaceWindowController.h"
 
 #include <QMenu>
@@ -1918,8 +1919,11 @@ void FilePanelTile::Private::toggleColumn(PanelColumn column)
         box->open();
         return;
     }
-    // The window applies the new settings to all of its panels.
-    if (auto *h = host()) {
+    // The application reads the settings again and applies them to every window, whose panels rebuild their
+    // columns; without it (a panel alone), the window of this panel does.
+    if (AppDelegate *application = AppDelegate::instance()) {
+        application->reloadConfiguration();
+    } else if (auto *h = host()) {
         if (auto *window = qobject_cast<WorkspaceWindowController *>(h->hostObject()))
             window->applyConfig(Storage::loadConfig().config);
     }

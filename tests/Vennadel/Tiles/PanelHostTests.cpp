@@ -4,7 +4,15 @@
 #include "Tiles/FileGridView.h"
 #include "Tiles/MaskSelectionDialog.h"
 
+#include "Config/SupportFiles.h"
+
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
 #include <QHeaderView>
 #include <QLabel>
 
@@ -114,4 +122,46 @@ TEST(PanelWithHost, GitStatusOffReadsNothing)
     QTest::qWait(300);
     EXPECT_FALSE(panel->model()->git());
     EXPECT_TRUE(panel->tableView()->isColumnHidden(FileListModel::Git));
+}
+
+TEST(PanelWithHost, TheHeaderMenuSwitchesColumnsInTheSettingsAndViewModes)
+{
+    TempTree tree;
+    FakeHost host;
+    auto panel = panelIn(host, tree.root());
+    QHeaderView *header = panel->tableView()->horizontalHeader();
+    auto menu = [&] {
+        emit header->customContextMenuRequested(QPoint(5, 5));
+        QMenu *shown = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (auto *candidate = qobject_cast<QMenu *>(widget); candidate && candidate->isVisible())
+                    shown = candidate;
+            }
+            return shown != nullptr;
+        }, 5000));
+        return shown;
+    };
+    auto trigger = [&](QMenu *shown, const QString &title) {
+        for (QAction *action : shown->actions()) {
+            if (action->text() == title) {
+                action->trigger();
+                shown->close();
+                return true;
+            }
+        }
+        return false;
+    };
+    QMenu *shown = menu();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(trigger(shown, "Kind"));
+    QFile file(SupportFiles::configPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray columns = QJsonDocument::fromJson(file.readAll()).object().value("columns").toArray();
+    EXPECT_EQ(columns, QJsonArray({ "kind", "size", "modified" }));
+
+    shown = menu();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(trigger(shown, "As Brief List"));
+    EXPECT_EQ(panel->panelView(), PanelView::Brief);
 }
