@@ -377,9 +377,8 @@ FilePanelTile::FilePanelTile(const TileID &id, const QString &directory, std::op
             setCursorRow(row);
     };
     d->grid->onOpen = [this](int row) { d->openRow(row); };
-    d->thumbnails = new ThumbnailLoader(this);
     d->grid->thumbnail = [this](const FileItem &item) {
-        return d->showsThumbnails ? d->thumbnails->cached(item.path, d->thumbnailSize()) : QImage();
+        return d->showsThumbnails && d->thumbnails ? d->thumbnails->cached(item.path, d->thumbnailSize()) : QImage();
     };
     d->grid->wantThumbnails = [this](const QList<const FileItem *> &items) {
         if (!d->showsThumbnails)
@@ -389,13 +388,18 @@ FilePanelTile::FilePanelTile(const TileID &id, const QString &directory, std::op
             if (ThumbnailLoader::canThumbnail(ItemIcons::mimeName(item->name)))
                 paths.append(item->path);
         }
-        if (!paths.isEmpty())
-            d->thumbnails->request(paths, d->thumbnailSize(), d->loadGeneration);
+        if (paths.isEmpty())
+            return;
+        // The loader (and its thumbnailer connection) is made when a panel first shows thumbnails.
+        if (!d->thumbnails) {
+            d->thumbnails = new ThumbnailLoader(this);
+            connect(d->thumbnails, &ThumbnailLoader::thumbnailReady, this, [this] {
+                if (d->showsThumbnails)
+                    d->grid->viewport()->update();
+            });
+        }
+        d->thumbnails->request(paths, d->thumbnailSize(), d->loadGeneration);
     };
-    connect(d->thumbnails, &ThumbnailLoader::thumbnailReady, this, [this] {
-        if (d->showsThumbnails)
-            d->grid->viewport()->update();
-    });
     connect(d->table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         d->grid->viewport()->update();
         updateFooter();
