@@ -1162,8 +1162,9 @@ bool FilePanelTile::handle(QKeyEvent *event)
         return true;
     TileHost *h = m_host.get();
     const QHash<KeyStroke, Command> &commands = h ? h->commandKeymap() : defaultCommandKeymap();
-    const auto command = commands.constFind(*stroke);
-    if (command != commands.constEnd()) {
+    // A binding of a shifted character ("cmd+option+*") matches from the main keyboard as well as the keypad.
+    const std::optional<Command> command = KeyEventBridge::find(commands, *event);
+    if (command) {
         if (!keepsShiftRun(*command))
             d->markingWithShift.reset();
         if (perform(*command))
@@ -1172,9 +1173,7 @@ bool FilePanelTile::handle(QKeyEvent *event)
         d->markingWithShift.reset();
     }
     if (h) {
-        const auto &users = h->userCommandKeymap();
-        const auto user = users.constFind(*stroke);
-        if (user != users.constEnd()) {
+        if (const std::optional<UserCommand> user = KeyEventBridge::find(h->userCommandKeymap(), *event)) {
             h->run(*user, this);
             return true;
         }
