@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeDatabase>
@@ -220,6 +221,17 @@ void ConflictDialog::showEvent(QShowEvent *event)
     m_focused = true;
     m_nameField->setFocus(Qt::OtherFocusReason);
     m_nameField->setSelection(0, TransferTexts::stemLength(m_nameField->text(), m_conflict.incoming.isDirectory));
+}
+
+void ConflictDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Return in the name field answers Rename (or beeps at a name that cannot be); it never falls through to the
+    // default button.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && focusWidget() == m_nameField) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ConflictDialog::finish(const ConflictResolution &resolution, bool applyToAll)

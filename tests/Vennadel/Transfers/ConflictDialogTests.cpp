@@ -41,7 +41,15 @@ protected:
                   [this](const std::shared_ptr<TransferJob> &, const Result<void> &) { ++ended; });
         return job;
     }
-    ConflictDialog *dialog() { return window.findChild<ConflictDialog *>(); }
+    // The question shown now (an answered dialog may linger until it is deleted).
+    ConflictDialog *dialog()
+    {
+        for (ConflictDialog *shown : window.findChildren<ConflictDialog *>()) {
+            if (!shown->isAnswered())
+                return shown;
+        }
+        return nullptr;
+    }
     ConflictDialog *waitForDialog()
     {
         waitFor([&] { return dialog() && dialog()->isVisible(); });
@@ -96,8 +104,9 @@ TEST_F(ConflictDialogTest, EachAnswerDoesWhatItSaysOnDisk)
         ASSERT_TRUE(waitForEnd());
         EXPECT_EQ(destNames(), c.names);
         EXPECT_EQ(tree.read(QStringLiteral("dest/a.txt")), c.existing);
-        if (c.placedAs)
+        if (c.placedAs) {
             EXPECT_EQ(tree.read(QStringLiteral("dest/") + QString::fromUtf8(c.placedAs)), "new");
+        }
         EXPECT_FALSE(dialog());
     }
 }
@@ -135,12 +144,12 @@ TEST_F(ConflictDialogTest, ApplyToAllNeverCoversARename)
         tree.file(QStringLiteral("dest/") + name, "old!");
     }
     copy({ QStringLiteral("a.txt"), QStringLiteral("b.txt") });
-    ConflictDialog *asked = waitForDialog();
+    QPointer<ConflictDialog> asked = waitForDialog();
     ASSERT_TRUE(asked);
     asked->applyToAllBox()->setChecked(true);
     asked->nameField()->setText(QStringLiteral("first.txt"));
     QTest::mouseClick(asked->renameButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return dialog() && dialog() != asked && dialog()->isVisible(); }))
+    ASSERT_TRUE(waitFor([&] { return !asked && dialog() && dialog()->isVisible(); }))
         << "the second conflict is asked";
     EXPECT_EQ(dialog()->nameField()->text(), QStringLiteral("b 2.txt"));
     QTest::mouseClick(dialog()->keepBothButton(), Qt::LeftButton);

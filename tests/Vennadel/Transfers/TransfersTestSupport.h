@@ -2,7 +2,7 @@
 
 #include "Operations/TransferJob.h"
 #include "Operations/TransferQueue.h"
-#include "TempTree.h"
+#include "Support/TempTree.h"
 
 #include <QTest>
 

@@ -18,6 +18,7 @@ namespace {
 TEST(TransfersIndicator, NarrowAndDisabledWithoutJobsWideWithThem)
 {
     VennadelTest::TempTree tree;
+    Hold hold; // outlives the queue, whose jobs wait in it
     TransferQueue queue;
     TransfersIndicator indicator;
     int resized = 0;
@@ -29,7 +30,6 @@ TEST(TransfersIndicator, NarrowAndDisabledWithoutJobsWideWithThem)
     EXPECT_FALSE(indicator.label()->isVisible());
     EXPECT_FALSE(indicator.progress()->isVisible());
 
-    Hold hold;
     const auto first = conflictingCopy(tree, QStringLiteral("a.txt"));
     const auto second = conflictingCopy(tree, QStringLiteral("b.txt"));
     queue.add(first, hold.question(), {});
@@ -71,13 +71,13 @@ TEST(TransfersPopover, EmptyQueueShowsTheEmptyText)
 TEST(TransfersPopover, RowsFollowTheJobsAndTheirButtonsReachTheJob)
 {
     VennadelTest::TempTree tree;
+    Hold hold; // outlives the queue, whose jobs wait in it
     TransferQueue queue;
     TransfersIndicator indicator;
     indicator.show();
     TransfersPresenter presenter(&queue, &indicator);
     presenter.install();
 
-    Hold hold;
     const auto first = conflictingCopy(tree, QStringLiteral("a.txt"));
     queue.add(first, hold.question(), {});
     ASSERT_TRUE(waitFor([&] { return hold.wasAsked(); }));
@@ -135,19 +135,19 @@ TEST(TransfersPopover, RowsFollowTheJobsAndTheirButtonsReachTheJob)
 TEST(TransfersPopover, EscapeClosesItAndASecondClickOnTheButtonToo)
 {
     VennadelTest::TempTree tree;
+    Hold hold; // outlives the queue, whose jobs wait in it
     TransferQueue queue;
     TransfersIndicator indicator;
     indicator.show();
     TransfersPresenter presenter(&queue, &indicator);
     presenter.install();
-    Hold hold;
     queue.add(conflictingCopy(tree, QStringLiteral("a.txt")), hold.question(), {});
     ASSERT_TRUE(waitFor([&] { return hold.wasAsked(); }));
 
     presenter.showTransfers();
     QPointer<TransfersViewController> popover = presenter.popover();
     ASSERT_TRUE(waitFor([&] { return popover && popover->isVisible(); }));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(popover, Qt::Key_Escape);
     ASSERT_TRUE(waitFor([&] { return !popover; }));
 
     presenter.showTransfers();
