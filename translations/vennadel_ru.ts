@@ -17,6 +17,21 @@
     </message>
 </context>
 <context>
+    <name>ArchiveNotices</name>
+    <message>
+        <source>Saved “%@” in “%@”</source>
+        <translation>«%@» сохранён в «%@»</translation>
+    </message>
+    <message>
+        <source>The changes to “%@” couldn&apos;t be saved in “%@”.</source>
+        <translation>Не удалось сохранить изменения «%@» в «%@».</translation>
+    </message>
+    <message>
+        <source>%@ The archive wasn&apos;t changed.</source>
+        <translation>%@ Архив не изменён.</translation>
+    </message>
+</context>
+<context>
     <name>ConflictDialog</name>
     <message>
         <source>Apply to all</source>

@@ -17,6 +17,21 @@
     </message>
 </context>
 <context>
+    <name>ArchiveNotices</name>
+    <message>
+        <source>Saved “%@” in “%@”</source>
+        <translation>已将“%@”存储到“%@”</translation>
+    </message>
+    <message>
+        <source>The changes to “%@” couldn&apos;t be saved in “%@”.</source>
+        <translation>无法将对“%@”的更改存储到“%@”中。</translation>
+    </message>
+    <message>
+        <source>%@ The archive wasn&apos;t changed.</source>
+        <translation>%@ 归档未被更改。</translation>
+    </message>
+</context>
+<context>
     <name>ConflictDialog</name>
     <message>
         <source>Apply to all</source>

@@ -49,7 +49,7 @@ TransfersIndicator::TransfersIndicator(QWidget *parent)
     layout->addWidget(m_button, 0, Qt::AlignVCenter);
 
     setFixedWidth(TransferTexts::narrowWidth);
-    update({});
+    update(QList<std::shared_ptr<TransferJob>>());
 }
 
 void TransfersIndicator::update(const QList<std::shared_ptr<TransferJob>> &jobs)

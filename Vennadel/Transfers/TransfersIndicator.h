@@ -23,6 +23,7 @@ public:
 
     // Redraws for the queue's jobs (in the order of TransferQueue::jobs) and calls onResize when the width changed.
     void update(const QList<std::shared_ptr<TransferJob>> &jobs);
+    using QWidget::update;
 
     QToolButton *button() const { return m_button; }
     QLabel *label() const { return m_label; }
