@@ -275,3 +275,24 @@ TEST_F(ConflictDialogTest, ClosingTheWindowEndsTheQuestionWithStop)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ConflictDialogWindow, AWindowThatIsDeletedEndsItsQuestionWithStop)
+{
+    VennadelTest::TempTree tree;
+    TransferQueue queue;
+    auto *window = new QWidget;
+    window->show();
+    const auto job = conflictingCopy(tree, QStringLiteral("a.txt"));
+    bool ended = false;
+    queue.add(job, ConflictDialog::asking(window),
+              [&](const std::shared_ptr<TransferJob> &, const Result<void> &) { ended = true; });
+    ASSERT_TRUE(waitFor([&] { return window->findChild<ConflictDialog *>() != nullptr; }));
+    delete window;
+    ASSERT_TRUE(waitFor([&] { return ended; }));
+    EXPECT_EQ(job->snapshot().state, TransferJob::State::Cancelled);
+    EXPECT_EQ(tree.read(QStringLiteral("dest/a.txt")), "old!");
+}
+
+} // namespace
