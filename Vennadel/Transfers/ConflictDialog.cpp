@@ -4,6 +4,7 @@
 #include "Base/NativePath.h"
 #include "Operations/FileOperations.h"
 #include "Operations/PosixFs.h"
+#include "Tiles/ThumbnailLoader.h"
 #include "Transfers/TransferTexts.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
 #include <mutex>
@@ -176,7 +178,21 @@ QWidget *ConflictDialog::side(const Conflict::Item &item, const QString &title, 
     image->setPixmap(iconFor(item, style()).pixmap(QSize(96, 96)));
     image->setFixedSize(96, 96);
     image->setAlignment(Qt::AlignCenter);
+    image->setObjectName(QStringLiteral("conflictItemImage"));
     layout->addWidget(image);
+    if (!item.url.isEmpty() && !item.isDirectory) {
+        // The thumbnail is made off the main thread and replaces the icon when there is one.
+        const QString path = item.url;
+        const int pixels = int(96 * devicePixelRatioF());
+        QtConcurrent::run([path, pixels] { return ThumbnailLoader::make(path, pixels, ThumbnailCache()); })
+            .then(image, [image](const ThumbnailLoader::Made &made) {
+                if (made.image.isNull())
+                    return;
+                QPixmap pixmap = QPixmap::fromImage(made.image);
+                pixmap.setDevicePixelRatio(image->devicePixelRatioF());
+                image->setPixmap(pixmap);
+            });
+    }
     layout->addSpacing(4);
 
     const QString shownName = NativePath::displayText(item.name);

@@ -296,3 +296,29 @@ TEST(ConflictDialogWindow, AWindowThatIsDeletedEndsItsQuestionWithStop)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ConflictDialogTest, PicturesShowTheirThumbnails)
+{
+    QImage red(300, 200, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage blue(300, 200, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(red.save(tree.file(QStringLiteral("dest/pic.png")), "PNG"));
+    ASSERT_TRUE(blue.save(tree.file(QStringLiteral("src/pic.png")), "PNG"));
+    copy({ QStringLiteral("pic.png") });
+    ConflictDialog *asked = waitForDialog();
+    ASSERT_TRUE(asked);
+    const QList<QLabel *> images = asked->findChildren<QLabel *>(QStringLiteral("conflictItemImage"));
+    ASSERT_EQ(images.size(), 2);
+    auto centre = [](QLabel *label) {
+        const QImage shown = label->pixmap().toImage();
+        return shown.isNull() ? QColor() : shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    };
+    EXPECT_TRUE(waitFor([&] { return centre(images[0]) == QColor(Qt::red) && centre(images[1]) == QColor(Qt::blue); }));
+    asked->skip();
+    ASSERT_TRUE(waitForEnd());
+}
+
+} // namespace
