@@ -83,7 +83,9 @@ namespace TransferIcons {
 
 QIcon transfers(const QPalette &palette)
 {
-    return themed("emblem-synchronizing-symbolic", Glyph::Transfers, palette);
+    // In the accent colour: the button is enabled only while there are jobs, and dimmed otherwise.
+    const QIcon icon = QIcon::fromTheme(QStringLiteral("emblem-synchronizing-symbolic"));
+    return icon.isNull() ? drawn(Glyph::Transfers, palette.color(QPalette::Highlight)) : icon;
 }
 
 QIcon kind(TransferJob::Kind kind, const QPalette &palette)
