@@ -322,3 +322,34 @@ TEST_F(ConflictDialogTest, PicturesShowTheirThumbnails)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ConflictDialogSides, AnArchiveEntryHasNoTooltipAndAFolderShowsFolderAndItsWholeNameSelected)
+{
+    Conflict conflict;
+    conflict.existing.url = QStringLiteral("/data/photos.2024");
+    conflict.existing.name = QStringLiteral("photos.2024");
+    conflict.existing.isDirectory = true;
+    conflict.incoming.name = QStringLiteral("photos.2024"); // from inside an archive: no path
+    conflict.incoming.isDirectory = true;
+    ConflictDialog dialog(conflict, QStringLiteral("photos.2024 2"));
+    dialog.show();
+    const QList<QLabel *> names = dialog.findChildren<QLabel *>(QStringLiteral("conflictItemName"));
+    const QList<QLabel *> sizes = dialog.findChildren<QLabel *>(QStringLiteral("conflictItemSize"));
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_EQ(names[0]->toolTip(), QStringLiteral("/data/photos.2024"));
+    EXPECT_TRUE(names[1]->toolTip().isEmpty());
+    EXPECT_EQ(sizes[0]->text(), QStringLiteral("Folder"));
+    EXPECT_EQ(sizes[1]->text(), QStringLiteral("Folder"));
+    EXPECT_EQ(dialog.nameField()->selectedText(), QStringLiteral("photos.2024 2"));
+
+    // One answer only: a second press does nothing.
+    int answers = 0;
+    QObject::connect(&dialog, &ConflictDialog::answered, [&](const ConflictResolution &, bool) { ++answers; });
+    dialog.skip();
+    dialog.replace();
+    EXPECT_EQ(answers, 1);
+}
+
+} // namespace
