@@ -1,5 +1,7 @@
 #include "PanelCommander.h"
 
+#include "Transfers/ConflictDialog.h"
+
 #include "BackgroundReply.h"
 #include "Base/FileUrl.h"
 #include "Base/NativePath.h"
@@ -107,37 +109,8 @@ void PanelCommander::setTrashCallForTesting(TrashCall call)
 
 TransferJob::ConflictQuestion PanelCommander::conflictHandler(QWidget *window)
 {
-    // The remembered answer of this one job; read and written on the main thread only.
-    auto remembered = std::make_shared<std::optional<ConflictResolution>>();
-    QPointer<QWidget> target(window);
-    return TransferJob::askingThrough([remembered, target](const Conflict &conflict,
-                                                          std::function<void(const ConflictResolution &)> reply) {
-        QMetaObject::invokeMethod(
-            qApp,
-            [remembered, target, conflict, reply = std::move(reply)] {
-                if (*remembered) {
-                    reply(**remembered);
-                    return;
-                }
-                if (!target) {
-                    reply(ConflictResolution::stop());
-                    return;
-                }
-                askAboutConflict(conflict, target, [remembered, reply](const ConflictResolution &answer, bool all) {
-                    if (all && answer.kind != ConflictResolution::Kind::Stop
-                        && answer.kind != ConflictResolution::Kind::Rename)
-                        *remembered = answer;
-                    reply(answer);
-                });
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-void PanelCommander::askAboutConflict(const Conflict &, QWidget *,
-                                      std::function<void(const ConflictResolution &, bool applyToAll)> reply)
-{
-    reply(ConflictResolution::stop(), false);
+    // One question per job: its "Apply to all" covers exactly the rest of that job.
+    return ConflictDialog::asking(window);
 }
 
 bool PanelCommander::perform(Command command)

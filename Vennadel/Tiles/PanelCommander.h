@@ -61,16 +61,10 @@ public:
     bool isRenaming() const { return m_renaming.has_value(); }
     InlineRename *renameEditor() const;
 
-    // The answer to the name conflicts of one job of the panel, given on the main thread: the job's remembered
-    // "apply to all" answer, else `stop` once the window is gone, else the question on the window. Until the
-    // conflict dialog asks there, every conflict stops its job: nothing is overwritten, and what was placed before
-    // stays undoable.
+    // The answer to the name conflicts of one job of the panel: the conflict dialog on the window (its "Apply to
+    // all" answers the rest of that job), Stop once the window is gone or the job is cancelled. Nothing is
+    // overwritten without an answer, and what was placed before a Stop stays undoable.
     static TransferJob::ConflictQuestion conflictHandler(QWidget *window);
-    // The question about one conflict on a window, answered through `reply` with the resolution and whether it is
-    // to apply to the rest of the job.
-    static void askAboutConflict(const Conflict &conflict, QWidget *window,
-                                 std::function<void(const ConflictResolution &, bool applyToAll)> reply);
-
     // The trash call (FileOperations::trashIfPossible unless a test replaces it; an empty function restores it).
     using TrashCall = std::function<Result<FileOperations::TrashResult>(const QStringList &)>;
     static void setTrashCallForTesting(TrashCall call);

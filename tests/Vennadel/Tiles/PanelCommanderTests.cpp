@@ -7,6 +7,7 @@
 #include "Tiles/InlineRename.h"
 #include "Tiles/ItemOpener.h"
 #include "Tiles/PanelCommander.h"
+#include "Transfers/ConflictDialog.h"
 #include "Tiles/PanelQuestions.h"
 
 #include <QDir>
@@ -103,8 +104,13 @@ TEST(PanelCommander, ACopyOntoATakenNameOverwritesNothing)
     panels.right->load();
     panels.mark({ "a", "b", "c" });
     panels.left->perform(Command::CopyToOtherPanel);
+    // The conflict asks; nothing is overwritten while it waits, and Escape answers Stop.
+    ConflictDialog *question = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (question = panels.host.window.findChild<ConflictDialog *>()); }, 10000));
+    EXPECT_EQ(panels.tree.read("right/b"), "theirs");
+    QTest::keyClick(question, Qt::Key_Escape);
     ASSERT_TRUE(panels.settled());
-    // The conflict stops the job: "a" was placed before it, "b" is theirs still, "c" never came.
+    // The stop ends the job: "a" was placed before it, "b" is theirs still, "c" never came.
     EXPECT_EQ(panels.tree.read("right/b"), "theirs");
     EXPECT_EQ(listing(panels.tree.path("right")), QStringList({ "a", "b" }));
     EXPECT_EQ(listing(panels.tree.path("left")), QStringList({ "a", "b", "c", "d" }));
