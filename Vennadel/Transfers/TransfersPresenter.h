@@ -5,7 +5,7 @@
 
 class TransferQueue;
 class TransfersIndicator;
-class TransfersViewController;
+#include "TransfersViewController.h"
 
 // Connects a window's queue to its indicator and popover: the indicator's button toggles the popover, and every
 // change of the queue (and its 0.25 s tick) updates the indicator and refreshes an open popover, which closes

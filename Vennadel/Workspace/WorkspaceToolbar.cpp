@@ -310,7 +310,7 @@ void WorkspaceToolbar::rebuild()
 {
     for (QAction *action : actions()) {
         removeAction(action);
-        if (action != m_addressAction)
+        if (action != m_addressAction && action != m_trailingAction)
             delete action;
     }
     m_buttons.clear();
@@ -355,6 +355,10 @@ void WorkspaceToolbar::rebuild()
         shown.append(identifier);
     }
     m_shown = shown;
+    if (m_trailingAction) {
+        addAction(m_trailingAction);
+        m_trailing->setVisible(true);
+    }
 
     for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it) {
         const QString identifier = it.key();
@@ -416,6 +420,21 @@ void WorkspaceToolbar::fitAddress(int windowWidth, int rightExtra)
     if (index < 0)
         return;
     m_address->setPreferredFieldWidth(fitAddressWidth(windowWidth, int(index), int(m_shown.size()), rightExtra));
+}
+
+void WorkspaceToolbar::setTrailingWidget(QWidget *widget)
+{
+    m_trailing = widget;
+    m_trailingAction = addWidget(widget);
+    rebuild();
+    trailingWidgetResized();
+}
+
+void WorkspaceToolbar::trailingWidgetResized()
+{
+    const int extra = 16 + (m_trailing ? m_trailing->sizeHint().width() : 0);
+    QWidget *top = window();
+    fitAddress(top && top != this ? top->width() : width(), extra);
 }
 
 void WorkspaceToolbar::showCustomization()

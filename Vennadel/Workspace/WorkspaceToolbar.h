@@ -120,6 +120,11 @@ public:
     void fitAddress(int windowWidth, int rightExtra = 16);
     // Enables the buttons again as `isEnabled` says.
     void updateEnabled();
+    // A widget of the window's own at the toolbar's right end, after every item (the transfers indicator); it
+    // stays through rebuilds, and the address leaves room for it.
+    void setTrailingWidget(QWidget *widget);
+    // Fits the address again after the trailing widget changed its width.
+    void trailingWidgetResized();
 
     // Opens the customisation dialog over the window.
     void showCustomization();
@@ -141,4 +146,6 @@ private:
     QWidgetAction *m_addressAction = nullptr;
     QHash<QString, QAction *> m_buttons;
     int m_rightExtra = 16;
+    QWidget *m_trailing = nullptr;
+    QAction *m_trailingAction = nullptr;
 };

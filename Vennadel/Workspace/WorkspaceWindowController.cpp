@@ -12,6 +12,8 @@
 
 #include "Base/NativePath.h"
 #include "Operations/TransferQueue.h"
+#include "Transfers/TransfersIndicator.h"
+#include "Transfers/TransfersPresenter.h"
 #include "Support/FileProbe.h"
 #include "Support/KeyEventBridge.h"
 #include "Support/Toast.h"
@@ -166,6 +168,12 @@ void WorkspaceWindowController::buildContent()
     m_toolbar = new WorkspaceToolbar(m_config, m_window.get());
     m_toolbar->setObjectName(QStringLiteral("ZalboToolbar"));
     m_window->addToolBar(Qt::TopToolBarArea, m_toolbar);
+    // The window's transfers at the toolbar's right end: the first job's progress, and its list on a click.
+    m_transfersIndicator = new TransfersIndicator(m_toolbar);
+    m_transfersIndicator->setObjectName(QStringLiteral("transfersIndicator"));
+    m_toolbar->setTrailingWidget(m_transfersIndicator);
+    m_transfersPresenter = new TransfersPresenter(m_transfers.get(), m_transfersIndicator, this);
+    m_transfersPresenter->install();
 
     m_emptyHint = new QLabel(m_tilingView);
     m_emptyHint->setObjectName(QStringLiteral("emptyHint"));
@@ -179,6 +187,10 @@ void WorkspaceWindowController::buildContent()
     m_stash->hide();
 
     QPointer<WorkspaceWindowController> self(this);
+    m_transfersIndicator->onResize = [self] {
+        if (self)
+            self->m_toolbar->trailingWidgetResized();
+    };
     m_tilingView->onBoundsChanged = [self] {
         if (!self)
             return;

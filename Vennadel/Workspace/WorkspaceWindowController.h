@@ -27,6 +27,8 @@ class QMouseEvent;
 class Tile;
 class TilingView;
 class TransferQueue;
+class TransfersIndicator;
+class TransfersPresenter;
 class UndoStack;
 class UserCommandRunner;
 class WorkspaceTabBar;
@@ -244,6 +246,8 @@ private:
 
     std::unique_ptr<QMainWindow> m_window;
     std::unique_ptr<TransferQueue> m_transfers;
+    TransfersIndicator *m_transfersIndicator = nullptr;
+    TransfersPresenter *m_transfersPresenter = nullptr;
     UndoStack *m_undo = nullptr;
     TilingView *m_tilingView = nullptr;
     QLabel *m_emptyHint = nullptr;

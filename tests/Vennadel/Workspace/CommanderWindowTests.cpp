@@ -2,6 +2,11 @@
 
 #include "Tiles/FileListModel.h"
 #include "Tiles/FileTableView.h"
+#include "Transfers/ConflictDialog.h"
+#include "Transfers/TransfersIndicator.h"
+
+#include <QToolButton>
+#include "Operations/TransferQueue.h"
 #include "Workspace/UndoStack.h"
 
 #include <QDir>
@@ -100,4 +105,38 @@ TEST(CommanderWindow, RenameNewFolderAndTrashByKeysInTheWindow)
     window->undo();
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->model()->rowOfName("jk.txt") >= 0; }, 30000));
     EXPECT_EQ(tree.read("work/jk.txt"), "text");
+}
+
+TEST(CommanderWindow, AConflictAsksInTheWindowAndTheToolbarShowsTheWaitingCopyUntilItIsAnswered)
+{
+    TempTree tree;
+    tree.file("left/one", "mine");
+    tree.file("right/one", "theirs");
+    Session session;
+    const TileID a = TileID::make(), b = TileID::make();
+    session.layout.root = LayoutNode::split(Axis::Horizontal, 0.5, LayoutNode::tile(a), LayoutNode::tile(b));
+    session.layout.focused = a;
+    session.tiles = { { a, TileState::filePanel(tree.path("left")) }, { b, TileState::filePanel(tree.path("right")) } };
+    auto window = openWindow({}, session);
+    FilePanelTile *left = qobject_cast<FilePanelTile *>(window->tile(a));
+    ASSERT_TRUE(left);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !left->isLoading() && left->model()->rowOfName("one") >= 0; }, 30000));
+    auto *indicator = window->window()->findChild<TransfersIndicator *>(QStringLiteral("transfersIndicator"));
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_FALSE(indicator->button()->isEnabled());
+
+    left->focus();
+    left->setCursorRow(left->model()->rowOfName("one"));
+    QTest::keyClick(left->tableView(), Qt::Key_F5);
+    ConflictDialog *question = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (question = window->window()->findChild<ConflictDialog *>()); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return indicator->button()->isEnabled(); }, 5000));
+    EXPECT_FALSE(indicator->summary().isEmpty());
+    EXPECT_EQ(tree.read("right/one"), "theirs");
+
+    QTest::keyClick(question, Qt::Key_Escape); // Stop
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->transfers()->jobs().isEmpty(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !indicator->button()->isEnabled(); }, 5000));
+    EXPECT_EQ(tree.read("right/one"), "theirs");
+    EXPECT_EQ(tree.read("left/one"), "mine");
 }
