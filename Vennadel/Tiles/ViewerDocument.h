@@ -46,6 +46,7 @@ public:
     QString path() const { return m_path; }
     State state() const { return m_state; }
     bool isIndexing() const { return m_indexing; }
+    bool isStopped() const { return m_stopped; }
 
     // The index: the bytes indexed so far, the lines in them (a final line feed gives no empty last line; an
     // empty file has one empty line), a line's byte range (with its line feed) and the line holding an offset.

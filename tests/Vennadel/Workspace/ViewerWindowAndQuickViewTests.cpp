@@ -51,9 +51,10 @@ TEST(QuickViewInTheWindow, OpensBesideThePanelFollowsItsCursorAndCloses)
     FilePanelTile *files = panel(*window, 0);
     ASSERT_NE(files, nullptr);
     files->focus();
-    ASSERT_TRUE(waitFor([&] { return !files->isLoading() && files->quickViewTarget().path; }));
+    ASSERT_TRUE(waitFor([&] { return !files->isLoading(); }));
     EXPECT_TRUE(window->validate(TileAction::QuickView));
 
+    // The cursor starts on the parent folder's row: nothing to show.
     window->perform(TileAction::QuickView);
     QuickViewTile *tile = quickView(*window);
     ASSERT_NE(tile, nullptr);
@@ -61,16 +62,18 @@ TEST(QuickViewInTheWindow, OpensBesideThePanelFollowsItsCursorAndCloses)
     EXPECT_EQ(window->layout().focused, files->id()) << "the panel keeps the focus";
     QWidget *focus = QApplication::focusWidget();
     EXPECT_TRUE(focus && (focus == files || files->isAncestorOf(focus)));
-    const QString first = *files->quickViewTarget().path;
-    EXPECT_EQ(tile->previewer()->shownPath(), first);
-    EXPECT_EQ(tile->directory(), tree.root());
-
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    ASSERT_TRUE(waitFor([&] { return tile->previewer()->shownPath() != first; }));
     EXPECT_EQ(tile->previewer()->shownPath(), files->quickViewTarget().path);
-    EXPECT_EQ(tile->previewer()->title(), *files->quickViewTarget().title);
-    focus = QApplication::focusWidget();
-    EXPECT_TRUE(focus && (focus == files || files->isAncestorOf(focus)));
+    EXPECT_EQ(tile->previewer()->title(), files->quickViewTarget().title.value_or(QStringLiteral("Quick View")));
+
+    for (const char *name : { "a.txt", "b.txt" }) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        ASSERT_TRUE(waitFor([&] { return tile->previewer()->shownPath() == tree.path(QString::fromLatin1(name)); }))
+            << name;
+        EXPECT_EQ(tile->previewer()->title(), QString::fromLatin1(name));
+        EXPECT_EQ(tile->directory(), tree.root());
+        focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && (focus == files || files->isAncestorOf(focus)));
+    }
 
     window->perform(TileAction::QuickView);
     EXPECT_EQ(quickView(*window), nullptr);
@@ -139,7 +142,7 @@ TEST(ViewerWindows, OpenInTheConfiguredPlacementCloseByEscapeAndKeepTheFrame)
     EXPECT_EQ(window->viewerWindows().size(), 1);
     QTest::keyClick(viewer->textView(), Qt::Key_Escape);
     ASSERT_TRUE(waitFor([&] { return window->viewerWindows().isEmpty(); }));
-    EXPECT_TRUE(!viewer || viewer->document()->state() != ViewerDocument::State::Opening);
+    EXPECT_TRUE(!viewer || viewer->document()->isStopped()) << "a viewer window closed for good stops its viewer";
 
     const QSettings defaults(SupportFiles::userDefaultsPath(), QSettings::IniFormat);
     EXPECT_FALSE(defaults.value(ViewerWindowController::autosaveName()).toByteArray().isEmpty());
