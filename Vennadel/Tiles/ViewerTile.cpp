@@ -26,6 +26,8 @@ QToolButton *headerButton(QWidget *parent, const char *icon, const QString &text
     button->setAutoRaise(true);
     button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    if (button->icon().isNull())
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setToolTip(text);
     button->setAccessibleName(text);
     button->setFocusPolicy(Qt::NoFocus);
@@ -67,6 +69,7 @@ ViewerTile::ViewerTile(const TileID &id, const QString &path, bool follow, const
     m_infoLabel->setForegroundRole(QPalette::PlaceholderText);
     m_infoLabel->setAccessibleName(tr("File summary"));
     m_findButton = headerButton(this, "edit-find", tr("Find in the file. Keys: Ctrl+F or /"));
+    m_findButton->setText(tr("Find"));
     m_followButton = headerButton(this, "go-bottom",
                                   tr("Keep the end of the file in view while it grows, like tail -f. Key: F"));
     m_followButton->setText(tr("Follow"));

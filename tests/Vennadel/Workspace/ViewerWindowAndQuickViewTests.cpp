@@ -124,6 +124,7 @@ TEST(ViewerWindows, OpenInTheConfiguredPlacementCloseByEscapeAndKeepTheFrame)
 {
     TempTree tree;
     const QString path = tree.file("alone.txt", "text\n");
+    QSettings(SupportFiles::userDefaultsPath(), QSettings::IniFormat).remove(ViewerWindowController::autosaveName());
     VennadelConfig config;
     config.viewerOpensIn = ViewerPlacement::Window;
     auto window = openWindow(config, {}, tree.root());
