@@ -22,13 +22,13 @@ public:
     QString directory() const override { return m_directory; }
     TileState state() const override { return TileState::quickView(); }
     // Leaves the keyboard where it is.
-    void focus() override {}
+    void focus() override { }
     void close() override;
 
     // The item to show (the lossless path form), under `title` (else the item's name, else "Quick View"); a note
     // is shown in place of a preview; neither path nor note shows "Nothing under the cursor".
     void showTarget(const std::optional<QString> &path, const std::optional<QString> &title = {},
-              const std::optional<QString> &note = {});
+                    const std::optional<QString> &note = {});
 
     Previewer *previewer() const { return m_previewer; }
     bool isClosed() const { return m_closed; }

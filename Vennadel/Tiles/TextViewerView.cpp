@@ -298,9 +298,9 @@ void TextViewerView::paintEvent(QPaintEvent *event)
     QColor numberColour = colours.color(QPalette::Text);
     numberColour.setAlphaF(0.35);
     const QFontMetricsF numberMetrics(m_numberFont);
-    const QColor selectionColour = m_isMatch ? QColor(255, 214, 0, 170)
-                                             : colours.color(hasFocus() ? QPalette::Active : QPalette::Inactive,
-                                                             QPalette::Highlight);
+    const QColor selectionColour = m_isMatch
+        ? QColor(255, 214, 0, 170)
+        : colours.color(hasFocus() ? QPalette::Active : QPalette::Inactive, QPalette::Highlight);
     qreal widest = m_widestLine;
     for (int64_t line = first; line <= last; ++line) {
         const int top = int((line - first) * m_rowHeight);
@@ -333,7 +333,9 @@ void TextViewerView::paintEvent(QPaintEvent *event)
         }
         painter.setPen(colours.color(QPalette::Text));
         const QTextLine textLine = found->layout->lineAt(0);
-        found->layout->draw(&painter, QPointF(text - shift, top + 1.5 + m_ascent - (textLine.isValid() ? textLine.ascent() : m_ascent)));
+        found->layout->draw(
+            &painter,
+            QPointF(text - shift, top + 1.5 + m_ascent - (textLine.isValid() ? textLine.ascent() : m_ascent)));
         if (textLine.isValid())
             widest = std::max(widest, textLine.naturalTextWidth());
     }
@@ -370,8 +372,7 @@ void TextViewerView::select(ByteRange range)
     const int rows = visibleRows();
     const int64_t first = verticalScrollBar()->value();
     if (line < first || line >= first + rows)
-        verticalScrollBar()->setValue(
-            int(std::clamp<int64_t>(line - rows / 3, 0, verticalScrollBar()->maximum())));
+        verticalScrollBar()->setValue(int(std::clamp<int64_t>(line - rows / 3, 0, verticalScrollBar()->maximum())));
     if (const Entry *found = entry(line)) {
         const qreal x = xOfOffset(*found, range.begin);
         const int shift = horizontalScrollBar()->value();
@@ -396,17 +397,16 @@ void TextViewerView::copy()
         QApplication::beep();
         return;
     }
-    m_document->read(m_selection->begin, m_selection->end, this, [](QByteArray bytes) {
-        QGuiApplication::clipboard()->setText(TextToolsUtf8::decode(bytes));
-    });
+    m_document->read(m_selection->begin, m_selection->end, this,
+                     [](QByteArray bytes) { QGuiApplication::clipboard()->setText(TextToolsUtf8::decode(bytes)); });
 }
 
 int64_t TextViewerView::offsetAt(QPoint point)
 {
     if (!m_document)
         return 0;
-    const int64_t line = std::clamp<int64_t>(verticalScrollBar()->value() + std::max(0, point.y()) / m_rowHeight, 0,
-                                             lineCount() - 1);
+    const int64_t line =
+        std::clamp<int64_t>(verticalScrollBar()->value() + std::max(0, point.y()) / m_rowHeight, 0, lineCount() - 1);
     const ByteRange range = m_document->lineRange(line);
     const Entry *found = entry(line);
     const qreal x = point.x() + horizontalScrollBar()->value() - textStart();

@@ -42,8 +42,7 @@ ViewerDocument::ViewerDocument(const QString &path, QObject *parent)
         m_notifier = new QSocketNotifier(m_inotify->get(), QSocketNotifier::Read, this);
         connect(m_notifier, &QSocketNotifier::activated, this, [this] {
             char buffer[4096];
-            while (::read(m_inotify->get(), buffer, sizeof buffer) > 0) {
-            }
+            while (::read(m_inotify->get(), buffer, sizeof buffer) > 0) { }
             checkNow();
         });
     }
@@ -175,7 +174,8 @@ void ViewerDocument::find(const QString &text, int64_t from, bool backward, bool
     const int64_t limit = indexedEnd();
     std::stop_source stop;
     m_findStop = stop;
-    std::thread([reply = m_reply, file = m_file, text, from, backward, matchCase, wraps, limit, stop, generation, this] {
+    std::thread([reply = m_reply, file = m_file, text, from, backward, matchCase, wraps, limit, stop, generation,
+                 this] {
         const std::stop_token token = stop.get_token();
         std::optional<ByteRange> match = file->find(text, from, backward, matchCase, token);
         bool second = false;

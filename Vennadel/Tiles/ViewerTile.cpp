@@ -42,8 +42,8 @@ QString parentOf(const QString &path)
 
 } // namespace
 
-ViewerTile::ViewerTile(const TileID &id, const QString &path, bool follow, const QString &displayPath,
-                       TileHost *host, QWidget *parent)
+ViewerTile::ViewerTile(const TileID &id, const QString &path, bool follow, const QString &displayPath, TileHost *host,
+                       QWidget *parent)
     : Tile(parent)
     , m_id(id)
     , m_path(QDir::cleanPath(path))
@@ -70,8 +70,8 @@ ViewerTile::ViewerTile(const TileID &id, const QString &path, bool follow, const
     m_infoLabel->setAccessibleName(tr("File summary"));
     m_findButton = headerButton(this, "edit-find", tr("Find in the file. Keys: Ctrl+F or /"));
     m_findButton->setText(tr("Find"));
-    m_followButton = headerButton(this, "go-bottom",
-                                  tr("Keep the end of the file in view while it grows, like tail -f. Key: F"));
+    m_followButton =
+        headerButton(this, "go-bottom", tr("Keep the end of the file in view while it grows, like tail -f. Key: F"));
     m_followButton->setText(tr("Follow"));
     m_followButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_followButton->setCheckable(true);

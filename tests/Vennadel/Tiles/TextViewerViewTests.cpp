@@ -29,19 +29,23 @@ Shown show(const QString &path, int64_t size)
     shown.view->resize(700, 400);
     shown.view->show();
     (void)QTest::qWaitForWindowExposed(shown.view.get());
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return !shown.document->isIndexing() && shown.document->indexedEnd() == size
-            && shown.document->state() == ViewerDocument::State::Open;
-    }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !shown.document->isIndexing() && shown.document->indexedEnd() == size
+                && shown.document->state() == ViewerDocument::State::Open;
+        },
+        20000));
     return shown;
 }
 
 bool painted(TextViewerView &view, int64_t line)
 {
-    return QTest::qWaitFor([&] {
-        view.viewport()->repaint();
-        return view.paintedLines().contains(line);
-    }, 10000);
+    return QTest::qWaitFor(
+        [&] {
+            view.viewport()->repaint();
+            return view.paintedLines().contains(line);
+        },
+        10000);
 }
 
 QPoint pointOf(TextViewerView &view, int64_t line, int column)
@@ -149,7 +153,8 @@ TEST(TextViewerView, ClicksSelectWordsAndLinesAndCopyTakesTheBytes)
     ASSERT_TRUE(view.selection());
     EXPECT_EQ(*view.selection(), (TextFile::ByteRange { 19, 31 }));
     view.copy();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::clipboard()->text() == QStringLiteral("second line\n"); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return QGuiApplication::clipboard()->text() == QStringLiteral("second line\n"); }));
     view.selectAll();
     view.copy();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text() == QString::fromUtf8(bytes); }));

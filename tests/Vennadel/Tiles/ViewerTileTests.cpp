@@ -1,11 +1,11 @@
 #include "Base/NativePath.h"
+#include "Config/SizeFormat.h"
+#include "Support/Localization.h"
 #include "Support/TempTree.h"
 #include "Tiles/TextViewerView.h"
 #include "Tiles/ViewerDocument.h"
 #include "Tiles/ViewerFindBar.h"
 #include "Tiles/ViewerTile.h"
-#include "Config/SizeFormat.h"
-#include "Support/Localization.h"
 
 #include <QApplication>
 #include <QCheckBox>

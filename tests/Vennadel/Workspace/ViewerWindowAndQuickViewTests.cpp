@@ -6,9 +6,9 @@
 #include "Tiles/TextViewerView.h"
 #include "Tiles/ViewerDocument.h"
 #include "Tiles/ViewerFindBar.h"
-#include <QLineEdit>
 #include "Tiles/ViewerTile.h"
 #include "Workspace/ViewerWindowController.h"
+#include <QLineEdit>
 
 #include <QLabel>
 #include <QSettings>
