@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -26,6 +27,42 @@ constexpr int64_t piece = 4194304;
 constexpr size_t segmentHandOver = 4096;
 constexpr auto progressInterval = std::chrono::milliseconds(50);
 constexpr qsizetype lineCacheLimit = 4000;
+constexpr int64_t parallelPieces = 4;
+
+struct ScannedPiece
+{
+    int64_t begin = 0;
+    int64_t want = 0;
+    int64_t got = 0;
+    TextLineIndex::Segment segment;
+    std::vector<int64_t> few; // the starts of a piece with few lines, taken one by one
+};
+
+// Reads [begin, begin + want) and collects the offsets just past its line feeds.
+ScannedPiece scanPiece(const TextFile &file, char *buffer, int64_t begin, int64_t want)
+{
+    ScannedPiece scanned;
+    scanned.begin = begin;
+    scanned.want = want;
+    scanned.got = TextFile::readAt(file.descriptor(), buffer, begin, want);
+    const char *stopAt = buffer + std::max<int64_t>(scanned.got, 0);
+    for (const char *p = buffer; p < stopAt;) {
+        const void *hit = std::memchr(p, '\n', size_t(stopAt - p));
+        if (!hit)
+            break;
+        p = static_cast<const char *>(hit) + 1;
+        const int64_t start = begin + (p - buffer);
+        if (scanned.few.size() < segmentHandOver) {
+            scanned.few.push_back(start);
+        } else {
+            if (scanned.segment.count() == 0)
+                for (int64_t s : scanned.few)
+                    scanned.segment.append(s);
+            scanned.segment.append(start);
+        }
+    }
+    return scanned;
+}
 
 } // namespace
 
@@ -290,45 +327,56 @@ void ViewerDocument::index()
             reply->post([this, generation] { indexEnded(generation, true); });
             return;
         }
-        std::vector<char> buffer(size_t(std::min(piece, std::max<int64_t>(end - position, 1))));
+        // Pieces are read and scanned a few at a time on parallel threads, then handed over in file order.
+        const int64_t remaining = std::max<int64_t>(end - position, 1);
+        std::vector<std::vector<char>> buffers(size_t(std::clamp<int64_t>(remaining / piece, 1, parallelPieces)));
         auto lastPost = std::chrono::steady_clock::now();
         bool first = true;
         while (position < end && !token.stop_requested()) {
-            const int64_t want = std::min({ end - position, first ? firstPiece : piece, int64_t(buffer.size()) });
-            const int64_t got = TextFile::readAt(file->descriptor(), buffer.data(), position, want);
-            if (got <= 0)
-                break;
-            TextLineIndex::Segment segment;
-            std::vector<int64_t> few;
-            const char *data = buffer.data();
-            const char *stopAt = data + got;
-            for (const char *p = data; p < stopAt;) {
-                const void *hit = std::memchr(p, '\n', size_t(stopAt - p));
-                if (!hit)
+            const size_t count =
+                first ? 1 : size_t(std::min<int64_t>((end - position + piece - 1) / piece, int64_t(buffers.size())));
+            std::vector<ScannedPiece> pieces(count);
+            std::vector<std::future<void>> helpers;
+            int64_t begin = position;
+            for (size_t k = 0; k < count; ++k) {
+                const int64_t want = std::min(end - begin, first ? firstPiece : piece);
+                std::vector<char> &buffer = buffers[k];
+                if (buffer.size() < size_t(want))
+                    buffer.resize(size_t(want));
+                auto work = [&file, &pieces, &buffer, k, begin, want] {
+                    pieces[k] = scanPiece(*file, buffer.data(), begin, want);
+                };
+                if (k == 0)
+                    helpers.push_back(std::async(std::launch::deferred, work));
+                else
+                    helpers.push_back(std::async(std::launch::async, work));
+                begin += want;
+            }
+            for (std::future<void> &helper : helpers)
+                helper.get();
+            bool ended = false;
+            for (ScannedPiece &scanned : pieces) {
+                if (scanned.got <= 0) {
+                    ended = true;
                     break;
-                p = static_cast<const char *>(hit) + 1;
-                const int64_t start = position + (p - data);
-                if (few.size() < segmentHandOver)
-                    few.push_back(start);
-                else {
-                    if (segment.count() == 0)
-                        for (int64_t s : few)
-                            segment.append(s);
-                    segment.append(start);
+                }
+                {
+                    std::lock_guard guard(index->lock);
+                    if (scanned.segment.count() > 0) {
+                        scanned.segment.shrink();
+                        index->lines.append(std::move(scanned.segment));
+                    } else {
+                        for (int64_t s : scanned.few)
+                            index->lines.append(s);
+                    }
+                    index->end = scanned.begin + scanned.got;
+                }
+                position = scanned.begin + scanned.got;
+                if (scanned.got < scanned.want) {
+                    ended = true; // the file ended (or shrank) here
+                    break;
                 }
             }
-            {
-                std::lock_guard guard(index->lock);
-                if (segment.count() > 0) {
-                    segment.shrink();
-                    index->lines.append(std::move(segment));
-                } else {
-                    for (int64_t s : few)
-                        index->lines.append(s);
-                }
-                index->end = position + got;
-            }
-            position += got;
             const auto now = std::chrono::steady_clock::now();
             if (first || now - lastPost >= progressInterval) {
                 lastPost = now;
@@ -338,7 +386,7 @@ void ViewerDocument::index()
                 });
             }
             first = false;
-            if (got < want)
+            if (ended)
                 break;
         }
         if (token.stop_requested())
