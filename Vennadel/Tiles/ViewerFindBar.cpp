@@ -10,13 +10,14 @@
 
 namespace {
 
-QToolButton *imageButton(QWidget *parent, const char *icon, const QString &text)
+// An icon button; without the theme's icon it shows `glyph`.
+QToolButton *imageButton(QWidget *parent, const char *icon, const QString &glyph, const QString &text)
 {
     auto *button = new QToolButton(parent);
     button->setAutoRaise(true);
     button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
     if (button->icon().isNull())
-        button->setText(text);
+        button->setText(glyph);
     button->setToolTip(text);
     button->setAccessibleName(text);
     button->setFocusPolicy(Qt::NoFocus);
@@ -34,14 +35,14 @@ ViewerFindBar::ViewerFindBar(QWidget *parent)
     m_field->setClearButtonEnabled(true);
     m_field->setMinimumWidth(160);
     m_field->installEventFilter(this);
-    m_previous = imageButton(this, "go-up", tr("Previous (Shift+Return, Shift+Ctrl+G)"));
-    m_next = imageButton(this, "go-down", tr("Next (Return, Ctrl+G)"));
+    m_previous = imageButton(this, "go-up", QStringLiteral("\u25B2"), tr("Previous (Shift+Return, Shift+Ctrl+G)"));
+    m_next = imageButton(this, "go-down", QStringLiteral("\u25BC"), tr("Next (Return, Ctrl+G)"));
     m_matchCase = new QCheckBox(tr("Match Case"), this);
     m_matchCase->setFocusPolicy(Qt::NoFocus);
     m_status = new QLabel(this);
     m_status->setForegroundRole(QPalette::PlaceholderText);
     m_status->setAccessibleName(tr("Find status"));
-    m_close = imageButton(this, "window-close", tr("Close the search (Esc)"));
+    m_close = imageButton(this, "window-close", QStringLiteral("\u2715"), tr("Close the search (Esc)"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);
     layout->setSpacing(6);

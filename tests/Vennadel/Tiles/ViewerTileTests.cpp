@@ -125,13 +125,13 @@ TEST(ViewerTile, ShowsTheFirstScreenOfAHugeFileBeforeItsIndexIsComplete)
     TempTree tree;
     const QByteArray head = numberedLines(200);
     const QString path = tree.file("huge.log", head);
-    // A sparse tail of 6 GiB without line feeds: indexing it takes a while, reading it costs no disk.
-    ASSERT_EQ(::truncate(NativePath::encode(path).constData(), off_t(6) << 30), 0);
+    // A sparse tail of 16 GiB without line feeds: indexing it takes a while, reading it costs no disk.
+    ASSERT_EQ(::truncate(NativePath::encode(path).constData(), off_t(16) << 30), 0);
     auto tile = openTile(path);
     TextViewerView *view = tile->textView();
     ASSERT_TRUE(waitFor([&] { return view->paintedLines().size() > 10; }));
     EXPECT_TRUE(tile->document()->isIndexing()) << "the rows came before the index was complete";
-    EXPECT_LT(tile->document()->indexedEnd(), int64_t(6) << 30);
+    EXPECT_LT(tile->document()->indexedEnd(), int64_t(16) << 30);
     EXPECT_EQ(view->lineText(0), QStringLiteral("line 1 "));
     EXPECT_EQ(view->paintedLines().first(), 0);
     EXPECT_TRUE(tile->infoLabel()->text().contains(QStringLiteral("indexing"))) << "the summary shows the progress";
