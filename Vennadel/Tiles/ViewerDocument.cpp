@@ -126,6 +126,12 @@ int64_t ViewerDocument::lineContaining(int64_t offset) const
     return std::clamp<int64_t>(line, 0, count - 1);
 }
 
+int64_t ViewerDocument::indexTarget() const
+{
+    std::lock_guard guard(m_index->lock);
+    return std::max(m_index->target, m_index->end);
+}
+
 size_t ViewerDocument::indexBytes() const
 {
     return m_index->lines.memoryBytes();
@@ -323,6 +329,10 @@ void ViewerDocument::index()
             position = index->end;
         }
         const int64_t end = file->size();
+        {
+            std::lock_guard guard(index->lock);
+            index->target = end;
+        }
         if (end < position) {
             reply->post([this, generation] { indexEnded(generation, true); });
             return;

@@ -54,6 +54,8 @@ public:
     int64_t lineCount() const;
     ByteRange lineRange(int64_t line) const;
     int64_t lineContaining(int64_t offset) const;
+    // Where the indexing under way ends (the file's size when it started).
+    int64_t indexTarget() const;
     // Bytes the line index holds.
     size_t indexBytes() const;
 
@@ -97,6 +99,7 @@ private:
         mutable std::mutex lock;
         TextLineIndex lines;
         int64_t end = 0;
+        int64_t target = 0; // where the running indexing ends
     };
     struct Line
     {

@@ -246,8 +246,13 @@ void ViewerTile::updateInfo()
     const QLocale locale = Localization::locale();
     const QString lines = locale.toString(qlonglong(m_textView->lineCount()));
     const QString size = sizeFormatString(SizeFormat::Short, m_document->indexedEnd(), locale);
-    m_infoLabel->setText(m_document->isIndexing() ? tr("%1 lines · %2 · indexing…").arg(lines, size)
-                                                  : tr("%1 lines · %2").arg(lines, size));
+    if (m_document->isIndexing()) {
+        const int64_t target = std::max<int64_t>(m_document->indexTarget(), 1);
+        const QString percent = locale.toString(int(m_document->indexedEnd() * 100 / target));
+        m_infoLabel->setText(tr("%1 lines · %2 · indexed %3%").arg(lines, size, percent));
+    } else {
+        m_infoLabel->setText(tr("%1 lines · %2").arg(lines, size));
+    }
 }
 
 void ViewerTile::showFind()

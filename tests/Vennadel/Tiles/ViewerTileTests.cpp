@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -134,7 +135,10 @@ TEST(ViewerTile, ShowsTheFirstScreenOfAHugeFileBeforeItsIndexIsComplete)
     EXPECT_LT(tile->document()->indexedEnd(), int64_t(16) << 30);
     EXPECT_EQ(view->lineText(0), QStringLiteral("line 1 "));
     EXPECT_EQ(view->paintedLines().first(), 0);
-    EXPECT_TRUE(tile->infoLabel()->text().contains(QStringLiteral("indexing"))) << "the summary shows the progress";
+    EXPECT_TRUE(tile->infoLabel()->text().contains(QStringLiteral(" · indexed ")))
+        << "the summary shows the progress: " << tile->infoLabel()->text().toStdString();
+    EXPECT_EQ(tile->document()->indexTarget(), int64_t(16) << 30);
+    EXPECT_LT(tile->document()->indexBytes(), size_t(1) << 20) << "the index of a few lines stays small";
     tile->close();
     EXPECT_FALSE(tile->document()->isIndexing()) << "closing stops the indexing";
 }
@@ -214,6 +218,21 @@ TEST(ViewerTile, FollowModeShowsAppendedLines)
     ASSERT_TRUE(indexed(*tile, bytes.size() + 39));
     EXPECT_EQ(shownText(*view, 502), QStringLiteral("partial line"));
     EXPECT_EQ(tile->state(), TileState::viewer(path, true));
+    // Wheeling away from the end turns follow mode off, back to the end on again; End leaves it as it is.
+    const auto wheel = [&](int delta) {
+        QWheelEvent event(QPointF(50, 50), view->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &event);
+    };
+    wheel(240);
+    EXPECT_FALSE(tile->follows());
+    EXPECT_FALSE(tile->followButton()->isChecked());
+    QTest::keyClick(view, Qt::Key_End);
+    EXPECT_FALSE(tile->follows()) << "keys never change follow mode";
+    QTest::keyClick(view, Qt::Key_PageUp);
+    wheel(-2400);
+    EXPECT_TRUE(view->isAtEnd());
+    EXPECT_TRUE(tile->follows());
     // F turns follow mode off, and it is saved so.
     QTest::keyClick(view, Qt::Key_F);
     EXPECT_EQ(tile->state(), TileState::viewer(path, false));
