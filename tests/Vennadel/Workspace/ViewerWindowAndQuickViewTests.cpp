@@ -108,6 +108,7 @@ TEST(ViewerWindows, ATileGoesToAWindowAndBackAsTheSameRunningViewer)
     viewer->placementButton()->click();
     ASSERT_TRUE(waitFor([&] { return window->viewerWindows().isEmpty(); }));
     EXPECT_EQ(viewerTile(*window), viewer) << "the same viewer comes back";
+    EXPECT_TRUE(viewer->isVisible());
     EXPECT_EQ(viewer->id(), id);
     EXPECT_EQ(viewer->placement(), ViewerPlacement::Tile);
     EXPECT_EQ(viewer->host(), window.get());
@@ -170,4 +171,22 @@ TEST(ViewerWindows, EscapeInAViewerTileClosesTheTileAndFindGoesToItsBar)
     QTest::keyClick(viewer->textView(), Qt::Key_Escape);
     EXPECT_EQ(viewerTile(*window), nullptr);
     EXPECT_EQ(window->tiles().size(), 1);
+}
+
+TEST(ViewerWindows, ASecondWindowIsCascadedFromTheFirst)
+{
+    TempTree tree;
+    const QString one = tree.file("one.txt", "1\n"), two = tree.file("two.txt", "2\n");
+    auto window = openWindow({}, {}, tree.root());
+    window->openViewer(one, ViewerPlacement::Window);
+    window->openViewer(two, ViewerPlacement::Window);
+    ASSERT_EQ(window->viewerWindows().size(), 2);
+    QWidget *first = window->viewerWindows()[0]->window();
+    QWidget *second = window->viewerWindows()[1]->window();
+    EXPECT_EQ(second->windowTitle(), QStringLiteral("two.txt"));
+    EXPECT_EQ(second->pos(), first->pos() + QPoint(22, 22));
+    const QList<ViewerWindowController *> open = window->viewerWindows();
+    for (ViewerWindowController *controller : open)
+        controller->close();
+    EXPECT_TRUE(window->viewerWindows().isEmpty());
 }
