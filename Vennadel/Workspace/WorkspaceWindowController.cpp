@@ -7,6 +7,7 @@
 #include "UndoStack.h"
 #include "AddressBar.h"
 #include "UserCommandRunner.h"
+#include "ViewerWindowController.h"
 #include "WorkspaceTabBar.h"
 #include "WorkspaceToolbar.h"
 
@@ -18,6 +19,8 @@
 #include "Support/KeyEventBridge.h"
 #include "Support/Toast.h"
 #include "Tiles/FilePanelTile.h"
+#include "Tiles/QuickViewTile.h"
+#include "Tiles/ViewerTile.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -382,10 +385,12 @@ Tile *WorkspaceWindowController::makeTile(const TileState &state, const TileID &
         const std::optional<FileProbe::Answer> answer = FileProbe::probe(state.path);
         if (answer && !answer->exists)
             return new FilePanelTile(id, existingDirectory(parentFolder(state.path)), {}, {}, this, m_stash);
-        return new PlaceholderTile(id, state, existingDirectory(parentFolder(state.path)), m_stash);
+        auto *viewer = new ViewerTile(id, state.path, state.follow, {}, this, m_stash);
+        letMoveToWindow(viewer);
+        return viewer;
     }
     case TileState::Kind::QuickView:
-        break;
+        return new QuickViewTile(id, m_stash);
     }
     return new PlaceholderTile(id, state, homeFolder(), m_stash);
 }
@@ -720,9 +725,16 @@ void WorkspaceWindowController::perform(TileAction action)
         m_toolbar->show();
         m_toolbar->address()->focusAddress();
         return;
-    // Terminals, the file search, the folder comparison and the palette are not part of this window yet.
-    case TileAction::NewTerminal:
     case TileAction::FindFiles:
+        // In a viewer it finds in the file; the file search is not part of this window yet.
+        if (auto *viewer = focused ? qobject_cast<ViewerTile *>(m_tiles.value(*focused)) : nullptr) {
+            viewer->showFind();
+            return;
+        }
+        QApplication::beep();
+        return;
+    // Terminals, the folder comparison and the palette are not part of this window yet.
+    case TileAction::NewTerminal:
     case TileAction::CompareFolders:
     case TileAction::CommandPalette:
     case TileAction::JumpToFolder:
@@ -738,18 +750,15 @@ bool WorkspaceWindowController::validate(TileAction action) const
     if (hasSheet())
         return false;
     switch (action) {
+    case TileAction::FindFiles: {
+        const std::optional<TileID> focused = m_layout.focusedTile();
+        return focused && qobject_cast<ViewerTile *>(m_tiles.value(*focused));
+    }
     case TileAction::NewTerminal:
-    case TileAction::FindFiles:
     case TileAction::CompareFolders:
     case TileAction::CommandPalette:
     case TileAction::JumpToFolder:
     case TileAction::SyncTerminal:
-        return false;
-    case TileAction::QuickView:
-        // Only a quick view saved earlier can be closed.
-        for (const Tile *tile : m_tiles)
-            if (tile->kind() == TileState::Kind::QuickView)
-                return true;
         return false;
     case TileAction::MoveWorkspaceToWindow:
         return bool(onDetachWorkspace);
@@ -772,7 +781,14 @@ void WorkspaceWindowController::toggleQuickView()
             return;
         }
     }
-    QApplication::beep();
+    // The new tile goes beside the focused one; the keyboard goes back to the panel, whose item it shows.
+    QPointer<FilePanelTile> panel = targetPanel();
+    auto *quickView = static_cast<QuickViewTile *>(openTile(TileState::quickView(), TileID(), true));
+    if (panel) {
+        setFocus(panel->id(), true);
+        const FilePanelTile::QuickViewTarget target = panel->quickViewTarget();
+        quickView->showTarget(target.path, target.title, target.note);
+    }
 }
 
 // Commands and menus
@@ -1310,9 +1326,62 @@ void WorkspaceWindowController::run(const UserCommand &command, FilePanelTile *p
     });
 }
 
-void WorkspaceWindowController::openViewer(const QString &, std::optional<ViewerPlacement>, const QString &)
+void WorkspaceWindowController::openViewer(const QString &path, std::optional<ViewerPlacement> placement,
+                                           const QString &displayPath)
 {
-    QApplication::beep();
+    if (placement.value_or(m_config.viewerOpensIn) == ViewerPlacement::Tile) {
+        if (auto *viewer = qobject_cast<ViewerTile *>(openTile(TileState::viewer(path, false), TileID(), true));
+            viewer && !displayPath.isEmpty())
+            viewer->setDisplayPath(displayPath);
+        return;
+    }
+    showInWindow(new ViewerTile(TileID(), path, false, displayPath, nullptr));
+}
+
+void WorkspaceWindowController::showInWindow(ViewerTile *viewer)
+{
+    auto *controller = new ViewerWindowController(viewer, m_keymap, this);
+    QPointer<WorkspaceWindowController> self(this);
+    QPointer<ViewerWindowController> window(controller);
+    QPointer<ViewerTile> moving(viewer);
+    viewer->onTogglePlacement = [self, window, moving] {
+        if (self && window && moving && window->closeKeepingViewer())
+            self->dock(moving);
+    };
+    controller->onClose = [self](ViewerWindowController *closed) {
+        if (self)
+            self->m_viewerWindows.removeAll(closed);
+        closed->deleteLater();
+    };
+    m_viewerWindows.append(controller);
+    controller->show();
+}
+
+void WorkspaceWindowController::dock(ViewerTile *viewer)
+{
+    viewer->setHost(this);
+    viewer->setPlacement(ViewerPlacement::Tile);
+    letMoveToWindow(viewer);
+    viewer->setParent(m_stash);
+    m_tiles.insert(viewer->id(), viewer);
+    m_tilingView->add(viewer);
+    m_layout.insert(viewer->id(), m_tilingView->rect(), m_config.gaps);
+    m_window->activateWindow();
+    m_window->raise();
+    setFocus(viewer->id(), true);
+    layoutDidChange();
+}
+
+void WorkspaceWindowController::letMoveToWindow(ViewerTile *viewer)
+{
+    QPointer<WorkspaceWindowController> self(this);
+    QPointer<ViewerTile> moving(viewer);
+    viewer->onTogglePlacement = [self, moving] {
+        if (!self || !moving || self->removeTile(moving->id()) != moving)
+            return;
+        moving->setHost(nullptr);
+        self->showInWindow(moving);
+    };
 }
 
 void WorkspaceWindowController::showGoTo(QWidget *)
@@ -1327,8 +1396,18 @@ void WorkspaceWindowController::tileDidShowLocation(const TileID &tile)
     updateTitle();
 }
 
-void WorkspaceWindowController::cursorDidMove(FilePanelTile *)
+void WorkspaceWindowController::cursorDidMove(FilePanelTile *panel)
 {
+    if (!panel)
+        return;
+    std::optional<FilePanelTile::QuickViewTarget> target;
+    for (Tile *tile : std::as_const(m_tiles)) {
+        if (auto *quickView = qobject_cast<QuickViewTile *>(tile)) {
+            if (!target)
+                target = panel->quickViewTarget();
+            quickView->showTarget(target->path, target->title, target->note);
+        }
+    }
 }
 
 void WorkspaceWindowController::tileDidChange(const TileID &)

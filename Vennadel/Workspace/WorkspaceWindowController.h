@@ -31,6 +31,8 @@ class TransfersIndicator;
 class TransfersPresenter;
 class UndoStack;
 class UserCommandRunner;
+class ViewerTile;
+class ViewerWindowController;
 class WorkspaceTabBar;
 class WorkspaceToolbar;
 
@@ -121,6 +123,8 @@ public:
     void focusActiveTile();
     // Whether a window-modal dialog is open on the window (window actions are then blocked).
     bool hasSheet() const;
+    // The viewer windows this window opened that are still open.
+    const QList<ViewerWindowController *> &viewerWindows() const { return m_viewerWindows; }
     // Whether a change waits for its session notice.
     bool sessionNoticePending() const { return m_sessionNotice.isActive(); }
 
@@ -218,6 +222,10 @@ private:
     void syncTerminal();
     void toggleQuickView();
     void closeEverything();
+    // Viewers move between a tile of the shown workspace and a window of their own.
+    void showInWindow(ViewerTile *viewer);
+    void dock(ViewerTile *viewer);
+    void letMoveToWindow(ViewerTile *viewer);
 
     bool handleKey(QKeyEvent *event);
     bool handleCommandKey(QKeyEvent *event);
@@ -255,4 +263,5 @@ private:
     WorkspaceTabBar *m_tabBar = nullptr;
     WorkspaceToolbar *m_toolbar = nullptr;
     UserCommandRunner *m_runner = nullptr;
+    QList<ViewerWindowController *> m_viewerWindows;
 };

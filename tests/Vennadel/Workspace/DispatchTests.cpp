@@ -209,7 +209,7 @@ TEST(Dispatch, ActionsOfTilesAndWindowsStillToComeAreRefusedAndDisabled)
     auto window = openWindow();
     for (const TileAction action : { TileAction::NewTerminal, TileAction::FindFiles,
                                      TileAction::CompareFolders, TileAction::CommandPalette, TileAction::JumpToFolder,
-                                     TileAction::QuickView, TileAction::SyncTerminal,
+                                     TileAction::SyncTerminal,
                                      TileAction::MoveWorkspaceToWindow }) {
         EXPECT_FALSE(window->validate(action)) << action.rawValue().toStdString();
         const Session before = window->session();

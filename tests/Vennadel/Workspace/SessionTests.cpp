@@ -77,14 +77,9 @@ TEST(Sessions, TilesOfKindsNotShownYetKeepTheirSavedStates)
     TempTree tree;
     const Session saved = richSession(tree);
     auto window = openWindow({}, saved);
-    int placeholders = 0;
-    for (Tile *tile : window->tiles()) {
-        if (auto *placeholder = qobject_cast<PlaceholderTile *>(tile)) {
-            ++placeholders;
-            EXPECT_EQ(placeholder->state(), saved.tiles.value(placeholder->id()));
-        }
-    }
-    EXPECT_EQ(placeholders, 2);
+    ASSERT_EQ(window->tiles().size(), 3);
+    for (Tile *tile : window->tiles())
+        EXPECT_EQ(tile->state(), saved.tiles.value(tile->id())) << int(tile->kind());
     window->switchToWorkspace(5);
     ASSERT_EQ(window->tiles().size(), 2);
     EXPECT_EQ(window->tiles()[0]->state(), TileState::quickView());

@@ -1,0 +1,602 @@
+#include "TextViewerView.h"
+
+#include "ViewerDocument.h"
+
+#include "Base/NativePath.h"
+#include "Support/KeyEventBridge.h"
+#include "Tools/TextLine.h"
+#include "Tools/TextToolsUtf8.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleHints>
+#include <QTextLayout>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qsizetype entryCacheLimit = 2000;
+
+bool isDark(const QPalette &palette)
+{
+    return palette.color(QPalette::Base).lightness() < 128;
+}
+
+QColor faded(const QPalette &palette, qreal alpha)
+{
+    QColor colour = palette.color(QPalette::Text);
+    colour.setAlphaF(alpha);
+    return colour;
+}
+
+// The token colours of the viewer, the same hues as the quick view's.
+QTextCharFormat tokenFormat(SyntaxHighlighter::Kind kind, const QPalette &palette)
+{
+    using Kind = SyntaxHighlighter::Kind;
+    const bool dark = isDark(palette);
+    const auto hue = [&](const char *light, const char *darkHue) { return QColor(dark ? darkHue : light); };
+    QColor colour;
+    switch (kind) {
+    case Kind::Keyword:
+        colour = hue("#d6246e", "#ff5a8a");
+        break;
+    case Kind::String:
+    case Kind::Error:
+        colour = hue("#c41a16", "#ff6b5e");
+        break;
+    case Kind::Number:
+        colour = hue("#8a3fc4", "#c980f5");
+        break;
+    case Kind::Comment:
+    case Kind::Timestamp:
+        colour = faded(palette, 0.55);
+        break;
+    case Kind::Key:
+        colour = hue("#0b63c4", "#4aa3ff");
+        break;
+    case Kind::Warning:
+        colour = hue("#b86200", "#ffad33");
+        break;
+    case Kind::Info:
+        colour = hue("#16818f", "#4fd0e3");
+        break;
+    case Kind::Debug:
+        colour = faded(palette, 0.35);
+        break;
+    }
+    QTextCharFormat format;
+    format.setForeground(colour);
+    if (kind == Kind::Keyword || kind == Kind::Error)
+        format.setFontWeight(QFont::DemiBold);
+    return format;
+}
+
+bool isWordByte(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c >= 128;
+}
+
+} // namespace
+
+TextViewerView::TextViewerView(QWidget *parent)
+    : QAbstractScrollArea(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Text"));
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setAutoFillBackground(false);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    m_numberFont = m_font;
+    m_numberFont.setPointSizeF(std::max(6.0, m_font.pointSizeF() * 0.85));
+    const QFontMetricsF metrics(m_font);
+    m_ascent = metrics.ascent();
+    m_rowHeight = int(std::ceil(metrics.ascent() + metrics.descent() + metrics.leading())) + 3;
+    verticalScrollBar()->setSingleStep(1);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
+    updateSize();
+}
+
+TextViewerView::~TextViewerView() = default;
+
+void TextViewerView::setDocument(ViewerDocument *document)
+{
+    if (m_document)
+        disconnect(m_document, nullptr, this, nullptr);
+    m_document = document;
+    m_language = document ? SyntaxHighlighter::language(NativePath::displayText(document->path()).section(u'/', -1))
+                          : std::nullopt;
+    m_selection.reset();
+    m_isMatch = false;
+    m_dragAnchor.reset();
+    m_widestLine = 0;
+    clearCache();
+    if (document) {
+        connect(document, &ViewerDocument::indexGrew, this, &TextViewerView::indexGrew);
+        connect(document, &ViewerDocument::indexReset, this, [this] {
+            m_selection.reset();
+            m_isMatch = false;
+            m_widestLine = 0;
+            clearCache();
+            updateSize();
+            viewport()->update();
+        });
+        connect(document, &ViewerDocument::linesArrived, viewport(), qOverload<>(&QWidget::update));
+    }
+    updateSize();
+    viewport()->update();
+}
+
+void TextViewerView::indexGrew()
+{
+    // The last line may have grown: its entry is checked against its range when drawn.
+    updateSize();
+    viewport()->update();
+}
+
+void TextViewerView::clearCache()
+{
+    m_cache.clear();
+}
+
+int64_t TextViewerView::lineCount() const
+{
+    return m_document ? m_document->lineCount() : 1;
+}
+
+int TextViewerView::visibleRows() const
+{
+    return std::max(1, viewport()->height() / m_rowHeight);
+}
+
+int64_t TextViewerView::firstVisibleLine() const
+{
+    return std::min<int64_t>(verticalScrollBar()->value(), lineCount() - 1);
+}
+
+int64_t TextViewerView::firstVisibleOffset() const
+{
+    return m_document ? m_document->lineRange(firstVisibleLine()).begin : 0;
+}
+
+int TextViewerView::gutterWidth() const
+{
+    const int digits = std::max<int>(3, int(QString::number(lineCount()).size()));
+    const qreal digit = QFontMetricsF(m_numberFont).horizontalAdvance(u'0');
+    return int(std::ceil(digit)) * digits + 16;
+}
+
+qreal TextViewerView::charAdvance() const
+{
+    return QFontMetricsF(m_font).horizontalAdvance(u'x');
+}
+
+void TextViewerView::updateSize()
+{
+    const int64_t lines = lineCount();
+    const int rows = visibleRows();
+    const int64_t maximum = std::clamp<int64_t>(lines - rows, 0, std::numeric_limits<int>::max());
+    verticalScrollBar()->setRange(0, int(maximum));
+    verticalScrollBar()->setPageStep(rows);
+    const int width = int(std::ceil(textStart() + m_widestLine + 24));
+    horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    horizontalScrollBar()->setSingleStep(int(std::ceil(charAdvance())));
+}
+
+bool TextViewerView::isAtEnd() const
+{
+    return verticalScrollBar()->value() >= verticalScrollBar()->maximum() - 1;
+}
+
+void TextViewerView::scrollToTop()
+{
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+}
+
+void TextViewerView::scrollToEnd()
+{
+    updateSize();
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+void TextViewerView::scrollByLines(int64_t count)
+{
+    const int64_t value = std::clamp<int64_t>(verticalScrollBar()->value() + count, 0, verticalScrollBar()->maximum());
+    verticalScrollBar()->setValue(int(value));
+}
+
+void TextViewerView::scrollHorizontally(int characters)
+{
+    const int value = horizontalScrollBar()->value() + int(std::lround(characters * charAdvance()));
+    horizontalScrollBar()->setValue(std::clamp(value, 0, horizontalScrollBar()->maximum()));
+}
+
+const TextViewerView::Entry *TextViewerView::entry(int64_t line)
+{
+    if (!m_document || line < 0 || line >= lineCount())
+        return nullptr;
+    const ByteRange range = m_document->lineRange(line);
+    if (const auto it = m_cache.constFind(line); it != m_cache.cend() && it->range == range)
+        return &*it;
+    const QByteArray *bytes = m_document->lineBytes(line);
+    if (!bytes)
+        return nullptr;
+    if (m_cache.size() > entryCacheLimit)
+        m_cache.clear();
+    Entry made;
+    made.range = range;
+    made.bytes = *bytes;
+    made.text = TextLine::string(*bytes);
+    made.layout = std::make_shared<QTextLayout>(made.text, m_font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTabStopDistance(4 * charAdvance());
+    made.layout->setTextOption(option);
+    if (m_language) {
+        QList<QTextLayout::FormatRange> formats;
+        for (const SyntaxHighlighter::Token &token : SyntaxHighlighter::tokens(made.text, *m_language))
+            formats.append({ int(token.location), int(token.length), tokenFormat(token.kind, palette()) });
+        made.layout->setFormats(formats);
+    }
+    made.layout->beginLayout();
+    QTextLine textLine = made.layout->createLine();
+    if (textLine.isValid()) {
+        textLine.setLineWidth(1e7);
+        textLine.setPosition(QPointF(0, 0));
+    }
+    made.layout->endLayout();
+    return &*m_cache.insert(line, std::move(made));
+}
+
+qreal TextViewerView::xOfOffset(const Entry &entry, int64_t offset) const
+{
+    const qsizetype inLine = qsizetype(std::clamp<int64_t>(offset - entry.range.begin, 0, entry.bytes.size()));
+    const qsizetype index = std::min(TextLine::utf16Offset(inLine, entry.bytes), entry.text.size());
+    const QTextLine line = entry.layout->lineAt(0);
+    return line.isValid() ? line.cursorToX(int(index)) : 0;
+}
+
+std::optional<QString> TextViewerView::lineText(int64_t line)
+{
+    if (const Entry *found = entry(line))
+        return found->text;
+    return std::nullopt;
+}
+
+void TextViewerView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(viewport());
+    const QPalette &colours = palette();
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, colours.color(QPalette::Base));
+    const int shift = horizontalScrollBar()->value();
+    const int gutter = gutterWidth();
+    const int text = gutter + 8;
+    QColor gutterColour = colours.color(QPalette::Window);
+    gutterColour.setAlphaF(0.6);
+    painter.fillRect(QRect(-shift, dirty.top(), gutter, dirty.height()), gutterColour);
+    m_paintedLines.clear();
+    const int64_t lines = lineCount();
+    const int64_t first = verticalScrollBar()->value();
+    const int rows = viewport()->height() / m_rowHeight + 1;
+    const int64_t last = std::min<int64_t>(lines - 1, first + rows);
+    if (m_document)
+        m_document->requestLines(first, last + rows);
+    QColor numberColour = colours.color(QPalette::Text);
+    numberColour.setAlphaF(0.35);
+    const QFontMetricsF numberMetrics(m_numberFont);
+    const QColor selectionColour = m_isMatch
+        ? QColor(255, 214, 0, 170)
+        : colours.color(hasFocus() ? QPalette::Active : QPalette::Inactive, QPalette::Highlight);
+    qreal widest = m_widestLine;
+    for (int64_t line = first; line <= last; ++line) {
+        const int top = int((line - first) * m_rowHeight);
+        if (top > dirty.bottom())
+            break;
+        if (top + m_rowHeight < dirty.top())
+            continue;
+        const QString number = QString::number(line + 1);
+        painter.setFont(m_numberFont);
+        painter.setPen(numberColour);
+        const qreal numberWidth = numberMetrics.horizontalAdvance(number);
+        painter.drawText(QPointF(gutter - 8 - numberWidth - shift,
+                                 top + (m_rowHeight - numberMetrics.height()) / 2 + numberMetrics.ascent()),
+                         number);
+        const Entry *found = entry(line);
+        if (!found)
+            continue;
+        m_paintedLines.append(line);
+        if (m_selection) {
+            const int64_t begin = std::max(m_selection->begin, found->range.begin);
+            const int64_t end = std::min(m_selection->end, found->range.end);
+            if (begin < end) {
+                qreal from = xOfOffset(*found, begin);
+                qreal to = xOfOffset(*found, end);
+                if (end == found->range.end && end - begin > found->text.toUtf8().size() - (begin - found->range.begin))
+                    to += charAdvance();
+                painter.fillRect(QRectF(text + from - shift, top, std::max<qreal>(2, to - from), m_rowHeight),
+                                 selectionColour);
+            }
+        }
+        painter.setPen(colours.color(QPalette::Text));
+        const QTextLine textLine = found->layout->lineAt(0);
+        found->layout->draw(
+            &painter,
+            QPointF(text - shift, top + 1.5 + m_ascent - (textLine.isValid() ? textLine.ascent() : m_ascent)));
+        if (textLine.isValid())
+            widest = std::max(widest, textLine.naturalTextWidth());
+    }
+    if (widest > m_widestLine + 1 && !m_widening) {
+        m_widestLine = widest;
+        m_widening = true;
+        QTimer::singleShot(0, this, [this] {
+            m_widening = false;
+            updateSize();
+        });
+    }
+}
+
+void TextViewerView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateSize();
+}
+
+void TextViewerView::setSelection(std::optional<ByteRange> range)
+{
+    m_selection = range;
+    m_isMatch = false;
+    viewport()->update();
+}
+
+void TextViewerView::select(ByteRange range)
+{
+    setSelection(range);
+    m_isMatch = true;
+    if (!m_document)
+        return;
+    const int64_t line = m_document->lineContaining(range.begin);
+    const int rows = visibleRows();
+    const int64_t first = verticalScrollBar()->value();
+    if (line < first || line >= first + rows)
+        verticalScrollBar()->setValue(int(std::clamp<int64_t>(line - rows / 3, 0, verticalScrollBar()->maximum())));
+    if (const Entry *found = entry(line)) {
+        const qreal x = xOfOffset(*found, range.begin);
+        const int shift = horizontalScrollBar()->value();
+        const int width = viewport()->width();
+        if (x < shift || textStart() + x > shift + width - 40) {
+            m_widestLine = std::max(m_widestLine, found->layout->lineAt(0).naturalTextWidth());
+            updateSize();
+            horizontalScrollBar()->setValue(std::max(0, int(x - width / 3.0)));
+        }
+    }
+    viewport()->update();
+}
+
+void TextViewerView::selectAll()
+{
+    setSelection(ByteRange { 0, m_document ? m_document->indexedEnd() : 0 });
+}
+
+void TextViewerView::copy()
+{
+    if (!m_document || !m_selection || m_selection->begin >= m_selection->end) {
+        QApplication::beep();
+        return;
+    }
+    m_document->read(m_selection->begin, m_selection->end, this,
+                     [](QByteArray bytes) { QGuiApplication::clipboard()->setText(TextToolsUtf8::decode(bytes)); });
+}
+
+int64_t TextViewerView::offsetAt(QPoint point)
+{
+    if (!m_document)
+        return 0;
+    const int64_t line =
+        std::clamp<int64_t>(verticalScrollBar()->value() + std::max(0, point.y()) / m_rowHeight, 0, lineCount() - 1);
+    const ByteRange range = m_document->lineRange(line);
+    const Entry *found = entry(line);
+    const qreal x = point.x() + horizontalScrollBar()->value() - textStart();
+    if (!found || x <= 0)
+        return range.begin;
+    const QTextLine textLine = found->layout->lineAt(0);
+    if (!textLine.isValid())
+        return range.begin;
+    const int index = textLine.xToCursor(x);
+    return std::min(range.end, range.begin + int64_t(TextLine::byteOffset(index, found->text)));
+}
+
+std::optional<TextViewerView::ByteRange> TextViewerView::wordAt(int64_t offset)
+{
+    if (!m_document)
+        return std::nullopt;
+    const Entry *found = entry(m_document->lineContaining(offset));
+    if (!found)
+        return std::nullopt;
+    const QByteArray &bytes = found->bytes;
+    const qsizetype at = qsizetype(offset - found->range.begin);
+    if (at < 0 || at >= bytes.size() || !isWordByte(uchar(bytes[at])))
+        return std::nullopt;
+    qsizetype begin = at, end = at + 1;
+    while (begin > 0 && isWordByte(uchar(bytes[begin - 1])))
+        --begin;
+    while (end < bytes.size() && isWordByte(uchar(bytes[end])))
+        ++end;
+    return ByteRange { found->range.begin + begin, found->range.begin + end };
+}
+
+void TextViewerView::press(QMouseEvent *event, int clicks)
+{
+    setFocus(Qt::MouseFocusReason);
+    const int64_t offset = offsetAt(event->position().toPoint());
+    if (clicks >= 3 && m_document) {
+        m_dragAnchor.reset();
+        setSelection(m_document->lineRange(m_document->lineContaining(offset)));
+    } else if (clicks == 2) {
+        m_dragAnchor.reset();
+        setSelection(wordAt(offset));
+    } else if ((event->modifiers() & Qt::ShiftModifier) && m_selection) {
+        const int64_t anchor = offset < m_selection->begin ? m_selection->end : m_selection->begin;
+        m_dragAnchor = anchor;
+        setSelection(ByteRange { std::min(anchor, offset), std::max(anchor, offset) });
+    } else {
+        m_dragAnchor = offset;
+        setSelection(std::nullopt);
+    }
+}
+
+void TextViewerView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const QPoint point = event->position().toPoint();
+    if (now - m_lastClickTime <= QGuiApplication::styleHints()->mouseDoubleClickInterval()
+        && (point - m_lastClickPoint).manhattanLength() <= QGuiApplication::styleHints()->startDragDistance())
+        ++m_clicks;
+    else
+        m_clicks = 1;
+    m_lastClickTime = now;
+    m_lastClickPoint = point;
+    press(event, m_clicks);
+}
+
+void TextViewerView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The window system sends it after the second press, which was counted already; alone it is a double click.
+    if (event->button() != Qt::LeftButton || m_clicks >= 2)
+        return;
+    m_clicks = 2;
+    m_lastClickTime = QDateTime::currentMSecsSinceEpoch();
+    m_lastClickPoint = event->position().toPoint();
+    press(event, 2);
+}
+
+void TextViewerView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_dragAnchor || !(event->buttons() & Qt::LeftButton))
+        return;
+    QPoint point = event->position().toPoint();
+    if (point.y() < 0)
+        scrollByLines(-1);
+    else if (point.y() > viewport()->height())
+        scrollByLines(1);
+    point.setY(std::clamp(point.y(), 0, viewport()->height() - 1));
+    const int64_t offset = offsetAt(point);
+    setSelection(ByteRange { std::min(*m_dragAnchor, offset), std::max(*m_dragAnchor, offset) });
+}
+
+void TextViewerView::mouseReleaseEvent(QMouseEvent *)
+{
+    m_dragAnchor.reset();
+    if (m_selection && m_selection->begin >= m_selection->end)
+        setSelection(std::nullopt);
+}
+
+void TextViewerView::wheelEvent(QWheelEvent *event)
+{
+    const int before = verticalScrollBar()->value();
+    QAbstractScrollArea::wheelEvent(event);
+    if (verticalScrollBar()->value() != before || event->angleDelta().y() != 0)
+        if (onWheel)
+            onWheel(isAtEnd());
+}
+
+void TextViewerView::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void TextViewerView::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+void TextViewerView::changeEvent(QEvent *event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        clearCache();
+        viewport()->update();
+    }
+}
+
+void TextViewerView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copy();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        return;
+    }
+    const std::optional<KeyStroke> stroke = KeyEventBridge::keyStroke(*event);
+    if (!stroke) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    const Modifiers none;
+    const Modifiers shift = Modifiers::Shift;
+    const Modifiers command = Modifiers::Command;
+    const Modifiers shiftCommand = Modifiers(Modifiers::Shift) | Modifiers::Command;
+    const auto is = [&](Modifiers modifiers, const Key &key) {
+        return stroke->modifiers == modifiers && stroke->key == key;
+    };
+    const auto character = [](const char *text) { return Key::character(QString::fromLatin1(text)); };
+    const int64_t page = std::max(1, visibleRows() - 1);
+    const auto call = [](const std::function<void()> &function) {
+        if (function)
+            function();
+    };
+    if (is(none, Key::Down))
+        scrollByLines(1);
+    else if (is(none, Key::Up))
+        scrollByLines(-1);
+    else if (is(none, Key::PageDown) || is(none, Key::Space))
+        scrollByLines(page);
+    else if (is(none, Key::PageUp) || is(shift, Key::Space))
+        scrollByLines(-page);
+    else if (is(none, Key::Home) || is(command, Key::Up) || is(none, character("g")))
+        scrollToTop();
+    else if (is(none, Key::End) || is(command, Key::Down) || is(shift, character("g")))
+        scrollToEnd();
+    else if (is(none, Key::Right))
+        scrollHorizontally(8);
+    else if (is(none, Key::Left))
+        scrollHorizontally(-8);
+    else if (is(none, Key::Escape))
+        call(onEscape);
+    else if (is(none, character("f")))
+        call(onToggleFollow);
+    else if (is(none, character("/")) || is(command, character("f")))
+        call(onShowFind);
+    else if (is(command, character("g")) || is(none, Key::function(3)) || is(none, character("n"))) {
+        if (onFind)
+            onFind(false);
+    } else if (is(shiftCommand, character("g")) || is(shift, Key::function(3)) || is(shift, character("n"))) {
+        if (onFind)
+            onFind(true);
+    } else {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}

@@ -1,0 +1,537 @@
+#include "ViewerDocument.h"
+
+#include "BackgroundReply.h"
+
+#include "Base/NativePath.h"
+
+#include <QPointer>
+#include <QSocketNotifier>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <future>
+#include <thread>
+#include <vector>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace {
+
+// The first piece is small, so that the first screen of a large file is there at once; the rest go in larger
+// steps.
+constexpr int64_t firstPiece = 262144;
+constexpr int64_t piece = 4194304;
+// Starts handed over one by one below this count, as a whole segment above it.
+constexpr size_t segmentHandOver = 4096;
+constexpr auto progressInterval = std::chrono::milliseconds(50);
+constexpr qsizetype lineCacheLimit = 4000;
+constexpr int64_t parallelPieces = 4;
+
+struct ScannedPiece
+{
+    int64_t begin = 0;
+    int64_t want = 0;
+    int64_t got = 0;
+    TextLineIndex::Segment segment;
+    std::vector<int64_t> few; // the starts of a piece with few lines, taken one by one
+};
+
+// Reads [begin, begin + want) and collects the offsets just past its line feeds.
+ScannedPiece scanPiece(const TextFile &file, char *buffer, int64_t begin, int64_t want)
+{
+    ScannedPiece scanned;
+    scanned.begin = begin;
+    scanned.want = want;
+    scanned.got = TextFile::readAt(file.descriptor(), buffer, begin, want);
+    const char *stopAt = buffer + std::max<int64_t>(scanned.got, 0);
+    for (const char *p = buffer; p < stopAt;) {
+        const void *hit = std::memchr(p, '\n', size_t(stopAt - p));
+        if (!hit)
+            break;
+        p = static_cast<const char *>(hit) + 1;
+        const int64_t start = begin + (p - buffer);
+        if (scanned.few.size() < segmentHandOver) {
+            scanned.few.push_back(start);
+        } else {
+            if (scanned.segment.count() == 0)
+                for (int64_t s : scanned.few)
+                    scanned.segment.append(s);
+            scanned.segment.append(start);
+        }
+    }
+    return scanned;
+}
+
+} // namespace
+
+ViewerDocument::ViewerDocument(const QString &path, QObject *parent)
+    : QObject(parent)
+    , m_path(path)
+    , m_reply(std::make_shared<BackgroundReply>(this))
+    , m_index(std::make_shared<Index>())
+{
+    m_poll.setInterval(1000);
+    connect(&m_poll, &QTimer::timeout, this, &ViewerDocument::checkNow);
+    m_inotify = std::make_shared<FileDescriptor>(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    if (*m_inotify) {
+        m_notifier = new QSocketNotifier(m_inotify->get(), QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, [this] {
+            char buffer[4096];
+            while (::read(m_inotify->get(), buffer, sizeof buffer) > 0) { }
+            checkNow();
+        });
+    }
+    open();
+}
+
+ViewerDocument::~ViewerDocument()
+{
+    stop();
+    m_reply->detach();
+    delete m_notifier;
+}
+
+int64_t ViewerDocument::indexedEnd() const
+{
+    std::lock_guard guard(m_index->lock);
+    return m_index->end;
+}
+
+int64_t ViewerDocument::lineCount() const
+{
+    std::lock_guard guard(m_index->lock);
+    const int64_t count = m_index->lines.count();
+    return count >= 2 && m_index->lines.last() == m_index->end ? count - 1 : count;
+}
+
+ViewerDocument::ByteRange ViewerDocument::lineRange(int64_t line) const
+{
+    std::lock_guard guard(m_index->lock);
+    const TextLineIndex &lines = m_index->lines;
+    if (line < 0 || line >= lines.count())
+        return { m_index->end, m_index->end };
+    const int64_t begin = lines.start(line);
+    const int64_t end = line + 1 < lines.count() ? lines.start(line + 1) : m_index->end;
+    return { begin, std::max(begin, end) };
+}
+
+int64_t ViewerDocument::lineContaining(int64_t offset) const
+{
+    std::lock_guard guard(m_index->lock);
+    const TextLineIndex &lines = m_index->lines;
+    int64_t line = lines.lineContaining(std::max<int64_t>(offset, 0));
+    const int64_t count = lines.count() >= 2 && lines.last() == m_index->end ? lines.count() - 1 : lines.count();
+    return std::clamp<int64_t>(line, 0, count - 1);
+}
+
+int64_t ViewerDocument::indexTarget() const
+{
+    std::lock_guard guard(m_index->lock);
+    return std::max(m_index->target, m_index->end);
+}
+
+size_t ViewerDocument::indexBytes() const
+{
+    return m_index->lines.memoryBytes();
+}
+
+const QByteArray *ViewerDocument::lineBytes(int64_t line) const
+{
+    const auto it = m_lines.constFind(line);
+    if (it == m_lines.cend() || it->range != lineRange(line))
+        return nullptr;
+    return &it->bytes;
+}
+
+void ViewerDocument::requestLines(int64_t first, int64_t last)
+{
+    if (!m_file || m_stopped)
+        return;
+    first = std::max<int64_t>(first, 0);
+    last = std::min(last, lineCount() - 1);
+    bool missing = false;
+    for (int64_t line = first; line <= last && !missing; ++line)
+        missing = !lineBytes(line);
+    if (!missing)
+        return;
+    m_pendingLines = { first, last };
+    if (!m_reading)
+        readPending();
+}
+
+void ViewerDocument::readPending()
+{
+    if (!m_pendingLines || !m_file)
+        return;
+    const auto [first, last] = *m_pendingLines;
+    m_pendingLines.reset();
+    std::vector<std::pair<int64_t, ByteRange>> wanted;
+    for (int64_t line = first; line <= last; ++line)
+        if (!lineBytes(line))
+            wanted.push_back({ line, lineRange(line) });
+    if (wanted.empty())
+        return;
+    m_reading = true;
+    const quint64 generation = m_generation;
+    BackgroundReply::run(
+        m_reply,
+        [file = m_file, wanted = std::move(wanted)]() mutable {
+            std::vector<std::pair<int64_t, Line>> lines;
+            lines.reserve(wanted.size());
+            const int64_t spanBegin = wanted.front().second.begin;
+            const int64_t spanEnd = wanted.back().second.end;
+            // Lines close together are read at once and cut apart.
+            QByteArray span;
+            const bool together = spanEnd - spanBegin <= 1048576;
+            if (together)
+                span = file->read(spanBegin, spanEnd);
+            for (auto &[line, range] : wanted) {
+                const int64_t end = std::min(range.end, range.begin + lineReadLimit);
+                QByteArray bytes = together ? span.mid(qsizetype(range.begin - spanBegin), qsizetype(end - range.begin))
+                                            : file->read(range.begin, end);
+                lines.push_back({ line, Line { range, std::move(bytes) } });
+            }
+            return lines;
+        },
+        [this, generation](std::vector<std::pair<int64_t, Line>> lines) {
+            m_reading = false;
+            if (generation != m_generation || m_stopped)
+                return;
+            if (m_lines.size() + qsizetype(lines.size()) > lineCacheLimit)
+                m_lines.clear();
+            for (auto &[line, entry] : lines)
+                m_lines.insert(line, std::move(entry));
+            emit linesArrived();
+            readPending();
+        });
+}
+
+void ViewerDocument::find(const QString &text, int64_t from, bool backward, bool matchCase, bool wraps)
+{
+    cancelFind();
+    if (!m_file || text.isEmpty())
+        return;
+    const quint64 generation = ++m_findGeneration;
+    const int64_t limit = indexedEnd();
+    std::stop_source stop;
+    m_findStop = stop;
+    std::thread([reply = m_reply, file = m_file, text, from, backward, matchCase, wraps, limit, stop, generation,
+                 this] {
+        const std::stop_token token = stop.get_token();
+        std::optional<ByteRange> match = file->find(text, from, backward, matchCase, token);
+        bool second = false;
+        if (!match && wraps && !token.stop_requested()) {
+            match = file->find(text, backward ? limit : 0, backward, matchCase, token);
+            second = true;
+        }
+        if (token.stop_requested())
+            return;
+        reply->post([this, generation, match, second] {
+            if (generation != m_findGeneration || !m_findStop)
+                return;
+            m_findStop.reset();
+            emit findFinished(match, second);
+        });
+    }).detach();
+}
+
+void ViewerDocument::cancelFind()
+{
+    if (m_findStop)
+        m_findStop->request_stop();
+    m_findStop.reset();
+    ++m_findGeneration;
+}
+
+void ViewerDocument::read(int64_t begin, int64_t end, QObject *context, std::function<void(QByteArray)> done)
+{
+    if (!m_file)
+        return;
+    end = std::min(end, begin + copyLimit);
+    QPointer<QObject> receiver(context);
+    BackgroundReply::run(
+        m_reply, [file = m_file, begin, end] { return file->read(begin, end); },
+        [receiver, done = std::move(done)](QByteArray bytes) {
+            if (receiver)
+                done(std::move(bytes));
+        });
+}
+
+void ViewerDocument::load()
+{
+    open();
+}
+
+void ViewerDocument::open()
+{
+    m_stopped = false;
+    m_poll.stop();
+    if (m_indexStop)
+        m_indexStop->request_stop();
+    m_indexStop.reset();
+    m_indexing = false;
+    m_changedWhileIndexing = false;
+    m_file.reset();
+    resetIndex();
+    m_state = State::Opening;
+    const quint64 generation = m_generation;
+    BackgroundReply::run(
+        m_reply,
+        [path = m_path]() -> std::shared_ptr<TextFile> {
+            Result<std::shared_ptr<TextFile>> file = TextFile::open(path);
+            return file ? *file : nullptr;
+        },
+        [this, generation](std::shared_ptr<TextFile> file) {
+            if (generation != m_generation || m_stopped)
+                return;
+            opened(std::move(file));
+        });
+}
+
+void ViewerDocument::opened(std::shared_ptr<TextFile> file)
+{
+    m_file = std::move(file);
+    m_state = m_file ? State::Open : State::Unreadable;
+    emit stateChanged();
+    index();
+    startWatching();
+}
+
+void ViewerDocument::resetIndex()
+{
+    ++m_generation;
+    m_index = std::make_shared<Index>();
+    m_lines.clear();
+    m_pendingLines.reset();
+    m_reading = false;
+    emit indexReset();
+}
+
+void ViewerDocument::index()
+{
+    if (!m_file || m_stopped)
+        return;
+    if (m_indexing) {
+        m_changedWhileIndexing = true;
+        return;
+    }
+    m_indexing = true;
+    std::stop_source stop;
+    m_indexStop = stop;
+    const quint64 generation = m_generation;
+    std::thread([reply = m_reply, file = m_file, index = m_index, stop, generation, this] {
+        const std::stop_token token = stop.get_token();
+        int64_t position;
+        {
+            std::lock_guard guard(index->lock);
+            position = index->end;
+        }
+        const int64_t end = file->size();
+        {
+            std::lock_guard guard(index->lock);
+            index->target = end;
+        }
+        if (end < position) {
+            reply->post([this, generation] { indexEnded(generation, true); });
+            return;
+        }
+        // Pieces are read and scanned a few at a time on parallel threads, then handed over in file order.
+        const int64_t remaining = std::max<int64_t>(end - position, 1);
+        std::vector<std::vector<char>> buffers(size_t(std::clamp<int64_t>(remaining / piece, 1, parallelPieces)));
+        auto lastPost = std::chrono::steady_clock::now();
+        bool first = true;
+        while (position < end && !token.stop_requested()) {
+            const size_t count =
+                first ? 1 : size_t(std::min<int64_t>((end - position + piece - 1) / piece, int64_t(buffers.size())));
+            std::vector<ScannedPiece> pieces(count);
+            std::vector<std::future<void>> helpers;
+            int64_t begin = position;
+            for (size_t k = 0; k < count; ++k) {
+                const int64_t want = std::min(end - begin, first ? firstPiece : piece);
+                std::vector<char> &buffer = buffers[k];
+                if (buffer.size() < size_t(want))
+                    buffer.resize(size_t(want));
+                auto work = [&file, &pieces, &buffer, k, begin, want] {
+                    pieces[k] = scanPiece(*file, buffer.data(), begin, want);
+                };
+                if (k == 0)
+                    helpers.push_back(std::async(std::launch::deferred, work));
+                else
+                    helpers.push_back(std::async(std::launch::async, work));
+                begin += want;
+            }
+            for (std::future<void> &helper : helpers)
+                helper.get();
+            bool ended = false;
+            for (ScannedPiece &scanned : pieces) {
+                if (scanned.got <= 0) {
+                    ended = true;
+                    break;
+                }
+                {
+                    std::lock_guard guard(index->lock);
+                    if (scanned.segment.count() > 0) {
+                        scanned.segment.shrink();
+                        index->lines.append(std::move(scanned.segment));
+                    } else {
+                        for (int64_t s : scanned.few)
+                            index->lines.append(s);
+                    }
+                    index->end = scanned.begin + scanned.got;
+                }
+                position = scanned.begin + scanned.got;
+                if (scanned.got < scanned.want) {
+                    ended = true; // the file ended (or shrank) here
+                    break;
+                }
+            }
+            const auto now = std::chrono::steady_clock::now();
+            if (first || now - lastPost >= progressInterval) {
+                lastPost = now;
+                reply->post([this, generation] {
+                    if (generation == m_generation && !m_stopped)
+                        emit indexGrew();
+                });
+            }
+            first = false;
+            if (ended)
+                break;
+        }
+        if (token.stop_requested())
+            return;
+        reply->post([this, generation] { indexEnded(generation, false); });
+    }).detach();
+}
+
+void ViewerDocument::indexEnded(quint64 generation, bool shrank)
+{
+    if (generation != m_generation || m_stopped)
+        return;
+    m_indexing = false;
+    m_indexStop.reset();
+    if (shrank) {
+        resetIndex();
+        index();
+        return;
+    }
+    emit indexGrew();
+    if (m_changedWhileIndexing) {
+        m_changedWhileIndexing = false;
+        index();
+    }
+}
+
+void ViewerDocument::startWatching()
+{
+    if (m_stopped)
+        return;
+    m_poll.start();
+    watchPath();
+}
+
+void ViewerDocument::watchPath()
+{
+    if (!*m_inotify)
+        return;
+    // Adding the watch looks the path up: off the main thread. The thread shares the descriptor, so it is not
+    // closed under it.
+    std::thread([inotify = m_inotify, path = NativePath::encode(m_path)] {
+        ::inotify_add_watch(inotify->get(), path.constData(),
+                            IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVE_SELF | IN_DELETE_SELF);
+    }).detach();
+}
+
+void ViewerDocument::checkNow()
+{
+    if (m_stopped || m_checking || m_state == State::Opening)
+        return;
+    m_checking = true;
+    const quint64 generation = m_generation;
+    const int64_t known = indexedEnd();
+    BackgroundReply::run(
+        m_reply,
+        [file = m_file, path = m_path, known]() -> std::pair<Check, std::shared_ptr<TextFile>> {
+            if (!file) {
+                Result<std::shared_ptr<TextFile>> opened = TextFile::open(path);
+                return opened ? std::pair(Check::Opened, *opened) : std::pair(Check::Unopenable, nullptr);
+            }
+            switch (file->change(known)) {
+            case TextFile::Change::Unchanged:
+                return { Check::Unchanged, nullptr };
+            case TextFile::Change::Grown:
+                return { Check::Grown, nullptr };
+            case TextFile::Change::Shrunk:
+                return { Check::Shrunk, nullptr };
+            case TextFile::Change::Gone:
+                return { Check::Gone, nullptr };
+            case TextFile::Change::Replaced:
+                break;
+            }
+            Result<std::shared_ptr<TextFile>> opened = TextFile::open(path);
+            return opened ? std::pair(Check::Opened, *opened) : std::pair(Check::Gone, nullptr);
+        },
+        [this, generation](std::pair<Check, std::shared_ptr<TextFile>> result) {
+            m_checking = false;
+            if (generation != m_generation || m_stopped)
+                return;
+            checked(generation, result.first, std::move(result.second));
+        });
+}
+
+void ViewerDocument::checked(quint64, Check check, std::shared_ptr<TextFile> file)
+{
+    switch (check) {
+    case Check::Unchanged:
+    case Check::Unopenable:
+        if (m_state == State::Deleted && m_file) {
+            m_state = State::Open;
+            emit stateChanged();
+        }
+        return;
+    case Check::Grown:
+        if (m_state == State::Deleted) {
+            m_state = State::Open;
+            emit stateChanged();
+        }
+        index();
+        return;
+    case Check::Shrunk:
+        if (m_indexStop)
+            m_indexStop->request_stop();
+        m_indexStop.reset();
+        m_indexing = false;
+        m_changedWhileIndexing = false;
+        resetIndex();
+        index();
+        return;
+    case Check::Gone:
+        if (m_state != State::Deleted) {
+            m_state = State::Deleted;
+            emit stateChanged();
+        }
+        return;
+    case Check::Opened:
+        // A new file at the path (a rotated log, a file that became readable): shown from scratch.
+        if (m_indexStop)
+            m_indexStop->request_stop();
+        m_indexStop.reset();
+        m_indexing = false;
+        m_changedWhileIndexing = false;
+        resetIndex();
+        opened(std::move(file));
+        return;
+    }
+}
+
+void ViewerDocument::stop()
+{
+    m_stopped = true;
+    m_poll.stop();
+    if (m_indexStop)
+        m_indexStop->request_stop();
+    m_indexStop.reset();
+    m_indexing = false;
+    cancelFind();
+}

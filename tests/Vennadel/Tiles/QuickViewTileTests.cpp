@@ -1,0 +1,54 @@
+#include "Support/TempTree.h"
+#include "Tiles/Previewer.h"
+#include "Tiles/QuickViewTile.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QThreadPool>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using VennadelTest::TempTree;
+
+TEST(QuickViewTile, ShowsTitlesNotesAndTheItemsFolder)
+{
+    TempTree tree;
+    const QString file = tree.file("docs/readme.txt", "hello\n");
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *field = new QLineEdit(&window);
+    auto *tile = new QuickViewTile(TileID::make(), &window);
+    layout->addWidget(field);
+    layout->addWidget(tile);
+    window.resize(600, 500);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    (void)QTest::qWaitForWindowExposed(&window);
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
+
+    EXPECT_EQ(tile->state(), TileState::quickView());
+    EXPECT_EQ(tile->directory(), QDir::homePath());
+    tile->showTarget(file);
+    EXPECT_EQ(tile->previewer()->title(), QStringLiteral("readme.txt"));
+    EXPECT_EQ(tile->directory(), tree.path("docs"));
+    tile->focus();
+    EXPECT_TRUE(field->hasFocus()) << "the quick view never takes the keyboard";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile->previewer()->shows() == Previewer::Shows::Text; }));
+
+    // An item inside an archive: its name and a note instead of a preview; the folder stays.
+    tile->showTarget(std::nullopt, QStringLiteral("inner.txt"), QStringLiteral("“inner.txt” is in an archive."));
+    EXPECT_EQ(tile->previewer()->title(), QStringLiteral("inner.txt"));
+    EXPECT_EQ(tile->previewer()->placeholder(), QStringLiteral("“inner.txt” is in an archive."));
+    EXPECT_EQ(tile->previewer()->shows(), Previewer::Shows::Note);
+    EXPECT_EQ(tile->directory(), tree.path("docs"));
+    // Nothing under the cursor.
+    tile->showTarget(std::nullopt);
+    EXPECT_EQ(tile->previewer()->title(), QStringLiteral("Quick View"));
+    EXPECT_EQ(tile->previewer()->placeholder(), QStringLiteral("Nothing under the cursor"));
+    tile->close();
+    EXPECT_TRUE(tile->isClosed());
+    Previewer::workers()->waitForDone();
+    EXPECT_TRUE(field->hasFocus());
+}
