@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AddressBar</name>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Recent Addresses</source>
+        <translation>Letzte Adressen</translation>
+    </message>
+    <message>
+        <source>Recent addresses: click here or press ↓.</source>
+        <translation>Letzte Adressen: hier klicken oder ↓ drücken.</translation>
+    </message>
+    <message>
+        <source>No addresses yet</source>
+        <translation>Noch keine Adressen</translation>
+    </message>
+    <message>
+        <source>Clear Recent Addresses</source>
+        <translation>Letzte Adressen löschen</translation>
+    </message>
+</context>
+<context>
+    <name>AddressField</name>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+</context>
+<context>
     <name>AppDelegate</name>
     <message>
         <source>Some settings in the configuration file were ignored.</source>
@@ -584,6 +614,166 @@
     </message>
 </context>
 <context>
+    <name>FileGridView</name>
+    <message>
+        <source>Items</source>
+        <translation>Objekte</translation>
+    </message>
+</context>
+<context>
+    <name>FilePanelTile</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Zugriffsrechte</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>Git status: M changed, A added, ? new, D deleted, R renamed, U conflict</source>
+        <translation>Git-Status: M geändert, A hinzugefügt, ? neu, D gelöscht, R umbenannt, U Konflikt</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Reading the folder…</source>
+        <translation>Ordner wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Reading the folder… %1 items</source>
+        <translation>Ordner wird gelesen … %1 Objekte</translation>
+    </message>
+    <message>
+        <source>Filter: %1</source>
+        <translation>Filter: %1</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer there.</source>
+        <translation>„%1“ ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>The folder can&apos;t be read: %1</source>
+        <translation>Der Ordner kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>detached HEAD</source>
+        <translation>losgelöster HEAD</translation>
+    </message>
+    <message>
+        <source>%1 items selected by the mask</source>
+        <translation>%1 Objekte per Maske ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 items deselected by the mask</source>
+        <translation>Auswahl von %1 Objekten per Maske aufgehoben</translation>
+    </message>
+    <message>
+        <source>Sorting…</source>
+        <translation>Wird sortiert …</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>Calculating…</source>
+        <translation>Wird berechnet …</translation>
+    </message>
+    <message>
+        <source>(%1 of %2)</source>
+        <translation>(%1 von %2)</translation>
+    </message>
+    <message>
+        <source>%1 available</source>
+        <translation>%1 verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableView</name>
+    <message>
+        <source>Items</source>
+        <translation>Objekte</translation>
+    </message>
+</context>
+<context>
+    <name>MaskSelectionDialog</name>
+    <message>
+        <source>Regular expression</source>
+        <translation>Regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <source>Select by Mask</source>
+        <translation>Nach Maske auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect by Mask</source>
+        <translation>Auswahl nach Maske aufheben</translation>
+    </message>
+    <message>
+        <source>Mark the items whose names match:</source>
+        <translation>Objekte markieren, deren Namen hierauf passen:</translation>
+    </message>
+    <message>
+        <source>Unmark the items whose names match:</source>
+        <translation>Markierung der Objekte aufheben, deren Namen hierauf passen:</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>*.txt; *.md</source>
+        <translation>*.txt; *.md</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Abwählen</translation>
+    </message>
+    <message>
+        <source>Matching: %1 of %2</source>
+        <translation>Passend: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Not a valid regular expression</source>
+        <translation>Kein gültiger regulärer Ausdruck</translation>
+    </message>
+</context>
+<context>
     <name>OutsideRequest</name>
     <message>
         <source>“%1” is a relative path: only absolute paths and file:// URIs are accepted.</source>
@@ -611,10 +801,446 @@
     </message>
 </context>
 <context>
+    <name>PanelFooter</name>
+    <message>
+        <source>Cursor item</source>
+        <translation>Objekt am Cursor</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Item count</source>
+        <translation>Anzahl der Objekte</translation>
+    </message>
+    <message>
+        <source>Free space</source>
+        <translation>Freier Speicher</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderTile</name>
+    <message>
+        <source>This version cannot show terminals yet. The tile is kept as it was saved.</source>
+        <translation>Diese Version kann noch keine Terminals anzeigen. Die Kachel bleibt so erhalten, wie sie gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>This version cannot show viewer tiles yet. The tile is kept as it was saved.</source>
+        <translation>Diese Version kann noch keine Betrachter-Kacheln anzeigen. Die Kachel bleibt so erhalten, wie sie gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>This version cannot show the quick view yet. The tile is kept as it was saved.</source>
+        <translation>Diese Version kann die Schnellansicht noch nicht anzeigen. Die Kachel bleibt so erhalten, wie sie gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>This tile is kept as it was saved.</source>
+        <translation>Diese Kachel bleibt so erhalten, wie sie gespeichert wurde.</translation>
+    </message>
+</context>
+<context>
+    <name>Previewer</name>
+    <message>
+        <source>%1 of %2 pages shown</source>
+        <translation>%1 von %2 Seiten angezeigt</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Document pages</source>
+        <translation>Dokumentseiten</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>Schnellansicht</translation>
+    </message>
+    <message>
+        <source>Nothing under the cursor</source>
+        <translation>Nichts unter dem Cursor</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 Objekt</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Objekte</translation>
+    </message>
+    <message>
+        <source>Counting items…</source>
+        <translation>Objekte werden gezählt …</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Nicht lesbar</translation>
+    </message>
+    <message>
+        <source>No preview</source>
+        <translation>Keine Vorschau</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+</context>
+<context>
+    <name>QuickLookPanel</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Previous File</source>
+        <translation>Vorherige Datei</translation>
+    </message>
+    <message>
+        <source>Next File</source>
+        <translation>Nächste Datei</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>SessionBus</name>
     <message>
         <source>The running Vennadel ended before it took the folders.</source>
         <translation>Das laufende Vennadel wurde beendet, bevor es die Ordner übernommen hat.</translation>
+    </message>
+</context>
+<context>
+    <name>TileControls</name>
+    <message>
+        <source>Close Tile</source>
+        <translation>Kachel schließen</translation>
+    </message>
+    <message>
+        <source>Restore Tile</source>
+        <translation>Kachel wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Maximize Tile</source>
+        <translation>Kachel maximieren</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarCustomizationDialog</name>
+    <message>
+        <source>Customize Toolbar</source>
+        <translation>Symbolleiste anpassen</translation>
+    </message>
+    <message>
+        <source>Available items</source>
+        <translation>Verfügbare Elemente</translation>
+    </message>
+    <message>
+        <source>Toolbar items</source>
+        <translation>Elemente der Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Available items:</source>
+        <translation>Verfügbare Elemente:</translation>
+    </message>
+    <message>
+        <source>Toolbar items:</source>
+        <translation>Elemente der Symbolleiste:</translation>
+    </message>
+</context>
+<context>
+    <name>UndoStack</name>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Widerrufen: %1</translation>
+    </message>
+    <message>
+        <source>%1 items couldn&apos;t be put back.</source>
+        <translation>%1 Objekte konnten nicht zurückgelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>UserCommandRunner</name>
+    <message>
+        <source>Commands work on files, not on items of archives.</source>
+        <translation>Befehle wirken auf Dateien, nicht auf Objekte in Archiven.</translation>
+    </message>
+    <message>
+        <source>“%1” can&apos;t be typed into a terminal.</source>
+        <translation>„%1“ kann nicht in ein Terminal eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>A name in it holds a control character, which the terminal would act on.</source>
+        <translation>Ein Name darin enthält ein Steuerzeichen, auf das das Terminal reagieren würde.</translation>
+    </message>
+    <message>
+        <source>Running “%1”…</source>
+        <translation>„%1“ wird ausgeführt …</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be started.</source>
+        <translation>„%1“ konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>“%1” was stopped by signal %2.</source>
+        <translation>„%1“ wurde durch Signal %2 beendet.</translation>
+    </message>
+    <message>
+        <source>“%1” ended with error %2.</source>
+        <translation>„%1“ wurde mit Fehler %2 beendet.</translation>
+    </message>
+    <message>
+        <source>“%1” is done.</source>
+        <translation>„%1“ ist fertig.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceTabBar</name>
+    <message>
+        <source>Workspaces</source>
+        <translation>Arbeitsbereiche</translation>
+    </message>
+    <message>
+        <source>New Workspace</source>
+        <translation>Neuer Arbeitsbereich</translation>
+    </message>
+    <message>
+        <source>Rename Workspace…</source>
+        <translation>Arbeitsbereich umbenennen …</translation>
+    </message>
+    <message>
+        <source>Move Workspace to New Window</source>
+        <translation>Arbeitsbereich in neues Fenster verschieben</translation>
+    </message>
+    <message>
+        <source>Close Workspace…</source>
+        <translation>Arbeitsbereich schließen …</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceTabView</name>
+    <message>
+        <source>Workspace %1</source>
+        <translation>Arbeitsbereich %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceToolbar</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Gehe zu</translation>
+    </message>
+    <message>
+        <source>Folder History</source>
+        <translation>Ordnerverlauf</translation>
+    </message>
+    <message>
+        <source>Find Files</source>
+        <translation>Dateien suchen</translation>
+    </message>
+    <message>
+        <source>View File</source>
+        <translation>Datei anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>Datei bearbeiten</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Hidden Files</source>
+        <translation>Versteckte Dateien</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>New File Panel</source>
+        <translation>Neues Datei-Panel</translation>
+    </message>
+    <message>
+        <source>New Terminal</source>
+        <translation>Neues Terminal</translation>
+    </message>
+    <message>
+        <source>Sync Terminal</source>
+        <translation>Terminal abgleichen</translation>
+    </message>
+    <message>
+        <source>Toggle Split</source>
+        <translation>Teilung umschalten</translation>
+    </message>
+    <message>
+        <source>Fullscreen Tile</source>
+        <translation>Kachel im Vollbild</translation>
+    </message>
+    <message>
+        <source>Close Tile</source>
+        <translation>Kachel schließen</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Variabler Abstand</translation>
+    </message>
+    <message>
+        <source>The folder of the active panel. Type a path and press Return to go there (%1).</source>
+        <translation>Der Ordner des aktiven Panels. Einen Pfad eingeben und die Eingabetaste drücken, um dorthin zu wechseln (%1).</translation>
+    </message>
+    <message>
+        <source>The folder of the active panel. Type a path and press Return to go there.</source>
+        <translation>Der Ordner des aktiven Panels. Einen Pfad eingeben und die Eingabetaste drücken, um dorthin zu wechseln.</translation>
+    </message>
+    <message>
+        <source>Open the selected items in %1</source>
+        <translation>Ausgewählte Objekte in %1 öffnen</translation>
+    </message>
+    <message>
+        <source>Open the folder in %1</source>
+        <translation>Ordner in %1 öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceWindowController</name>
+    <message>
+        <source>There&apos;s no terminal to sync.</source>
+        <translation>Es gibt kein Terminal zum Abgleichen.</translation>
+    </message>
+    <message>
+        <source>Open one with %1.</source>
+        <translation>Mit %1 lässt sich eines öffnen.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Widerrufen</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>%1 widerrufen</translation>
+    </message>
+    <message>
+        <source>Press %1 to open a file panel.</source>
+        <translation>%1 drücken, um ein Datei-Panel zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Workspace %1</source>
+        <translation>Arbeitsbereich %1</translation>
+    </message>
+    <message>
+        <source>Moved to workspace %1</source>
+        <translation>In Arbeitsbereich %1 verschoben</translation>
+    </message>
+    <message>
+        <source>Rename Workspace</source>
+        <translation>Arbeitsbereich umbenennen</translation>
+    </message>
+    <message>
+        <source>Name of workspace %1</source>
+        <translation>Name von Arbeitsbereich %1</translation>
+    </message>
+    <message>
+        <source>Shown when switching to it and in the command palette. Empty for none.</source>
+        <translation>Wird beim Wechseln zu ihm und in der Befehlspalette angezeigt. Leer lassen für keinen Namen.</translation>
+    </message>
+    <message>
+        <source>Workspace name</source>
+        <translation>Name des Arbeitsbereichs</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close workspace %1?</source>
+        <translation>Arbeitsbereich %1 schließen?</translation>
+    </message>
+    <message>
+        <source>Its tiles close, and the terminals in it end.</source>
+        <translation>Seine Kacheln werden geschlossen und die Terminals darin beendet.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AddressBar</name>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Recent Addresses</source>
+        <translation>Недавние адреса</translation>
+    </message>
+    <message>
+        <source>Recent addresses: click here or press ↓.</source>
+        <translation>Недавние адреса: щёлкните здесь или нажмите ↓.</translation>
+    </message>
+    <message>
+        <source>No addresses yet</source>
+        <translation>Адресов пока нет</translation>
+    </message>
+    <message>
+        <source>Clear Recent Addresses</source>
+        <translation>Очистить недавние адреса</translation>
+    </message>
+</context>
+<context>
+    <name>AddressField</name>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+</context>
+<context>
     <name>AppDelegate</name>
     <message>
         <source>Some settings in the configuration file were ignored.</source>
@@ -584,6 +614,166 @@
     </message>
 </context>
 <context>
+    <name>FileGridView</name>
+    <message>
+        <source>Items</source>
+        <translation>Объекты</translation>
+    </message>
+</context>
+<context>
+    <name>FilePanelTile</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создан</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Права доступа</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Метки</translation>
+    </message>
+    <message>
+        <source>Git status: M changed, A added, ? new, D deleted, R renamed, U conflict</source>
+        <translation>Состояние Git: M — изменён, A — добавлен, ? — новый, D — удалён, R — переименован, U — конфликт</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Reading the folder…</source>
+        <translation>Чтение папки…</translation>
+    </message>
+    <message>
+        <source>Reading the folder… %1 items</source>
+        <translation>Чтение папки… объектов: %1</translation>
+    </message>
+    <message>
+        <source>Filter: %1</source>
+        <translation>Фильтр: %1</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer there.</source>
+        <translation>«%1» больше не существует.</translation>
+    </message>
+    <message>
+        <source>The folder can&apos;t be read: %1</source>
+        <translation>Не удаётся прочитать папку: %1</translation>
+    </message>
+    <message>
+        <source>detached HEAD</source>
+        <translation>отсоединённый HEAD</translation>
+    </message>
+    <message>
+        <source>%1 items selected by the mask</source>
+        <translation>Выделено по маске: %1</translation>
+    </message>
+    <message>
+        <source>%1 items deselected by the mask</source>
+        <translation>Снято выделение по маске: %1</translation>
+    </message>
+    <message>
+        <source>Sorting…</source>
+        <translation>Сортировка…</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>Выделено: %1</translation>
+    </message>
+    <message>
+        <source>Calculating…</source>
+        <translation>Вычисление…</translation>
+    </message>
+    <message>
+        <source>(%1 of %2)</source>
+        <translation>(%1 из %2)</translation>
+    </message>
+    <message>
+        <source>%1 available</source>
+        <translation>Доступно: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableView</name>
+    <message>
+        <source>Items</source>
+        <translation>Объекты</translation>
+    </message>
+</context>
+<context>
+    <name>MaskSelectionDialog</name>
+    <message>
+        <source>Regular expression</source>
+        <translation>Регулярное выражение</translation>
+    </message>
+    <message>
+        <source>Select by Mask</source>
+        <translation>Выделить по маске</translation>
+    </message>
+    <message>
+        <source>Deselect by Mask</source>
+        <translation>Снять выделение по маске</translation>
+    </message>
+    <message>
+        <source>Mark the items whose names match:</source>
+        <translation>Отметить объекты, имена которых соответствуют:</translation>
+    </message>
+    <message>
+        <source>Unmark the items whose names match:</source>
+        <translation>Снять отметку с объектов, имена которых соответствуют:</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Маска</translation>
+    </message>
+    <message>
+        <source>*.txt; *.md</source>
+        <translation>*.txt; *.md</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Совпадения</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выделить</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Снять выделение</translation>
+    </message>
+    <message>
+        <source>Matching: %1 of %2</source>
+        <translation>Совпадений: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Not a valid regular expression</source>
+        <translation>Недопустимое регулярное выражение</translation>
+    </message>
+</context>
+<context>
     <name>OutsideRequest</name>
     <message>
         <source>“%1” is a relative path: only absolute paths and file:// URIs are accepted.</source>
@@ -611,10 +801,446 @@
     </message>
 </context>
 <context>
+    <name>PanelFooter</name>
+    <message>
+        <source>Cursor item</source>
+        <translation>Объект под курсором</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>Item count</source>
+        <translation>Число объектов</translation>
+    </message>
+    <message>
+        <source>Free space</source>
+        <translation>Свободно</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderTile</name>
+    <message>
+        <source>This version cannot show terminals yet. The tile is kept as it was saved.</source>
+        <translation>Эта версия пока не умеет показывать терминалы. Плитка остаётся такой, какой была сохранена.</translation>
+    </message>
+    <message>
+        <source>This version cannot show viewer tiles yet. The tile is kept as it was saved.</source>
+        <translation>Эта версия пока не умеет показывать плитки просмотра. Плитка остаётся такой, какой была сохранена.</translation>
+    </message>
+    <message>
+        <source>This version cannot show the quick view yet. The tile is kept as it was saved.</source>
+        <translation>Эта версия пока не умеет показывать быстрый просмотр. Плитка остаётся такой, какой была сохранена.</translation>
+    </message>
+    <message>
+        <source>This tile is kept as it was saved.</source>
+        <translation>Эта плитка остаётся такой, какой была сохранена.</translation>
+    </message>
+</context>
+<context>
+    <name>Previewer</name>
+    <message>
+        <source>%1 of %2 pages shown</source>
+        <translation>Показано страниц: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Document pages</source>
+        <translation>Страницы документа</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиция</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>Быстрый просмотр</translation>
+    </message>
+    <message>
+        <source>Nothing under the cursor</source>
+        <translation>Под курсором ничего нет</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 объект</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Объектов: %1</translation>
+    </message>
+    <message>
+        <source>Counting items…</source>
+        <translation>Подсчёт объектов…</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>No preview</source>
+        <translation>Нет предпросмотра</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+</context>
+<context>
+    <name>QuickLookPanel</name>
+    <message>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>Previous File</source>
+        <translation>Предыдущий файл</translation>
+    </message>
+    <message>
+        <source>Next File</source>
+        <translation>Следующий файл</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+</context>
+<context>
     <name>SessionBus</name>
     <message>
         <source>The running Vennadel ended before it took the folders.</source>
         <translation>Запущенный Vennadel завершился, не успев принять папки.</translation>
+    </message>
+</context>
+<context>
+    <name>TileControls</name>
+    <message>
+        <source>Close Tile</source>
+        <translation>Закрыть плитку</translation>
+    </message>
+    <message>
+        <source>Restore Tile</source>
+        <translation>Восстановить плитку</translation>
+    </message>
+    <message>
+        <source>Maximize Tile</source>
+        <translation>Развернуть плитку</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarCustomizationDialog</name>
+    <message>
+        <source>Customize Toolbar</source>
+        <translation>Настройка панели инструментов</translation>
+    </message>
+    <message>
+        <source>Available items</source>
+        <translation>Доступные элементы</translation>
+    </message>
+    <message>
+        <source>Toolbar items</source>
+        <translation>Элементы панели инструментов</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Восстановить по умолчанию</translation>
+    </message>
+    <message>
+        <source>Available items:</source>
+        <translation>Доступные элементы:</translation>
+    </message>
+    <message>
+        <source>Toolbar items:</source>
+        <translation>Элементы панели инструментов:</translation>
+    </message>
+</context>
+<context>
+    <name>UndoStack</name>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Отменено: %1</translation>
+    </message>
+    <message>
+        <source>%1 items couldn&apos;t be put back.</source>
+        <translation>Не удалось вернуть на место объектов: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UserCommandRunner</name>
+    <message>
+        <source>Commands work on files, not on items of archives.</source>
+        <translation>Команды работают с файлами, а не с объектами в архивах.</translation>
+    </message>
+    <message>
+        <source>“%1” can&apos;t be typed into a terminal.</source>
+        <translation>«%1» нельзя ввести в терминал.</translation>
+    </message>
+    <message>
+        <source>A name in it holds a control character, which the terminal would act on.</source>
+        <translation>Одно из имён в ней содержит управляющий символ, на который отреагировал бы терминал.</translation>
+    </message>
+    <message>
+        <source>Running “%1”…</source>
+        <translation>Выполняется «%1»…</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be started.</source>
+        <translation>Не удалось запустить «%1».</translation>
+    </message>
+    <message>
+        <source>“%1” was stopped by signal %2.</source>
+        <translation>Команда «%1» остановлена сигналом %2.</translation>
+    </message>
+    <message>
+        <source>“%1” ended with error %2.</source>
+        <translation>Команда «%1» завершилась с ошибкой %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is done.</source>
+        <translation>Команда «%1» выполнена.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceTabBar</name>
+    <message>
+        <source>Workspaces</source>
+        <translation>Рабочие области</translation>
+    </message>
+    <message>
+        <source>New Workspace</source>
+        <translation>Новая рабочая область</translation>
+    </message>
+    <message>
+        <source>Rename Workspace…</source>
+        <translation>Переименовать рабочую область…</translation>
+    </message>
+    <message>
+        <source>Move Workspace to New Window</source>
+        <translation>Перенести рабочую область в новое окно</translation>
+    </message>
+    <message>
+        <source>Close Workspace…</source>
+        <translation>Закрыть рабочую область…</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceTabView</name>
+    <message>
+        <source>Workspace %1</source>
+        <translation>Рабочая область %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceToolbar</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Перейти</translation>
+    </message>
+    <message>
+        <source>Folder History</source>
+        <translation>История папок</translation>
+    </message>
+    <message>
+        <source>Find Files</source>
+        <translation>Найти файлы</translation>
+    </message>
+    <message>
+        <source>View File</source>
+        <translation>Просмотреть файл</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>Редактировать файл</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Переместить в корзину</translation>
+    </message>
+    <message>
+        <source>Hidden Files</source>
+        <translation>Скрытые файлы</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>New File Panel</source>
+        <translation>Новая файловая панель</translation>
+    </message>
+    <message>
+        <source>New Terminal</source>
+        <translation>Новый терминал</translation>
+    </message>
+    <message>
+        <source>Sync Terminal</source>
+        <translation>Синхронизировать терминал</translation>
+    </message>
+    <message>
+        <source>Toggle Split</source>
+        <translation>Переключить разделение</translation>
+    </message>
+    <message>
+        <source>Fullscreen Tile</source>
+        <translation>Плитка на весь экран</translation>
+    </message>
+    <message>
+        <source>Close Tile</source>
+        <translation>Закрыть плитку</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Промежуток</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Гибкий промежуток</translation>
+    </message>
+    <message>
+        <source>The folder of the active panel. Type a path and press Return to go there (%1).</source>
+        <translation>Папка активной панели. Введите путь и нажмите Enter, чтобы перейти туда (%1).</translation>
+    </message>
+    <message>
+        <source>The folder of the active panel. Type a path and press Return to go there.</source>
+        <translation>Папка активной панели. Введите путь и нажмите Enter, чтобы перейти туда.</translation>
+    </message>
+    <message>
+        <source>Open the selected items in %1</source>
+        <translation>Открыть выделенные объекты в %1</translation>
+    </message>
+    <message>
+        <source>Open the folder in %1</source>
+        <translation>Открыть папку в %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceWindowController</name>
+    <message>
+        <source>There&apos;s no terminal to sync.</source>
+        <translation>Нет терминала для синхронизации.</translation>
+    </message>
+    <message>
+        <source>Open one with %1.</source>
+        <translation>Откройте его сочетанием %1.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Press %1 to open a file panel.</source>
+        <translation>Нажмите %1, чтобы открыть файловую панель.</translation>
+    </message>
+    <message>
+        <source>Workspace %1</source>
+        <translation>Рабочая область %1</translation>
+    </message>
+    <message>
+        <source>Moved to workspace %1</source>
+        <translation>Перемещено в рабочую область %1</translation>
+    </message>
+    <message>
+        <source>Rename Workspace</source>
+        <translation>Переименовать рабочую область</translation>
+    </message>
+    <message>
+        <source>Name of workspace %1</source>
+        <translation>Название рабочей области %1</translation>
+    </message>
+    <message>
+        <source>Shown when switching to it and in the command palette. Empty for none.</source>
+        <translation>Показывается при переключении на неё и в палитре команд. Оставьте пустым, если название не нужно.</translation>
+    </message>
+    <message>
+        <source>Workspace name</source>
+        <translation>Название рабочей области</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Close workspace %1?</source>
+        <translation>Закрыть рабочую область %1?</translation>
+    </message>
+    <message>
+        <source>Its tiles close, and the terminals in it end.</source>
+        <translation>Её плитки закроются, а терминалы в ней завершатся.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 </TS>

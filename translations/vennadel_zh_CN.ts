@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AddressBar</name>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Recent Addresses</source>
+        <translation>最近的地址</translation>
+    </message>
+    <message>
+        <source>Recent addresses: click here or press ↓.</source>
+        <translation>最近的地址：点击此处或按 ↓。</translation>
+    </message>
+    <message>
+        <source>No addresses yet</source>
+        <translation>暂无地址</translation>
+    </message>
+    <message>
+        <source>Clear Recent Addresses</source>
+        <translation>清除最近的地址</translation>
+    </message>
+</context>
+<context>
+    <name>AddressField</name>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+</context>
+<context>
     <name>AppDelegate</name>
     <message>
         <source>Some settings in the configuration file were ignored.</source>
@@ -584,6 +614,166 @@
     </message>
 </context>
 <context>
+    <name>FileGridView</name>
+    <message>
+        <source>Items</source>
+        <translation>项目</translation>
+    </message>
+</context>
+<context>
+    <name>FilePanelTile</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>种类</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>修改时间</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>创建时间</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>权限</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Git status: M changed, A added, ? new, D deleted, R renamed, U conflict</source>
+        <translation>Git 状态：M 已修改，A 已添加，? 新文件，D 已删除，R 已重命名，U 冲突</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>Reading the folder…</source>
+        <translation>正在读取文件夹…</translation>
+    </message>
+    <message>
+        <source>Reading the folder… %1 items</source>
+        <translation>正在读取文件夹… %1 个项目</translation>
+    </message>
+    <message>
+        <source>Filter: %1</source>
+        <translation>筛选：%1</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer there.</source>
+        <translation>“%1”已不存在。</translation>
+    </message>
+    <message>
+        <source>The folder can&apos;t be read: %1</source>
+        <translation>无法读取文件夹：%1</translation>
+    </message>
+    <message>
+        <source>detached HEAD</source>
+        <translation>分离头指针</translation>
+    </message>
+    <message>
+        <source>%1 items selected by the mask</source>
+        <translation>已按掩码选择 %1 个项目</translation>
+    </message>
+    <message>
+        <source>%1 items deselected by the mask</source>
+        <translation>已按掩码取消选择 %1 个项目</translation>
+    </message>
+    <message>
+        <source>Sorting…</source>
+        <translation>正在排序…</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>已选择 %1</translation>
+    </message>
+    <message>
+        <source>Calculating…</source>
+        <translation>正在计算…</translation>
+    </message>
+    <message>
+        <source>(%1 of %2)</source>
+        <translation>（%1 / %2）</translation>
+    </message>
+    <message>
+        <source>%1 available</source>
+        <translation>可用 %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableView</name>
+    <message>
+        <source>Items</source>
+        <translation>项目</translation>
+    </message>
+</context>
+<context>
+    <name>MaskSelectionDialog</name>
+    <message>
+        <source>Regular expression</source>
+        <translation>正则表达式</translation>
+    </message>
+    <message>
+        <source>Select by Mask</source>
+        <translation>按掩码选择</translation>
+    </message>
+    <message>
+        <source>Deselect by Mask</source>
+        <translation>按掩码取消选择</translation>
+    </message>
+    <message>
+        <source>Mark the items whose names match:</source>
+        <translation>标记名称与以下内容匹配的项目：</translation>
+    </message>
+    <message>
+        <source>Unmark the items whose names match:</source>
+        <translation>取消标记名称与以下内容匹配的项目：</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>掩码</translation>
+    </message>
+    <message>
+        <source>*.txt; *.md</source>
+        <translation>*.txt; *.md</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>匹配项</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>取消选择</translation>
+    </message>
+    <message>
+        <source>Matching: %1 of %2</source>
+        <translation>匹配：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Not a valid regular expression</source>
+        <translation>不是有效的正则表达式</translation>
+    </message>
+</context>
+<context>
     <name>OutsideRequest</name>
     <message>
         <source>“%1” is a relative path: only absolute paths and file:// URIs are accepted.</source>
@@ -611,10 +801,446 @@
     </message>
 </context>
 <context>
+    <name>PanelFooter</name>
+    <message>
+        <source>Cursor item</source>
+        <translation>光标所在项目</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>修改时间</translation>
+    </message>
+    <message>
+        <source>Item count</source>
+        <translation>项目数</translation>
+    </message>
+    <message>
+        <source>Free space</source>
+        <translation>可用空间</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderTile</name>
+    <message>
+        <source>This version cannot show terminals yet. The tile is kept as it was saved.</source>
+        <translation>此版本尚不能显示终端。该窗格将按保存时的状态保留。</translation>
+    </message>
+    <message>
+        <source>This version cannot show viewer tiles yet. The tile is kept as it was saved.</source>
+        <translation>此版本尚不能显示查看器窗格。该窗格将按保存时的状态保留。</translation>
+    </message>
+    <message>
+        <source>This version cannot show the quick view yet. The tile is kept as it was saved.</source>
+        <translation>此版本尚不能显示快速查看。该窗格将按保存时的状态保留。</translation>
+    </message>
+    <message>
+        <source>This tile is kept as it was saved.</source>
+        <translation>此窗格将按保存时的状态保留。</translation>
+    </message>
+</context>
+<context>
+    <name>Previewer</name>
+    <message>
+        <source>%1 of %2 pages shown</source>
+        <translation>已显示 %1 / %2 页</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Document pages</source>
+        <translation>文档页面</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>快速查看</translation>
+    </message>
+    <message>
+        <source>Nothing under the cursor</source>
+        <translation>光标处没有项目</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 个项目</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 个项目</translation>
+    </message>
+    <message>
+        <source>Counting items…</source>
+        <translation>正在统计项目…</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>No preview</source>
+        <translation>无预览</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+</context>
+<context>
+    <name>QuickLookPanel</name>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Previous File</source>
+        <translation>上一个文件</translation>
+    </message>
+    <message>
+        <source>Next File</source>
+        <translation>下一个文件</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+</context>
+<context>
     <name>SessionBus</name>
     <message>
         <source>The running Vennadel ended before it took the folders.</source>
         <translation>正在运行的 Vennadel 在接收文件夹之前就已退出。</translation>
+    </message>
+</context>
+<context>
+    <name>TileControls</name>
+    <message>
+        <source>Close Tile</source>
+        <translation>关闭窗格</translation>
+    </message>
+    <message>
+        <source>Restore Tile</source>
+        <translation>还原窗格</translation>
+    </message>
+    <message>
+        <source>Maximize Tile</source>
+        <translation>最大化窗格</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarCustomizationDialog</name>
+    <message>
+        <source>Customize Toolbar</source>
+        <translation>自定义工具栏</translation>
+    </message>
+    <message>
+        <source>Available items</source>
+        <translation>可用项目</translation>
+    </message>
+    <message>
+        <source>Toolbar items</source>
+        <translation>工具栏项目</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>Available items:</source>
+        <translation>可用项目：</translation>
+    </message>
+    <message>
+        <source>Toolbar items:</source>
+        <translation>工具栏项目：</translation>
+    </message>
+</context>
+<context>
+    <name>UndoStack</name>
+    <message>
+        <source>Undone: %1</source>
+        <translation>已撤销：%1</translation>
+    </message>
+    <message>
+        <source>%1 items couldn&apos;t be put back.</source>
+        <translation>有 %1 个项目无法放回原处。</translation>
+    </message>
+</context>
+<context>
+    <name>UserCommandRunner</name>
+    <message>
+        <source>Commands work on files, not on items of archives.</source>
+        <translation>命令只能作用于文件，不能作用于压缩包中的项目。</translation>
+    </message>
+    <message>
+        <source>“%1” can&apos;t be typed into a terminal.</source>
+        <translation>无法将“%1”输入到终端中。</translation>
+    </message>
+    <message>
+        <source>A name in it holds a control character, which the terminal would act on.</source>
+        <translation>其中某个名称包含控制字符，终端会对其作出响应。</translation>
+    </message>
+    <message>
+        <source>Running “%1”…</source>
+        <translation>正在运行“%1”…</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be started.</source>
+        <translation>无法启动“%1”。</translation>
+    </message>
+    <message>
+        <source>“%1” was stopped by signal %2.</source>
+        <translation>“%1”被信号 %2 终止。</translation>
+    </message>
+    <message>
+        <source>“%1” ended with error %2.</source>
+        <translation>“%1”以错误 %2 结束。</translation>
+    </message>
+    <message>
+        <source>“%1” is done.</source>
+        <translation>“%1”已完成。</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceTabBar</name>
+    <message>
+        <source>Workspaces</source>
+        <translation>工作区</translation>
+    </message>
+    <message>
+        <source>New Workspace</source>
+        <translation>新建工作区</translation>
+    </message>
+    <message>
+        <source>Rename Workspace…</source>
+        <translation>重命名工作区…</translation>
+    </message>
+    <message>
+        <source>Move Workspace to New Window</source>
+        <translation>将工作区移到新窗口</translation>
+    </message>
+    <message>
+        <source>Close Workspace…</source>
+        <translation>关闭工作区…</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceTabView</name>
+    <message>
+        <source>Workspace %1</source>
+        <translation>工作区 %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceToolbar</name>
+    <message>
+        <source>Back</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>前往</translation>
+    </message>
+    <message>
+        <source>Folder History</source>
+        <translation>文件夹历史记录</translation>
+    </message>
+    <message>
+        <source>Find Files</source>
+        <translation>查找文件</translation>
+    </message>
+    <message>
+        <source>View File</source>
+        <translation>查看文件</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>编辑文件</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>移到回收站</translation>
+    </message>
+    <message>
+        <source>Hidden Files</source>
+        <translation>隐藏文件</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>New File Panel</source>
+        <translation>新建文件面板</translation>
+    </message>
+    <message>
+        <source>New Terminal</source>
+        <translation>新建终端</translation>
+    </message>
+    <message>
+        <source>Sync Terminal</source>
+        <translation>同步终端</translation>
+    </message>
+    <message>
+        <source>Toggle Split</source>
+        <translation>切换拆分方向</translation>
+    </message>
+    <message>
+        <source>Fullscreen Tile</source>
+        <translation>窗格全屏</translation>
+    </message>
+    <message>
+        <source>Close Tile</source>
+        <translation>关闭窗格</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>可变间隔</translation>
+    </message>
+    <message>
+        <source>The folder of the active panel. Type a path and press Return to go there (%1).</source>
+        <translation>活动面板的文件夹。输入路径并按回车键即可前往（%1）。</translation>
+    </message>
+    <message>
+        <source>The folder of the active panel. Type a path and press Return to go there.</source>
+        <translation>活动面板的文件夹。输入路径并按回车键即可前往。</translation>
+    </message>
+    <message>
+        <source>Open the selected items in %1</source>
+        <translation>在 %1 中打开所选项目</translation>
+    </message>
+    <message>
+        <source>Open the folder in %1</source>
+        <translation>在 %1 中打开文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceWindowController</name>
+    <message>
+        <source>There&apos;s no terminal to sync.</source>
+        <translation>没有可同步的终端。</translation>
+    </message>
+    <message>
+        <source>Open one with %1.</source>
+        <translation>按 %1 可打开一个。</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>撤销%1</translation>
+    </message>
+    <message>
+        <source>Press %1 to open a file panel.</source>
+        <translation>按 %1 打开文件面板。</translation>
+    </message>
+    <message>
+        <source>Workspace %1</source>
+        <translation>工作区 %1</translation>
+    </message>
+    <message>
+        <source>Moved to workspace %1</source>
+        <translation>已移到工作区 %1</translation>
+    </message>
+    <message>
+        <source>Rename Workspace</source>
+        <translation>重命名工作区</translation>
+    </message>
+    <message>
+        <source>Name of workspace %1</source>
+        <translation>工作区 %1 的名称</translation>
+    </message>
+    <message>
+        <source>Shown when switching to it and in the command palette. Empty for none.</source>
+        <translation>切换到该工作区时以及在命令面板中显示。留空表示不设名称。</translation>
+    </message>
+    <message>
+        <source>Workspace name</source>
+        <translation>工作区名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close workspace %1?</source>
+        <translation>关闭工作区 %1？</translation>
+    </message>
+    <message>
+        <source>Its tiles close, and the terminals in it end.</source>
+        <translation>其中的窗格将关闭，终端也将结束。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 </TS>
