@@ -1,8 +1,25 @@
 #include "AppDelegate.h"
 
+#include "App/AboutWindowController.h"
+#include "App/AppLook.h"
+#include "App/CommandLineTool.h"
+#include "App/FeedbackLinks.h"
+#include "App/MainMenu.h"
+#include "App/Relaunch.h"
+#include "App/SessionBus.h"
+#include "Config/Migration.h"
 #include "Config/Storage.h"
+#include "Operations/CopyEngine.h"
+#include "Operations/Trash.h"
+#include "Operations/TransferQueue.h"
 #include "Sessions/WindowStore.h"
+#include "Support/DefaultFileViewer.h"
+#include "Support/Toast.h"
 #include "Workspace/WorkspaceWindowController.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <QApplication>
 #include <QDebug>
@@ -20,6 +37,9 @@
 namespace {
 
 constexpr int saveDelayMs = 1000;
+constexpr int tourDelayMs = 600;
+
+QPointer<AppDelegate> g_instance;
 constexpr int maxWorkspaces = 9;
 
 // The sessions of one tab group's windows as one session, or nothing when they hold no workspace with tiles or
@@ -65,6 +85,7 @@ std::optional<Session> mergedSession(const QList<WindowSession> &group)
 AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent)
 {
+    g_instance = this;
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(saveDelayMs);
     connect(&m_saveTimer, &QTimer::timeout, this, &AppDelegate::saveWindows);
@@ -75,6 +96,10 @@ AppDelegate::AppDelegate(QObject *parent)
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (!m_windowControllers.isEmpty())
             saveWindows();
+        // No copy outlives the process: each ends and removes its partial item first.
+        shutDownTransfers();
+        if (m_relaunchesOnQuit)
+            Relaunch::start();
     });
     // Logging out: the session manager may end the process without a quit.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] {
@@ -88,8 +113,23 @@ AppDelegate::~AppDelegate()
     qDeleteAll(m_windowControllers);
 }
 
+AppDelegate *AppDelegate::instance()
+{
+    return g_instance;
+}
+
 bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
 {
+    // Closing the last window ends the application: while it still has copies or moves queued, ask first.
+    if (event->type() == QEvent::Close && !m_quitting && m_windowControllers.size() == 1
+        && watched == m_windowControllers.first()->window()) {
+        TransferQueue *queue = m_windowControllers.first()->transfers();
+        if (queue && !queue->isEmpty()) {
+            event->ignore();
+            requestQuit();
+            return true;
+        }
+    }
     // The application's quit request closes the windows one by one: save them all first, and not again as each
     // closes, so that the next start brings every one back.
     if (watched == qApp && event->type() == QEvent::Quit && !m_windowControllers.isEmpty()) {
@@ -104,6 +144,8 @@ void AppDelegate::finishLaunching()
 {
     Storage::ConfigLoad loaded = Storage::loadConfig();
     m_config = std::move(loaded.config);
+    AppLook::apply(m_config.resolvedAppearance());
+    startBackgroundTasks();
     openWorkspace(loaded.problems);
 }
 
@@ -155,20 +197,39 @@ void AppDelegate::activate()
 
 void AppDelegate::newWindow()
 {
-    openWindow()->window()->show();
+    WorkspaceWindowController *current = windowController();
+    WorkspaceWindowController *controller = openWindow();
+    if (current) {
+        // The current window's size, cascaded from its top-left corner.
+        const QRect frame = current->window()->geometry();
+        controller->window()->setGeometry(frame.translated(24, 24));
+    }
+    rebuildMenus();
+    controller->window()->show();
 }
 
 void AppDelegate::openWorkspace(const QStringList &problems)
 {
     WorkspaceWindowController *front = restoreWindows();
+    rebuildMenus();
     front->window()->show();
     front->window()->raise();
     front->window()->activateWindow();
     const QList<PendingItem> items = std::exchange(m_pendingItems, {});
     for (const PendingItem &item : items)
         showIn(front, item);
-    if (!problems.isEmpty())
+    if (!problems.isEmpty()) {
         reportConfigProblems(problems);
+        return;
+    }
+    // The tour is offered at every start until it has been closed once (it then sets "TourVersionSeen" to 2).
+    QSettings defaults(SupportFiles::userDefaultsPath(), QSettings::IniFormat);
+    if (defaults.value(QStringLiteral("TourVersionSeen"), 0).toInt() < 2) {
+        m_tourScheduled = true;
+        QTimer::singleShot(tourDelayMs, this, [] {
+            // The tour window comes with the settings; until then its menu item is disabled and nothing opens.
+        });
+    }
 }
 
 WorkspaceWindowController *AppDelegate::restoreWindows()
@@ -295,12 +356,12 @@ void AppDelegate::reportConfigProblems(const QStringList &problems)
         m_problemsAlert->close();
     auto *alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vennadel"),
                                   tr("Some settings in the configuration file were ignored."), QMessageBox::NoButton,
-                                  windowController() ? windowController()->window() : nullptr);
+                                  alertParent());
     alert->setInformativeText(problems.join(u'\n'));
     alert->addButton(tr("OK"), QMessageBox::AcceptRole);
     QPushButton *open = alert->addButton(tr("Open Configuration"), QMessageBox::ActionRole);
     alert->setAttribute(Qt::WA_DeleteOnClose);
-    alert->setWindowModality(Qt::ApplicationModal);
+    alert->setWindowModality(alert->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     connect(alert, &QMessageBox::buttonClicked, this, [open](QAbstractButton *button) {
         if (button != open)
             return;
@@ -308,5 +369,271 @@ void AppDelegate::reportConfigProblems(const QStringList &problems)
         QDesktopServices::openUrl(QUrl::fromLocalFile(SupportFiles::configPath()));
     });
     m_problemsAlert = alert;
+    alert->open();
+}
+
+QWidget *AppDelegate::alertParent() const
+{
+    WorkspaceWindowController *controller = windowController();
+    return controller ? controller->window() : nullptr;
+}
+
+void AppDelegate::startBackgroundTasks()
+{
+    // Temporaries of copies killed with their process; finding them reads folders, so off the main thread.
+    const QStringList folders = abandonedCopyFolders();
+    (void)QtConcurrent::run([folders] {
+        for (const QString &folder : folders)
+            (void)CopyEngine::removeAbandoned(folder);
+    });
+
+    // Taking the file manager's role over from the former product: decided off the main thread (it reads the
+    // MIME lists), switched on the main thread.
+    QPointer<AppDelegate> self(this);
+    (void)QtConcurrent::run([self] {
+        QStringList handlers;
+        if (const std::optional<QString> handler = DefaultFileViewer::folderHandler())
+            handlers << *handler;
+        const bool takeOver = Migration::shouldTakeOverFileViewer(DefaultFileViewer::canBeDefault(), handlers);
+        if (!takeOver)
+            return;
+        QMetaObject::invokeMethod(
+            qApp,
+            [self] {
+                if (self)
+                    (void)self->makeDefaultFileManager(true);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+QStringList AppDelegate::abandonedCopyFolders()
+{
+    return { Trash::homeTrash() + QStringLiteral("/files"), QDir::tempPath() };
+}
+
+void AppDelegate::rebuildMenus()
+{
+    for (WorkspaceWindowController *controller : std::as_const(m_windowControllers))
+        MainMenu::install(*this, *controller, m_config);
+}
+
+bool AppDelegate::performApplicationCommand(Command command, WorkspaceWindowController *window)
+{
+    if (!validateApplicationCommand(command))
+        return false;
+    WorkspaceWindowController *target = window ? window : windowController();
+    switch (command) {
+    case Command::NewWindow: newWindow(); return true;
+    case Command::ReloadSettings: reloadConfiguration(); return true;
+    case Command::Quit: requestQuit(); return true;
+    case Command::Hide:
+        for (WorkspaceWindowController *controller : std::as_const(m_windowControllers))
+            controller->window()->showMinimized();
+        return true;
+    case Command::Minimize:
+        if (target)
+            target->window()->showMinimized();
+        return target != nullptr;
+    case Command::FullScreen:
+        if (!target)
+            return false;
+        target->window()->isFullScreen() ? target->window()->showNormal() : target->window()->showFullScreen();
+        return true;
+    default: return false;
+    }
+}
+
+bool AppDelegate::validateApplicationCommand(Command command) const
+{
+    switch (command) {
+    case Command::NewWindow:
+    case Command::ReloadSettings:
+    case Command::Quit:
+    case Command::Hide: return true;
+    case Command::Minimize:
+    case Command::FullScreen: return windowController() != nullptr;
+    // The settings and connections windows come later; hiding other applications does not exist here.
+    default: return false;
+    }
+}
+
+void AppDelegate::applyConfiguration(bool reportingProblems)
+{
+    Storage::ConfigLoad loaded = Storage::loadConfig();
+    const bool languageChanged = loaded.config.language != m_config.language;
+    m_config = std::move(loaded.config);
+    AppLook::apply(m_config.resolvedAppearance());
+    for (WorkspaceWindowController *controller : std::as_const(m_windowControllers))
+        controller->applyConfig(m_config);
+    if (languageChanged) {
+        if (WorkspaceWindowController *controller = windowController())
+            Toast::show(tr("The language changes the next time Vennadel starts."), {}, controller->window());
+    }
+    rebuildMenus();
+    if (reportingProblems && !loaded.problems.isEmpty())
+        reportConfigProblems(loaded.problems);
+}
+
+void AppDelegate::openConfiguration()
+{
+    Storage::loadConfig();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(SupportFiles::configPath()));
+}
+
+Result<void> AppDelegate::writeConfigChanges(const QJsonObject &changes, const VennadelConfig::BindingChanges &bindings)
+{
+    Storage::loadConfig();
+    Result<void> outcome;
+    if (const Result<QByteArray> bytes = SupportFiles::read(SupportFiles::configPath()); !bytes) {
+        outcome = bytes.error();
+    } else if (const Result<QByteArray> changed = VennadelConfig::changing(changes, bindings, *bytes); !changed) {
+        outcome = changed.error();
+    } else {
+        outcome = Storage::writeConfig(*changed);
+    }
+    if (!outcome) {
+        Error error = outcome.error();
+        if (error.path().isEmpty())
+            error = Error(error.code(), SupportFiles::configPath(), error.text());
+        reportConfigProblems({ SupportFiles::problemLine(error) });
+    }
+    return outcome;
+}
+
+void AppDelegate::chooseTheme(const QVariant &name)
+{
+    if (name.typeId() != QMetaType::QString)
+        return;
+    if (writeConfigChanges(QJsonObject{ { QStringLiteral("theme"), name.toString() } }))
+        applyConfiguration(true);
+}
+
+void AppDelegate::shutDownTransfers()
+{
+    for (WorkspaceWindowController *controller : std::as_const(m_windowControllers)) {
+        if (TransferQueue *queue = controller->transfers())
+            queue->shutdown();
+    }
+}
+
+void AppDelegate::quitNow()
+{
+    QCoreApplication::quit();
+}
+
+void AppDelegate::requestQuit()
+{
+    QList<QPointer<TransferQueue>> busy;
+    for (WorkspaceWindowController *controller : std::as_const(m_windowControllers)) {
+        if (TransferQueue *queue = controller->transfers(); queue && !queue->isEmpty())
+            busy.append(queue);
+    }
+    if (busy.isEmpty())
+        return quitNow();
+    if (m_quitQuestion)
+        return m_quitQuestion->raise();
+    auto *alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vennadel"),
+                                  tr("Copies or moves are still in progress."), QMessageBox::NoButton, alertParent());
+    alert->setInformativeText(tr("Quitting cancels them. Items already copied stay, the item being copied is removed."));
+    QPushButton *quit = alert->addButton(tr("Quit"), QMessageBox::DestructiveRole);
+    QPushButton *keepOn = alert->addButton(tr("Continue"), QMessageBox::RejectRole);
+    alert->setDefaultButton(keepOn);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->setWindowModality(Qt::ApplicationModal);
+    QPointer<AppDelegate> self(this);
+    connect(alert, &QMessageBox::buttonClicked, this, [self, quit, busy](QAbstractButton *button) {
+        if (!self)
+            return;
+        if (button != quit) {
+            self->m_relaunchesOnQuit = false; // a requested restart goes with the quit
+            return;
+        }
+        // The application ends once every busy queue has emptied.
+        auto countdown = std::make_shared<int>(int(busy.size()));
+        for (const QPointer<TransferQueue> &queue : busy) {
+            const auto done = [self, countdown] {
+                if (--*countdown == 0 && self)
+                    self->quitNow();
+            };
+            if (queue)
+                queue->cancelAll(done);
+            else
+                done();
+        }
+    });
+    m_quitQuestion = alert;
+    alert->open();
+}
+
+void AppDelegate::showAbout()
+{
+    if (!m_aboutWindow) {
+        m_aboutWindow = new AboutWindowController;
+        m_aboutWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+        connect(this, &QObject::destroyed, m_aboutWindow.data(), &QObject::deleteLater);
+    }
+    m_aboutWindow->show();
+    m_aboutWindow->raise();
+    m_aboutWindow->activateWindow();
+}
+
+void AppDelegate::installCommandLineTool()
+{
+    const CommandLineTool::Outcome outcome =
+        CommandLineTool::install(CommandLineTool::installedBinary(), CommandLineTool::linkPath());
+    auto *alert = new QMessageBox(outcome.installed ? QMessageBox::Information : QMessageBox::Warning,
+                                  QStringLiteral("Vennadel"), outcome.message, QMessageBox::Ok, alertParent());
+    alert->setObjectName(QStringLiteral("commandLineToolAlert"));
+    alert->setInformativeText(outcome.detail);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->setWindowModality(alert->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+    alert->open();
+}
+
+void AppDelegate::reportBug()
+{
+    FeedbackLinks::open(FeedbackLinks::Kind::Bug);
+}
+
+void AppDelegate::suggestFeature()
+{
+    FeedbackLinks::open(FeedbackLinks::Kind::Feature);
+}
+
+bool AppDelegate::canBeDefaultFileManager() const
+{
+    return DefaultFileViewer::canBeDefault();
+}
+
+bool AppDelegate::isDefaultFileManager() const
+{
+    return DefaultFileViewer::isDefault();
+}
+
+Result<void> AppDelegate::makeDefaultFileManager(bool on)
+{
+    const QString binary = CommandLineTool::installedBinary().value_or(QCoreApplication::applicationFilePath());
+    if (Result<void> done = DefaultFileViewer::set(on, binary); !done)
+        return done;
+    if (m_bus && on && !m_bus->takeFileManagerName(true)) {
+        return Error(Error::Refused, {},
+                     tr("Folders open in Vennadel now, but the running file manager keeps the desktop's requests to "
+                        "show items until it ends."));
+    }
+    if (m_bus && !on)
+        (void)m_bus->takeFileManagerName(false);
+    return {};
+}
+
+void AppDelegate::setDefaultFileManager(bool on)
+{
+    const Result<void> done = makeDefaultFileManager(on);
+    if (done)
+        return;
+    auto *alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vennadel"), done.error().text(),
+                                  QMessageBox::Ok, alertParent());
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->setWindowModality(alert->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     alert->open();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Config/VennadelConfig.h"
 #include "Sessions/WindowSession.h"
+#include "App/AboutWindowController.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -12,6 +15,7 @@
 
 #include <memory>
 
+class SessionBus;
 class WorkspaceWindowController;
 
 // The application's spine: owns the workspace windows, the configuration last loaded, and the report of the
@@ -24,6 +28,11 @@ class AppDelegate : public QObject
 public:
     explicit AppDelegate(QObject *parent = nullptr);
     ~AppDelegate() override;
+
+    // The delegate of the process (the last one created), for the window's key path to the application's commands.
+    static AppDelegate *instance();
+    // The session bus the application answers on (none when it runs alone).
+    void setSessionBus(SessionBus *bus) { m_bus = bus; }
 
     // Loads the configuration (creating "config.json" with its defaults when it is missing) and opens the
     // workspace: the saved windows (or one new window), the items that arrived before, then the configuration's
@@ -46,6 +55,58 @@ public:
     void activate();
     // Opens a new, empty workspace window.
     void newWindow();
+
+    // The application's commands, for menu items and keys (newWindow, settings, reloadSettings, hide, quit,
+    // minimize, fullScreen, connections), carried out for `window` (else the current window); false for a panel
+    // command or one that has nothing to do on this system.
+    bool performApplicationCommand(Command command, WorkspaceWindowController *window = nullptr);
+    bool validateApplicationCommand(Command command) const;
+
+    // Reloads the configuration and applies it to the look, every window and the menus; a changed language is
+    // told in a toast (it takes effect at the next start); the problems are shown when asked to.
+    void applyConfiguration(bool reportingProblems);
+    void reloadConfiguration() { applyConfiguration(true); }
+    // Makes sure the configuration file exists and is complete, then opens it in the desktop's editor.
+    void openConfiguration();
+    // The one way the application changes the configuration file: only the given keys and bindings change; the
+    // file is written atomically. A failure is shown as a problem line ("<path>: <why>") and nothing is applied.
+    Result<void> writeConfigChanges(const QJsonObject &changes, const VennadelConfig::BindingChanges &bindings = {});
+    // Writes the theme (a theme name, "none" for the desktop's colours) and applies it, showing the problems;
+    // anything but a text does nothing.
+    void chooseTheme(const QVariant &name);
+
+    // Asks before quitting while copies or moves are queued in any window; quitting then cancels them and ends
+    // when every queue is empty. Without queued transfers the application quits at once.
+    void requestQuit();
+    // The open quit question, if any (for tests).
+    QMessageBox *quitQuestion() const { return m_quitQuestion; }
+    // Start Vennadel again once this process has ended (a changed language); dropped when a quit is cancelled.
+    bool relaunchesOnQuit() const { return m_relaunchesOnQuit; }
+    void setRelaunchesOnQuit(bool relaunches) { m_relaunchesOnQuit = relaunches; }
+
+    // The single About window, built on first use.
+    void showAbout();
+    AboutWindowController *aboutWindow() const { return m_aboutWindow; }
+    // Links "~/.local/bin/vennadel" to the installed binary and says how that went.
+    void installCommandLineTool();
+    void reportBug();
+    void suggestFeature();
+    // Whether the tour is due at this start (the user default "TourVersionSeen" is below 2 and the configuration
+    // had no problems); the tour window itself comes with the settings.
+    bool tourIsScheduled() const { return m_tourScheduled; }
+
+    // The default file manager (folders and the desktop's "show in folder" requests).
+    bool canBeDefaultFileManager() const;
+    bool isDefaultFileManager() const;
+    Result<void> makeDefaultFileManager(bool on);
+    // As makeDefaultFileManager(), saying what went wrong in an alert.
+    void setDefaultFileManager(bool on);
+
+    // The folders in which copies killed with their process may have left temporaries, cleaned at start.
+    static QStringList abandonedCopyFolders();
+
+    // Builds every window's menu bar anew from the configuration.
+    void rebuildMenus();
 
     // Writes the records of every registered window now ("windows.json"); a failure is logged.
     void saveWindows();
@@ -77,6 +138,10 @@ private:
     void windowClosed(WorkspaceWindowController *controller);
     void showIn(WorkspaceWindowController *controller, const PendingItem &item);
     void reportConfigProblems(const QStringList &problems);
+    void startBackgroundTasks();
+    void quitNow();
+    void shutDownTransfers();
+    QWidget *alertParent() const;
 
     VennadelConfig m_config;
     QList<WorkspaceWindowController *> m_windowControllers;
@@ -85,4 +150,9 @@ private:
     QTimer m_saveTimer;
     int m_windowSaves = 0;
     bool m_quitting = false; // the windows were saved for the quit that is closing them
+    bool m_relaunchesOnQuit = false;
+    bool m_tourScheduled = false;
+    QPointer<QMessageBox> m_quitQuestion;
+    QPointer<AboutWindowController> m_aboutWindow;
+    SessionBus *m_bus = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "App/AppDelegate.h"
 #include "App/OutsideRequest.h"
+#include "App/VennadelIntents.h"
 #include "Base/FileUrl.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QDBusVariant>
 #include <QDebug>
 
 namespace {
@@ -63,6 +65,7 @@ Result<SessionBus::Role> SessionBus::claim(const QStringList &paths)
     // The objects first, so that a request never meets the name without them.
     auto application = std::make_unique<QObject>();
     new ApplicationAdaptor(m_delegate, m_bus, application.get());
+    new VennadelIntents(m_delegate, m_bus, application.get());
     if (!m_bus.registerObject(QString::fromLatin1(objectPath), application.get(), QDBusConnection::ExportAdaptors))
         return Role::Alone;
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> owned = m_bus.interface()->registerService(
@@ -112,6 +115,30 @@ Result<SessionBus::Role> SessionBus::claim(const QStringList &paths)
     return Error(Error::Refused, {}, reply.errorMessage());
 }
 
+bool SessionBus::takeFileManagerName(bool take)
+{
+    if (!m_fileManager || !m_bus.interface())
+        return false;
+    const QString name = QString::fromLatin1(fileManagerName);
+    if (!take) {
+        // Behind whoever else waits for the name.
+        m_bus.interface()->unregisterService(name);
+        m_bus.interface()->registerService(name, QDBusConnectionInterface::QueueService,
+                                           QDBusConnectionInterface::AllowReplacement);
+        return true;
+    }
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = m_bus.interface()->registerService(
+        name, QDBusConnectionInterface::ReplaceExistingService, QDBusConnectionInterface::AllowReplacement);
+    return reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
+}
+
+bool SessionBus::ownsFileManagerName() const
+{
+    if (!m_fileManager || !m_bus.interface())
+        return false;
+    return m_bus.interface()->serviceOwner(QString::fromLatin1(fileManagerName)).value() == m_bus.baseService();
+}
+
 ApplicationAdaptor::ApplicationAdaptor(AppDelegate &delegate, const QDBusConnection &bus, QObject *parent)
     : QDBusAbstractAdaptor(parent)
     , m_delegate(delegate)
@@ -132,13 +159,22 @@ void ApplicationAdaptor::Open(const QStringList &uris, const QVariantMap &, cons
     m_delegate.show(*paths);
 }
 
-void ApplicationAdaptor::ActivateAction(const QString &actionName, const QVariantList &, const QVariantMap &,
+void ApplicationAdaptor::ActivateAction(const QString &actionName, const QVariantList &parameter, const QVariantMap &,
                                         const QDBusMessage &message)
 {
     if (actionName == u"new-window")
         return m_delegate.newWindow();
     if (actionName == u"quit")
-        return QCoreApplication::quit();
+        return m_delegate.requestQuit();
+    if (actionName == u"default-file-manager") {
+        QVariant value = parameter.isEmpty() ? QVariant(true) : parameter.first();
+        if (value.canConvert<QDBusVariant>())
+            value = value.value<QDBusVariant>().variant();
+        const bool on = value.toBool();
+        if (const Result<void> done = m_delegate.makeDefaultFileManager(on); !done)
+            replyError(m_bus, message, QStringLiteral("org.freedesktop.DBus.Error.Failed"), done.error().text());
+        return;
+    }
     replyError(m_bus, message, QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"),
                QCoreApplication::translate("OutsideRequest", "Vennadel has no action “%1”.").arg(actionName));
 }

@@ -40,6 +40,11 @@ public:
     // refusal or that it did not answer.
     Result<Role> start(const QStringList &paths);
 
+    // Takes org.freedesktop.FileManager1 from the file manager that owns it (true), or lines up behind the others
+    // that wait for it (false). False when the name was not taken (its owner does not let it go, or no bus).
+    bool takeFileManagerName(bool take);
+    bool ownsFileManagerName() const;
+
 private:
     // One attempt; Error::Changed when the owner went away during the hand-over.
     Result<Role> claim(const QStringList &paths);

@@ -1,6 +1,7 @@
 #include "App/AppDelegate.h"
 #include "App/OutsideRequest.h"
 #include "App/QuitSignals.h"
+#include "App/Relaunch.h"
 #include "App/SessionBus.h"
 #include "Base/NativePath.h"
 #include "Config/Migration.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QIcon>
 
 #include <cstdio>
 
@@ -32,15 +34,23 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Vennadel"));
     QApplication::setApplicationVersion(QStringLiteral(VENNADEL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.vennadel.Vennadel"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vennadel.Vennadel"),
+                                                 QIcon(QStringLiteral(":/icons/org.vennadel.Vennadel.svg"))));
     // SIGTERM and SIGINT quit like the quit command, saving the windows; from here on, so that none is lost.
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::received, &app, &QCoreApplication::quit);
 
     // The folders to show: absolute paths and local file:// URIs (the bytes of argv, losslessly); anything else
     // is refused here and never passed on.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(NativePath::decode(argv[i]));
+    // Started again by a process that is ending: wait until it has, so that it no longer owns the name.
+    if (const std::optional<qint64> previous = Relaunch::takeWaitArgument(arguments))
+        Relaunch::waitFor(*previous);
     QStringList paths;
-    for (int i = 1; i < argc; ++i) {
-        const Result<QString> path = OutsideRequest::path(NativePath::decode(argv[i]));
+    for (const QString &argument : std::as_const(arguments)) {
+        const Result<QString> path = OutsideRequest::path(argument);
         if (path)
             paths.append(*path);
         else
@@ -51,6 +61,7 @@ int main(int argc, char **argv)
     // the support folder, so that only one process ever writes "config.json" and "windows.json".
     AppDelegate delegate;
     SessionBus bus(delegate, QDBusConnection::sessionBus());
+    delegate.setSessionBus(&bus);
     const Result<SessionBus::Role> role = bus.start(paths);
     if (!role) {
         printError(role.error().text());

@@ -2,16 +2,130 @@
 
 #include "Base/NativePath.h"
 
+#include <QHash>
+#include <QStringList>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
 #include <sys/stat.h>
 
 namespace FileProbe {
 
-std::optional<Answer> probe(const QString &path, double)
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto unresponsiveMemory = std::chrono::seconds(30);
+constexpr auto mountTableAge = std::chrono::seconds(2);
+
+Answer check(const QString &path)
 {
     struct stat status {};
     if (::stat(NativePath::encode(path).constData(), &status) != 0)
         return Answer{};
-    return Answer{true, S_ISDIR(status.st_mode)};
+    return Answer{ true, S_ISDIR(status.st_mode) };
+}
+
+// One threaded check: written by its thread, read by the caller only when it finished in time.
+struct Pending
+{
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    Answer answer;
+};
+
+struct State
+{
+    std::mutex mutex;
+    QHash<QString, Clock::time_point> unresponsive; // mount point → when a probe of it last ran out of time
+    QList<Volumes::Mount> mounts;
+    Clock::time_point mountsRead;
+    bool mountsReplaced = false;
+    std::function<Answer(const QString &)> check;
+    std::function<Clock::time_point()> clock;
+    int threadedChecks = 0;
+};
+
+State &state()
+{
+    static State instance;
+    return instance;
+}
+
+Clock::time_point now(State &s)
+{
+    return s.clock ? s.clock() : Clock::now();
+}
+
+// The mount table, read again when older than two seconds (reading it touches no mounted file system).
+QList<Volumes::Mount> currentMounts(State &s)
+{
+    const Clock::time_point time = Clock::now();
+    if (!s.mountsReplaced && (s.mounts.isEmpty() || time - s.mountsRead > mountTableAge)) {
+        s.mounts = Volumes::mounts();
+        s.mountsRead = time;
+    }
+    return s.mounts;
+}
+
+} // namespace
+
+std::optional<QString> slowVolume(const QString &path, const QList<Volumes::Mount> &mounts)
+{
+    const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
+    const QString clean = u'/' + parts.join(u'/');
+    const Volumes::Mount mount = Volumes::containing(clean, mounts);
+    if (!mount.isNetwork && !Volumes::isNetworkType(mount.fileSystemType))
+        return std::nullopt;
+    return mount.mountPoint;
+}
+
+std::optional<Answer> probe(const QString &path, double timeout)
+{
+    State &s = state();
+    std::optional<QString> volume;
+    std::function<Answer(const QString &)> checker;
+    {
+        std::lock_guard lock(s.mutex);
+        volume = slowVolume(path, currentMounts(s));
+        checker = s.check ? s.check : check;
+        if (volume) {
+            const auto marked = s.unresponsive.constFind(*volume);
+            if (marked != s.unresponsive.cend() && now(s) - *marked < unresponsiveMemory)
+                return std::nullopt;
+            ++s.threadedChecks;
+        }
+    }
+    if (!volume)
+        return check(path);
+
+    // A dedicated thread, never a pool's: a check of a dead hard mount may never return, and it then keeps only
+    // its own thread.
+    auto pending = std::make_shared<Pending>();
+    std::thread([pending, checker, path] {
+        const Answer answer = checker(path);
+        std::lock_guard lock(pending->mutex);
+        pending->answer = answer;
+        pending->done = true;
+        pending->finished.notify_all();
+    }).detach();
+
+    const auto limit = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeout));
+    std::optional<Answer> result;
+    {
+        std::unique_lock lock(pending->mutex);
+        if (pending->finished.wait_for(lock, limit, [&] { return pending->done; }))
+            result = pending->answer;
+    }
+    std::lock_guard lock(s.mutex);
+    if (result)
+        s.unresponsive.remove(*volume);
+    else
+        s.unresponsive.insert(*volume, now(s));
+    return result;
 }
 
 QString nearestFolder(const QString &path, double timeout)
@@ -28,5 +142,46 @@ QString nearestFolder(const QString &path, double timeout)
     }
     return QStringLiteral("/");
 }
+
+namespace Testing {
+
+void setMounts(const QList<Volumes::Mount> &mounts)
+{
+    std::lock_guard lock(state().mutex);
+    state().mounts = mounts;
+    state().mountsReplaced = true;
+}
+
+void setCheck(std::function<Answer(const QString &path)> check)
+{
+    std::lock_guard lock(state().mutex);
+    state().check = std::move(check);
+}
+
+void setClock(std::function<std::chrono::steady_clock::time_point()> clock)
+{
+    std::lock_guard lock(state().mutex);
+    state().clock = std::move(clock);
+}
+
+int threadedChecks()
+{
+    std::lock_guard lock(state().mutex);
+    return state().threadedChecks;
+}
+
+void reset()
+{
+    std::lock_guard lock(state().mutex);
+    State &s = state();
+    s.unresponsive.clear();
+    s.mounts.clear();
+    s.mountsReplaced = false;
+    s.check = {};
+    s.clock = {};
+    s.threadedChecks = 0;
+}
+
+} // namespace Testing
 
 } // namespace FileProbe

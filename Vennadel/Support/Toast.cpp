@@ -1,11 +1,150 @@
 #include "Toast.h"
 
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
-#include <QPointer>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
-QPointer<QLabel> g_current;
+
+QPointer<ToastView> g_current;
+
+constexpr int fadeInMs = 150;
+constexpr int fadeOutMs = 200;
+constexpr qreal cornerRadius = 10;
+
+QIcon warningIcon(const QWidget *widget)
+{
+    return QIcon::fromTheme(QStringLiteral("dialog-warning"),
+                            widget->style()->standardIcon(QStyle::SP_MessageBoxWarning));
+}
+
+} // namespace
+
+ToastView::ToastView(const QString &message, const QString &detail, QWidget *window)
+    : QFrame(window)
+{
+    setObjectName(QStringLiteral("toast"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAccessibleName(message);
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(14, 12, 16, 12);
+    row->setSpacing(10);
+    auto *icon = new QLabel(this);
+    icon->setPixmap(warningIcon(this).pixmap(20, 20));
+    icon->setAlignment(Qt::AlignTop);
+    row->addWidget(icon, 0, Qt::AlignTop);
+
+    auto *column = new QVBoxLayout;
+    column->setSpacing(2);
+    row->addLayout(column);
+    const QColor text(0xf5, 0xf5, 0xf5);
+    auto addLabel = [&](const QString &content, const char *name, bool small) {
+        auto *label = new QLabel(content, this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        label->setMaximumWidth(maximumTextWidth);
+        QFont font = label->font();
+        if (small) {
+            font.setPointSizeF(font.pointSizeF() * 0.85);
+        } else {
+            font.setWeight(QFont::DemiBold);
+        }
+        label->setFont(font);
+        QPalette palette = label->palette();
+        QColor color = text;
+        if (small)
+            color.setAlphaF(0.7);
+        palette.setColor(QPalette::WindowText, color);
+        label->setPalette(palette);
+        column->addWidget(label);
+        return label;
+    };
+    addLabel(message, "toastMessage", false);
+    if (!detail.isEmpty())
+        addLabel(detail, "toastDetail", true);
+
+    // A long text wraps at the maximum width instead of widening the toast.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    for (QLabel *label : findChildren<QLabel *>()) {
+        if (label != icon && label->sizeHint().width() >= maximumTextWidth)
+            label->setFixedWidth(maximumTextWidth);
+    }
+
+    m_opacity = new QGraphicsOpacityEffect(this);
+    m_opacity->setOpacity(0);
+    setGraphicsEffect(m_opacity);
+    window->installEventFilter(this);
+    adjustSize();
+    place();
+}
+
+void ToastView::place()
+{
+    if (QWidget *window = parentWidget())
+        move((window->width() - width()) / 2, topOffset);
+}
+
+bool ToastView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        place();
+    return QFrame::eventFilter(watched, event);
+}
+
+void ToastView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
+    painter.fillPath(path, QColor(30, 30, 34, 235));
+    painter.setPen(QColor(255, 255, 255, 40));
+    painter.drawPath(path);
+}
+
+void ToastView::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    dismiss();
+}
+
+void ToastView::fadeIn()
+{
+    QFrame::show();
+    raise();
+    auto *fade = new QPropertyAnimation(m_opacity, "opacity", this);
+    fade->setDuration(fadeInMs);
+    fade->setEndValue(1.0);
+    m_fade = fade;
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void ToastView::dismiss()
+{
+    if (m_dismissing)
+        return;
+    m_dismissing = true;
+    if (g_current == this)
+        g_current = nullptr;
+    if (m_fade)
+        m_fade->stop();
+    auto *fade = new QPropertyAnimation(m_opacity, "opacity", this);
+    fade->setDuration(fadeOutMs);
+    fade->setEndValue(0.0);
+    connect(fade, &QPropertyAnimation::finished, this, &QObject::deleteLater);
+    m_fade = fade;
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 namespace Toast {
@@ -15,15 +154,11 @@ void show(const QString &message, const QString &detail, QWidget *window, double
     if (!window)
         return;
     if (g_current)
-        g_current->deleteLater();
-    auto *label = new QLabel(detail.isEmpty() ? message : message + QLatin1Char('\n') + detail, window);
-    label->setObjectName(QStringLiteral("toast"));
-    label->adjustSize();
-    label->move((window->width() - label->width()) / 2, 44);
-    label->show();
-    label->raise();
-    g_current = label;
-    QTimer::singleShot(int(duration * 1000), label, [label] { label->deleteLater(); });
+        g_current->dismiss();
+    auto *toast = new ToastView(message, detail, window->window());
+    g_current = toast;
+    toast->fadeIn();
+    QTimer::singleShot(int(duration * 1000), toast, [toast] { toast->dismiss(); });
 }
 
 QWidget *current()

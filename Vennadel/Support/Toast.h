@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QFrame>
+#include <QPointer>
 #include <QString>
 
+class QGraphicsOpacityEffect;
+class QLabel;
+class QPropertyAnimation;
 class QWidget;
 
 // A short message over a window that needs no answer: it fades in, stays for the given time and fades out; a
@@ -15,3 +20,34 @@ void show(const QString &message, const QString &detail, QWidget *window, double
 QWidget *current();
 
 } // namespace Toast
+
+// The toast itself: an overlay child of the window's top-level widget, centred 44 px below its top edge, with a
+// warning sign, the message and an optional smaller detail line, each at most 420 px wide.
+class ToastView : public QFrame
+{
+    Q_OBJECT
+
+public:
+    static constexpr int topOffset = 44;
+    static constexpr int maximumTextWidth = 420;
+
+    ToastView(const QString &message, const QString &detail, QWidget *window);
+
+    // Shows itself above its siblings and fades in.
+    void fadeIn();
+    // Fades out and deletes itself; nothing when it is already fading out.
+    void dismiss();
+    bool isDismissing() const { return m_dismissing; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void place();
+
+    QGraphicsOpacityEffect *m_opacity = nullptr;
+    QPointer<QPropertyAnimation> m_fade;
+    bool m_dismissing = false;
+};

@@ -55,6 +55,17 @@ QColor mix(const QColor &from, const QColor &to, qreal amount)
                             blend(from.blueF(), to.blueF()), blend(from.alphaF(), to.alphaF()));
 }
 
+// The icon in one colour, as the symbolic icons of the desktop are drawn.
+QIcon tinted(const QIcon &icon, const QColor &color, QSize size)
+{
+    QPixmap pixmap = icon.pixmap(size, 2.0);
+    QPainter painter(&pixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(pixmap.rect(), color);
+    painter.end();
+    return QIcon(pixmap);
+}
+
 QString userHome()
 {
     return NativePath::decode(qgetenv("HOME"));
@@ -68,7 +79,6 @@ AddressField::AddressField(QWidget *parent)
     setPlaceholderText(tr("Address"));
     setAccessibleName(tr("Address"));
     setFrame(false);
-    setAttribute(Qt::WA_MacShowFocusRect, false);
     QPalette clear = palette();
     clear.setColor(QPalette::Base, Qt::transparent);
     setPalette(clear);
@@ -189,11 +199,16 @@ AddressBar::AddressBar(QWidget *parent)
     m_historyButton->setFocusPolicy(Qt::NoFocus);
     m_historyButton->setFixedSize(buttonWidth, buttonWidth);
     m_historyButton->setIconSize(QSize(12, 12));
-    QIcon clock = QIcon::fromTheme(QStringLiteral("document-open-recent"),
-                                   QIcon::fromTheme(QStringLiteral("appointment-soon")));
-    if (clock.isNull())
-        clock = style()->standardIcon(QStyle::SP_ArrowDown);
-    m_historyButton->setIcon(clock);
+    // A one-colour icon takes the frame's tint; a coloured one is shown as it is.
+    m_clock = QIcon::fromTheme(QStringLiteral("document-open-recent-symbolic"));
+    m_tintable = !m_clock.isNull();
+    if (m_clock.isNull())
+        m_clock = QIcon::fromTheme(QStringLiteral("document-open-recent"));
+    if (m_clock.isNull()) {
+        m_clock = style()->standardIcon(QStyle::SP_ArrowDown);
+        m_tintable = true;
+    }
+    updateTint();
     m_historyButton->setAccessibleName(tr("Recent Addresses"));
     m_historyButton->setToolTip(tr("Recent addresses: click here or press ↓."));
     connect(m_historyButton, &QToolButton::clicked, this, &AddressBar::showHistory);
@@ -387,7 +402,19 @@ void AddressBar::fieldLostFocus(Qt::FocusReason reason)
 void AddressBar::setFrameStyle(const Style &style)
 {
     m_style = style;
+    updateTint();
     update();
+}
+
+void AddressBar::updateTint()
+{
+    if (!m_tintable) {
+        m_historyButton->setIcon(m_clock);
+        return;
+    }
+    QColor secondary = palette().color(QPalette::WindowText);
+    secondary.setAlphaF(0.55f);
+    m_historyButton->setIcon(tinted(m_clock, m_active ? m_style.activeColor : secondary, m_historyButton->iconSize()));
 }
 
 void AddressBar::setActive(bool active)
@@ -395,6 +422,7 @@ void AddressBar::setActive(bool active)
     if (active == m_active)
         return;
     m_active = active;
+    updateTint();
     const qreal target = active ? 1 : 0;
     m_animation->stop();
     if (m_style.focusAnimation && isVisible()) {
@@ -462,7 +490,9 @@ void AddressBar::mousePressEvent(QMouseEvent *event)
 
 void AddressBar::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::PaletteChange) {
+        updateTint();
         update();
+    }
     QWidget::changeEvent(event);
 }

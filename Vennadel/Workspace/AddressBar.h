@@ -129,9 +129,12 @@ private:
     void chooseHistory(const QString &path);
     void popUp(QMenu *menu, QPoint at);
     void fieldLostFocus(Qt::FocusReason reason);
+    void updateTint();
 
     AddressField *m_field = nullptr;
     QToolButton *m_historyButton = nullptr;
+    QIcon m_clock;
+    bool m_tintable = false;
     QPointer<QMenu> m_menu;
     QVariantAnimation *m_animation = nullptr;
     Style m_style;

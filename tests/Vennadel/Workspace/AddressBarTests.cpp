@@ -138,6 +138,23 @@ TEST_F(AddressBarTest, TabCompletesFolderNamesOfARealFolder)
     EXPECT_EQ(bar->field()->text(), tree.root() + QStringLiteral("/zz"));
 }
 
+TEST_F(AddressBarTest, ANameThatIsNotUtf8IsCompletedAndOpenedAsItsBytes)
+{
+    const QString name = QStringLiteral("caf") + QChar(0xDC80 + (0xE9 - 0x80));
+    const QString folder = tree.folder(name);
+    bar->showAddress(tree.root(), tree.root());
+    type(tree.root() + QStringLiteral("/caf"));
+    QTest::keyClick(bar->field(), Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->field()->text() == tree.root() + QStringLiteral("/caf\\xE9/"); }))
+        << bar->field()->text().toStdString();
+    QTest::keyClick(bar->field(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.size() == 1; }));
+    EXPECT_EQ(opened[0], folder);
+    EXPECT_EQ(AddressHistoryStore::history().paths.value(0), folder);
+    AddressHistoryStore::forget();
+    EXPECT_EQ(AddressHistoryStore::history().paths.value(0), folder) << "the file keeps the name's bytes";
+}
+
 TEST_F(AddressBarTest, TheCompletionMenuHoldsAtMostFortyNames)
 {
     for (int i = 0; i < 45; ++i)

@@ -7,7 +7,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using VennadelTest::TempTree;
 
@@ -245,4 +247,15 @@ TEST(UserCommandTail, KeepsTheLastSixNonEmptyLinesAcrossPieces)
     tail.append("\nend\n");
     ASSERT_EQ(tail.lines().size(), 2);
     EXPECT_EQ(tail.lines()[0].size(), UserCommandRunner::Tail::maximumLineLength) << "a long line is cut";
+}
+
+TEST_F(UserCommandTest, TheShellIsTheUsersOwn)
+{
+    qputenv("SHELL", "/usr/bin/fish");
+    EXPECT_EQ(UserCommandRunner::loginShell(), QStringLiteral("/usr/bin/fish"));
+    qunsetenv("SHELL");
+    const passwd *entry = ::getpwuid(::getuid());
+    const QString expected = entry && entry->pw_shell && *entry->pw_shell ? QString::fromLocal8Bit(entry->pw_shell)
+                                                                          : QStringLiteral("/bin/sh");
+    EXPECT_EQ(UserCommandRunner::loginShell(), expected) << "without SHELL, the password database's, never zsh";
 }
