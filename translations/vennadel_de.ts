@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutWindowController</name>
+    <message>
+        <source>About Vennadel</source>
+        <translation>Über Vennadel</translation>
+    </message>
+    <message>
+        <source>Copy the version</source>
+        <translation>Version kopieren</translation>
+    </message>
+    <message>
+        <source>A keyboard-driven file manager with tiling panels.</source>
+        <translation>Ein Dateimanager für die Tastatur, mit gekachelten Panels.</translation>
+    </message>
+    <message>
+        <source>The terminal uses libvterm by Paul Evans, under the MIT licence.</source>
+        <translation>Das Terminal verwendet libvterm von Paul Evans unter der MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <source>© 2026 the Vennadel authors</source>
+        <translation>© 2026 die Vennadel-Autoren</translation>
+    </message>
+    <message>
+        <source>Development build</source>
+        <translation>Entwicklungsversion</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>The version is copied.</source>
+        <translation>Die Version wurde kopiert.</translation>
+    </message>
+</context>
+<context>
     <name>AddressBar</name>
     <message>
         <source>Address</source>
@@ -44,6 +79,61 @@
     <message>
         <source>Open Configuration</source>
         <translation>Konfiguration öffnen</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Vennadel starts.</source>
+        <translation>Die Sprache wechselt beim nächsten Start von Vennadel.</translation>
+    </message>
+    <message>
+        <source>Copies or moves are still in progress.</source>
+        <translation>Es laufen noch Kopier- oder Verschiebevorgänge.</translation>
+    </message>
+    <message>
+        <source>Quitting cancels them. Items already copied stay, the item being copied is removed.</source>
+        <translation>Beim Beenden werden sie abgebrochen. Bereits kopierte Objekte bleiben erhalten, das gerade kopierte Objekt wird entfernt.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Folders open in Vennadel now, but the running file manager keeps the desktop&apos;s requests to show items until it ends.</source>
+        <translation>Ordner öffnen sich jetzt in Vennadel, doch der laufende Dateimanager nimmt die Anfragen des Desktops zum Anzeigen von Objekten an, bis er beendet wird.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineTool</name>
+    <message>
+        <source>The command line tool comes with an installed Vennadel, not with Vennadel run from its build folder.</source>
+        <translation>Das Befehlszeilenwerkzeug gehört zu einem installierten Vennadel, nicht zu einem Vennadel, das aus seinem Build-Ordner gestartet wurde.</translation>
+    </message>
+    <message>
+        <source>Install Vennadel with “cmake --install”, then choose this again.</source>
+        <translation>Vennadel mit „cmake --install“ installieren und dies dann erneut wählen.</translation>
+    </message>
+    <message>
+        <source>The command line tool couldn&apos;t be installed: %1</source>
+        <translation>Das Befehlszeilenwerkzeug konnte nicht installiert werden: %1</translation>
+    </message>
+    <message>
+        <source>“%1” is not a link to Vennadel, so it was left as it is.</source>
+        <translation>„%1“ ist kein Link auf Vennadel und bleibt daher unverändert.</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn&apos;t be made.</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The command line tool is installed.</source>
+        <translation>Das Befehlszeilenwerkzeug ist installiert.</translation>
+    </message>
+    <message>
+        <source>In a terminal, “vennadel .” shows the folder in Vennadel, “vennadel ~/Downloads” another one.</source>
+        <translation>In einem Terminal zeigt „vennadel .“ den aktuellen Ordner in Vennadel, „vennadel ~/Downloads“ einen anderen.</translation>
     </message>
 </context>
 <context>
@@ -614,6 +704,17 @@
     </message>
 </context>
 <context>
+    <name>DefaultFileViewer</name>
+    <message>
+        <source>Only an installed Vennadel can open folders instead of the file manager of the desktop, not Vennadel run from its build folder.</source>
+        <translation>Nur ein installiertes Vennadel kann Ordner anstelle des Dateimanagers des Desktops öffnen, nicht ein Vennadel aus seinem Build-Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder of “%1” couldn&apos;t be made.</source>
+        <translation>Der Ordner für „%1“ konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
     <name>FileGridView</name>
     <message>
         <source>Items</source>
@@ -720,6 +821,433 @@
     <message>
         <source>Items</source>
         <translation>Objekte</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Vennadel</source>
+        <translation>Vennadel</translation>
+    </message>
+    <message>
+        <source>About Vennadel</source>
+        <translation>Über Vennadel</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Nach Updates suchen …</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>Install Command Line Tool…</source>
+        <translation>Befehlszeilenwerkzeug installieren …</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>Einstellungsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Reload Settings</source>
+        <translation>Einstellungen neu laden</translation>
+    </message>
+    <message>
+        <source>Open Folders with Vennadel</source>
+        <translation>Ordner mit Vennadel öffnen</translation>
+    </message>
+    <message>
+        <source>Hide Vennadel</source>
+        <translation>Vennadel ausblenden</translation>
+    </message>
+    <message>
+        <source>Quit Vennadel</source>
+        <translation>Vennadel beenden</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>Neues Fenster</translation>
+    </message>
+    <message>
+        <source>New Folder…</source>
+        <translation>Neuer Ordner …</translation>
+    </message>
+    <message>
+        <source>New Folder with Selection…</source>
+        <translation>Neuer Ordner mit Auswahl …</translation>
+    </message>
+    <message>
+        <source>New File…</source>
+        <translation>Neue Datei …</translation>
+    </message>
+    <message>
+        <source>New File Panel</source>
+        <translation>Neues Datei-Panel</translation>
+    </message>
+    <message>
+        <source>New Terminal</source>
+        <translation>Neues Terminal</translation>
+    </message>
+    <message>
+        <source>Close Tile</source>
+        <translation>Kachel schließen</translation>
+    </message>
+    <message>
+        <source>View in Viewer</source>
+        <translation>Im Betrachter anzeigen</translation>
+    </message>
+    <message>
+        <source>View as Tile</source>
+        <translation>Als Kachel anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>Datei bearbeiten</translation>
+    </message>
+    <message>
+        <source>Copy to Other Panel</source>
+        <translation>In anderes Panel kopieren</translation>
+    </message>
+    <message>
+        <source>Move to Other Panel</source>
+        <translation>In anderes Panel verschieben</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Umbenennen …</translation>
+    </message>
+    <message>
+        <source>Open With…</source>
+        <translation>Öffnen mit …</translation>
+    </message>
+    <message>
+        <source>Batch Rename…</source>
+        <translation>Mehrere umbenennen …</translation>
+    </message>
+    <message>
+        <source>Attributes…</source>
+        <translation>Attribute …</translation>
+    </message>
+    <message>
+        <source>Checksums…</source>
+        <translation>Prüfsummen …</translation>
+    </message>
+    <message>
+        <source>Compare Files…</source>
+        <translation>Dateien vergleichen …</translation>
+    </message>
+    <message>
+        <source>Download Now</source>
+        <translation>Jetzt herunterladen</translation>
+    </message>
+    <message>
+        <source>Remove Download</source>
+        <translation>Download entfernen</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Gehe zu</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Go to…</source>
+        <translation>Gehe zu …</translation>
+    </message>
+    <message>
+        <source>Folder History…</source>
+        <translation>Ordnerverlauf …</translation>
+    </message>
+    <message>
+        <source>Connections…</source>
+        <translation>Verbindungen …</translation>
+    </message>
+    <message>
+        <source>Command Palette…</source>
+        <translation>Befehlspalette …</translation>
+    </message>
+    <message>
+        <source>Jump to Folder…</source>
+        <translation>Zu Ordner springen …</translation>
+    </message>
+    <message>
+        <source>Go to Address…</source>
+        <translation>Gehe zu Adresse …</translation>
+    </message>
+    <message>
+        <source>Find Files…</source>
+        <translation>Dateien suchen …</translation>
+    </message>
+    <message>
+        <source>Compare Folders…</source>
+        <translation>Ordner vergleichen …</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>Schnellansicht</translation>
+    </message>
+    <message>
+        <source>Sync Terminal with Panel</source>
+        <translation>Terminal mit Panel abgleichen</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Widerrufen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Move Item Here</source>
+        <translation>Objekt hierher verschieben</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>Auswahl umkehren</translation>
+    </message>
+    <message>
+        <source>Select by Mask…</source>
+        <translation>Nach Maske auswählen …</translation>
+    </message>
+    <message>
+        <source>Deselect by Mask…</source>
+        <translation>Auswahl nach Maske aufheben …</translation>
+    </message>
+    <message>
+        <source>Select Same Extension</source>
+        <translation>Gleiche Endung auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect Same Extension</source>
+        <translation>Auswahl gleicher Endung aufheben</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>As Thumbnails</source>
+        <translation>Als Miniaturen</translation>
+    </message>
+    <message>
+        <source>As Details</source>
+        <translation>Als Details</translation>
+    </message>
+    <message>
+        <source>As Brief List</source>
+        <translation>Als Kurzliste</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Show Hidden Files</source>
+        <translation>Versteckte Dateien anzeigen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Space Map…</source>
+        <translation>Speicherbelegung …</translation>
+    </message>
+    <message>
+        <source>Show Toolbar</source>
+        <translation>Symbolleiste anzeigen</translation>
+    </message>
+    <message>
+        <source>Customize Toolbar…</source>
+        <translation>Symbolleiste anpassen …</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Farbschema</translation>
+    </message>
+    <message>
+        <source>Sort By</source>
+        <translation>Sortieren nach</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Endung</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>Kachel</translation>
+    </message>
+    <message>
+        <source>Focus Left</source>
+        <translation>Fokus nach links</translation>
+    </message>
+    <message>
+        <source>Focus Right</source>
+        <translation>Fokus nach rechts</translation>
+    </message>
+    <message>
+        <source>Focus Up</source>
+        <translation>Fokus nach oben</translation>
+    </message>
+    <message>
+        <source>Focus Down</source>
+        <translation>Fokus nach unten</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Nach links verschieben</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Nach rechts verschieben</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Grow Left</source>
+        <translation>Nach links vergrößern</translation>
+    </message>
+    <message>
+        <source>Grow Right</source>
+        <translation>Nach rechts vergrößern</translation>
+    </message>
+    <message>
+        <source>Grow Up</source>
+        <translation>Nach oben vergrößern</translation>
+    </message>
+    <message>
+        <source>Grow Down</source>
+        <translation>Nach unten vergrößern</translation>
+    </message>
+    <message>
+        <source>Toggle Split</source>
+        <translation>Teilung umschalten</translation>
+    </message>
+    <message>
+        <source>Fullscreen Tile</source>
+        <translation>Kachel im Vollbild</translation>
+    </message>
+    <message>
+        <source>Workspaces</source>
+        <translation>Arbeitsbereiche</translation>
+    </message>
+    <message>
+        <source>Workspace %1</source>
+        <translation>Arbeitsbereich %1</translation>
+    </message>
+    <message>
+        <source>Move Tile to Workspace %1</source>
+        <translation>Kachel in Arbeitsbereich %1 verschieben</translation>
+    </message>
+    <message>
+        <source>Rename Workspace…</source>
+        <translation>Arbeitsbereich umbenennen …</translation>
+    </message>
+    <message>
+        <source>Move Workspace to New Window</source>
+        <translation>Arbeitsbereich in neues Fenster verschieben</translation>
+    </message>
+    <message>
+        <source>Close Workspace…</source>
+        <translation>Arbeitsbereich schließen …</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Vollbild aktivieren</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Welcome Tour</source>
+        <translation>Einführung</translation>
+    </message>
+    <message>
+        <source>Report a Bug…</source>
+        <translation>Fehler melden …</translation>
+    </message>
+    <message>
+        <source>Suggest a Feature…</source>
+        <translation>Funktion vorschlagen …</translation>
+    </message>
+    <message>
+        <source>System Colors</source>
+        <translation>Systemfarben</translation>
+    </message>
+    <message>
+        <source>Edit Commands…</source>
+        <translation>Befehle bearbeiten …</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1561,29 @@
     <message>
         <source>“%1” is done.</source>
         <translation>„%1“ ist fertig.</translation>
+    </message>
+</context>
+<context>
+    <name>VennadelIntents</name>
+    <message>
+        <source>Only files and folders on this computer can be used.</source>
+        <translation>Nur Dateien und Ordner auf diesem Computer können verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The copy didn&apos;t finish: %1</source>
+        <translation>Das Kopieren wurde nicht abgeschlossen: %1</translation>
+    </message>
+    <message>
+        <source>Only programs of the same user may ask this.</source>
+        <translation>Nur Programme desselben Benutzers dürfen das anfragen.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a folder.</source>
+        <translation>„%1“ ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>no Vennadel window is open</source>
+        <translation>es ist kein Vennadel-Fenster geöffnet</translation>
     </message>
 </context>
 <context>

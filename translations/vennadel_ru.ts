@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AboutWindowController</name>
+    <message>
+        <source>About Vennadel</source>
+        <translation>О программе Vennadel</translation>
+    </message>
+    <message>
+        <source>Copy the version</source>
+        <translation>Скопировать версию</translation>
+    </message>
+    <message>
+        <source>A keyboard-driven file manager with tiling panels.</source>
+        <translation>Файловый менеджер для работы с клавиатуры, с плиточным расположением панелей.</translation>
+    </message>
+    <message>
+        <source>The terminal uses libvterm by Paul Evans, under the MIT licence.</source>
+        <translation>Терминал использует libvterm Пола Эванса (лицензия MIT).</translation>
+    </message>
+    <message>
+        <source>© 2026 the Vennadel authors</source>
+        <translation>© 2026 авторы Vennadel</translation>
+    </message>
+    <message>
+        <source>Development build</source>
+        <translation>Сборка для разработки</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>The version is copied.</source>
+        <translation>Версия скопирована.</translation>
+    </message>
+</context>
+<context>
     <name>AddressBar</name>
     <message>
         <source>Address</source>
@@ -44,6 +79,61 @@
     <message>
         <source>Open Configuration</source>
         <translation>Открыть файл конфигурации</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Vennadel starts.</source>
+        <translation>Язык сменится при следующем запуске Vennadel.</translation>
+    </message>
+    <message>
+        <source>Copies or moves are still in progress.</source>
+        <translation>Ещё выполняется копирование или перемещение.</translation>
+    </message>
+    <message>
+        <source>Quitting cancels them. Items already copied stay, the item being copied is removed.</source>
+        <translation>Выход прервёт их. Уже скопированные объекты останутся, а копируемый сейчас объект будет удалён.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Folders open in Vennadel now, but the running file manager keeps the desktop&apos;s requests to show items until it ends.</source>
+        <translation>Теперь папки открываются в Vennadel, но запущенный файловый менеджер будет принимать запросы рабочего стола на показ объектов, пока не завершится.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineTool</name>
+    <message>
+        <source>The command line tool comes with an installed Vennadel, not with Vennadel run from its build folder.</source>
+        <translation>Инструмент командной строки входит в установленный Vennadel, а не в Vennadel, запущенный из папки сборки.</translation>
+    </message>
+    <message>
+        <source>Install Vennadel with “cmake --install”, then choose this again.</source>
+        <translation>Установите Vennadel командой «cmake --install» и выберите этот пункт снова.</translation>
+    </message>
+    <message>
+        <source>The command line tool couldn&apos;t be installed: %1</source>
+        <translation>Не удалось установить инструмент командной строки: %1</translation>
+    </message>
+    <message>
+        <source>“%1” is not a link to Vennadel, so it was left as it is.</source>
+        <translation>Объект «%1» не является ссылкой на Vennadel, поэтому он оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn&apos;t be made.</source>
+        <translation>Не удалось создать папку «%1».</translation>
+    </message>
+    <message>
+        <source>The command line tool is installed.</source>
+        <translation>Инструмент командной строки установлен.</translation>
+    </message>
+    <message>
+        <source>In a terminal, “vennadel .” shows the folder in Vennadel, “vennadel ~/Downloads” another one.</source>
+        <translation>В терминале «vennadel .» показывает текущую папку в Vennadel, а «vennadel ~/Downloads» — другую.</translation>
     </message>
 </context>
 <context>
@@ -614,6 +704,17 @@
     </message>
 </context>
 <context>
+    <name>DefaultFileViewer</name>
+    <message>
+        <source>Only an installed Vennadel can open folders instead of the file manager of the desktop, not Vennadel run from its build folder.</source>
+        <translation>Открывать папки вместо файлового менеджера рабочего стола может только установленный Vennadel, а не запущенный из папки сборки.</translation>
+    </message>
+    <message>
+        <source>The folder of “%1” couldn&apos;t be made.</source>
+        <translation>Не удалось создать папку для «%1».</translation>
+    </message>
+</context>
+<context>
     <name>FileGridView</name>
     <message>
         <source>Items</source>
@@ -720,6 +821,433 @@
     <message>
         <source>Items</source>
         <translation>Объекты</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Vennadel</source>
+        <translation>Vennadel</translation>
+    </message>
+    <message>
+        <source>About Vennadel</source>
+        <translation>О программе Vennadel</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Проверить обновления…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Настройки…</translation>
+    </message>
+    <message>
+        <source>Install Command Line Tool…</source>
+        <translation>Установить инструмент командной строки…</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>Открыть файл настроек</translation>
+    </message>
+    <message>
+        <source>Reload Settings</source>
+        <translation>Перечитать настройки</translation>
+    </message>
+    <message>
+        <source>Open Folders with Vennadel</source>
+        <translation>Открывать папки в Vennadel</translation>
+    </message>
+    <message>
+        <source>Hide Vennadel</source>
+        <translation>Скрыть Vennadel</translation>
+    </message>
+    <message>
+        <source>Quit Vennadel</source>
+        <translation>Завершить Vennadel</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>Новое окно</translation>
+    </message>
+    <message>
+        <source>New Folder…</source>
+        <translation>Новая папка…</translation>
+    </message>
+    <message>
+        <source>New Folder with Selection…</source>
+        <translation>Новая папка с выделенным…</translation>
+    </message>
+    <message>
+        <source>New File…</source>
+        <translation>Новый файл…</translation>
+    </message>
+    <message>
+        <source>New File Panel</source>
+        <translation>Новая файловая панель</translation>
+    </message>
+    <message>
+        <source>New Terminal</source>
+        <translation>Новый терминал</translation>
+    </message>
+    <message>
+        <source>Close Tile</source>
+        <translation>Закрыть плитку</translation>
+    </message>
+    <message>
+        <source>View in Viewer</source>
+        <translation>Открыть в просмотрщике</translation>
+    </message>
+    <message>
+        <source>View as Tile</source>
+        <translation>Просмотр в плитке</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>Редактировать файл</translation>
+    </message>
+    <message>
+        <source>Copy to Other Panel</source>
+        <translation>Копировать на другую панель</translation>
+    </message>
+    <message>
+        <source>Move to Other Panel</source>
+        <translation>Переместить на другую панель</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Переименовать…</translation>
+    </message>
+    <message>
+        <source>Open With…</source>
+        <translation>Открыть с помощью…</translation>
+    </message>
+    <message>
+        <source>Batch Rename…</source>
+        <translation>Групповое переименование…</translation>
+    </message>
+    <message>
+        <source>Attributes…</source>
+        <translation>Атрибуты…</translation>
+    </message>
+    <message>
+        <source>Checksums…</source>
+        <translation>Контрольные суммы…</translation>
+    </message>
+    <message>
+        <source>Compare Files…</source>
+        <translation>Сравнить файлы…</translation>
+    </message>
+    <message>
+        <source>Download Now</source>
+        <translation>Загрузить сейчас</translation>
+    </message>
+    <message>
+        <source>Remove Download</source>
+        <translation>Удалить загруженную копию</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Переместить в корзину</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Переход</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Go to…</source>
+        <translation>Перейти…</translation>
+    </message>
+    <message>
+        <source>Folder History…</source>
+        <translation>История папок…</translation>
+    </message>
+    <message>
+        <source>Connections…</source>
+        <translation>Подключения…</translation>
+    </message>
+    <message>
+        <source>Command Palette…</source>
+        <translation>Палитра команд…</translation>
+    </message>
+    <message>
+        <source>Jump to Folder…</source>
+        <translation>Перейти к папке…</translation>
+    </message>
+    <message>
+        <source>Go to Address…</source>
+        <translation>Перейти по адресу…</translation>
+    </message>
+    <message>
+        <source>Find Files…</source>
+        <translation>Найти файлы…</translation>
+    </message>
+    <message>
+        <source>Compare Folders…</source>
+        <translation>Сравнить папки…</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>Быстрый просмотр</translation>
+    </message>
+    <message>
+        <source>Sync Terminal with Panel</source>
+        <translation>Синхронизировать терминал с панелью</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Добавить в избранное</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Move Item Here</source>
+        <translation>Переместить объект сюда</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Снять выделение</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>Обратить выделение</translation>
+    </message>
+    <message>
+        <source>Select by Mask…</source>
+        <translation>Выделить по маске…</translation>
+    </message>
+    <message>
+        <source>Deselect by Mask…</source>
+        <translation>Снять выделение по маске…</translation>
+    </message>
+    <message>
+        <source>Select Same Extension</source>
+        <translation>Выделить с тем же расширением</translation>
+    </message>
+    <message>
+        <source>Deselect Same Extension</source>
+        <translation>Снять выделение с того же расширения</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>As Thumbnails</source>
+        <translation>Миниатюры</translation>
+    </message>
+    <message>
+        <source>As Details</source>
+        <translation>Подробно</translation>
+    </message>
+    <message>
+        <source>As Brief List</source>
+        <translation>Краткий список</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Show Hidden Files</source>
+        <translation>Показывать скрытые файлы</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Space Map…</source>
+        <translation>Карта занятого места…</translation>
+    </message>
+    <message>
+        <source>Show Toolbar</source>
+        <translation>Показывать панель инструментов</translation>
+    </message>
+    <message>
+        <source>Customize Toolbar…</source>
+        <translation>Настроить панель инструментов…</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>Sort By</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Расширение</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Дата изменения</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Команды</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>Плитка</translation>
+    </message>
+    <message>
+        <source>Focus Left</source>
+        <translation>Фокус влево</translation>
+    </message>
+    <message>
+        <source>Focus Right</source>
+        <translation>Фокус вправо</translation>
+    </message>
+    <message>
+        <source>Focus Up</source>
+        <translation>Фокус вверх</translation>
+    </message>
+    <message>
+        <source>Focus Down</source>
+        <translation>Фокус вниз</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Переместить влево</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Переместить вправо</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Переместить вверх</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Переместить вниз</translation>
+    </message>
+    <message>
+        <source>Grow Left</source>
+        <translation>Расширить влево</translation>
+    </message>
+    <message>
+        <source>Grow Right</source>
+        <translation>Расширить вправо</translation>
+    </message>
+    <message>
+        <source>Grow Up</source>
+        <translation>Расширить вверх</translation>
+    </message>
+    <message>
+        <source>Grow Down</source>
+        <translation>Расширить вниз</translation>
+    </message>
+    <message>
+        <source>Toggle Split</source>
+        <translation>Переключить разделение</translation>
+    </message>
+    <message>
+        <source>Fullscreen Tile</source>
+        <translation>Плитка на весь экран</translation>
+    </message>
+    <message>
+        <source>Workspaces</source>
+        <translation>Рабочие области</translation>
+    </message>
+    <message>
+        <source>Workspace %1</source>
+        <translation>Рабочая область %1</translation>
+    </message>
+    <message>
+        <source>Move Tile to Workspace %1</source>
+        <translation>Переместить плитку в рабочую область %1</translation>
+    </message>
+    <message>
+        <source>Rename Workspace…</source>
+        <translation>Переименовать рабочую область…</translation>
+    </message>
+    <message>
+        <source>Move Workspace to New Window</source>
+        <translation>Перенести рабочую область в новое окно</translation>
+    </message>
+    <message>
+        <source>Close Workspace…</source>
+        <translation>Закрыть рабочую область…</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Окно</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Во весь экран</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Welcome Tour</source>
+        <translation>Знакомство с программой</translation>
+    </message>
+    <message>
+        <source>Report a Bug…</source>
+        <translation>Сообщить об ошибке…</translation>
+    </message>
+    <message>
+        <source>Suggest a Feature…</source>
+        <translation>Предложить функцию…</translation>
+    </message>
+    <message>
+        <source>System Colors</source>
+        <translation>Системные цвета</translation>
+    </message>
+    <message>
+        <source>Edit Commands…</source>
+        <translation>Изменить команды…</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1561,29 @@
     <message>
         <source>“%1” is done.</source>
         <translation>Команда «%1» выполнена.</translation>
+    </message>
+</context>
+<context>
+    <name>VennadelIntents</name>
+    <message>
+        <source>Only files and folders on this computer can be used.</source>
+        <translation>Можно использовать только файлы и папки на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>The copy didn&apos;t finish: %1</source>
+        <translation>Копирование не завершено: %1</translation>
+    </message>
+    <message>
+        <source>Only programs of the same user may ask this.</source>
+        <translation>Такой запрос могут отправлять только программы того же пользователя.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a folder.</source>
+        <translation>«%1» не является папкой.</translation>
+    </message>
+    <message>
+        <source>no Vennadel window is open</source>
+        <translation>нет открытых окон Vennadel</translation>
     </message>
 </context>
 <context>

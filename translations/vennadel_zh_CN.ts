@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AboutWindowController</name>
+    <message>
+        <source>About Vennadel</source>
+        <translation>关于 Vennadel</translation>
+    </message>
+    <message>
+        <source>Copy the version</source>
+        <translation>复制版本号</translation>
+    </message>
+    <message>
+        <source>A keyboard-driven file manager with tiling panels.</source>
+        <translation>一款以键盘操作为主、面板平铺排列的文件管理器。</translation>
+    </message>
+    <message>
+        <source>The terminal uses libvterm by Paul Evans, under the MIT licence.</source>
+        <translation>终端使用 Paul Evans 开发的 libvterm（MIT 许可证）。</translation>
+    </message>
+    <message>
+        <source>© 2026 the Vennadel authors</source>
+        <translation>© 2026 Vennadel 作者</translation>
+    </message>
+    <message>
+        <source>Development build</source>
+        <translation>开发版本</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>The version is copied.</source>
+        <translation>版本号已复制。</translation>
+    </message>
+</context>
+<context>
     <name>AddressBar</name>
     <message>
         <source>Address</source>
@@ -44,6 +79,61 @@
     <message>
         <source>Open Configuration</source>
         <translation>打开配置文件</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Vennadel starts.</source>
+        <translation>语言将在下次启动 Vennadel 时更改。</translation>
+    </message>
+    <message>
+        <source>Copies or moves are still in progress.</source>
+        <translation>仍有复制或移动操作正在进行。</translation>
+    </message>
+    <message>
+        <source>Quitting cancels them. Items already copied stay, the item being copied is removed.</source>
+        <translation>退出会取消这些操作。已复制的项目会保留，正在复制的项目将被移除。</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Folders open in Vennadel now, but the running file manager keeps the desktop&apos;s requests to show items until it ends.</source>
+        <translation>现在文件夹会在 Vennadel 中打开，但正在运行的文件管理器在退出之前仍会接收桌面显示项目的请求。</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineTool</name>
+    <message>
+        <source>The command line tool comes with an installed Vennadel, not with Vennadel run from its build folder.</source>
+        <translation>命令行工具随已安装的 Vennadel 提供，从构建文件夹运行的 Vennadel 不含此工具。</translation>
+    </message>
+    <message>
+        <source>Install Vennadel with “cmake --install”, then choose this again.</source>
+        <translation>请使用“cmake --install”安装 Vennadel，然后再次选择此项。</translation>
+    </message>
+    <message>
+        <source>The command line tool couldn&apos;t be installed: %1</source>
+        <translation>无法安装命令行工具：%1</translation>
+    </message>
+    <message>
+        <source>“%1” is not a link to Vennadel, so it was left as it is.</source>
+        <translation>“%1”不是指向 Vennadel 的链接，因此保持原样。</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn&apos;t be made.</source>
+        <translation>无法创建文件夹“%1”。</translation>
+    </message>
+    <message>
+        <source>The command line tool is installed.</source>
+        <translation>命令行工具已安装。</translation>
+    </message>
+    <message>
+        <source>In a terminal, “vennadel .” shows the folder in Vennadel, “vennadel ~/Downloads” another one.</source>
+        <translation>在终端中，“vennadel .”会在 Vennadel 中显示当前文件夹，“vennadel ~/Downloads”则显示另一个文件夹。</translation>
     </message>
 </context>
 <context>
@@ -614,6 +704,17 @@
     </message>
 </context>
 <context>
+    <name>DefaultFileViewer</name>
+    <message>
+        <source>Only an installed Vennadel can open folders instead of the file manager of the desktop, not Vennadel run from its build folder.</source>
+        <translation>只有已安装的 Vennadel 才能代替桌面的文件管理器打开文件夹，从构建文件夹运行的 Vennadel 不行。</translation>
+    </message>
+    <message>
+        <source>The folder of “%1” couldn&apos;t be made.</source>
+        <translation>无法创建“%1”所在的文件夹。</translation>
+    </message>
+</context>
+<context>
     <name>FileGridView</name>
     <message>
         <source>Items</source>
@@ -720,6 +821,433 @@
     <message>
         <source>Items</source>
         <translation>项目</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Vennadel</source>
+        <translation>Vennadel</translation>
+    </message>
+    <message>
+        <source>About Vennadel</source>
+        <translation>关于 Vennadel</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>检查更新…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>Install Command Line Tool…</source>
+        <translation>安装命令行工具…</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>打开设置文件</translation>
+    </message>
+    <message>
+        <source>Reload Settings</source>
+        <translation>重新载入设置</translation>
+    </message>
+    <message>
+        <source>Open Folders with Vennadel</source>
+        <translation>用 Vennadel 打开文件夹</translation>
+    </message>
+    <message>
+        <source>Hide Vennadel</source>
+        <translation>隐藏 Vennadel</translation>
+    </message>
+    <message>
+        <source>Quit Vennadel</source>
+        <translation>退出 Vennadel</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>新建窗口</translation>
+    </message>
+    <message>
+        <source>New Folder…</source>
+        <translation>新建文件夹…</translation>
+    </message>
+    <message>
+        <source>New Folder with Selection…</source>
+        <translation>用所选项目新建文件夹…</translation>
+    </message>
+    <message>
+        <source>New File…</source>
+        <translation>新建文件…</translation>
+    </message>
+    <message>
+        <source>New File Panel</source>
+        <translation>新建文件面板</translation>
+    </message>
+    <message>
+        <source>New Terminal</source>
+        <translation>新建终端</translation>
+    </message>
+    <message>
+        <source>Close Tile</source>
+        <translation>关闭窗格</translation>
+    </message>
+    <message>
+        <source>View in Viewer</source>
+        <translation>在查看器中查看</translation>
+    </message>
+    <message>
+        <source>View as Tile</source>
+        <translation>在窗格中查看</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>编辑文件</translation>
+    </message>
+    <message>
+        <source>Copy to Other Panel</source>
+        <translation>复制到另一个面板</translation>
+    </message>
+    <message>
+        <source>Move to Other Panel</source>
+        <translation>移动到另一个面板</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>重命名…</translation>
+    </message>
+    <message>
+        <source>Open With…</source>
+        <translation>打开方式…</translation>
+    </message>
+    <message>
+        <source>Batch Rename…</source>
+        <translation>批量重命名…</translation>
+    </message>
+    <message>
+        <source>Attributes…</source>
+        <translation>属性…</translation>
+    </message>
+    <message>
+        <source>Checksums…</source>
+        <translation>校验和…</translation>
+    </message>
+    <message>
+        <source>Compare Files…</source>
+        <translation>比较文件…</translation>
+    </message>
+    <message>
+        <source>Download Now</source>
+        <translation>立即下载</translation>
+    </message>
+    <message>
+        <source>Remove Download</source>
+        <translation>移除下载的副本</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>移到回收站</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>前往</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>Go to…</source>
+        <translation>前往…</translation>
+    </message>
+    <message>
+        <source>Folder History…</source>
+        <translation>文件夹历史记录…</translation>
+    </message>
+    <message>
+        <source>Connections…</source>
+        <translation>连接…</translation>
+    </message>
+    <message>
+        <source>Command Palette…</source>
+        <translation>命令面板…</translation>
+    </message>
+    <message>
+        <source>Jump to Folder…</source>
+        <translation>跳转到文件夹…</translation>
+    </message>
+    <message>
+        <source>Go to Address…</source>
+        <translation>前往地址…</translation>
+    </message>
+    <message>
+        <source>Find Files…</source>
+        <translation>查找文件…</translation>
+    </message>
+    <message>
+        <source>Compare Folders…</source>
+        <translation>比较文件夹…</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>快速查看</translation>
+    </message>
+    <message>
+        <source>Sync Terminal with Panel</source>
+        <translation>终端与面板同步</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>添加到收藏夹</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Move Item Here</source>
+        <translation>将项目移到此处</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>取消全选</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>反向选择</translation>
+    </message>
+    <message>
+        <source>Select by Mask…</source>
+        <translation>按掩码选择…</translation>
+    </message>
+    <message>
+        <source>Deselect by Mask…</source>
+        <translation>按掩码取消选择…</translation>
+    </message>
+    <message>
+        <source>Select Same Extension</source>
+        <translation>选择相同扩展名</translation>
+    </message>
+    <message>
+        <source>Deselect Same Extension</source>
+        <translation>取消选择相同扩展名</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>As Thumbnails</source>
+        <translation>以缩略图显示</translation>
+    </message>
+    <message>
+        <source>As Details</source>
+        <translation>以详细信息显示</translation>
+    </message>
+    <message>
+        <source>As Brief List</source>
+        <translation>以简要列表显示</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Show Hidden Files</source>
+        <translation>显示隐藏文件</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Space Map…</source>
+        <translation>空间占用图…</translation>
+    </message>
+    <message>
+        <source>Show Toolbar</source>
+        <translation>显示工具栏</translation>
+    </message>
+    <message>
+        <source>Customize Toolbar…</source>
+        <translation>自定义工具栏…</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>Sort By</source>
+        <translation>排序方式</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>扩展名</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>修改日期</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>窗格</translation>
+    </message>
+    <message>
+        <source>Focus Left</source>
+        <translation>焦点左移</translation>
+    </message>
+    <message>
+        <source>Focus Right</source>
+        <translation>焦点右移</translation>
+    </message>
+    <message>
+        <source>Focus Up</source>
+        <translation>焦点上移</translation>
+    </message>
+    <message>
+        <source>Focus Down</source>
+        <translation>焦点下移</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>向左移动</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>向右移动</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>向上移动</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>向下移动</translation>
+    </message>
+    <message>
+        <source>Grow Left</source>
+        <translation>向左扩大</translation>
+    </message>
+    <message>
+        <source>Grow Right</source>
+        <translation>向右扩大</translation>
+    </message>
+    <message>
+        <source>Grow Up</source>
+        <translation>向上扩大</translation>
+    </message>
+    <message>
+        <source>Grow Down</source>
+        <translation>向下扩大</translation>
+    </message>
+    <message>
+        <source>Toggle Split</source>
+        <translation>切换拆分方向</translation>
+    </message>
+    <message>
+        <source>Fullscreen Tile</source>
+        <translation>窗格全屏</translation>
+    </message>
+    <message>
+        <source>Workspaces</source>
+        <translation>工作区</translation>
+    </message>
+    <message>
+        <source>Workspace %1</source>
+        <translation>工作区 %1</translation>
+    </message>
+    <message>
+        <source>Move Tile to Workspace %1</source>
+        <translation>将窗格移到工作区 %1</translation>
+    </message>
+    <message>
+        <source>Rename Workspace…</source>
+        <translation>重命名工作区…</translation>
+    </message>
+    <message>
+        <source>Move Workspace to New Window</source>
+        <translation>将工作区移到新窗口</translation>
+    </message>
+    <message>
+        <source>Close Workspace…</source>
+        <translation>关闭工作区…</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>进入全屏</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Welcome Tour</source>
+        <translation>入门导览</translation>
+    </message>
+    <message>
+        <source>Report a Bug…</source>
+        <translation>报告错误…</translation>
+    </message>
+    <message>
+        <source>Suggest a Feature…</source>
+        <translation>建议新功能…</translation>
+    </message>
+    <message>
+        <source>System Colors</source>
+        <translation>系统颜色</translation>
+    </message>
+    <message>
+        <source>Edit Commands…</source>
+        <translation>编辑命令…</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1561,29 @@
     <message>
         <source>“%1” is done.</source>
         <translation>“%1”已完成。</translation>
+    </message>
+</context>
+<context>
+    <name>VennadelIntents</name>
+    <message>
+        <source>Only files and folders on this computer can be used.</source>
+        <translation>只能使用此计算机上的文件和文件夹。</translation>
+    </message>
+    <message>
+        <source>The copy didn&apos;t finish: %1</source>
+        <translation>复制未完成：%1</translation>
+    </message>
+    <message>
+        <source>Only programs of the same user may ask this.</source>
+        <translation>只有同一用户的程序才能发出此请求。</translation>
+    </message>
+    <message>
+        <source>“%1” is not a folder.</source>
+        <translation>“%1”不是文件夹。</translation>
+    </message>
+    <message>
+        <source>no Vennadel window is open</source>
+        <translation>没有打开的 Vennadel 窗口</translation>
     </message>
 </context>
 <context>
