@@ -903,7 +903,7 @@
     </message>
     <message>
         <source>View as Tile</source>
-        <translation>Просмотр в плитке</translation>
+        <translation>Открыть в плитке</translation>
     </message>
     <message>
         <source>Edit File</source>
