@@ -105,6 +105,7 @@ Picture readPicture(int fd, const QString &path, int side)
         return picture;
     }
 
+    picture.mimeType = QMimeDatabase().mimeTypeForFileNameAndData(lastComponent(path), start).name();
     QFile device;
     if (!openDevice(device, fd))
         return picture;
@@ -115,7 +116,6 @@ Picture readPicture(int fd, const QString &path, int side)
     if (!reader.canRead())
         return picture;
     picture.recognised = true;
-    picture.mimeType = QMimeDatabase().mimeTypeForFileNameAndData(lastComponent(path), start).name();
     const QSize full = reader.size();
     if (full.isValid() && (full.width() > side || full.height() > side)
         && reader.supportsOption(QImageIOHandler::ScaledSize))

@@ -32,7 +32,7 @@ struct Picture
 {
     bool recognised = false; // a reader knows the format (an image format, or a PDF)
     QImage image; // null when the format was recognised but decoding failed
-    QString mimeType;
+    QString mimeType; // by name and content, also when no reader knows the format
 };
 
 // Largest decoded image, in bytes, that the readers may allocate.

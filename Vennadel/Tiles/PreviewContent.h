@@ -30,7 +30,7 @@ struct PreviewContent
     struct Limits
     {
         qint64 codeBytes = 2097152; // source text is coloured up to this file size
-        qint64 textBytes = 524288; // the part of a text file that is shown
+        qint64 textBytes = 131072; // the part of a text file that is shown (more would stall the main thread)
         int imageSide = 2048; // pictures are decoded to fit in this square
         int pdfPages = 3;
         int pdfWidth = 900;

@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLocale>
+#include <QMediaFormat>
 #include <QMediaPlayer>
 #include <QMimeDatabase>
 #include <QPainter>
@@ -76,6 +77,28 @@ QString timeText(qint64 ms)
             .arg((seconds / 60) % 60, 2, 10, QChar(u'0'))
             .arg(seconds % 60, 2, 10, QChar(u'0'));
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar(u'0'));
+}
+
+// Whether the media framework lists the type among the file formats it can decode. Asked on the main thread,
+// where the framework lives, once per process. A player is never made without such a format: Qt 6.4's
+// GStreamer player crashes on construction when GStreamer's base plugins are missing, and then it lists none.
+bool isPlayable(const QString &mimeName)
+{
+    static const QStringList playable = [] {
+        QStringList names;
+        const QMimeDatabase types;
+        for (QMediaFormat::FileFormat format : QMediaFormat().supportedFileFormats(QMediaFormat::Decode)) {
+            const QMimeType type = types.mimeTypeForName(QMediaFormat(format).mimeType().name());
+            if (type.isValid())
+                names.append(type.name());
+        }
+        return names;
+    }();
+    if (playable.isEmpty() || mimeName.isEmpty())
+        return false;
+    const QMimeType type = QMimeDatabase().mimeTypeForName(mimeName);
+    return std::any_of(playable.begin(), playable.end(),
+                       [&](const QString &name) { return type.name() == name || type.inherits(name); });
 }
 
 QIcon themeIcon(const QString &name, const QString &generic, const QIcon &fallback)
@@ -174,6 +197,7 @@ public:
     {
         m_pages = pages;
         m_count = count;
+        m_scaled.clear();
         setMinimumHeight(heightFor(width()));
         update();
     }
@@ -184,13 +208,25 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const int pageWidth = std::max(1, width() - 2 * margin);
+        // Scaled once per width, not on every paint.
+        const qreal ratio = devicePixelRatioF();
+        if (m_scaledWidth != pageWidth || m_scaled.size() != m_pages.size()) {
+            m_scaled.clear();
+            for (const QImage &page : m_pages) {
+                QPixmap scaled = QPixmap::fromImage(
+                    page.scaled(QSize(pageWidth, pageHeight(page, pageWidth)) * ratio, Qt::IgnoreAspectRatio,
+                                Qt::SmoothTransformation));
+                scaled.setDevicePixelRatio(ratio);
+                m_scaled.append(scaled);
+            }
+            m_scaledWidth = pageWidth;
+        }
         int y = margin;
-        for (const QImage &page : m_pages) {
-            const int h = pageHeight(page, pageWidth);
+        for (qsizetype i = 0; i < m_pages.size(); ++i) {
+            const int h = pageHeight(m_pages.at(i), pageWidth);
             const QRect target(margin, y, pageWidth, h);
-            painter.drawImage(target, page);
+            painter.drawPixmap(target.topLeft(), m_scaled.at(i));
             painter.setPen(palette().color(QPalette::Mid));
             painter.drawRect(target.adjusted(0, 0, -1, -1));
             y += h + margin;
@@ -208,7 +244,7 @@ private:
     {
         return page.width() > 0 ? std::max(1, page.height() * pageWidth / page.width()) : 0;
     }
-    QString moreText() const { return tr("%1 of %2 pages shown").arg(m_pages.size()).arg(m_count); }
+    QString moreText() const { return Previewer::tr("%1 of %2 pages shown").arg(m_pages.size()).arg(m_count); }
     int heightFor(int w) const
     {
         const int pageWidth = std::max(1, w - 2 * margin);
@@ -221,6 +257,8 @@ private:
     }
 
     QList<QImage> m_pages;
+    QList<QPixmap> m_scaled;
+    int m_scaledWidth = 0;
     int m_count = 0;
 };
 
@@ -284,10 +322,10 @@ Previewer::Previewer(QWidget *parent)
     titleRow->setContentsMargins(8, 5, 8, 4);
     titleRow->addWidget(m_title);
     layout->addLayout(titleRow);
-    auto *separator = new QFrame(this);
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(separator);
+    m_separator = new QFrame(this);
+    m_separator->setFrameShape(QFrame::HLine);
+    m_separator->setFrameShadow(QFrame::Plain);
+    layout->addWidget(m_separator);
 
     m_stack = new QStackedWidget(this);
     layout->addWidget(m_stack, 1);
@@ -433,6 +471,9 @@ void Previewer::applyTitleColours()
     QPalette secondary = m_cardDetails->palette();
     secondary.setColor(QPalette::WindowText, palette().color(QPalette::PlaceholderText));
     m_cardDetails->setPalette(secondary);
+    QPalette line = m_separator->palette();
+    line.setColor(QPalette::WindowText, faded(palette(), 0.18));
+    m_separator->setPalette(line);
 }
 
 void Previewer::setTarget(const std::optional<QString> &path, const std::optional<QString> &title,
@@ -460,6 +501,11 @@ void Previewer::setTarget(const std::optional<QString> &path, const std::optiona
 
 void Previewer::stop()
 {
+    // A load cut short leaves nothing finished on screen, and a stopped player nothing to play: the same item is
+    // loaded again when it comes back.
+    if (m_loading || m_shows == Shows::Media)
+        m_shown.reset();
+    m_loading = false;
     ++m_generation;
     if (m_cancel)
         m_cancel->store(true);
@@ -481,6 +527,7 @@ void Previewer::load(const QString &path)
         m_cancel->store(true);
     m_cancel = std::make_shared<std::atomic<bool>>(false);
     const quint64 generation = ++m_generation;
+    m_loading = true;
     m_loadingDelay->start();
     previewPool()->start([path, generation, cancel = m_cancel, self = QPointer<Previewer>(this)] {
         if (cancel->load())
@@ -499,11 +546,11 @@ void Previewer::load(const QString &path)
         if (!folder)
             return;
         const std::optional<qint64> count = PreviewContent::countItems(path, cancel.get());
-        if (!count)
+        if (cancel->load())
             return;
         QMetaObject::invokeMethod(
             qApp,
-            [self, generation, count = *count] {
+            [self, generation, count = count.value_or(-1)] {
                 if (self && self->m_generation == generation)
                     self->applyCount(count);
             },
@@ -515,6 +562,8 @@ void Previewer::apply(const QString &path, PreviewContent content)
 {
     m_loadingDelay->stop();
     using Kind = PreviewContent::Kind;
+    // A folder is complete with its item count.
+    m_loading = content.kind == Kind::Folder;
     switch (content.kind) {
     case Kind::Image:
         stopPlayer();
@@ -536,7 +585,12 @@ void Previewer::apply(const QString &path, PreviewContent content)
     case Kind::Audio:
     case Kind::Video:
         m_content = content;
-        play(path, content.kind == Kind::Video);
+        if (isPlayable(content.mimeType)) {
+            play(path, content.kind == Kind::Video);
+        } else {
+            stopPlayer();
+            showCard(path, content, false);
+        }
         break;
     case Kind::Folder:
         stopPlayer();
@@ -554,10 +608,12 @@ void Previewer::apply(const QString &path, PreviewContent content)
 
 void Previewer::applyCount(qint64 count)
 {
+    m_loading = false;
     if (m_shows != Shows::Folder)
         return;
-    const QString items = count == 1 ? tr("1 item") : tr("%1 items").arg(QLocale().toString(count));
-    QStringList lines { items };
+    QStringList lines;
+    if (count >= 0)
+        lines.append(count == 1 ? tr("1 item") : tr("%1 items").arg(QLocale().toString(count)));
     if (m_content.modified.isValid())
         lines.append(QLocale().toString(m_content.modified.toLocalTime(), QLocale::ShortFormat));
     m_cardDetails->setText(lines.join(u'\n'));

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QAudioOutput;
+class QFrame;
 class QLabel;
 class QMediaPlayer;
 class QPlainTextEdit;
@@ -42,7 +43,8 @@ public:
     // The path already shown is not loaded again.
     void setTarget(const std::optional<QString> &path, const std::optional<QString> &title = {},
                    const std::optional<QString> &note = {});
-    // Stops the player and drops the loads under way; the item stays shown.
+    // Stops the player and drops the loads under way; the item stays shown (and is read again when given anew,
+    // had its load not finished).
     void stop();
 
     Shows shows() const { return m_shows; }
@@ -71,6 +73,7 @@ private:
     void showPlaceholder(const QString &text, Shows shows);
     void load(const QString &path);
     void apply(const QString &path, PreviewContent content);
+    // The folder's item count; negative when it could not be read.
     void applyCount(qint64 count);
     void showCard(const QString &path, const PreviewContent &content, bool folder);
     void showText(const PreviewContent &content);
@@ -81,6 +84,7 @@ private:
     void applyTitleColours();
 
     TitleLabel *m_title = nullptr;
+    QFrame *m_separator = nullptr;
     QStackedWidget *m_stack = nullptr;
     QLabel *m_placeholder = nullptr;
     ImageView *m_image = nullptr;
@@ -108,6 +112,7 @@ private:
     std::optional<QString> m_shown;
     QString m_titleText;
     quint64 m_generation = 0;
+    bool m_loading = false;
     std::shared_ptr<std::atomic<bool>> m_cancel;
     PreviewContent m_content;
 };

@@ -234,6 +234,8 @@ Result<void> ThumbnailCache::store(const QString &folder, const QString &entry, 
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, "png");
+        // Light compression: entries are small, and written while the user waits for them.
+        writer.setQuality(75);
         if (!writer.write(image))
             return Error(EIO, entry, writer.errorString());
     }

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QImageReader>
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QThread>
@@ -47,6 +48,7 @@ struct ThumbnailLoader::Job
 {
     QString path;
     int size = 0;
+    bool fromService = false; // the service has made it: read it from the cache, never ask the service again
 };
 
 struct ThumbnailLoader::State
@@ -63,6 +65,18 @@ ThumbnailLoader::ThumbnailLoader(QObject *parent, ThumbnailCache cache, int memo
     , m_state(std::make_shared<State>())
     , m_memory(memoryLimit)
 {
+    setService(ThumbnailService::session());
+}
+
+void ThumbnailLoader::setService(ThumbnailService *service)
+{
+    if (m_service)
+        disconnect(m_service, nullptr, this, nullptr);
+    m_service = service;
+    if (!service)
+        return;
+    connect(service, &ThumbnailService::ready, this, &ThumbnailLoader::serviceReady);
+    connect(service, &ThumbnailService::failed, this, &ThumbnailLoader::serviceFailed);
 }
 
 ThumbnailLoader::~ThumbnailLoader()
@@ -113,7 +127,7 @@ void ThumbnailLoader::request(const QStringList &paths, int size, quint64 genera
                 m_state->queue.erase(waiting);
             }
             m_pending.insert(k, generation);
-            fresh.push_back({ path, size });
+            fresh.push_back({ path, size, false });
         }
         m_state->queue.insert(m_state->queue.begin(), fresh.begin(), fresh.end());
     }
@@ -123,7 +137,8 @@ void ThumbnailLoader::request(const QStringList &paths, int size, quint64 genera
 void ThumbnailLoader::startWorkers()
 {
     const std::lock_guard lock(m_state->mutex);
-    const int workers = thumbnailPool()->maxThreadCount();
+    const int shared = thumbnailPool()->maxThreadCount();
+    const int workers = m_maxWorkers > 0 ? std::min(m_maxWorkers, shared) : shared;
     while (m_state->running < workers && m_state->running < int(m_state->queue.size())) {
         ++m_state->running;
         thumbnailPool()->start([state = m_state, owner = QPointer<ThumbnailLoader>(this), cache = m_cache] {
@@ -143,7 +158,7 @@ void ThumbnailLoader::startWorkers()
                     qApp,
                     [owner, job, made] {
                         if (owner)
-                            owner->finish(job.path, job.size, made);
+                            owner->finish(job.path, job.size, made, job.fromService);
                     },
                     Qt::QueuedConnection);
             }
@@ -151,8 +166,12 @@ void ThumbnailLoader::startWorkers()
     }
 }
 
-void ThumbnailLoader::finish(const QString &path, int size, const Made &made)
+void ThumbnailLoader::finish(const QString &path, int size, const Made &made, bool fromService)
 {
+    if (made.outcome == Made::Outcome::Unsupported && !fromService && m_service && m_service->supports(made.mimeType)) {
+        delegate(path, size, made.mimeType);
+        return;
+    }
     const QString k = key(path, size);
     const auto pending = m_pending.find(k);
     const bool current = pending != m_pending.end() && pending.value() == m_generation;
@@ -168,35 +187,107 @@ void ThumbnailLoader::finish(const QString &path, int size, const Made &made)
         emit thumbnailReady(path, size, made.image);
 }
 
+void ThumbnailLoader::delegate(const QString &path, int size, const QString &mimeType)
+{
+    QSet<int> &sizes = m_delegated[path];
+    const bool asked = !sizes.isEmpty();
+    sizes.insert(size);
+    if (asked)
+        return;
+    m_toDelegate[int(ThumbnailCache::flavorFor(size))].append({ path, mimeType });
+    // The files that come back in one turn of the event loop go to the service in one request.
+    if (!m_flushScheduled) {
+        m_flushScheduled = true;
+        QMetaObject::invokeMethod(this, &ThumbnailLoader::flushDelegated, Qt::QueuedConnection);
+    }
+}
+
+void ThumbnailLoader::flushDelegated()
+{
+    m_flushScheduled = false;
+    const auto batches = std::exchange(m_toDelegate, {});
+    for (auto batch = batches.begin(); batch != batches.end(); ++batch) {
+        QStringList paths;
+        QStringList types;
+        for (const auto &[path, type] : batch.value()) {
+            paths.append(path);
+            types.append(type);
+        }
+        if (m_service && m_service->isAvailable()) {
+            m_service->queue(paths, types, ThumbnailCache::Flavor(batch.key()));
+        } else {
+            for (const QString &path : paths)
+                serviceFailed(path);
+        }
+    }
+}
+
+void ThumbnailLoader::serviceReady(const QString &path)
+{
+    const QSet<int> sizes = m_delegated.take(path);
+    if (sizes.isEmpty())
+        return;
+    {
+        const std::lock_guard lock(m_state->mutex);
+        for (int size : sizes)
+            m_state->queue.push_front({ path, size, true });
+    }
+    startWorkers();
+}
+
+void ThumbnailLoader::serviceFailed(const QString &path)
+{
+    const QSet<int> sizes = m_delegated.take(path);
+    for (int size : sizes)
+        finish(path, size, {}, true);
+}
+
+bool ThumbnailLoader::canThumbnail(const QString &mimeName)
+{
+    static const QSet<QString> readable = [] {
+        QSet<QString> names { QStringLiteral("application/pdf") };
+        const QMimeDatabase types;
+        for (const QByteArray &name : QImageReader::supportedMimeTypes()) {
+            const QMimeType type = types.mimeTypeForName(QString::fromLatin1(name));
+            names.insert(type.isValid() ? type.name() : QString::fromLatin1(name));
+        }
+        return names;
+    }();
+    if (readable.contains(mimeName))
+        return true;
+    const QMimeType type = QMimeDatabase().mimeTypeForName(mimeName);
+    return type.isValid() && readable.contains(type.name());
+}
+
 ThumbnailLoader::Made ThumbnailLoader::make(const QString &path, int size, const ThumbnailCache &cache,
                                             const std::function<void()> &betweenStats)
 {
     using Outcome = Made::Outcome;
     if (size <= 0 || cache.contains(path))
-        return { Outcome::Unsupported, {} };
+        return { Outcome::Unsupported, {}, {} };
     const QByteArray native = NativePath::encode(path);
     struct stat before;
     if (::stat(native.constData(), &before) != 0)
-        return { Outcome::Unreadable, {} };
+        return { Outcome::Unreadable, {}, {} };
     if (!S_ISREG(before.st_mode))
-        return { Outcome::Unsupported, {} };
+        return { Outcome::Unsupported, {}, {} };
     const qint64 mtime = qint64(before.st_mtim.tv_sec);
 
     const ThumbnailCache::Flavor flavor = ThumbnailCache::flavorFor(size);
     for (int f = int(flavor); f <= int(ThumbnailCache::Flavor::XXLarge); ++f) {
         if (std::optional<QImage> entry = cache.read(path, ThumbnailCache::Flavor(f), mtime))
-            return { Outcome::FromCache, fitted(*entry, size) };
+            return { Outcome::FromCache, fitted(*entry, size), {} };
     }
     if (cache.hasFailed(path, mtime))
-        return { Outcome::Failed, {} };
+        return { Outcome::Failed, {}, {} };
 
     FileDescriptor fd(::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!fd)
-        return { Outcome::Unreadable, {} };
+        return { Outcome::Unreadable, {}, {} };
     const FileVersion identity = FileVersion::of(before);
     struct stat opened;
     if (::fstat(fd.get(), &opened) != 0 || FileVersion::of(opened) != identity)
-        return { Outcome::Changed, {} };
+        return { Outcome::Changed, {}, {} };
 
     const int side = ThumbnailCache::pixels(flavor);
     const MediaReading::Picture picture = MediaReading::readPicture(fd.get(), path, side);
@@ -207,10 +298,10 @@ ThumbnailLoader::Made ThumbnailLoader::make(const QString &path, int size, const
     struct stat afterPath;
     if (::fstat(fd.get(), &afterOpen) != 0 || ::stat(native.constData(), &afterPath) != 0
         || FileVersion::of(afterOpen) != identity || FileVersion::of(afterPath) != identity)
-        return { Outcome::Changed, {} };
+        return { Outcome::Changed, {}, {} };
 
     if (!picture.recognised)
-        return { Outcome::Unsupported, {} };
+        return { Outcome::Unsupported, {}, picture.mimeType };
     const ThumbnailCache::Source source { mtime, qint64(before.st_size), picture.mimeType };
     // A file changed again within the second of its modification time would keep the same recorded time: such
     // a young file is thumbnailed but not cached.
@@ -218,9 +309,9 @@ ThumbnailLoader::Made ThumbnailLoader::make(const QString &path, int size, const
     if (picture.image.isNull()) {
         if (settled)
             (void)cache.recordFailure(path, source);
-        return { Outcome::Failed, {} };
+        return { Outcome::Failed, {}, {} };
     }
     if (settled)
         (void)cache.write(path, flavor, picture.image, source);
-    return { Outcome::Made, fitted(picture.image, size) };
+    return { Outcome::Made, fitted(picture.image, size), picture.mimeType };
 }

@@ -16,6 +16,8 @@
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <sys/stat.h>
 
 using VennadelTest::TempTree;
@@ -279,6 +281,15 @@ TEST(Previewer, DropsTheResultOfAnItemNoLongerShown)
     EXPECT_EQ(previewer.title(), "Another title");
     EXPECT_EQ(previewer.shows(), Previewer::Shows::Image);
 
+    // A load stopped before it ended (the window was closed) is made again when the item comes back.
+    previewer.setTarget(red);
+    previewer.stop();
+    settle();
+    EXPECT_EQ(loaded.count(), 1);
+    previewer.setTarget(red);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 2; }));
+    EXPECT_EQ(previewer.shows(), Previewer::Shows::Image);
+
     // After a note the same item is shown again.
     previewer.setTarget({}, {}, QString("A note"));
     previewer.setTarget(blue);
@@ -306,4 +317,39 @@ TEST(Previewer, ShowsTheFirstPagesOfAPdfAndACardForOtherFiles)
     }
     EXPECT_TRUE(named);
     EXPECT_TRUE(hinted);
+}
+
+TEST(Previewer, PlaysAudioOnlyWhereTheMediaFrameworkCanDecodeIt)
+{
+    // Three seconds of a 440 Hz tone as 8 kHz mono PCM.
+    QByteArray samples;
+    for (int i = 0; i < 24000; ++i) {
+        const auto value = qint16(8000 * std::sin(2 * M_PI * 440 * i / 8000.0));
+        samples.append(char(value & 0xff)).append(char((value >> 8) & 0xff));
+    }
+    const auto little = [](quint32 v, int bytes) {
+        QByteArray out;
+        for (int i = 0; i < bytes; ++i)
+            out.append(char((v >> (8 * i)) & 0xff));
+        return out;
+    };
+    const auto le32 = [&](quint32 v) { return little(v, 4); };
+    const auto le16 = [&](quint32 v) { return little(v, 2); };
+    const QByteArray wav = "RIFF" + le32(36 + samples.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1)
+                           + le32(8000) + le32(16000) + le16(2) + le16(16) + "data" + le32(samples.size())
+                           + samples;
+    TempTree tree;
+    const QString tone = tree.file("tone.wav", wav);
+    ASSERT_EQ(PreviewContent::inspect(tone).kind, Kind::Audio);
+
+    Previewer previewer;
+    previewer.show();
+    QSignalSpy loaded(&previewer, &Previewer::loaded);
+    previewer.setTarget(tone);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() > 0; }));
+    // A machine without decoders gets the card; one with them the player, which stops when hidden.
+    ASSERT_TRUE(previewer.shows() == Previewer::Shows::Media || previewer.shows() == Previewer::Shows::Card);
+    previewer.hide();
+    previewer.stop();
+    EXPECT_EQ(previewer.shownPath(), tone);
 }

@@ -392,3 +392,41 @@ TEST(ThumbnailLoader, ANewerGenerationDropsTheOlderRequests)
         made += loader.cached(path, 128).isNull() ? 0 : 1;
     EXPECT_LT(made, 10);
 }
+
+TEST(ThumbnailLoader, MakesTheLatestAskedItemsFirstInTheirOrder)
+{
+    Fixture f;
+    QStringList earlier;
+    for (int i = 0; i < 8; ++i)
+        earlier.append(f.tree.file(QStringLiteral("e-%1.png").arg(i), png(500, 500)));
+    const QString first = f.tree.file("first.png", png(30, 30));
+    const QString second = f.tree.file("second.png", png(30, 30));
+    ThumbnailLoader loader(nullptr, f.cache);
+    loader.setMaxWorkers(1);
+    QStringList announced;
+    QObject::connect(&loader, &ThumbnailLoader::thumbnailReady,
+                     [&](const QString &path, int, const QImage &) { announced.append(path); });
+
+    // Scrolled on within the same listing: the rows now visible come before those that were.
+    loader.request(earlier, 128, 1);
+    loader.request({ second, first, earlier.last() }, 128, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loader.pending() == 0; }));
+    ASSERT_EQ(announced.size(), 10);
+    const qsizetype secondAt = announced.indexOf(second);
+    EXPECT_LE(secondAt, 2) << "at most the ones being made before it";
+    EXPECT_EQ(announced.indexOf(first), secondAt + 1);
+    EXPECT_EQ(announced.indexOf(earlier.last()), secondAt + 2);
+}
+
+TEST(ThumbnailLoader, NamesTheTypesWorthAskingFor)
+{
+    const std::pair<const char *, bool> cases[] = {
+        { "image/png", true },        { "image/jpeg", true },      { "image/svg+xml", true },
+        { "image/x-portable-pixmap", true }, { "application/pdf", true }, { "text/plain", false },
+        { "inode/directory", false }, { "application/zip", false }, { "image/x-no-such-format", false },
+    };
+    for (const auto &[type, worth] : cases)
+        EXPECT_EQ(ThumbnailLoader::canThumbnail(type), worth) << type;
+    // An alias is known by its real name.
+    EXPECT_TRUE(ThumbnailLoader::canThumbnail("image/pjpeg"));
+}
