@@ -47,6 +47,17 @@ with tempfile.TemporaryDirectory() as root:
     icon = os.path.join(prefix, "share", "icons", "hicolor", "scalable", "apps", "org.vennadel.Vennadel.svg")
     check(ET.parse(icon).getroot().tag.endswith("svg"), "the icon is an SVG image")
 
+    services = os.listdir(os.path.join(prefix, "share", "dbus-1", "services"))
+    check("org.freedesktop.FileManager1.service" not in services,
+          "no FileManager1 activation file is installed: it is the user's choice, written only then")
+
+    built = os.path.join(build, "translations")
+    if os.path.isdir(built):
+        for name in os.listdir(built):
+            if name.endswith(".qm"):
+                check(os.path.isfile(os.path.join(prefix, "share", "vennadel", "translations", name)),
+                      f"the translation {name} is installed")
+
     validate = shutil.which("desktop-file-validate")
     if validate:
         result = subprocess.run([validate, desktop_path], capture_output=True, text=True)

@@ -19,7 +19,7 @@ QLabel *wrappingLabel(const QString &text, qreal scale, QPalette::ColorRole role
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter);
-    label->setMaximumWidth(360);
+    label->setFixedWidth(360); // wraps at this width; the window is as wide as the widest line needs
     label->setTextFormat(Qt::PlainText);
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() * scale);
@@ -65,7 +65,9 @@ AboutWindowController::AboutWindowController(QWidget *parent)
     m_version->setToolTip(tr("Copy the version"));
     m_version->setAccessibleName(tr("Copy the version"));
     m_version->setCursor(Qt::PointingHandCursor);
-    m_version->setForegroundRole(QPalette::PlaceholderText);
+    QPalette secondary = m_version->palette();
+    secondary.setColor(QPalette::ButtonText, secondary.color(QPalette::PlaceholderText));
+    m_version->setPalette(secondary);
     connect(m_version, &QPushButton::clicked, this, &AboutWindowController::copyVersion);
     stack->addWidget(m_version, 0, Qt::AlignHCenter);
     stack->addSpacing(16 - stack->spacing());

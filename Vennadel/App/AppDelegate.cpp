@@ -14,10 +14,12 @@
 #include "Operations/TransferQueue.h"
 #include "Sessions/WindowStore.h"
 #include "Support/DefaultFileViewer.h"
+#include "Support/KeyEventBridge.h"
 #include "Support/Toast.h"
 #include "Workspace/WorkspaceWindowController.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QSettings>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -118,8 +120,40 @@ AppDelegate *AppDelegate::instance()
     return g_instance;
 }
 
+void AppDelegate::takeConfig(VennadelConfig config)
+{
+    m_config = std::move(config);
+    AppLook::apply(m_config.resolvedAppearance());
+    const KeyBindings keys = m_config.keyBindings();
+    m_applicationKeys.clear();
+    for (auto it = keys.commandKeymap().cbegin(); it != keys.commandKeymap().cend(); ++it) {
+        if (!it.value().isPanelCommand() && it.value() != Command::Undo && !keys.keymap().contains(it.key()))
+            m_applicationKeys.insert(it.key(), it.value());
+    }
+}
+
+bool AppDelegate::handleApplicationKey(QObject *watched, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
+        return false;
+    QWidget *top = widget->window();
+    const auto owner = std::find_if(m_windowControllers.cbegin(), m_windowControllers.cend(),
+                                    [top](WorkspaceWindowController *c) { return c->window() == top; });
+    if (owner == m_windowControllers.cend())
+        return false;
+    const std::optional<Command> command = KeyEventBridge::find(m_applicationKeys, *static_cast<QKeyEvent *>(event));
+    if (!command)
+        return false;
+    if (!performApplicationCommand(*command, *owner))
+        QApplication::beep();
+    return true;
+}
+
 bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && handleApplicationKey(watched, event))
+        return true;
     // Closing the last window ends the application: while it still has copies or moves queued, ask first.
     if (event->type() == QEvent::Close && !m_quitting && m_windowControllers.size() == 1
         && watched == m_windowControllers.first()->window()) {
@@ -143,8 +177,7 @@ bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
 void AppDelegate::finishLaunching()
 {
     Storage::ConfigLoad loaded = Storage::loadConfig();
-    m_config = std::move(loaded.config);
-    AppLook::apply(m_config.resolvedAppearance());
+    takeConfig(std::move(loaded.config));
     startBackgroundTasks();
     openWorkspace(loaded.problems);
 }
@@ -285,6 +318,9 @@ void AppDelegate::windowClosed(WorkspaceWindowController *controller)
     const bool last = m_windowControllers.size() == 1;
     if (last && !m_quitting)
         saveWindows();
+    // The application ends with its last workspace window, whatever other window is open.
+    if (last && m_aboutWindow)
+        m_aboutWindow->close();
     m_windowControllers.removeAll(controller);
     if (!last && !m_quitting)
         saveWindows();
@@ -350,13 +386,14 @@ QList<WindowSession> AppDelegate::mergingTabs(const QList<WindowSession> &window
     return result;
 }
 
-void AppDelegate::reportConfigProblems(const QStringList &problems)
+void AppDelegate::reportConfigProblems(const QStringList &problems, bool writeFailed)
 {
     if (m_problemsAlert)
         m_problemsAlert->close();
     auto *alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vennadel"),
-                                  tr("Some settings in the configuration file were ignored."), QMessageBox::NoButton,
-                                  alertParent());
+                                  writeFailed ? tr("The settings couldn't be saved.")
+                                              : tr("Some settings in the configuration file were ignored."),
+                                  QMessageBox::NoButton, alertParent());
     alert->setInformativeText(problems.join(u'\n'));
     alert->addButton(tr("OK"), QMessageBox::AcceptRole);
     QPushButton *open = alert->addButton(tr("Open Configuration"), QMessageBox::ActionRole);
@@ -394,13 +431,17 @@ void AppDelegate::startBackgroundTasks()
         QStringList handlers;
         if (const std::optional<QString> handler = DefaultFileViewer::folderHandler())
             handlers << *handler;
-        const bool takeOver = Migration::shouldTakeOverFileViewer(DefaultFileViewer::canBeDefault(), handlers);
-        if (!takeOver)
-            return;
+        const bool canBeDefault = DefaultFileViewer::canBeDefault();
+        const bool isDefault = DefaultFileViewer::isDefault();
+        const bool takeOver = Migration::shouldTakeOverFileViewer(canBeDefault, handlers);
         QMetaObject::invokeMethod(
             qApp,
-            [self] {
-                if (self)
+            [self, canBeDefault, isDefault, takeOver] {
+                if (!self)
+                    return;
+                self->m_canBeDefault = canBeDefault;
+                self->m_isDefault = isDefault;
+                if (takeOver)
                     (void)self->makeDefaultFileManager(true);
             },
             Qt::QueuedConnection);
@@ -462,8 +503,7 @@ void AppDelegate::applyConfiguration(bool reportingProblems)
 {
     Storage::ConfigLoad loaded = Storage::loadConfig();
     const bool languageChanged = loaded.config.language != m_config.language;
-    m_config = std::move(loaded.config);
-    AppLook::apply(m_config.resolvedAppearance());
+    takeConfig(std::move(loaded.config));
     for (WorkspaceWindowController *controller : std::as_const(m_windowControllers))
         controller->applyConfig(m_config);
     if (languageChanged) {
@@ -496,7 +536,7 @@ Result<void> AppDelegate::writeConfigChanges(const QJsonObject &changes, const V
         Error error = outcome.error();
         if (error.path().isEmpty())
             error = Error(error.code(), SupportFiles::configPath(), error.text());
-        reportConfigProblems({ SupportFiles::problemLine(error) });
+        reportConfigProblems({ SupportFiles::problemLine(error) }, true);
     }
     return outcome;
 }
@@ -601,20 +641,12 @@ void AppDelegate::suggestFeature()
     FeedbackLinks::open(FeedbackLinks::Kind::Feature);
 }
 
-bool AppDelegate::canBeDefaultFileManager() const
-{
-    return DefaultFileViewer::canBeDefault();
-}
-
-bool AppDelegate::isDefaultFileManager() const
-{
-    return DefaultFileViewer::isDefault();
-}
-
 Result<void> AppDelegate::makeDefaultFileManager(bool on)
 {
     const QString binary = CommandLineTool::installedBinary().value_or(QCoreApplication::applicationFilePath());
-    if (Result<void> done = DefaultFileViewer::set(on, binary); !done)
+    const Result<void> done = DefaultFileViewer::set(on, binary);
+    m_isDefault = DefaultFileViewer::isDefault();
+    if (!done)
         return done;
     if (m_bus && on && !m_bus->takeFileManagerName(true)) {
         return Error(Error::Refused, {},
@@ -636,4 +668,27 @@ void AppDelegate::setDefaultFileManager(bool on)
     alert->setAttribute(Qt::WA_DeleteOnClose);
     alert->setWindowModality(alert->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     alert->open();
+}
+
+void AppDelegate::offerRelaunchForLanguage(QWidget *settingsWindow)
+{
+    if (!settingsWindow)
+        return;
+    auto *sheet = new QMessageBox(QMessageBox::Question, QStringLiteral("Vennadel"),
+                                  tr("Restart Vennadel in the new language?"), QMessageBox::NoButton, settingsWindow);
+    sheet->setInformativeText(tr("The windows and tiles open again as they are now."));
+    QPushButton *now = sheet->addButton(tr("Restart Now"), QMessageBox::AcceptRole);
+    sheet->addButton(tr("Later"), QMessageBox::RejectRole);
+    sheet->setDefaultButton(now);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setWindowModality(Qt::WindowModal);
+    QPointer<AppDelegate> self(this);
+    connect(sheet, &QMessageBox::buttonClicked, this, [self, now](QAbstractButton *button) {
+        if (!self || button != now)
+            return;
+        self->m_relaunchesOnQuit = true;
+        self->requestQuit();
+    });
+    m_relaunchQuestion = sheet;
+    sheet->open();
 }

@@ -56,7 +56,8 @@ public:
     // Opens a new, empty workspace window.
     void newWindow();
 
-    // The application's commands, for menu items and keys (newWindow, settings, reloadSettings, hide, quit,
+    // The application's commands, for menu items and keys (a key of one, pressed in a workspace window, is
+    // performed here before the window sees it) (newWindow, settings, reloadSettings, hide, quit,
     // minimize, fullScreen, connections), carried out for `window` (else the current window); false for a panel
     // command or one that has nothing to do on this system.
     bool performApplicationCommand(Command command, WorkspaceWindowController *window = nullptr);
@@ -95,15 +96,21 @@ public:
     // had no problems); the tour window itself comes with the settings.
     bool tourIsScheduled() const { return m_tourScheduled; }
 
-    // The default file manager (folders and the desktop's "show in folder" requests).
-    bool canBeDefaultFileManager() const;
-    bool isDefaultFileManager() const;
+    // The default file manager (folders and the desktop's "show in folder" requests), as found off the main thread
+    // at start and after each switch.
+    bool canBeDefaultFileManager() const { return m_canBeDefault; }
+    bool isDefaultFileManager() const { return m_isDefault; }
     Result<void> makeDefaultFileManager(bool on);
     // As makeDefaultFileManager(), saying what went wrong in an alert.
     void setDefaultFileManager(bool on);
 
     // The folders in which copies killed with their process may have left temporaries, cleaned at start.
     static QStringList abandonedCopyFolders();
+
+    // After the language was changed in the settings: offers, as a sheet on `settingsWindow`, to restart now in the
+    // new language (the windows come back as they are); "Later" leaves it for the next start.
+    void offerRelaunchForLanguage(QWidget *settingsWindow);
+    QMessageBox *relaunchQuestion() const { return m_relaunchQuestion; }
 
     // Builds every window's menu bar anew from the configuration.
     void rebuildMenus();
@@ -137,8 +144,11 @@ private:
     void add(WorkspaceWindowController *controller);
     void windowClosed(WorkspaceWindowController *controller);
     void showIn(WorkspaceWindowController *controller, const PendingItem &item);
-    void reportConfigProblems(const QStringList &problems);
+    // The problems alert; a failed write of the file says that the settings were not saved instead.
+    void reportConfigProblems(const QStringList &problems, bool writeFailed = false);
     void startBackgroundTasks();
+    void takeConfig(VennadelConfig config);
+    bool handleApplicationKey(QObject *watched, QEvent *event);
     void quitNow();
     void shutDownTransfers();
     QWidget *alertParent() const;
@@ -150,9 +160,13 @@ private:
     QTimer m_saveTimer;
     int m_windowSaves = 0;
     bool m_quitting = false; // the windows were saved for the quit that is closing them
+    QHash<KeyStroke, Command> m_applicationKeys; // the keys of the application's own commands
     bool m_relaunchesOnQuit = false;
     bool m_tourScheduled = false;
+    bool m_canBeDefault = false;
+    bool m_isDefault = false;
     QPointer<QMessageBox> m_quitQuestion;
+    QPointer<QMessageBox> m_relaunchQuestion;
     QPointer<AboutWindowController> m_aboutWindow;
     SessionBus *m_bus = nullptr;
 };

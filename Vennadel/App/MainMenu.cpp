@@ -24,6 +24,7 @@ const char *const commandProperty = "command";
 const char *const themeProperty = "theme";
 const char *const userCommandProperty = "userCommand";
 const char *const delegateItemProperty = "delegateItem";
+const char *const windowItemProperty = "windowItem";
 
 // The items of the application that only the delegate answers.
 enum class DelegateItem {
@@ -222,6 +223,7 @@ public:
         commandItem(window, MainMenu::tr("Minimize"), Command::Minimize);
         delegateItem(window, MainMenu::tr("Zoom"), DelegateItem::Zoom);
         commandItem(window, MainMenu::tr("Enter Full Screen"), Command::FullScreen);
+        windowList(window);
 
         QMenu *help = submenu(bar, MainMenu::tr("Help"));
         delegateItem(help, MainMenu::tr("Welcome Tour"), DelegateItem::Tour);
@@ -320,6 +322,38 @@ private:
         return action;
     }
 
+    // The open workspace windows below the Window menu's items, listed anew each time the menu opens; the
+    // current one is checked and choosing one brings it to the front.
+    void windowList(QMenu *menu)
+    {
+        QPointer<AppDelegate> delegate = m_delegate;
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, delegate] {
+            for (QAction *action : menu->actions()) {
+                if (action->property(windowItemProperty).isValid())
+                    delete action;
+            }
+            if (!delegate)
+                return;
+            QAction *separator = menu->addSeparator();
+            separator->setProperty(windowItemProperty, true);
+            WorkspaceWindowController *current = delegate->windowController();
+            for (WorkspaceWindowController *controller : delegate->windowControllers()) {
+                QAction *action = menu->addAction(controller->window()->windowTitle());
+                action->setProperty(windowItemProperty, true);
+                action->setCheckable(true);
+                action->setChecked(controller == current);
+                QPointer<QMainWindow> target = controller->window();
+                QObject::connect(action, &QAction::triggered, action, [target] {
+                    if (!target)
+                        return;
+                    target->showNormal();
+                    target->raise();
+                    target->activateWindow();
+                });
+            }
+        });
+    }
+
     void themeMenu(QMenu *menu)
     {
         auto *group = new QActionGroup(menu);
@@ -352,9 +386,8 @@ private:
             QPointer<WorkspaceWindowController> window = m_window;
             const UserCommand command = commands[i];
             QObject::connect(action, &QAction::triggered, action, [window, command] {
-                // The window runs user commands as the host of its tiles.
-                if (auto *host = dynamic_cast<TileHost *>(window.data()))
-                    host->run(command, window->targetPanel());
+                if (window)
+                    window->run(command, window->targetPanel());
             });
         }
         if (!commands.isEmpty())
@@ -366,7 +399,7 @@ private:
     {
         const QString currentTheme = MainMenu::currentThemeName(delegate.config());
         for (QAction *action : menu.actions()) {
-            if (action->isSeparator() || action->menu())
+            if (action->isSeparator() || action->menu() || action->property(windowItemProperty).isValid())
                 continue;
             if (const QVariant tile = action->property(tileActionProperty); tile.isValid()) {
                 if (const auto value = TileAction::fromRawValue(tile.toString()))
@@ -380,7 +413,7 @@ private:
             } else if (const QVariant theme = action->property(themeProperty); theme.isValid()) {
                 action->setChecked(theme.toString() == currentTheme);
             } else if (action->property(userCommandProperty).isValid()) {
-                action->setEnabled(dynamic_cast<TileHost *>(&window) != nullptr);
+                action->setEnabled(true);
             } else if (const QVariant item = action->property(delegateItemProperty); item.isValid()) {
                 switch (DelegateItem(item.toInt())) {
                 case DelegateItem::Updates: // updates come with the system's packages

@@ -166,6 +166,10 @@ void ApplicationAdaptor::ActivateAction(const QString &actionName, const QVarian
         return m_delegate.newWindow();
     if (actionName == u"quit")
         return m_delegate.requestQuit();
+    if (actionName == u"restart") {
+        m_delegate.setRelaunchesOnQuit(true);
+        return m_delegate.requestQuit();
+    }
     if (actionName == u"default-file-manager") {
         QVariant value = parameter.isEmpty() ? QVariant(true) : parameter.first();
         if (value.canConvert<QDBusVariant>())

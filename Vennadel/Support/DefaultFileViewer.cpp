@@ -91,8 +91,10 @@ QByteArray DefaultFileViewer::withDefault(const QByteArray &list, const QString 
                                           const std::optional<QString> &desktopId)
 {
     const QByteArray entry = mimeType.toUtf8() + '=' + (desktopId ? desktopId->toUtf8() + ';' : QByteArray());
-    QList<QByteArray> lines = list.split('\n');
-    if (!list.isEmpty() && list.endsWith('\n'))
+    QList<QByteArray> lines;
+    if (!list.isEmpty())
+        lines = list.split('\n');
+    if (list.endsWith('\n'))
         lines.removeLast();
     QList<QByteArray> result;
     bool inGroup = false;

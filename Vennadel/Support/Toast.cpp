@@ -53,7 +53,6 @@ ToastView::ToastView(const QString &message, const QString &detail, QWidget *win
         label->setObjectName(QString::fromLatin1(name));
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
-        label->setMaximumWidth(maximumTextWidth);
         QFont font = label->font();
         if (small) {
             font.setPointSizeF(font.pointSizeF() * 0.85);
@@ -67,6 +66,10 @@ ToastView::ToastView(const QString &message, const QString &detail, QWidget *win
             color.setAlphaF(0.7);
         palette.setColor(QPalette::WindowText, color);
         label->setPalette(palette);
+        // As wide as the text, wrapping only beyond the maximum width.
+        const QRect natural = label->fontMetrics().boundingRect(QRect(0, 0, maximumTextWidth, 100000),
+                                                                Qt::TextWordWrap, content);
+        label->setFixedWidth(qMin(maximumTextWidth, natural.width() + 2));
         column->addWidget(label);
         return label;
     };
@@ -74,12 +77,7 @@ ToastView::ToastView(const QString &message, const QString &detail, QWidget *win
     if (!detail.isEmpty())
         addLabel(detail, "toastDetail", true);
 
-    // A long text wraps at the maximum width instead of widening the toast.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    for (QLabel *label : findChildren<QLabel *>()) {
-        if (label != icon && label->sizeHint().width() >= maximumTextWidth)
-            label->setFixedWidth(maximumTextWidth);
-    }
 
     m_opacity = new QGraphicsOpacityEffect(this);
     m_opacity->setOpacity(0);

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <thread>
+
 FileListModel::FileListModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
@@ -31,14 +33,38 @@ const FileItem *FileListModel::item(int row) const
     return &shownItem(index);
 }
 
-int FileListModel::rowOfName(const QString &name) const
+int FileListModel::rowOfName(const QString &name, int hint) const
 {
     const qsizetype count = shownCount();
+    const int offset = m_parentRow ? 1 : 0;
+    if (hint >= 0 && count > 0) {
+        // Near the hint first; a later full pass finds the first of equal names.
+        const qsizetype center = std::clamp<qsizetype>(qsizetype(hint) - offset, 0, count - 1);
+        for (qsizetype distance = 0; distance < 64; ++distance) {
+            for (const qsizetype at : { center - distance, center + distance }) {
+                if (at >= 0 && at < count && shownItem(at).name == name)
+                    return int(at) + offset;
+            }
+        }
+    }
     for (qsizetype i = 0; i < count; ++i) {
         if (shownItem(i).name == name)
-            return int(i) + (m_parentRow ? 1 : 0);
+            return int(i) + offset;
     }
     return -1;
+}
+
+int FileListModel::rowOfListingIndex(qsizetype index) const
+{
+    const int offset = m_parentRow ? 1 : 0;
+    if (index < 0 || index >= m_all.size())
+        return -1;
+    if (!m_shown)
+        return int(index) + offset;
+    const auto found = std::lower_bound(m_shown->begin(), m_shown->end(), qint32(index));
+    if (found == m_shown->end() || *found != qint32(index))
+        return -1;
+    return int(found - m_shown->begin()) + offset;
 }
 
 int FileListModel::rowOfPath(const QString &path) const
@@ -54,11 +80,16 @@ int FileListModel::rowOfPath(const QString &path) const
 void FileListModel::setListing(FileItems items, std::optional<std::vector<qint32>> shown, bool parentRow)
 {
     beginResetModel();
-    m_all = std::move(items);
+    FileItems old = std::exchange(m_all, std::move(items));
     m_shown = std::move(shown);
     m_parentRow = parentRow;
     ++m_revision;
     endResetModel();
+    // Freeing a long listing takes a while: it is done on a thread of its own.
+    if (old.size() > 10000 && !old.isDetached())
+        old.clear();
+    if (old.size() > 10000)
+        std::thread([old = std::move(old)]() mutable { old.clear(); }).detach();
 }
 
 void FileListModel::setShown(std::optional<std::vector<qint32>> shown, bool parentRow)
@@ -76,6 +107,7 @@ bool FileListModel::setMarked(QSet<QString> marked)
         return false;
     m_marked = std::move(marked);
     ++m_revision;
+    ++m_marksRevision;
     refreshRows();
     return true;
 }
@@ -125,6 +157,17 @@ QString FileListModel::listSize(const FileItem &item) const
     if (measuring.contains(item.path))
         return QStringLiteral("\u2026");
     return QStringLiteral("\u2014");
+}
+
+QString FileListModel::dateText(const QDateTime &date)
+{
+    static const QString format = [] {
+        const QLocale locale;
+        QString time = locale.timeFormat(QLocale::ShortFormat);
+        time.remove(QStringLiteral(":ss"));
+        return locale.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + time;
+    }();
+    return QLocale().toString(date.toLocalTime(), format);
 }
 
 QString FileListModel::columnTitle(Column column)
@@ -189,11 +232,11 @@ QString gitLetter(std::optional<GitStatus::Change> change)
     return QString();
 }
 
-QString dateText(const std::optional<QDateTime> &date)
+QString optionalDateText(const std::optional<QDateTime> &date)
 {
     if (!date || !date->isValid())
         return QString();
-    return QLocale().toString(date->toLocalTime(), QLocale::ShortFormat);
+    return FileListModel::dateText(*date);
 }
 
 } // namespace
@@ -232,7 +275,7 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
     case Size:
         return entry ? listSize(*entry) : QStringLiteral("\u2014");
     case Modified:
-        return entry ? dateText(entry->modified) : QString();
+        return entry ? optionalDateText(entry->modified) : QString();
     case Created:
     case Permissions:
     case Tags: {
@@ -240,7 +283,7 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
         if (!found)
             return QString();
         if (index.column() == Created)
-            return dateText(found->created);
+            return optionalDateText(found->created);
         if (index.column() == Permissions)
             return found->permissions;
         return found->tags.join(QStringLiteral(", "));

@@ -49,9 +49,15 @@ public:
     // The item of a row; none for the parent row and outside the rows.
     const FileItem *item(int row) const;
     const FileItem &shownItem(qsizetype index) const { return m_all[m_shown ? (*m_shown)[size_t(index)] : index]; }
-    // The row of the first shown item named `name`; -1 when there is none.
-    int rowOfName(const QString &name) const;
+    // The row of the first shown item named `name`; -1 when there is none. The search starts at `hint` (a row
+    // where the item was before) and widens from there, so that an item that stayed near its place is found
+    // without a pass over a long listing.
+    int rowOfName(const QString &name, int hint = -1) const;
     int rowOfPath(const QString &path) const;
+    // The row showing the listing's item at `index`; -1 when the filter hides it.
+    int rowOfListingIndex(qsizetype index) const;
+    // The listing index of a shown item.
+    qsizetype listingIndex(const FileItem &item) const { return &item - m_all.constData(); }
 
     const QSet<QString> &marked() const { return m_marked; }
     bool isMarked(const FileItem &item) const { return m_marked.contains(item.path); }
@@ -86,11 +92,15 @@ public:
     QString listSize(const FileItem &item) const;
     QString sizeString(qint64 bytes) const;
     static QString columnTitle(Column column);
+    // A date in the locale's short date and time form, without seconds.
+    static QString dateText(const QDateTime &date);
 
     // Redraws the rows of `paths` (all rows when empty).
     void refreshRows(const QSet<QString> &paths = {});
     // Counts the changes of marks, filter, Git and theme, so that drawing caches know when to measure again.
     quint64 revision() const { return m_revision; }
+    // Counts the changes of the marks alone.
+    quint64 marksRevision() const { return m_marksRevision; }
     void bumpRevision() { ++m_revision; }
 
 private:
@@ -102,4 +112,5 @@ private:
     std::optional<GitState> m_git;
     QString m_directory;
     quint64 m_revision = 0;
+    quint64 m_marksRevision = 0;
 };

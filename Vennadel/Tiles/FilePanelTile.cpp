@@ -26,8 +26,16 @@
 #include "Support/KeyEventBridge.h"
 #include "Tools/FolderSize.h"
 #include "Tools/SelectionMask.h"
+#include "Config/Storage.h"
+#include "Workspace/WorkspaceWindowController.h"
+
+#include <QMenu>
+#include <QMessageBox>
 
 #include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGridLayout>
@@ -141,6 +149,23 @@ struct FilePanelTile::Private
     bool showingReadFailure = false;
     std::optional<QString> progressText;
 
+    // Where the cursor was before the rows changed, to find its item again quickly.
+    int cursorHint = -1;
+    // The cursor item's place in the listing while only the filter changes.
+    std::optional<qsizetype> cursorListingIndex;
+    quint64 marksCheckedVersion = 0;
+    // The footer's summary of the marks, kept while marks, listing and sizes stay the same.
+    struct MarksSummary
+    {
+        quint64 revision = 0;
+        quint64 version = 0;
+        qsizetype sizes = -1;
+        std::optional<qint64> total;
+        friend bool operator==(const MarksSummary &, const MarksSummary &) = default;
+    };
+    MarksSummary marksSummary;
+    quint64 viewGeneration = 0;
+
     // Filter.
     QString filterText;
     std::shared_ptr<const FilterIndex> filterIndex;
@@ -184,6 +209,8 @@ struct FilePanelTile::Private
     }
 
     void setAllItems(FileItems items);
+    // Drops the marks of items no longer listed (in the background for a long listing).
+    void keepListedMarks();
     struct Filtered
     {
         bool ready = true;
@@ -195,6 +222,7 @@ struct FilePanelTile::Private
     void finishLoading(const std::optional<QString> &selecting, const QSet<QString> &previouslySelected,
                        bool keepingScroll);
     void applyView();
+    bool automaticThumbnails(bool automatic);
     void cancelLoading();
     void applyResult(quint64 generation, const QString &key, bool isNew, const std::optional<QString> &selecting,
                      const std::function<void()> &then, const FileSort &sortAtStart, ListingJob::Result result);
@@ -211,6 +239,7 @@ struct FilePanelTile::Private
     {
         std::optional<QString> name;
         int offset = 0;
+        int row = -1;
     };
     std::optional<Anchor> scrollAnchor() const;
     void restoreScroll(const Anchor &anchor);
@@ -229,6 +258,9 @@ struct FilePanelTile::Private
     int showMarks(const std::optional<SelectionMask> &mask, bool selecting, const QSet<QString> &from);
     void reportMaskSelection(int count, bool selecting);
     void showTransient(const QString &text);
+    // The size of the marked items (measured folders included); for a long listing it is summed in the
+    // background and none until then.
+    std::optional<qint64> marksTotal();
 
     // Keys and navigation.
     bool handleFilterKey(const KeyStroke &stroke, const QString &text);
@@ -239,6 +271,8 @@ struct FilePanelTile::Private
 
     // Columns.
     void saveColumnWidth(int logical, int width);
+    QMenu *headerMenu();
+    void toggleColumn(PanelColumn column);
     void headerClicked(int logical);
     void showSortInHeader();
     const FileListModel::Details *detailsOf(const FileItem &item);
@@ -341,7 +375,10 @@ FilePanelTile::FilePanelTile(const TileID &id, const QString &directory, std::op
             h->cursorDidMove(this);
     });
     QHeaderView *header = d->table->horizontalHeader();
-    header->setContextMenuPolicy(Qt::PreventContextMenu);
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QHeaderView::customContextMenuRequested, this, [this](const QPoint &point) {
+        d->headerMenu()->popup(d->table->horizontalHeader()->mapToGlobal(point));
+    });
     connect(header, &QHeaderView::sectionClicked, this, [this](int logical) { d->headerClicked(logical); });
     connect(header, &QHeaderView::sectionResized, this,
             [this](int logical, int, int width) { d->saveColumnWidth(logical, width); });
@@ -354,6 +391,18 @@ FilePanelTile::FilePanelTile(const TileID &id, const QString &directory, std::op
 FilePanelTile::~FilePanelTile()
 {
     d->reply->detach();
+    // The views are destroyed after the panel's own state: none of their signals may reach it any more.
+    QObject::disconnect(d->table->selectionModel(), nullptr, this, nullptr);
+    QObject::disconnect(d->table->horizontalHeader(), nullptr, this, nullptr);
+    d->model->details = {};
+    d->table->onKey = {};
+    d->table->onMarkingClick = {};
+    d->table->onEmptyClick = {};
+    d->table->onOpen = {};
+    d->grid->cursorRow = {};
+    d->grid->isFocused = {};
+    d->grid->onPress = {};
+    d->grid->onOpen = {};
     if (!d->closed) {
         if (d->loading)
             d->loading->cancel();
@@ -439,7 +488,9 @@ void FilePanelTile::load(const std::optional<QString> &selecting, std::function<
         [this, generation, key, isNew, selecting, then, sortAtStart](ListingJob::Result result) {
             d->applyResult(generation, key, isNew, selecting, then, sortAtStart, std::move(result));
         });
-    if (auto result = job->wait(std::chrono::milliseconds(50))) {
+    // A new listing waits a moment so that a fast folder is shown without an empty step between; a reload keeps
+    // the old rows meanwhile and so waits less.
+    if (auto result = job->wait(std::chrono::milliseconds(isNew ? 50 : 20))) {
         d->applyResult(generation, key, isNew, selecting, then, sortAtStart, std::move(*result));
         return;
     }
@@ -463,8 +514,11 @@ void FilePanelTile::Private::applyPartial(quint64 generation, const std::shared_
     const QSet<QString> previous = cursorName();
     setAllItems(items);
     showRows(*pending, previous, false);
-    if (*pending && model->rowOfName(**pending) >= 0)
-        pending->reset();
+    if (*pending) {
+        const FileItem *item = cursorItem();
+        if (item && item->name == **pending)
+            pending->reset();
+    }
     showingReadProgress = true;
     progressText = FilePanelTile::tr("Reading the folder… %1 items").arg(QLocale().toString(items.size()));
     q->updateFooter();
@@ -513,6 +567,8 @@ void FilePanelTile::Private::applyResult(quint64 generation, const QString &key,
 
 void FilePanelTile::Private::setAllItems(FileItems items)
 {
+    if (const int row = q->cursorRow(); row >= 0)
+        cursorHint = row;
     ++listingVersion;
     filterIndex.reset();
     indexing = false;
@@ -536,22 +592,38 @@ void FilePanelTile::Private::finishLoading(const std::optional<QString> &selecti
     q->refreshGit();
 }
 
+bool FilePanelTile::Private::automaticThumbnails(bool automatic)
+{
+    if (!automatic)
+        return view == PanelView::Thumbnails;
+    auto decide = [](const FileItems &items) {
+        QStringList files;
+        for (const FileItem &item : items) {
+            if (!item.isDirectory)
+                files.append(item.name);
+        }
+        return panelViewShowsThumbnails(PanelView::Automatic, files);
+    };
+    const FileItems &all = model->allItems();
+    if (all.size() <= syncLimit)
+        return decide(all);
+    // A long listing is looked at in the background; the view follows when the answer comes.
+    const quint64 generation = ++viewGeneration;
+    const quint64 version = listingVersion;
+    BackgroundReply::run(reply, [items = all, decide] { return decide(items); },
+                         [this, generation, version](bool thumbnails) {
+                             if (closed || generation != viewGeneration || version != listingVersion
+                                 || view != PanelView::Automatic || thumbnails == showsThumbnails)
+                                 return;
+                             showsThumbnails = thumbnails;
+                             applyView();
+                         });
+    return showsThumbnails;
+}
+
 void FilePanelTile::Private::applyView()
 {
-    bool thumbnails = view == PanelView::Thumbnails;
-    if (view == PanelView::Automatic) {
-        qsizetype files = 0;
-        qsizetype media = 0;
-        for (const FileItem &item : model->allItems()) {
-            if (item.isDirectory)
-                continue;
-            ++files;
-            if (ItemIcons::isPictureOrMovie(item.name))
-                ++media;
-        }
-        thumbnails = media >= 4 && media * 2 >= files;
-    }
-    showsThumbnails = thumbnails;
+    showsThumbnails = automaticThumbnails(view == PanelView::Automatic);
     const bool brief = view == PanelView::Brief;
     for (int column = FileListModel::Kind; column < FileListModel::ColumnCount; ++column) {
         const bool configured = config().columns.contains(PanelColumn(column - FileListModel::Kind));
@@ -623,6 +695,8 @@ void FilePanelTile::Private::showRows(const std::optional<QString> &selecting, c
                                       bool keepingScroll)
 {
     const std::optional<Anchor> anchor = keepingScroll ? scrollAnchor() : std::nullopt;
+    if (const int current = q->cursorRow(); current >= 0)
+        cursorHint = current;
     model->setFilterText(filterText);
     Filtered result = filtered(filterText);
     if (result.ready)
@@ -634,26 +708,25 @@ void FilePanelTile::Private::showRows(const std::optional<QString> &selecting, c
         filterLabel->setText(FilePanelTile::tr("Filter: %1").arg(filterText));
         filterLabel->show();
     }
-    const QSet<QString> &marks = model->marked();
-    if (!marks.isEmpty()) {
-        QSet<QString> kept;
-        for (const FileItem &item : model->allItems()) {
-            if (marks.contains(item.path))
-                kept.insert(item.path);
-        }
-        if (kept.size() != marks.size())
-            model->setMarked(std::move(kept));
+    if (marksCheckedVersion != listingVersion) {
+        marksCheckedVersion = listingVersion;
+        keepListedMarks();
     }
     int row = -1;
+    const std::optional<qsizetype> listingIndex = std::exchange(cursorListingIndex, std::nullopt);
     if (selecting)
-        row = model->rowOfName(*selecting);
+        row = model->rowOfName(*selecting, cursorHint);
+    if (row < 0 && listingIndex) {
+        const int found = model->rowOfListingIndex(*listingIndex);
+        const FileItem *item = model->item(found);
+        if (item && previouslySelected.contains(item->name))
+            row = found;
+    }
     if (row < 0) {
-        const qsizetype count = model->shownCount();
-        if (!previouslySelected.isEmpty()) {
-            for (qsizetype i = 0; i < count && row < 0; ++i) {
-                if (previouslySelected.contains(model->shownItem(i).name))
-                    row = int(i) + (model->showsParentRow() ? 1 : 0);
-            }
+        for (const QString &name : previouslySelected) {
+            const int found = model->rowOfName(name, cursorHint);
+            if (found >= 0 && (row < 0 || found < row))
+                row = found;
         }
     }
     if (row < 0) {
@@ -675,6 +748,40 @@ void FilePanelTile::Private::showRows(const std::optional<QString> &selecting, c
     q->updateFooter();
 }
 
+void FilePanelTile::Private::keepListedMarks()
+{
+    const QSet<QString> &marks = model->marked();
+    if (marks.isEmpty())
+        return;
+    auto kept = [](const FileItems &items, const QSet<QString> &marks) -> std::optional<QSet<QString>> {
+        qsizetype listed = 0;
+        for (const FileItem &item : items)
+            listed += marks.contains(item.path) ? 1 : 0;
+        if (listed == marks.size())
+            return std::nullopt;
+        QSet<QString> result;
+        for (const FileItem &item : items) {
+            if (marks.contains(item.path))
+                result.insert(item.path);
+        }
+        return result;
+    };
+    if (model->allItems().size() <= syncLimit) {
+        if (auto result = kept(model->allItems(), marks))
+            storeMarks(std::move(*result));
+        return;
+    }
+    const quint64 version = listingVersion;
+    const quint64 marksRevision = model->marksRevision();
+    BackgroundReply::run(reply, [kept, items = model->allItems(), marks] { return kept(items, marks); },
+                         [this, version, marksRevision](std::optional<QSet<QString>> result) {
+                             if (closed || !result || version != listingVersion
+                                 || marksRevision != model->marksRevision())
+                                 return;
+                             storeMarks(std::move(*result));
+                         });
+}
+
 std::optional<FilePanelTile::Private::Anchor> FilePanelTile::Private::scrollAnchor() const
 {
     if (rowCount() == 0)
@@ -683,6 +790,7 @@ std::optional<FilePanelTile::Private::Anchor> FilePanelTile::Private::scrollAnch
     const int top = table->verticalScrollBar()->value();
     const int row = std::max(0, top / std::max(1, height));
     Anchor anchor;
+    anchor.row = row;
     if (const FileItem *item = model->item(row))
         anchor.name = item->name;
     anchor.offset = top - row * height;
@@ -693,7 +801,7 @@ void FilePanelTile::Private::restoreScroll(const Anchor &anchor)
 {
     int row = -1;
     if (anchor.name)
-        row = model->rowOfName(*anchor.name);
+        row = model->rowOfName(*anchor.name, anchor.row);
     else if (model->showsParentRow())
         row = 0;
     if (row < 0)
@@ -1084,6 +1192,8 @@ QString FilePanelTile::filterText() const { return d->filterText; }
 void FilePanelTile::setFilter(const QString &text)
 {
     const QSet<QString> remembered = d->cursorName();
+    if (const FileItem *item = d->cursorItem())
+        d->cursorListingIndex = d->model->listingIndex(*item);
     d->filterText = text;
     d->showRows(std::nullopt, remembered, false);
 }
@@ -1253,6 +1363,40 @@ void FilePanelTile::click(int row, bool toggling)
 
 void FilePanelTile::Private::markAll()
 {
+    if (model->shownCount() > syncLimit) {
+        // A set of a long listing's paths is built in the background.
+        const quint64 version = listingVersion;
+        const quint64 marksRevision = model->marksRevision();
+        FileItems items = model->allItems();
+        std::optional<std::vector<qint32>> shown;
+        if (!filterText.isEmpty()) {
+            shown.emplace();
+            for (qsizetype i = 0; i < model->shownCount(); ++i)
+                shown->push_back(qint32(&model->shownItem(i) - model->allItems().constData()));
+        }
+        BackgroundReply::run(
+            reply,
+            [items, shown] {
+                QSet<QString> marks;
+                if (shown) {
+                    marks.reserve(qsizetype(shown->size()));
+                    for (const qint32 at : *shown)
+                        marks.insert(items[at].path);
+                } else {
+                    marks.reserve(items.size());
+                    for (const FileItem &item : items)
+                        marks.insert(item.path);
+                }
+                return marks;
+            },
+            [this, version, marksRevision](QSet<QString> marks) {
+                if (closed || version != listingVersion || marksRevision != model->marksRevision())
+                    return;
+                marksCheckedVersion = listingVersion;
+                storeMarks(std::move(marks));
+            });
+        return;
+    }
     QSet<QString> marks;
     const qsizetype count = model->shownCount();
     marks.reserve(count);
@@ -1370,6 +1514,46 @@ int FilePanelTile::Private::showMarks(const std::optional<SelectionMask> &mask, 
     return count;
 }
 
+std::optional<qint64> FilePanelTile::Private::marksTotal()
+{
+    const MarksSummary key{ model->marksRevision(), listingVersion, model->folderSizes.size(), std::nullopt };
+    MarksSummary bare = marksSummary;
+    bare.total.reset();
+    if (bare == key)
+        return marksSummary.total;
+    auto sum = [](const FileItems &items, const QSet<QString> &marks, const QHash<QString, qint64> &sizes) {
+        qint64 total = 0;
+        for (const FileItem &item : items) {
+            if (!marks.contains(item.path))
+                continue;
+            if (item.size)
+                total += *item.size;
+            else if (const auto measured = sizes.constFind(item.path); measured != sizes.constEnd())
+                total += *measured;
+        }
+        return total;
+    };
+    marksSummary = key;
+    if (model->allItems().size() <= syncLimit) {
+        marksSummary.total = sum(model->allItems(), model->marked(), model->folderSizes);
+        return marksSummary.total;
+    }
+    BackgroundReply::run(
+        reply,
+        [sum, items = model->allItems(), marks = model->marked(), sizes = model->folderSizes] {
+            return sum(items, marks, sizes);
+        },
+        [this, key](qint64 total) {
+            MarksSummary bare = marksSummary;
+            bare.total.reset();
+            if (closed || !(bare == key))
+                return;
+            marksSummary.total = total;
+            q->updateFooter();
+        });
+    return std::nullopt;
+}
+
 void FilePanelTile::Private::reportMaskSelection(int count, bool selecting)
 {
     showTransient(selecting ? FilePanelTile::tr("%1 items selected by the mask").arg(count)
@@ -1471,6 +1655,7 @@ void FilePanelTile::Private::resort()
                 return;
             const QSet<QString> previous = cursorName();
             setAllItems(std::move(sorted));
+            marksCheckedVersion = listingVersion;
             showRows(std::nullopt, previous, false);
             q->setProgressText(std::nullopt);
         });
@@ -1609,6 +1794,73 @@ void FilePanelTile::rebuildColumns()
     d->table->setColumnHidden(FileListModel::Git, !d->model->git());
     d->showSortInHeader();
     d->applyView();
+}
+
+QMenu *FilePanelTile::Private::headerMenu()
+{
+    auto *menu = new QMenu(q);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QList<PanelColumn> configured = config().columns;
+    for (const PanelColumn column : allPanelColumns()) {
+        QAction *action = menu->addAction(FileListModel::columnTitle(FileListModel::Column(FileListModel::Kind + int(column))));
+        action->setCheckable(true);
+        action->setChecked(configured.contains(column));
+        QObject::connect(action, &QAction::triggered, q, [this, column] { toggleColumn(column); });
+    }
+    menu->addSeparator();
+    const std::pair<PanelView, QString> views[] = {
+        { PanelView::Thumbnails, FilePanelTile::tr("As Thumbnails") },
+        { PanelView::Detailed, FilePanelTile::tr("As Details") },
+        { PanelView::Brief, FilePanelTile::tr("As Brief List") },
+        { PanelView::Automatic, FilePanelTile::tr("Automatic") },
+    };
+    for (const auto &[mode, title] : views) {
+        QAction *action = menu->addAction(title);
+        action->setCheckable(true);
+        action->setChecked(view == mode);
+        QObject::connect(action, &QAction::triggered, q, [this, mode = mode] { q->setView(mode); });
+    }
+    return menu;
+}
+
+void FilePanelTile::Private::toggleColumn(PanelColumn column)
+{
+    QList<PanelColumn> columns = config().columns;
+    if (!columns.removeOne(column)) {
+        const QList<PanelColumn> order = allPanelColumns();
+        qsizetype at = columns.size();
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            if (order.indexOf(columns[i]) > order.indexOf(column)) {
+                at = i;
+                break;
+            }
+        }
+        columns.insert(at, column);
+    }
+    QJsonArray names;
+    for (const PanelColumn each : columns)
+        names.append(rawValue(each));
+    // The file is read and written on the main thread as the settings' own writers do: it is our support file.
+    (void)Storage::loadConfig();
+    QFile file(SupportFiles::configPath());
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    auto changed = VennadelConfig::changing(QJsonObject{ { QStringLiteral("columns"), names } }, {}, bytes);
+    Result<void> written = changed ? Storage::writeConfig(*changed) : Result<void>(changed.error());
+    if (!written) {
+        auto *box = new QMessageBox(QMessageBox::Warning, FilePanelTile::tr("The operation couldn't be completed."),
+                                    written.error().text(), QMessageBox::Ok, q->window());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::WindowModal);
+        box->open();
+        return;
+    }
+    // The window applies the new settings to all of its panels.
+    if (auto *h = host()) {
+        if (auto *window = qobject_cast<WorkspaceWindowController *>(h->hostObject()))
+            window->applyConfig(Storage::loadConfig().config);
+    }
 }
 
 void FilePanelTile::Private::saveColumnWidth(int logical, int width)
@@ -1759,20 +2011,9 @@ void FilePanelTile::updateFooter()
     if (d->progressText) {
         first = *d->progressText;
     } else if (!marks.isEmpty()) {
-        qint64 total = 0;
-        qsizetype count = 0;
-        for (const FileItem &item : d->model->allItems()) {
-            if (!marks.contains(item.path))
-                continue;
-            ++count;
-            if (item.size)
-                total += *item.size;
-            else if (const auto measured = d->model->folderSizes.constFind(item.path);
-                     measured != d->model->folderSizes.constEnd())
-                total += *measured;
-        }
-        first = tr("%1 selected").arg(QLocale().toString(count));
-        size = d->model->sizeString(total);
+        first = tr("%1 selected").arg(QLocale().toString(marks.size()));
+        if (const auto total = d->marksTotal())
+            size = d->model->sizeString(*total);
     } else if (const int row = cursorRow(); row >= 0) {
         const FileItem *item = d->model->item(row);
         if (!item) {
@@ -1788,11 +2029,8 @@ void FilePanelTile::updateFooter()
                 size = tr("Calculating…");
             else
                 size = tr("Folder");
-            if (item->modified && item->modified->isValid()) {
-                const QDateTime local = item->modified->toLocalTime();
-                date = QLocale().toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-                    + QLocale().toString(local.time(), QLocale::ShortFormat);
-            }
+            if (item->modified && item->modified->isValid())
+                date = FileListModel::dateText(*item->modified);
         }
     }
     footer->nameLabel->setFullText(first);

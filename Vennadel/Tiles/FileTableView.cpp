@@ -36,6 +36,14 @@ bool FileTableView::event(QEvent *event)
         event->accept();
         return true;
     }
+    // Tab is the panel's key (the other panel), not a focus move.
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
     return QTableView::event(event);
 }
 

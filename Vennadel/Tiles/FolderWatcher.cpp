@@ -69,6 +69,11 @@ private:
             }
         }
         for (const int wd : touched) {
+            if (!m_watchers.contains(wd)) {
+                // A watch whose watcher was gone before the watch was set up.
+                inotify_rm_watch(m_fd, wd);
+                continue;
+            }
             const auto watchers = m_watchers.value(wd);
             for (FolderWatcher *watcher : watchers)
                 watcher->changed();

@@ -3,7 +3,9 @@
 #include "Base/NativePath.h"
 #include "Files/FileItem.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QStyle>
 #include <QHash>
 #include <QMimeDatabase>
 
@@ -32,7 +34,9 @@ const TypeInfo &typeOf(const QString &name)
                                             : database.mimeTypeForFile(QStringLiteral("x.") + suffix,
                                                                        QMimeDatabase::MatchExtension);
     info.icon = QIcon::fromTheme(type.iconName(),
-                                 QIcon::fromTheme(type.genericIconName(), QIcon::fromTheme(QStringLiteral("text-x-generic"))));
+                                 QIcon::fromTheme(type.genericIconName(),
+                                                  QIcon::fromTheme(QStringLiteral("text-x-generic"),
+                                                                   QApplication::style()->standardIcon(QStyle::SP_FileIcon))));
     info.comment = type.isDefault() ? QString() : type.comment();
     info.media = type.name().startsWith(QLatin1String("image/")) || type.name().startsWith(QLatin1String("video/"));
     return *cache.insert(suffix, info);
@@ -42,7 +46,9 @@ const TypeInfo &typeOf(const QString &name)
 
 QIcon folderIcon()
 {
-    static const QIcon icon = QIcon::fromTheme(QStringLiteral("folder"), QIcon::fromTheme(QStringLiteral("inode-directory")));
+    static const QIcon icon = QIcon::fromTheme(
+        QStringLiteral("folder"),
+        QIcon::fromTheme(QStringLiteral("inode-directory"), QApplication::style()->standardIcon(QStyle::SP_DirIcon)));
     return icon;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
@@ -41,10 +42,19 @@ QIcon drawnIcon(Glyph glyph, const QColor &color)
     return QIcon(pixmap);
 }
 
+// Every tile has these buttons: their icons are looked up once per glyph and tint.
 QIcon themedIcon(const char *name, Glyph glyph, const QColor &color)
 {
-    const QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
-    return icon.isNull() ? drawnIcon(glyph, color) : icon;
+    static QHash<std::pair<int, QRgb>, QIcon> cache;
+    const std::pair<int, QRgb> key(int(glyph), color.rgba());
+    const auto cached = cache.constFind(key);
+    if (cached != cache.cend())
+        return *cached;
+    QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
+    if (icon.isNull())
+        icon = drawnIcon(glyph, color);
+    cache.insert(key, icon);
+    return icon;
 }
 
 QToolButton *makeButton(QWidget *parent)

@@ -28,7 +28,18 @@ void TileOverlay::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor background = palette().color(QPalette::Window);
-    const QRectF everything = rect();
+    // A glow spreads into the gaps only, never over another tile.
+    QPainterPath gaps;
+    gaps.addRect(rect());
+    for (const QPointer<TileContainer> &container : std::as_const(m_containers)) {
+        if (!container || container->isHidden() || container->geometry().isEmpty())
+            continue;
+        const QRectF frame = container->geometry();
+        const double radius = std::min(container->style().cornerRadius, std::min(frame.width(), frame.height()) / 2);
+        QPainterPath outline;
+        outline.addRoundedRect(frame, radius, radius);
+        gaps = gaps.subtracted(outline);
+    }
 
     for (const QPointer<TileContainer> &container : std::as_const(m_containers)) {
         if (!container || container->isHidden() || container->geometry().isEmpty())
@@ -60,9 +71,7 @@ void TileOverlay::paintEvent(QPaintEvent *)
 
         if (look.glowOpacity > 0.001) {
             painter.save();
-            QPainterPath outside;
-            outside.addRect(everything);
-            painter.setClipPath(outside.subtracted(outline));
+            painter.setClipPath(gaps);
             const int rings = 8;
             for (int ring = rings; ring >= 1; --ring) {
                 const double spread = look.glowRadius * ring / rings;

@@ -3,7 +3,6 @@
 #include "Base/NativePath.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QPointer>
 #include <QThreadPool>
 
@@ -68,7 +67,7 @@ QString UndoStack::reportMessage(const UndoableOperation &operation, const QList
 {
     if (failures.isEmpty())
         return tr("Undone: %1").arg(operation.name());
-    return tr("%1 items couldn't be put back.").arg(QLocale().toString(qlonglong(failures.size())));
+    return tr("%n items couldn't be put back.", nullptr, int(failures.size()));
 }
 
 QString UndoStack::reportDetail(const QList<ItemFailure> &failures)

@@ -5,6 +5,10 @@
 #include "TileContainer.h"
 #include "TilingView.h"
 #include "UndoStack.h"
+#include "AddressBar.h"
+#include "UserCommandRunner.h"
+#include "WorkspaceTabBar.h"
+#include "WorkspaceToolbar.h"
 
 #include "Base/NativePath.h"
 #include "Operations/TransferQueue.h"
@@ -104,6 +108,7 @@ WorkspaceWindowController::WorkspaceWindowController(const VennadelConfig &confi
     , m_window(std::make_unique<QMainWindow>())
     , m_transfers(std::make_unique<TransferQueue>())
     , m_undo(new UndoStack(this))
+    , m_runner(new UserCommandRunner(this))
 {
     m_window->setWindowTitle(QStringLiteral("Vennadel"));
     m_window->setObjectName(QStringLiteral("ZalboMainWindow"));
@@ -133,8 +138,15 @@ WorkspaceWindowController::~WorkspaceWindowController()
 {
     qApp->removeEventFilter(this);
     closeEverything();
+    // The tiles go first, while the window they might still ask is whole.
+    QList<Tile *> built = m_tiles.values();
+    for (const LiveWorkspace &workspace : std::as_const(m_stashedWorkspaces))
+        built.append(workspace.tiles.values());
     m_tiles.clear();
     m_stashedWorkspaces.clear();
+    m_focusHistory.clear();
+    m_layout = TileLayout();
+    qDeleteAll(built);
     m_window.reset();
 }
 
@@ -145,9 +157,15 @@ void WorkspaceWindowController::buildContent()
     auto *stack = new QVBoxLayout(content);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
+    m_tabBar = new WorkspaceTabBar(content);
+    stack->addWidget(m_tabBar);
     m_tilingView = new TilingView(content);
     stack->addWidget(m_tilingView, 1);
     m_window->setCentralWidget(content);
+
+    m_toolbar = new WorkspaceToolbar(m_config, m_window.get());
+    m_toolbar->setObjectName(QStringLiteral("ZalboToolbar"));
+    m_window->addToolBar(Qt::TopToolBarArea, m_toolbar);
 
     m_emptyHint = new QLabel(m_tilingView);
     m_emptyHint->setObjectName(QStringLiteral("emptyHint"));
@@ -182,6 +200,80 @@ void WorkspaceWindowController::buildContent()
         if (self)
             self->closeTile(id);
     };
+    m_tabBar->onSelect = [self](int number) {
+        if (self)
+            self->switchToWorkspace(number);
+    };
+    m_tabBar->onNew = [self] {
+        if (!self)
+            return;
+        if (const std::optional<int> number = self->firstEmptyWorkspace())
+            self->switchToWorkspace(*number);
+        else
+            QApplication::beep();
+    };
+    m_tabBar->onRename = [self](int number) {
+        if (!self)
+            return;
+        self->switchToWorkspace(number);
+        self->renameWorkspace();
+    };
+    m_tabBar->onMoveToWindow = [self](int number) {
+        if (!self)
+            return;
+        self->switchToWorkspace(number);
+        self->detachWorkspace();
+    };
+    m_tabBar->onClose = [self](int number) {
+        if (self)
+            self->closeWorkspace(number);
+    };
+
+    m_toolbar->onAction = [self](TileAction action) {
+        if (self)
+            self->perform(action);
+    };
+    m_toolbar->onCommand = [self](Command command) {
+        if (!self)
+            return;
+        if (FilePanelTile *panel = self->targetPanel(); panel && panel->perform(command))
+            return;
+        QApplication::beep();
+    };
+    m_toolbar->onGoTo = [self](QWidget *anchor) {
+        if (self)
+            self->showGoTo(anchor);
+    };
+    m_toolbar->onFolderHistory = [self](QWidget *anchor) {
+        if (self)
+            self->showGoTo(anchor);
+    };
+    m_toolbar->onTool = [](const ToolbarTool &) { QApplication::beep(); };
+    m_toolbar->isEnabled = [self](const QString &identifier) {
+        return self && self->toolbarItemEnabled(identifier);
+    };
+    AddressBar *address = m_toolbar->address();
+    address->setHome(homeFolder());
+    address->onOpen = [self](const QString &path) {
+        if (!self)
+            return false;
+        FilePanelTile *panel = self->targetPanel();
+        if (!panel || !panel->open(path))
+            return false;
+        self->setFocus(panel->id(), true);
+        return true;
+    };
+    address->onFocusActiveTile = [self] {
+        if (self)
+            self->focusActiveTile();
+    };
+    connect(this, &WorkspaceWindowController::addressChanged, address, &AddressBar::showAddress);
+
+    m_runner->onMessage = [self](const QString &message, const QString &detail) {
+        if (self)
+            self->toast(message, detail);
+    };
+
     m_tilingView->onToggleMaximize = [self](const TileID &id) {
         if (!self || !self->m_tiles.contains(id))
             return;
@@ -341,6 +433,7 @@ void WorkspaceWindowController::setFocus(const TileID &id, bool moveKeyboardFocu
     updateAddress();
     m_tilingView->apply(m_layout, false);
     updateHint();
+    m_toolbar->updateEnabled();
     if (moveKeyboardFocus)
         tile->focus();
 }
@@ -425,7 +518,37 @@ void WorkspaceWindowController::updateAddress()
 
 void WorkspaceWindowController::updateWorkspaceBar()
 {
+    QList<int> numbers = occupiedWorkspaces();
+    if (!numbers.contains(m_currentWorkspace))
+        numbers.append(m_currentWorkspace);
+    std::sort(numbers.begin(), numbers.end());
+    QList<WorkspaceTabBar::Tab> tabs;
+    for (const int number : std::as_const(numbers))
+        tabs.append({ number, workspaceName(number).value_or(workspaceFolderName(number)),
+                      number == m_currentWorkspace });
+    m_tabBar->setTabs(tabs, firstEmptyWorkspace().has_value());
+    m_toolbar->updateEnabled();
     Q_EMIT workspacesChanged();
+}
+
+bool WorkspaceWindowController::toolbarItemEnabled(const QString &identifier) const
+{
+    if (hasSheet())
+        return false;
+    const WorkspaceToolbar::ButtonInfo *info = WorkspaceToolbar::buttonInfo(identifier);
+    if (!info)
+        return false; // tools open applications, which comes later
+    if (info->action)
+        return validate(*info->action);
+    switch (info->button) {
+    // Go-to, folder history and viewers come later.
+    case WorkspaceToolbar::Button::GoTo:
+    case WorkspaceToolbar::Button::FolderHistory:
+    case WorkspaceToolbar::Button::Viewer:
+        return false;
+    default:
+        return targetPanel() != nullptr;
+    }
 }
 
 void WorkspaceWindowController::toast(const QString &message, const QString &detail)
@@ -500,6 +623,19 @@ void WorkspaceWindowController::showItem(const QString &path)
     m_window->activateWindow();
 }
 
+void WorkspaceWindowController::openInActivePanel(const QString &folder)
+{
+    FilePanelTile *panel = targetPanel();
+    if (panel && panel->address() == panel->directory()) {
+        panel->navigate(standardized(folder));
+        setFocus(panel->id(), true);
+        m_window->raise();
+        m_window->activateWindow();
+    } else {
+        show(folder);
+    }
+}
+
 // Actions
 
 void WorkspaceWindowController::perform(TileAction action)
@@ -567,11 +703,14 @@ void WorkspaceWindowController::perform(TileAction action)
     case TileAction::CloseWorkspace:
         closeWorkspace(m_currentWorkspace);
         return;
-    // Terminals, the file search, the address bar, the folder comparison and the palette are not part of this
-    // window yet.
+    case TileAction::FocusAddress:
+        m_toolbar->ensureAddress();
+        m_toolbar->show();
+        m_toolbar->address()->focusAddress();
+        return;
+    // Terminals, the file search, the folder comparison and the palette are not part of this window yet.
     case TileAction::NewTerminal:
     case TileAction::FindFiles:
-    case TileAction::FocusAddress:
     case TileAction::CompareFolders:
     case TileAction::CommandPalette:
     case TileAction::JumpToFolder:
@@ -589,7 +728,6 @@ bool WorkspaceWindowController::validate(TileAction action) const
     switch (action) {
     case TileAction::NewTerminal:
     case TileAction::FindFiles:
-    case TileAction::FocusAddress:
     case TileAction::CompareFolders:
     case TileAction::CommandPalette:
     case TileAction::JumpToFolder:
@@ -610,8 +748,8 @@ bool WorkspaceWindowController::validate(TileAction action) const
 
 void WorkspaceWindowController::syncTerminal()
 {
-    // No tile of this window runs a shell: only the first of the three refusals can apply.
-    toast(tr("There's no terminal to sync."), tr("Open one with %1.").arg(keyCaption(TileAction::NewTerminal)));
+    // No tile of this window runs a shell, and none can be opened yet: the refusal names no key to open one.
+    toast(tr("There's no terminal to sync."));
 }
 
 void WorkspaceWindowController::toggleQuickView()
@@ -767,7 +905,21 @@ void WorkspaceWindowController::applyConfig(const VennadelConfig &config)
     m_commandKeymap = config.commandKeymap();
     m_userCommandKeymap = config.userCommandKeymap();
     m_tilingView->setGaps(config.gaps);
-    m_tilingView->setStyle(TileStyle::fromConfig(config));
+    const TileStyle style = TileStyle::fromConfig(config);
+    m_tilingView->setStyle(style);
+    const QPalette palette = m_window->palette();
+    m_tabBar->setTabStyle({ style.resolvedActiveColor(palette), style.resolvedInactiveColor(palette), style.cornerRadius });
+    m_tabBar->setVisible(config.showWorkspaceBar);
+    m_toolbar->applyConfig(config);
+    AddressBar::Style frame = AddressBar::defaultStyle();
+    frame.activeColor = style.resolvedActiveColor(palette);
+    frame.inactiveColor = style.resolvedInactiveColor(palette);
+    frame.borderWidth = style.borderWidth;
+    frame.activeBorderWidth = style.activeBorderWidth;
+    frame.cornerRadius = style.cornerRadius;
+    frame.glow = style.glow;
+    frame.focusAnimation = style.focusAnimation;
+    m_toolbar->address()->setFrameStyle(frame);
     m_transfers->verifiesCopies = config.verifyCopies;
     m_emptyHint->setText(tr("Press %1 to open a file panel.").arg(keyCaption(TileAction::NewPanel)));
     m_tilingView->apply(m_layout, false);
@@ -1033,10 +1185,12 @@ void WorkspaceWindowController::detachWorkspace()
     m_workspaceNames.remove(number);
     const QList<int> occupied = occupiedWorkspaces();
     const auto other = std::find_if(occupied.cbegin(), occupied.cend(), [number](int n) { return n != number; });
-    if (other != occupied.cend())
+    if (other != occupied.cend()) {
         switchToWorkspace(*other);
-    else
+        m_stashedWorkspaces.remove(number);
+    } else {
         openTile(TileState::filePanel(folder), TileID::make(), true);
+    }
     updateWorkspaceBar();
     updateTitle();
     layoutDidChange();
@@ -1082,10 +1236,12 @@ void WorkspaceWindowController::removeWorkspace(int number)
             discard(removeTile(id));
         const QList<int> occupied = occupiedWorkspaces();
         const auto other = std::find_if(occupied.cbegin(), occupied.cend(), [number](int n) { return n != number; });
-        if (other != occupied.cend())
+        if (other != occupied.cend()) {
             switchToWorkspace(*other);
-        else
+            m_stashedWorkspaces.remove(number); // left empty: nothing of it remains
+        } else {
             openTile(TileState::filePanel(folder), TileID::make(), true);
+        }
     }
     updateWorkspaceBar();
     updateTitle();
@@ -1129,9 +1285,15 @@ void WorkspaceWindowController::registerUndo(const UndoableOperation &operation)
 
 // Tile requests
 
-void WorkspaceWindowController::run(const UserCommand &, FilePanelTile *)
+void WorkspaceWindowController::run(const UserCommand &command, FilePanelTile *panel)
 {
-    QApplication::beep();
+    if (!panel)
+        return;
+    QPointer<FilePanelTile> target(panel);
+    m_runner->run(command, panel->userCommandContext(), [target] {
+        if (target)
+            target->load();
+    });
 }
 
 void WorkspaceWindowController::openViewer(const QString &, std::optional<ViewerPlacement>, const QString &)
@@ -1237,15 +1399,14 @@ bool typesKeypadCharacter(const QKeyEvent &event)
 
 bool WorkspaceWindowController::handleKey(QKeyEvent *event)
 {
-    if (hasSheet())
-        return false;
+    // The cheap rules first: most keys are bound to no window action.
     const std::optional<KeyStroke> stroke = KeyEventBridge::keyStroke(*event);
     if (!stroke)
         return false;
     const auto action = m_keymap.constFind(*stroke);
     if (action == m_keymap.cend())
         return false;
-    if (textFieldHasKeyboard())
+    if (hasSheet() || textFieldHasKeyboard())
         return false;
     if (terminalHasKeyboard() && (typesShellCharacter(*event, *stroke) || typesKeypadCharacter(*event)))
         return false;
@@ -1255,16 +1416,18 @@ bool WorkspaceWindowController::handleKey(QKeyEvent *event)
 
 bool WorkspaceWindowController::handleCommandKey(QKeyEvent *event)
 {
-    if (hasSheet() || textFieldHasKeyboard())
-        return false;
     const std::optional<KeyStroke> stroke = KeyEventBridge::keyStroke(*event);
     if (!stroke)
         return false;
     const auto command = m_commandKeymap.constFind(*stroke);
-    if (command == m_commandKeymap.cend() || !command->isPanelCommand())
+    if (command == m_commandKeymap.cend() || !command->isPanelCommand() || hasSheet() || textFieldHasKeyboard())
         return false;
     FilePanelTile *panel = focusedFilePanel();
-    return panel && panel->perform(*command);
+    // A panel that has the keyboard has seen the key already and carried out its command.
+    QWidget *focus = QApplication::focusWidget();
+    if (!panel || (focus && (focus == panel || panel->isAncestorOf(focus))))
+        return false;
+    return panel->perform(*command);
 }
 
 void WorkspaceWindowController::handleClick(QWidget *receiver, QMouseEvent *event)

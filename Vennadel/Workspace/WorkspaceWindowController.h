@@ -28,6 +28,9 @@ class Tile;
 class TilingView;
 class TransferQueue;
 class UndoStack;
+class UserCommandRunner;
+class WorkspaceTabBar;
+class WorkspaceToolbar;
 
 // One workspace window: nine workspaces of tiles, one of them shown, laid out by a split tree and drawn by a
 // tiling view. It is the host through which every tile reaches the rest of the application, and every road to a
@@ -68,6 +71,9 @@ public:
     void show(const QString &path);
     // Shows the folder that holds `path` with `path` selected.
     void showItem(const QString &path);
+    // Sends the target panel to `folder` (a panel inside an archive shows it like show()), focused, and brings the
+    // window to the front.
+    void openInActivePanel(const QString &folder);
     // Every folder the window was asked to show, in order.
     const QList<ShownFolder> &shownFolders() const { return m_shownFolders; }
 
@@ -106,6 +112,8 @@ public:
     // The focused tile's folder, else the home folder.
     QString focusedDirectory() const;
     TilingView *tilingView() const { return m_tilingView; }
+    WorkspaceTabBar *tabBar() const { return m_tabBar; }
+    WorkspaceToolbar *toolbar() const { return m_toolbar; }
     QLabel *emptyHint() const { return m_emptyHint; }
     // Gives the keyboard back to the focused tile.
     void focusActiveTile();
@@ -204,6 +212,7 @@ private:
     void toast(const QString &message, const QString &detail = {});
     QString keyCaption(TileAction action) const;
     bool buildPending(const WorkspaceState &state, LiveWorkspace &into);
+    bool toolbarItemEnabled(const QString &identifier) const;
     void syncTerminal();
     void toggleQuickView();
     void closeEverything();
@@ -239,4 +248,7 @@ private:
     TilingView *m_tilingView = nullptr;
     QLabel *m_emptyHint = nullptr;
     QWidget *m_stash = nullptr; // parent of the tiles of hidden workspaces
+    WorkspaceTabBar *m_tabBar = nullptr;
+    WorkspaceToolbar *m_toolbar = nullptr;
+    UserCommandRunner *m_runner = nullptr;
 };

@@ -21,6 +21,11 @@ struct BridgeCase
     const char *expected; // binding text, or nullptr for no stroke
 };
 
+void PrintTo(const BridgeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class KeyEventBridgeTable : public testing::TestWithParam<BridgeCase>
 {
 };

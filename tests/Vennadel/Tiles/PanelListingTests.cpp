@@ -4,6 +4,9 @@
 #include "Tiles/PanelFooter.h"
 #include "Tiles/PathLabel.h"
 
+#include "Files/Git.h"
+
+#include <QProcess>
 #include <QSignalSpy>
 
 #include <cstdio>
@@ -215,4 +218,71 @@ TEST(PanelListing, FooterCountsTheFilteredItemsAndThePathLineAbbreviatesHome)
 
     auto home = makePanel(QDir::homePath());
     EXPECT_EQ(home->pathText(), "~");
+}
+
+TEST(PanelGit, ChangesAreLetteredIgnoredItemsDimmedAndTheBranchNamed)
+{
+    if (Git::executable().isEmpty())
+        GTEST_SKIP() << "no git";
+    TempTree tree;
+    tree.file("kept.txt", "one");
+    tree.file("changed.txt", "one");
+    tree.file(".gitignore", "*.log\n");
+    auto git = [&](const QStringList &arguments) {
+        QProcess process;
+        process.setWorkingDirectory(tree.root());
+        process.start(Git::executable(), QStringList{ "-c", "user.email=t@example.org", "-c", "user.name=T" } + arguments);
+        return process.waitForFinished(30000) && process.exitCode() == 0;
+    };
+    ASSERT_TRUE(git({ "init", "-q", "-b", "main" }));
+    ASSERT_TRUE(git({ "add", "." }));
+    ASSERT_TRUE(git({ "commit", "-q", "-m", "start" }));
+    tree.file("changed.txt", "two");
+    tree.file("new.txt");
+    tree.file("build.log");
+
+    auto panel = makePanel(tree.root());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->model()->git().has_value(); }, 30000));
+    auto letter = [&](const QString &name) {
+        return panel->model()->index(panel->model()->rowOfName(name), FileListModel::Git).data().toString();
+    };
+    EXPECT_EQ(letter("changed.txt"), "M");
+    EXPECT_EQ(letter("new.txt"), "?");
+    EXPECT_EQ(letter("kept.txt"), "");
+    const FileItem *log = panel->model()->item(panel->model()->rowOfName("build.log"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(panel->model()->isIgnored(*log));
+    EXPECT_FALSE(panel->tableView()->isColumnHidden(FileListModel::Git));
+    EXPECT_TRUE(panel->pathText().endsWith("  \u2387 main"));
+
+    // A plain folder outside the repository hides the column and the branch.
+    TempTree plain;
+    panel->navigate(plain.root());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->model()->git().has_value(); }, 30000));
+    EXPECT_TRUE(panel->tableView()->isColumnHidden(FileListModel::Git));
+    EXPECT_FALSE(panel->pathText().contains("\u2387"));
+}
+
+TEST(PanelMeasuring, AMeasuredFolderShowsCalculatingThenItsSize)
+{
+    TempTree tree;
+    tree.file("box/a", QByteArray(1000, 'a'));
+    tree.file("box/deeper/b", QByteArray(234, 'b'));
+    tree.file("loose", QByteArray(5, 'c'));
+    auto panel = makePanel(tree.root());
+    selectName(*panel, "box");
+    EXPECT_EQ(panel->footer()->sizeLabel->text(), "Folder");
+    const int row = panel->cursorRow();
+    const QModelIndex size = panel->model()->index(row, FileListModel::Size);
+    EXPECT_EQ(size.data().toString(), "\u2014");
+    ASSERT_TRUE(panel->perform(Command::QuickLook));
+    const QString measured = sizeFormatString(SizeFormat::Exact, 1234, QLocale());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->footer()->sizeLabel->text() == measured; }, 10000));
+    EXPECT_EQ(size.data().toString(), "1 KB");
+    // Marked items add their sizes, measured folders included.
+    key(*panel, Qt::Key_Insert);
+    selectName(*panel, "loose");
+    key(*panel, Qt::Key_Insert);
+    EXPECT_EQ(panel->footer()->nameLabel->fullText(), "2 selected");
+    EXPECT_EQ(panel->footer()->sizeLabel->text(), sizeFormatString(SizeFormat::Exact, 1239, QLocale()));
 }

@@ -326,7 +326,12 @@ INSTANTIATE_TEST_SUITE_P(
                     GridCase{ GridGeometry::Mode::Icons, { 600, 300 }, 11, 5, { 120, 128 }, { 600, 384 } },
                     GridCase{ GridGeometry::Mode::Brief, { 650, 400 }, 45, 20, { 216, 20 }, { 650, 400 } },
                     GridCase{ GridGeometry::Mode::Brief, { 650, 400 }, 65, 20, { 216, 20 }, { 864, 400 } },
-                    GridCase{ GridGeometry::Mode::Brief, { 0, 0 }, 3, 1, { 1, 20 }, { 3, 0 } }));
+                    GridCase{ GridGeometry::Mode::Brief, { 0, 0 }, 3, 1, { 1, 20 }, { 3, 0 } }),
+    [](const testing::TestParamInfo<GridCase> &info) {
+        const GridCase &c = info.param;
+        return std::string(c.mode == GridGeometry::Mode::Icons ? "Icons" : "Brief") + std::to_string(c.visible.width())
+            + "x" + std::to_string(c.visible.height()) + "Rows" + std::to_string(c.rows);
+    });
 
 TEST(GridHitTests, PointsMapToRowsAndBack)
 {
@@ -380,4 +385,53 @@ TEST(PanelRules, ShiftRangesAndPages)
     EXPECT_EQ(MarkSet::shiftRange(9, 9, false), std::pair(9, 9));
     EXPECT_EQ(MarkSet::tablePage(400, 20), 19);
     EXPECT_EQ(MarkSet::tablePage(40, 20), 1);
+}
+
+TEST(PanelCommands, TheWindowsAndLaterCommandsAreNotThePanels)
+{
+    TempTree tree;
+    tree.file("a");
+    auto panel = makePanel(tree.root());
+    selectName(*panel, "a");
+    for (const Command command : { Command::Undo, Command::Quit, Command::NewWindow, Command::Connections,
+                                   Command::CopyToOtherPanel, Command::MoveToTrash, Command::Rename, Command::Copy,
+                                   Command::Viewer, Command::OtherPanel, Command::Open })
+        EXPECT_FALSE(panel->perform(command)) << command.rawValue().toStdString();
+    for (const Command command : { Command::FirstItem, Command::InvertMarks, Command::SortBySize, Command::Refresh,
+                                   Command::ViewBrief, Command::UnmarkAll })
+        EXPECT_TRUE(panel->perform(command)) << command.rawValue().toStdString();
+}
+
+TEST(PanelCommands, HiddenItemsAppearWithTheirSwitchAndKeepTheCursor)
+{
+    TempTree tree;
+    tree.file(".secret");
+    tree.file("plain");
+    auto panel = makePanel(tree.root());
+    ASSERT_FALSE(panel->showHidden());
+    EXPECT_EQ(panel->model()->rowOfName(".secret"), -1);
+    selectName(*panel, "plain");
+    ASSERT_TRUE(panel->perform(Command::ToggleHiddenFiles));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->model()->rowOfName(".secret") >= 0; }, 5000));
+    EXPECT_TRUE(panel->showHidden());
+    EXPECT_EQ(cursorName(*panel), "plain");
+}
+
+TEST(PanelCommands, PageKeysMoveByTheVisibleRows)
+{
+    TempTree tree;
+    for (int i = 0; i < 100; ++i)
+        tree.file(QStringLiteral("n%1").arg(i, 3, 10, QLatin1Char('0')));
+    auto panel = makePanel(tree.root());
+    const int page = MarkSet::tablePage(panel->tableView()->viewport()->height(), 20);
+    ASSERT_GT(page, 2);
+    key(*panel, Qt::Key_PageDown);
+    EXPECT_EQ(panel->cursorRow(), page);
+    // Shift+Page Down marks the rows passed over, not the one the cursor lands on.
+    key(*panel, Qt::Key_PageDown, Qt::ShiftModifier);
+    EXPECT_EQ(panel->cursorRow(), 2 * page);
+    EXPECT_EQ(panel->marked().size(), page);
+    EXPECT_FALSE(panel->marked().contains(panel->model()->item(2 * page)->path));
+    key(*panel, Qt::Key_End);
+    EXPECT_EQ(cursorName(*panel), "n099");
 }

@@ -347,9 +347,14 @@ TEST(Previewer, PlaysAudioOnlyWhereTheMediaFrameworkCanDecodeIt)
     QSignalSpy loaded(&previewer, &Previewer::loaded);
     previewer.setTarget(tone);
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() > 0; }));
-    // A machine without decoders gets the card; one with them the player, which stops when hidden.
-    ASSERT_TRUE(previewer.shows() == Previewer::Shows::Media || previewer.shows() == Previewer::Shows::Card);
+    // A machine without decoders gets the card, which stays shown; one with them the player, which stops when
+    // hidden and leaves nothing shown, so that the tone loads again when it comes back.
+    const Previewer::Shows shows = previewer.shows();
+    ASSERT_TRUE(shows == Previewer::Shows::Media || shows == Previewer::Shows::Card);
     previewer.hide();
     previewer.stop();
-    EXPECT_EQ(previewer.shownPath(), tone);
+    if (shows == Previewer::Shows::Media)
+        EXPECT_EQ(previewer.shownPath(), std::nullopt);
+    else
+        EXPECT_EQ(previewer.shownPath(), tone);
 }

@@ -2,8 +2,11 @@
 
 #include "Support/Toast.h"
 #include "Workspace/TileControls.h"
+#include "Workspace/WorkspaceTabBar.h"
+#include "Workspace/WorkspaceToolbar.h"
 
 #include <QDir>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -204,7 +207,7 @@ TEST(Dispatch, RemovingTheFocusedTileFocusesTheOneFocusedBeforeItEvenWhenItIsNoS
 TEST(Dispatch, ActionsOfTilesAndWindowsStillToComeAreRefusedAndDisabled)
 {
     auto window = openWindow();
-    for (const TileAction action : { TileAction::NewTerminal, TileAction::FindFiles, TileAction::FocusAddress,
+    for (const TileAction action : { TileAction::NewTerminal, TileAction::FindFiles,
                                      TileAction::CompareFolders, TileAction::CommandPalette, TileAction::JumpToFolder,
                                      TileAction::QuickView, TileAction::SyncTerminal,
                                      TileAction::MoveWorkspaceToWindow }) {
@@ -218,7 +221,7 @@ TEST(Dispatch, ActionsOfTilesAndWindowsStillToComeAreRefusedAndDisabled)
         EXPECT_TRUE(window->validate(action)) << action.rawValue().toStdString();
 }
 
-TEST(Dispatch, SyncWithoutATerminalSaysSoWithTheKeyThatOpensOne)
+TEST(Dispatch, SyncWithoutATerminalSaysSo)
 {
     auto window = openWindow();
     window->perform(TileAction::SyncTerminal);
@@ -242,4 +245,55 @@ TEST(Dispatch, TenChangesShareOneSessionNotice)
     EXPECT_FALSE(window->sessionNoticePending());
     window->perform(TileAction::FocusLeft);
     EXPECT_FALSE(window->sessionNoticePending()) << "a change of focus alone is no change of the session";
+}
+
+TEST(Dispatch, AToolbarButtonReachesPerformAndACommandButtonTheTargetPanel)
+{
+    const QStringList saved = WorkspaceToolbar::savedItems();
+    WorkspaceToolbar::saveItems({ "newPanel", "address", "hiddenFiles", "newTerminal" });
+    auto window = openWindow();
+    QToolButton *newPanel = window->toolbar()->buttonFor("newPanel");
+    QToolButton *hidden = window->toolbar()->buttonFor("hiddenFiles");
+    ASSERT_NE(newPanel, nullptr);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(window->toolbar()->buttonFor("newTerminal")->isEnabled()) << "no terminals yet";
+    newPanel->click();
+    EXPECT_EQ(window->tiles().size(), 2);
+    FilePanelTile *target = window->targetPanel();
+    const bool before = target->showHidden();
+    hidden->click();
+    EXPECT_NE(target->showHidden(), before);
+    WorkspaceToolbar::saveItems(saved);
+}
+
+TEST(Dispatch, TheTabBarSwitchesAddsAndClosesWorkspaces)
+{
+    auto window = openWindow();
+    WorkspaceTabBar *bar = window->tabBar();
+    ASSERT_EQ(bar->tabs().size(), 1);
+    EXPECT_TRUE(bar->tabs()[0].isCurrent);
+    EXPECT_EQ(bar->tabs()[0].title, QDir::home().dirName());
+    bar->newButton()->click();
+    EXPECT_EQ(window->currentWorkspace(), 2);
+    ASSERT_EQ(bar->tabs().size(), 2);
+    EXPECT_TRUE(bar->tabs()[1].isCurrent);
+    bar->tabViews()[0]->onClick();
+    EXPECT_EQ(window->currentWorkspace(), 1);
+    window->setWorkspaceName(2, "Two");
+    EXPECT_EQ(bar->tabs()[1].title, "Two");
+    bar->onClose(2);
+    auto *question = window->window()->findChild<QMessageBox *>("closeWorkspace");
+    ASSERT_NE(question, nullptr);
+    for (QAbstractButton *button : question->buttons())
+        if (button->text() == "Close")
+            button->click();
+    EXPECT_EQ(bar->tabs().size(), 1);
+
+    VennadelConfig hidden;
+    hidden.showWorkspaceBar = false;
+    const int height = window->tilingView()->height();
+    window->applyConfig(hidden);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->tilingView()->height() > height; })) << "the tiles take its room";
 }

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 using namespace WindowTest;
 
@@ -164,4 +165,26 @@ TEST(KeyRouting, KeysOfAnotherWindowAreLeftAlone)
     QTest::keyClick(inOne, Qt::Key_Return, Qt::AltModifier);
     EXPECT_EQ(one->tiles().size(), 2);
     EXPECT_EQ(two->tiles().size(), 1);
+}
+
+TEST(KeyRouting, APanelCommandKeyIsCarriedOutOnceWhereverTheKeyboardIs)
+{
+    VennadelConfig config;
+    config.bindingOverrides.insert(QStringLiteral("toggleHiddenFiles"), QStringList{ "f9" });
+    auto window = openWindow(config);
+    FilePanelTile *panel = window->focusedFilePanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isAncestorOf(QApplication::focusWidget()) || panel->hasFocus(); }));
+    const bool before = panel->showHidden();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+    EXPECT_NE(panel->showHidden(), before) << "the panel's own key";
+
+    // With the keyboard outside the panel, the window hands the key to the focused panel.
+    auto *outside = new QPushButton(QStringLiteral("outside"), window->window());
+    outside->setFocusPolicy(Qt::StrongFocus);
+    outside->show();
+    outside->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outside->hasFocus(); }));
+    QTest::keyClick(outside, Qt::Key_F9);
+    EXPECT_EQ(panel->showHidden(), before);
 }

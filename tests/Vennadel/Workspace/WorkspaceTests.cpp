@@ -171,6 +171,8 @@ TEST(Workspaces, ClosingTheShownWorkspaceSwitchesToTheLowestOtherOrRefillsIt)
     window->switchToWorkspace(4);
     window->removeWorkspace(4);
     EXPECT_EQ(window->currentWorkspace(), 1);
+    EXPECT_EQ(window->workspaceForm(4), Form::None);
+    EXPECT_FALSE(window->session().otherWorkspaces->contains(4));
     window->removeWorkspace(1);
     EXPECT_EQ(window->currentWorkspace(), 6);
     window->removeWorkspace(6);
