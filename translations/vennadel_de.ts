@@ -104,6 +104,26 @@
         <source>Folders open in Vennadel now, but the running file manager keeps the desktop&apos;s requests to show items until it ends.</source>
         <translation>Ordner öffnen sich jetzt in Vennadel, doch der laufende Dateimanager nimmt die Anfragen des Desktops zum Anzeigen von Objekten an, bis er beendet wird.</translation>
     </message>
+    <message>
+        <source>The settings couldn&apos;t be saved.</source>
+        <translation>Die Einstellungen konnten nicht gesichert werden.</translation>
+    </message>
+    <message>
+        <source>Restart Vennadel in the new language?</source>
+        <translation>Vennadel in der neuen Sprache neu starten?</translation>
+    </message>
+    <message>
+        <source>The windows and tiles open again as they are now.</source>
+        <translation>Die Fenster und Kacheln öffnen sich wieder so, wie sie jetzt sind.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Jetzt neu starten</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineTool</name>
@@ -815,6 +835,26 @@
         <source>%1 available</source>
         <translation>%1 verfügbar</translation>
     </message>
+    <message>
+        <source>As Thumbnails</source>
+        <translation>Als Miniaturen</translation>
+    </message>
+    <message>
+        <source>As Details</source>
+        <translation>Als Details</translation>
+    </message>
+    <message>
+        <source>As Brief List</source>
+        <translation>Als Kurzliste</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>The operation couldn&apos;t be completed.</source>
+        <translation>Der Vorgang konnte nicht abgeschlossen werden.</translation>
+    </message>
 </context>
 <context>
     <name>FileTableView</name>
@@ -1523,9 +1563,12 @@
         <source>Undone: %1</source>
         <translation>Widerrufen: %1</translation>
     </message>
-    <message>
-        <source>%1 items couldn&apos;t be put back.</source>
-        <translation>%1 Objekte konnten nicht zurückgelegt werden.</translation>
+    <message numerus="yes">
+        <source>%n items couldn&apos;t be put back.</source>
+        <translation>
+            <numerusform>%n Objekt konnte nicht zurückgelegt werden.</numerusform>
+            <numerusform>%n Objekte konnten nicht zurückgelegt werden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1732,10 +1775,6 @@
     <message>
         <source>There&apos;s no terminal to sync.</source>
         <translation>Es gibt kein Terminal zum Abgleichen.</translation>
-    </message>
-    <message>
-        <source>Open one with %1.</source>
-        <translation>Mit %1 lässt sich eines öffnen.</translation>
     </message>
     <message>
         <source>Undo</source>

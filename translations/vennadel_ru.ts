@@ -104,6 +104,26 @@
         <source>Folders open in Vennadel now, but the running file manager keeps the desktop&apos;s requests to show items until it ends.</source>
         <translation>Теперь папки открываются в Vennadel, но запущенный файловый менеджер будет принимать запросы рабочего стола на показ объектов, пока не завершится.</translation>
     </message>
+    <message>
+        <source>The settings couldn&apos;t be saved.</source>
+        <translation>Не удалось сохранить настройки.</translation>
+    </message>
+    <message>
+        <source>Restart Vennadel in the new language?</source>
+        <translation>Перезапустить Vennadel на новом языке?</translation>
+    </message>
+    <message>
+        <source>The windows and tiles open again as they are now.</source>
+        <translation>Окна и плитки откроются снова в нынешнем виде.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Перезапустить</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Позже</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineTool</name>
@@ -815,6 +835,26 @@
         <source>%1 available</source>
         <translation>Доступно: %1</translation>
     </message>
+    <message>
+        <source>As Thumbnails</source>
+        <translation>Миниатюры</translation>
+    </message>
+    <message>
+        <source>As Details</source>
+        <translation>Подробно</translation>
+    </message>
+    <message>
+        <source>As Brief List</source>
+        <translation>Краткий список</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>The operation couldn&apos;t be completed.</source>
+        <translation>Не удалось завершить операцию.</translation>
+    </message>
 </context>
 <context>
     <name>FileTableView</name>
@@ -1523,9 +1563,13 @@
         <source>Undone: %1</source>
         <translation>Отменено: %1</translation>
     </message>
-    <message>
-        <source>%1 items couldn&apos;t be put back.</source>
-        <translation>Не удалось вернуть на место объектов: %1.</translation>
+    <message numerus="yes">
+        <source>%n items couldn&apos;t be put back.</source>
+        <translation>
+            <numerusform>%n объект не удалось вернуть на место.</numerusform>
+            <numerusform>%n объекта не удалось вернуть на место.</numerusform>
+            <numerusform>%n объектов не удалось вернуть на место.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1732,10 +1776,6 @@
     <message>
         <source>There&apos;s no terminal to sync.</source>
         <translation>Нет терминала для синхронизации.</translation>
-    </message>
-    <message>
-        <source>Open one with %1.</source>
-        <translation>Откройте его сочетанием %1.</translation>
     </message>
     <message>
         <source>Undo</source>

@@ -104,6 +104,26 @@
         <source>Folders open in Vennadel now, but the running file manager keeps the desktop&apos;s requests to show items until it ends.</source>
         <translation>现在文件夹会在 Vennadel 中打开，但正在运行的文件管理器在退出之前仍会接收桌面显示项目的请求。</translation>
     </message>
+    <message>
+        <source>The settings couldn&apos;t be saved.</source>
+        <translation>无法保存设置。</translation>
+    </message>
+    <message>
+        <source>Restart Vennadel in the new language?</source>
+        <translation>要以新语言重新启动 Vennadel 吗？</translation>
+    </message>
+    <message>
+        <source>The windows and tiles open again as they are now.</source>
+        <translation>窗口和窗格将按现在的样子重新打开。</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>立即重新启动</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍后</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineTool</name>
@@ -815,6 +835,26 @@
         <source>%1 available</source>
         <translation>可用 %1</translation>
     </message>
+    <message>
+        <source>As Thumbnails</source>
+        <translation>以缩略图显示</translation>
+    </message>
+    <message>
+        <source>As Details</source>
+        <translation>以详细信息显示</translation>
+    </message>
+    <message>
+        <source>As Brief List</source>
+        <translation>以简要列表显示</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>The operation couldn&apos;t be completed.</source>
+        <translation>无法完成该操作。</translation>
+    </message>
 </context>
 <context>
     <name>FileTableView</name>
@@ -1523,9 +1563,11 @@
         <source>Undone: %1</source>
         <translation>已撤销：%1</translation>
     </message>
-    <message>
-        <source>%1 items couldn&apos;t be put back.</source>
-        <translation>有 %1 个项目无法放回原处。</translation>
+    <message numerus="yes">
+        <source>%n items couldn&apos;t be put back.</source>
+        <translation>
+            <numerusform>有 %n 个项目无法放回原处。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1732,10 +1774,6 @@
     <message>
         <source>There&apos;s no terminal to sync.</source>
         <translation>没有可同步的终端。</translation>
-    </message>
-    <message>
-        <source>Open one with %1.</source>
-        <translation>按 %1 可打开一个。</translation>
     </message>
     <message>
         <source>Undo</source>
