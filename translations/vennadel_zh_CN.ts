@@ -821,7 +821,7 @@
     </message>
     <message>
         <source>%1 selected</source>
-        <translation>已选择 %1</translation>
+        <translation>已选择 %1 项</translation>
     </message>
     <message>
         <source>Calculating…</source>
