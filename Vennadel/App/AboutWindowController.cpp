@@ -72,9 +72,9 @@ AboutWindowController::AboutWindowController(QWidget *parent)
     stack->addWidget(m_version, 0, Qt::AlignHCenter);
     stack->addSpacing(16 - stack->spacing());
 
-    stack->addWidget(wrappingLabel(tr("A keyboard-driven file manager with tiling panels."), 1.08,
-                                   QPalette::WindowText, this),
-                     0, Qt::AlignHCenter);
+    stack->addWidget(
+        wrappingLabel(tr("A keyboard-driven file manager with tiling panels."), 1.08, QPalette::WindowText, this), 0,
+        Qt::AlignHCenter);
     stack->addSpacing(20 - stack->spacing());
 
     auto *separator = new QFrame(this);

@@ -443,6 +443,8 @@ void AppDelegate::startBackgroundTasks()
                 self->m_isDefault = isDefault;
                 if (takeOver)
                     (void)self->makeDefaultFileManager(true);
+                else if (isDefault && self->m_bus)
+                    (void)self->m_bus->takeFileManagerName(true); // the user's choice: the name comes here
             },
             Qt::QueuedConnection);
     });

@@ -16,7 +16,7 @@ struct Desktop
 
 const Desktop &desktop()
 {
-    static const Desktop look{ QApplication::style()->name(), QApplication::palette() };
+    static const Desktop look { QApplication::style()->name(), QApplication::palette() };
     return look;
 }
 

@@ -48,15 +48,18 @@ std::optional<QString> CommandLineTool::installedBinary()
 CommandLineTool::Outcome CommandLineTool::install(const std::optional<QString> &binary, const QString &link)
 {
     if (!binary) {
-        return { false, tr("The command line tool comes with an installed Vennadel, not with Vennadel run from its "
-                           "build folder."),
+        return { false,
+                 tr("The command line tool comes with an installed Vennadel, not with Vennadel run from its "
+                    "build folder."),
                  tr("Install Vennadel with “cmake --install”, then choose this again.") };
     }
     const auto failed = [](const QString &why) {
-        return Outcome{ false, tr("The command line tool couldn't be installed: %1").arg(why), {} };
+        return Outcome { false, tr("The command line tool couldn't be installed: %1").arg(why), {} };
     };
     const QByteArray linkBytes = NativePath::encode(link);
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (::lstat(linkBytes.constData(), &status) == 0) {
         bool ours = false;
         if (S_ISLNK(status.st_mode)) {
@@ -68,14 +71,14 @@ CommandLineTool::Outcome CommandLineTool::install(const std::optional<QString> &
             }
         }
         if (!ours) {
-            return failed(tr("“%1” is not a link to Vennadel, so it was left as it is.")
-                              .arg(NativePath::displayText(link)));
+            return failed(
+                tr("“%1” is not a link to Vennadel, so it was left as it is.").arg(NativePath::displayText(link)));
         }
     }
     if (!QDir().mkpath(parentOf(link)))
         return failed(tr("The folder “%1” couldn't be made.").arg(NativePath::displayText(parentOf(link))));
-    const QString temporary = parentOf(link) + QStringLiteral("/.vennadel-link-")
-        + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const QString temporary =
+        parentOf(link) + QStringLiteral("/.vennadel-link-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
     const QByteArray temporaryBytes = NativePath::encode(temporary);
     if (::symlink(NativePath::encode(*binary).constData(), temporaryBytes.constData()) != 0)
         return failed(systemText(errno));

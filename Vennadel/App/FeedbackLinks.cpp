@@ -17,8 +17,8 @@ QUrl FeedbackLinks::url(Kind kind, const QString &version, const QString &system
 {
     QUrl url(QString::fromLatin1(repository) + QStringLiteral("issues/new"));
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("template"), kind == Kind::Bug ? QStringLiteral("bug.yml")
-                                                                     : QStringLiteral("feature.yml"));
+    query.addQueryItem(QStringLiteral("template"),
+                       kind == Kind::Bug ? QStringLiteral("bug.yml") : QStringLiteral("feature.yml"));
     if (kind == Kind::Bug) {
         query.addQueryItem(QStringLiteral("version"), QString::fromLatin1(QUrl::toPercentEncoding(version)));
         query.addQueryItem(QStringLiteral("system"), QString::fromLatin1(QUrl::toPercentEncoding(system)));
@@ -57,7 +57,9 @@ QString FeedbackLinks::machineModel(const QString &path)
     const int fd = ::open(NativePath::encode(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return {};
-    struct stat status {};
+    struct stat status
+    {
+    };
     QByteArray bytes;
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
         char buffer[256];

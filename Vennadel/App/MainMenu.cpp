@@ -104,8 +104,8 @@ public:
         delegateItem(app, MainMenu::tr("Install Command Line Tool…"), DelegateItem::InstallTool);
         delegateItem(app, MainMenu::tr("Open Settings File"), DelegateItem::OpenConfiguration);
         commandItem(app, MainMenu::tr("Reload Settings"), Command::ReloadSettings);
-        QAction *defaultViewer = delegateItem(app, MainMenu::tr("Open Folders with Vennadel"),
-                                              DelegateItem::DefaultFileManager);
+        QAction *defaultViewer =
+            delegateItem(app, MainMenu::tr("Open Folders with Vennadel"), DelegateItem::DefaultFileManager);
         defaultViewer->setCheckable(true);
         app->addSeparator();
         commandItem(app, MainMenu::tr("Hide Vennadel"), Command::Hide);
@@ -209,7 +209,8 @@ public:
         tile->addSeparator();
         QMenu *workspaces = submenu(tile, MainMenu::tr("Workspaces"));
         for (int n = 1; n <= 9; ++n)
-            tileItem(workspaces, MainMenu::tr("Workspace %1").arg(n), TileAction::Value(TileAction::Workspace1 + n - 1));
+            tileItem(workspaces, MainMenu::tr("Workspace %1").arg(n),
+                     TileAction::Value(TileAction::Workspace1 + n - 1));
         workspaces->addSeparator();
         for (int n = 1; n <= 9; ++n)
             tileItem(workspaces, MainMenu::tr("Move Tile to Workspace %1").arg(n),
@@ -298,15 +299,23 @@ private:
             if (!delegate || !window)
                 return;
             switch (item) {
-            case DelegateItem::About: return delegate->showAbout();
-            case DelegateItem::Updates: return;
-            case DelegateItem::InstallTool: return delegate->installCommandLineTool();
+            case DelegateItem::About:
+                return delegate->showAbout();
+            case DelegateItem::Updates:
+                return;
+            case DelegateItem::InstallTool:
+                return delegate->installCommandLineTool();
             case DelegateItem::OpenConfiguration:
-            case DelegateItem::EditCommands: return delegate->openConfiguration();
-            case DelegateItem::Tour: return;
-            case DelegateItem::ReportBug: return delegate->reportBug();
-            case DelegateItem::SuggestFeature: return delegate->suggestFeature();
-            case DelegateItem::DefaultFileManager: return delegate->setDefaultFileManager(checked);
+            case DelegateItem::EditCommands:
+                return delegate->openConfiguration();
+            case DelegateItem::Tour:
+                return;
+            case DelegateItem::ReportBug:
+                return delegate->reportBug();
+            case DelegateItem::SuggestFeature:
+                return delegate->suggestFeature();
+            case DelegateItem::DefaultFileManager:
+                return delegate->setDefaultFileManager(checked);
             case DelegateItem::Zoom: {
                 QMainWindow *main = window->window();
                 main->isMaximized() ? main->showNormal() : main->showMaximized();
@@ -316,7 +325,8 @@ private:
                 if (QToolBar *bar = toolBar(*window))
                     bar->setVisible(!bar->isVisible());
                 return;
-            case DelegateItem::CustomizeToolbar: return;
+            case DelegateItem::CustomizeToolbar:
+                return;
             }
         });
         return action;
@@ -358,7 +368,7 @@ private:
     {
         auto *group = new QActionGroup(menu);
         group->setExclusive(true);
-        QList<std::pair<QString, QString>> themes{ { QStringLiteral("none"), MainMenu::tr("System Colors") } };
+        QList<std::pair<QString, QString>> themes { { QStringLiteral("none"), MainMenu::tr("System Colors") } };
         for (const Theme &theme : Theme::all())
             themes.append({ theme.name, theme.title });
         for (const auto &[name, title] : themes) {
@@ -418,7 +428,9 @@ private:
                 switch (DelegateItem(item.toInt())) {
                 case DelegateItem::Updates: // updates come with the system's packages
                 case DelegateItem::Tour:
-                case DelegateItem::CustomizeToolbar: action->setEnabled(false); break;
+                case DelegateItem::CustomizeToolbar:
+                    action->setEnabled(false);
+                    break;
                 case DelegateItem::DefaultFileManager:
                     action->setEnabled(delegate.canBeDefaultFileManager());
                     action->setChecked(delegate.isDefaultFileManager());
@@ -429,7 +441,9 @@ private:
                     action->setChecked(bar && bar->isVisible());
                     break;
                 }
-                default: action->setEnabled(true); break;
+                default:
+                    action->setEnabled(true);
+                    break;
                 }
             }
         }

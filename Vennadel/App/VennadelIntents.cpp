@@ -26,7 +26,9 @@ void replyError(const QDBusConnection &bus, const QDBusMessage &message, const c
 
 bool isFolder(const QString &path)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     return ::stat(NativePath::encode(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
@@ -88,8 +90,7 @@ void VennadelIntents::CopyFiles(const QStringList &items, const QString &folder,
     TransferQueue *queue = window ? window->transfers() : nullptr;
     if (!queue)
         return replyError(m_bus, message, copyFailedError,
-                          copyFailedText(QCoreApplication::translate("VennadelIntents",
-                                                                     "no Vennadel window is open")));
+                          copyFailedText(QCoreApplication::translate("VennadelIntents", "no Vennadel window is open")));
 
     message.setDelayedReply(true);
     auto job = std::make_shared<TransferJob>(TransferJob::Kind::Copy, *paths, *destination);

@@ -34,6 +34,10 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Vennadel"));
     QApplication::setApplicationVersion(QStringLiteral(VENNADEL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.vennadel.Vennadel"));
+    // Outside a desktop session Qt knows no icon theme: look names up in Adwaita then, which ./dev installs.
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == u"hicolor")
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vennadel.Vennadel"),
                                                  QIcon(QStringLiteral(":/icons/org.vennadel.Vennadel.svg"))));
     // SIGTERM and SIGINT quit like the quit command, saving the windows; from here on, so that none is lost.

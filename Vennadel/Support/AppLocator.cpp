@@ -17,7 +17,9 @@ namespace {
 
 bool exists(const QString &path)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     return ::lstat(NativePath::encode(path).constData(), &status) == 0;
 }
 

@@ -22,10 +22,12 @@ constexpr auto mountTableAge = std::chrono::seconds(2);
 
 Answer check(const QString &path)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (::stat(NativePath::encode(path).constData(), &status) != 0)
-        return Answer{};
-    return Answer{ true, S_ISDIR(status.st_mode) };
+        return Answer {};
+    return Answer { true, S_ISDIR(status.st_mode) };
 }
 
 // One threaded check: written by its thread, read by the caller only when it finished in time.

@@ -33,8 +33,8 @@ QString nearestFolder(const QString &path, double timeout = 0.25);
 // file system.
 std::optional<QString> slowVolume(const QString &path, const QList<Volumes::Mount> &mounts);
 
-// Replacements of the mount table, the check of paths on slow mounts and the clock, for tests. Resetting restores the real ones and
-// forgets every mount that ran out of time.
+// Replacements of the mount table, the check of paths on slow mounts and the clock, for tests. Resetting restores the
+// real ones and forgets every mount that ran out of time.
 namespace Testing {
 void setMounts(const QList<Volumes::Mount> &mounts);
 void setCheck(std::function<Answer(const QString &path)> check);

@@ -24,14 +24,22 @@ QString keysymText(quint32 keysym)
         return QString::fromUcs4(&ucs, 1);
     }
     switch (keysym) {
-    case 0xffaa: return QStringLiteral("*");
-    case 0xffab: return QStringLiteral("+");
-    case 0xffac: return QStringLiteral(",");
-    case 0xffad: return QStringLiteral("-");
-    case 0xffae: return QStringLiteral(".");
-    case 0xffaf: return QStringLiteral("/");
-    case 0xffbd: return QStringLiteral("=");
-    default: break;
+    case 0xffaa:
+        return QStringLiteral("*");
+    case 0xffab:
+        return QStringLiteral("+");
+    case 0xffac:
+        return QStringLiteral(",");
+    case 0xffad:
+        return QStringLiteral("-");
+    case 0xffae:
+        return QStringLiteral(".");
+    case 0xffaf:
+        return QStringLiteral("/");
+    case 0xffbd:
+        return QStringLiteral("=");
+    default:
+        break;
     }
     if (keysym >= 0xffb0 && keysym <= 0xffb9)
         return QString(QChar(char16_t(u'0' + (keysym - 0xffb0))));

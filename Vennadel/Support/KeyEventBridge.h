@@ -26,8 +26,7 @@ std::optional<KeyStroke> keyStroke(const QKeyEvent &event);
 QList<KeyStroke> keyStrokes(const QKeyEvent &event);
 
 // The value of the first stroke of keyStrokes(event) that `map` holds.
-template<typename T>
-std::optional<T> find(const QHash<KeyStroke, T> &map, const QKeyEvent &event)
+template<typename T> std::optional<T> find(const QHash<KeyStroke, T> &map, const QKeyEvent &event)
 {
     for (const KeyStroke &stroke : keyStrokes(event)) {
         const auto it = map.constFind(stroke);

@@ -67,8 +67,8 @@ ToastView::ToastView(const QString &message, const QString &detail, QWidget *win
         palette.setColor(QPalette::WindowText, color);
         label->setPalette(palette);
         // As wide as the text, wrapping only beyond the maximum width.
-        const QRect natural = label->fontMetrics().boundingRect(QRect(0, 0, maximumTextWidth, 100000),
-                                                                Qt::TextWordWrap, content);
+        const QRect natural =
+            label->fontMetrics().boundingRect(QRect(0, 0, maximumTextWidth, 100000), Qt::TextWordWrap, content);
         label->setFixedWidth(qMin(maximumTextWidth, natural.width() + 2));
         column->addWidget(label);
         return label;

@@ -33,6 +33,17 @@ QRect TilingView::pixelFrame(const QRectF &frame)
 void TilingView::add(Tile *tile)
 {
     const TileID id = tile->id();
+    if (TileContainer *parked = m_parked.take(id)) {
+        if (parked->tile() == tile) {
+            m_containers.insert(id, parked);
+            if (parked->style() != m_style)
+                parked->setStyle(m_style);
+            restack();
+            return;
+        }
+        parked->takeTile(this);
+        delete parked;
+    }
     if (TileContainer *old = m_containers.take(id)) {
         old->takeTile(this);
         delete old;
@@ -61,11 +72,24 @@ Tile *TilingView::take(const TileID &id, QWidget *parent)
 {
     TileContainer *container = m_containers.take(id);
     if (!container)
+        container = m_parked.take(id);
+    if (!container)
         return nullptr;
     Tile *tile = container->takeTile(parent);
     delete container;
     restack();
     return tile;
+}
+
+void TilingView::park(const TileID &id)
+{
+    TileContainer *container = m_containers.take(id);
+    if (!container)
+        return;
+    container->finishAnimations();
+    container->hide();
+    m_parked.insert(id, container);
+    restack();
 }
 
 void TilingView::apply(const TileLayout &layout, bool animated)

@@ -33,6 +33,9 @@ public:
     void add(Tile *tile);
     // Takes a tile's container away and hands the tile to `parent`; none when the view has no such tile.
     Tile *take(const TileID &id, QWidget *parent);
+    // Hides a tile's container with the tile in it, for a workspace that is not shown: add() shows it again
+    // without building it anew. It leaves `containers`.
+    void park(const TileID &id);
 
     // Shows, hides, places and activates every container to match `layout`, and rebuilds the divider grips.
     // Only containers already on screen move with animation, and only when `animated`.
@@ -70,6 +73,7 @@ private:
     void restack();
 
     QHash<TileID, TileContainer *> m_containers;
+    QHash<TileID, TileContainer *> m_parked;
     QList<DividerHandle *> m_handles;
     QList<Divider> m_dividers;
     Gaps m_gaps;

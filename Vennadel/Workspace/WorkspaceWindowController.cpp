@@ -1056,7 +1056,7 @@ void WorkspaceWindowController::switchToWorkspace(int number)
     const QString folder = focusedDirectory();
     m_stashedWorkspaces.insert(m_currentWorkspace, { m_layout, m_tiles, m_focusHistory });
     for (auto it = m_tiles.cbegin(); it != m_tiles.cend(); ++it)
-        m_tilingView->take(it.key(), m_stash);
+        m_tilingView->park(it.key());
     m_tiles.clear();
     m_focusHistory.clear();
     m_layout = TileLayout();
@@ -1227,8 +1227,10 @@ void WorkspaceWindowController::removeWorkspace(int number)
     m_pendingWorkspaces.remove(number);
     if (m_stashedWorkspaces.contains(number)) {
         const LiveWorkspace workspace = m_stashedWorkspaces.take(number);
-        for (Tile *tile : workspace.tiles)
-            discard(tile);
+        for (auto it = workspace.tiles.cbegin(); it != workspace.tiles.cend(); ++it) {
+            m_tilingView->take(it.key(), m_stash);
+            discard(it.value());
+        }
     }
     if (number == m_currentWorkspace) {
         const QString folder = focusedDirectory();

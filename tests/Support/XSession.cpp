@@ -48,9 +48,9 @@ XSession::XSession()
     // -displayfd 1: the server picks a free display and writes its number to its standard output.
     m_server.setProcessChannelMode(QProcess::SeparateChannels);
     m_server.setStandardErrorFile(QProcess::nullDevice());
-    m_server.start(QStringLiteral("Xvfb"), { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                             QStringLiteral("0"), QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"),
-                                             QStringLiteral("tcp") });
+    m_server.start(QStringLiteral("Xvfb"),
+                   { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                     QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
     const QString number = m_server.waitForStarted() ? readLine(m_server, 30000) : QString();
     if (number.isEmpty()) {
         m_problem = QStringLiteral("Xvfb did not start");
@@ -58,8 +58,9 @@ XSession::XSession()
     }
     m_display = u':' + number;
 
-    m_bus.start(QStringLiteral("dbus-daemon"), { QStringLiteral("--session"), QStringLiteral("--print-address"),
-                                                 QStringLiteral("--nofork"), QStringLiteral("--nopidfile") });
+    m_bus.start(QStringLiteral("dbus-daemon"),
+                { QStringLiteral("--session"), QStringLiteral("--print-address"), QStringLiteral("--nofork"),
+                  QStringLiteral("--nopidfile") });
     m_busAddress = m_bus.waitForStarted() ? readLine(m_bus, 30000) : QString();
     if (m_busAddress.isEmpty())
         m_problem = QStringLiteral("dbus-daemon did not start");
@@ -149,7 +150,8 @@ bool XSession::waitForFile(const QString &file, int timeoutMs) const
 
 QRect XSession::geometry(const QString &window) const
 {
-    const QString shell = run(QStringLiteral("xdotool"), { QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window });
+    const QString shell =
+        run(QStringLiteral("xdotool"), { QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window });
     QHash<QString, int> values;
     for (const QString &line : shell.split(u'\n'))
         values.insert(line.section(u'=', 0, 0), line.section(u'=', 1).toInt());

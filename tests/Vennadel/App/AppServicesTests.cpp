@@ -17,15 +17,15 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMessageBox>
-#include <QProcess>
-#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QTest>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QStyle>
+#include <QTest>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ TEST(CommandLineTool, TheLinkIsMadeOrReplacedOnlyWhenItIsOurs)
     EXPECT_TRUE(CommandLineTool::install(newer, link).installed);
     EXPECT_EQ(linkTarget(link), newer);
     EXPECT_EQ(QDir(tree.path("home/.local/bin")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{ "vennadel" });
+              QStringList { "vennadel" });
 
     // Another program of the same name, or a link to one, stays.
     ASSERT_EQ(::unlink(NativePath::encode(link).constData()), 0);
@@ -103,7 +103,7 @@ TEST(Relaunch, TheWaitArgumentIsTakenFromTheFront)
         EXPECT_EQ(Relaunch::takeWaitArgument(arguments), c.pid) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(arguments, c.rest);
     }
-    EXPECT_EQ(Relaunch::arguments(42), (QStringList{ "--wait-for", "42" }));
+    EXPECT_EQ(Relaunch::arguments(42), (QStringList { "--wait-for", "42" }));
 }
 
 TEST(Relaunch, WaitingEndsWhenTheProcessHasEnded)
@@ -134,14 +134,17 @@ TEST(FeedbackLinks, ABugReportCarriesTheVersionAndSystemInOrder)
     EXPECT_EQ(QUrl::fromPercentEncoding(items[2].second.toUtf8()), u"Linux Debian 12, ThinkPad X1 & co");
 
     const QUrl feature = FeedbackLinks::url(FeedbackLinks::Kind::Feature, {}, {});
-    EXPECT_EQ(QUrlQuery(feature).queryItems(), (QList<std::pair<QString, QString>>{ { "template", "feature.yml" } }));
+    EXPECT_EQ(QUrlQuery(feature).queryItems(), (QList<std::pair<QString, QString>> { { "template", "feature.yml" } }));
 }
 
 TEST(FeedbackLinks, TheMachineModelIsReadSafely)
 {
     TempTree tree;
     EXPECT_EQ(FeedbackLinks::machineModel(tree.file("model", QByteArray("ThinkPad X1\n\0junk", 18))), u"ThinkPad X1");
-    EXPECT_EQ(FeedbackLinks::machineModel(tree.file("bad", "Mod\xff" "el")), u"Mod\uFFFDel");
+    EXPECT_EQ(FeedbackLinks::machineModel(tree.file("bad",
+                                                    "Mod\xff"
+                                                    "el")),
+              u"Mod\uFFFDel");
     EXPECT_EQ(FeedbackLinks::machineModel(tree.path("missing")), QString());
     ASSERT_EQ(::mkfifo(NativePath::encode(tree.path("fifo")).constData(), 0600), 0);
     EXPECT_EQ(FeedbackLinks::machineModel(tree.path("fifo")), QString()); // not waited for
@@ -201,11 +204,12 @@ TEST_F(DelegateTest, AFailedWriteIsOneProblemLineAndNothingIsApplied)
     ASSERT_FALSE(delegate.problemsAlert());
     QFile::remove(SupportFiles::configPath());
     ASSERT_TRUE(QDir().mkpath(SupportFiles::configPath())); // a folder in the file's place
-    EXPECT_FALSE(delegate.writeConfigChanges(QJsonObject{ { "theme", "nord" } }));
+    EXPECT_FALSE(delegate.writeConfigChanges(QJsonObject { { "theme", "nord" } }));
     EXPECT_EQ(delegate.config().theme, u"none");
     ASSERT_TRUE(delegate.problemsAlert());
     EXPECT_EQ(delegate.problemsAlert()->text(), u"The settings couldn't be saved.");
-    EXPECT_TRUE(delegate.problemsAlert()->informativeText().startsWith(SupportFiles::configPath() + QStringLiteral(": ")))
+    EXPECT_TRUE(
+        delegate.problemsAlert()->informativeText().startsWith(SupportFiles::configPath() + QStringLiteral(": ")))
         << delegate.problemsAlert()->informativeText().toStdString();
     QDir(SupportFiles::configPath()).removeRecursively();
 }

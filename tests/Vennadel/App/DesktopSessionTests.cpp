@@ -53,7 +53,7 @@ protected:
     QString gdbus(const QString &destination, const QString &path, const QString &method, const QStringList &arguments,
                   int *exitCode)
     {
-        QStringList call{ "call", "--session", "--dest", destination, "--object-path", path, "--method", method };
+        QStringList call { "call", "--session", "--dest", destination, "--object-path", path, "--method", method };
         call << arguments;
         QProcess process;
         process.setProcessEnvironment(session.environment());
@@ -107,8 +107,8 @@ TEST_F(DesktopSessionTest, TheDesktopsShowFoldersRequestIsAnsweredOrRefusedWithT
     int code = -1;
     const QString fm = QStringLiteral("org.freedesktop.FileManager1");
     const QString path = QStringLiteral("/org/freedesktop/FileManager1");
-    const QString shown = gdbus(fm, path, fm + ".ShowFolders",
-                                { QStringLiteral("['file://%1']").arg(session.home()), "" }, &code);
+    const QString shown =
+        gdbus(fm, path, fm + ".ShowFolders", { QStringLiteral("['file://%1']").arg(session.home()), "" }, &code);
     EXPECT_EQ(code, 0) << shown.toStdString();
     EXPECT_EQ(shown, u"()");
     const QString refused = gdbus(fm, path, fm + ".ShowItems", { "['Documents/a.txt']", "" }, &code);
@@ -170,11 +170,12 @@ TEST_F(DesktopSessionTest, MakingVennadelTheDefaultFileManagerAndGivingItBack)
                           { "default-file-manager", "[<true>]", "{}" }, &code);
     ASSERT_EQ(code, 0) << reply.toStdString();
     EXPECT_EQ(folderHandler(), u"org.vennadel.Vennadel.desktop");
-    const QString service = session.path(QStringLiteral(".local/share/dbus-1/services/org.freedesktop.FileManager1.service"));
+    const QString service =
+        session.path(QStringLiteral(".local/share/dbus-1/services/org.freedesktop.FileManager1.service"));
     EXPECT_TRUE(QFile::exists(service));
 
-    reply = gdbus(app, path, "org.freedesktop.Application.ActivateAction", { "default-file-manager", "[<false>]", "{}" },
-                  &code);
+    reply = gdbus(app, path, "org.freedesktop.Application.ActivateAction",
+                  { "default-file-manager", "[<false>]", "{}" }, &code);
     ASSERT_EQ(code, 0) << reply.toStdString();
     EXPECT_EQ(folderHandler(), u"files.desktop");
     EXPECT_FALSE(QFile::exists(service));
@@ -283,8 +284,9 @@ TEST_F(DesktopSessionTest, AScreenshotShowsTheWindowWithItsMenuBar)
     ASSERT_FALSE(frame.isEmpty());
     const QPoint menuBar = frame.topLeft() + QPoint(20, 5);
     QTemporaryDir scratch;
-    const QString folder = qEnvironmentVariableIsEmpty("VENNADEL_SCREENSHOTS") ? scratch.path()
-                                                                                : qEnvironmentVariable("VENNADEL_SCREENSHOTS");
+    const QString folder = qEnvironmentVariableIsEmpty("VENNADEL_SCREENSHOTS")
+        ? scratch.path()
+        : qEnvironmentVariable("VENNADEL_SCREENSHOTS");
     const QString png = folder + QStringLiteral("/window.png");
     // The window's menu bar is painted at its top-left corner: not the server's black background (a window just
     // mapped may not be painted yet).

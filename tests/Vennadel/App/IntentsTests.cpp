@@ -8,6 +8,7 @@
 
 #include <QDBusMessage>
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using VennadelTest::TempTree;
@@ -67,11 +68,16 @@ TEST_F(IntentsTest, RequestsThatNameNoLocalItemAreRefusedWithTheReason)
     } cases[] = {
         { "OpenItem", { QStringLiteral("docs/a.txt") }, VennadelIntents::notAFileError, "is a relative path" },
         { "OpenItem", { QStringLiteral("sftp://host/a.txt") }, VennadelIntents::notAFileError, "is not a local file" },
-        { "CopyFiles", { QStringList{}, tree.root() }, VennadelIntents::notAFileError, "" },
-        { "CopyFiles", { QStringList{ file, tree.path("missing") }, tree.root() }, VennadelIntents::notAFileError,
+        { "CopyFiles", { QStringList {}, tree.root() }, VennadelIntents::notAFileError, "" },
+        { "CopyFiles",
+          { QStringList { file, tree.path("missing") }, tree.root() },
+          VennadelIntents::notAFileError,
           "does not exist" },
-        { "CopyFiles", { QStringList{ file }, tree.path("nowhere") }, VennadelIntents::notAFileError, "does not exist" },
-        { "CopyFiles", { QStringList{ file }, file }, VennadelIntents::copyFailedError, "is not a folder" },
+        { "CopyFiles",
+          { QStringList { file }, tree.path("nowhere") },
+          VennadelIntents::notAFileError,
+          "does not exist" },
+        { "CopyFiles", { QStringList { file }, file }, VennadelIntents::copyFailedError, "is not a folder" },
     };
     for (const auto &c : cases) {
         const QDBusMessage reply = call(c.method, c.arguments);
@@ -107,7 +113,7 @@ namespace {
 
 TEST_F(IntentsTest, CopyFilesCopiesThroughTheWindowsQueueKeepingBothOnAClash)
 {
-    const QStringList files{ tree.file("in/a.txt", "new a"), tree.file("in/b.txt", "b"), tree.file("in/c.txt", "c") };
+    const QStringList files { tree.file("in/a.txt", "new a"), tree.file("in/b.txt", "b"), tree.file("in/c.txt", "c") };
     tree.file("out/a.txt", "old a");
     QStringList uris;
     for (const QString &file : files)
@@ -138,7 +144,7 @@ QAbstractButton *button(QMessageBox *box, const char *text)
 // A copy that waits for the answer to a conflict keeps its window's queue busy until it is cancelled.
 std::shared_ptr<TransferJob> busyCopy(TransferQueue &queue, TempTree &tree)
 {
-    auto job = std::make_shared<TransferJob>(TransferJob::Kind::Copy, QStringList{ tree.file("src/x", "1") },
+    auto job = std::make_shared<TransferJob>(TransferJob::Kind::Copy, QStringList { tree.file("src/x", "1") },
                                              tree.folder("dst"));
     tree.file("dst/x", "2");
     queue.add(
@@ -186,7 +192,46 @@ TEST_F(IntentsTest, QuitCancelsTheCopiesAndEndsWhenTheQueueIsEmpty)
     quit->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return queue->isEmpty(); }, 10000));
     EXPECT_EQ(tree.read("dst/x"), "2");
-    EXPECT_EQ(QDir(tree.path("dst")).entryList(QDir::Files | QDir::Hidden), QStringList{ "x" }); // nothing partial
+    EXPECT_EQ(QDir(tree.path("dst")).entryList(QDir::Files | QDir::Hidden), QStringList { "x" }); // nothing partial
+}
+
+} // namespace
+
+#include "Support/DefaultFileViewer.h"
+
+#include <QDBusConnectionInterface>
+#include <QFile>
+
+namespace {
+
+TEST(DefaultFileManagerAtStart, TheChosenFileManagerTakesTheNameFromAnotherOne)
+{
+    PrivateBus bus;
+    if (!bus.isRunning())
+        GTEST_SKIP() << "dbus-daemon is not installed";
+    const QString name = QString::fromLatin1(SessionBus::fileManagerName);
+    QDBusConnection other = bus.connect();
+    ASSERT_EQ(other.interface()
+                  ->registerService(name, QDBusConnectionInterface::DontQueueService,
+                                    QDBusConnectionInterface::AllowReplacement)
+                  .value(),
+              QDBusConnectionInterface::ServiceRegistered);
+    QDir().mkpath(QFileInfo(DefaultFileViewer::serviceFilePath()).path());
+    {
+        QFile service(DefaultFileViewer::serviceFilePath());
+        ASSERT_TRUE(service.open(QIODevice::WriteOnly));
+        service.write(DefaultFileViewer::serviceFile(QStringLiteral("/usr/bin/vennadel")));
+    }
+
+    AppDelegate delegate;
+    QDBusConnection connection = bus.connect();
+    SessionBus session(delegate, connection);
+    delegate.setSessionBus(&session);
+    ASSERT_EQ(*session.start({}), SessionBus::Role::Primary);
+    EXPECT_EQ(other.interface()->serviceOwner(name).value(), other.baseService()); // queued behind it at first
+    delegate.finishLaunching();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session.ownsFileManagerName(); }, 10000));
+    QFile::remove(DefaultFileViewer::serviceFilePath());
 }
 
 } // namespace

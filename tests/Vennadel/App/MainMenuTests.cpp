@@ -95,8 +95,8 @@ TEST_F(MainMenuTest, EveryItemShowsTheKeyThatPerformsIt)
         const std::string name = MainMenu::title(action).toStdString();
         if (const QVariant raw = action->property("tileAction"); raw.isValid()) {
             const TileAction tile = *TileAction::fromRawValue(raw.toString());
-            const bool bound = std::any_of(keys.keymap().cbegin(), keys.keymap().cend(),
-                                           [&](TileAction a) { return a == tile; });
+            const bool bound =
+                std::any_of(keys.keymap().cbegin(), keys.keymap().cend(), [&](TileAction a) { return a == tile; });
             EXPECT_EQ(shown.isEmpty(), !bound) << name;
             if (!shown.isEmpty()) {
                 ASSERT_TRUE(byCaption.contains(shown)) << name << " shows " << shown.toStdString();

@@ -39,7 +39,8 @@ TEST(MimeappsList, OnlyTheDefaultOfTheTypeChanges)
         QByteArray after;
     } cases[] = {
         { "", ours, "[Default Applications]\ninode/directory=org.vennadel.Vennadel.desktop;\n" },
-        { "[Default Applications]\ntext/plain=gedit.desktop\ninode/directory=nautilus.desktop;\n\n[Added Associations]\n"
+        { "[Default Applications]\ntext/plain=gedit.desktop\ninode/directory=nautilus.desktop;\n\n[Added "
+          "Associations]\n"
           "inode/directory=a.desktop;\n",
           ours,
           "[Default Applications]\ntext/plain=gedit.desktop\ninode/directory=org.vennadel.Vennadel.desktop;\n\n"
@@ -48,7 +49,8 @@ TEST(MimeappsList, OnlyTheDefaultOfTheTypeChanges)
           "[Default Applications]\ntext/plain=gedit.desktop\ninode/directory=org.vennadel.Vennadel.desktop;\n\n"
           "[Added Associations]\nx=y\n" },
         { "# mine\n[Added Associations]\nx=y", ours,
-          "# mine\n[Added Associations]\nx=y\n\n[Default Applications]\ninode/directory=org.vennadel.Vennadel.desktop;\n" },
+          "# mine\n[Added Associations]\nx=y\n\n[Default "
+          "Applications]\ninode/directory=org.vennadel.Vennadel.desktop;\n" },
         { "[Default Applications]\ninode/directory=org.vennadel.Vennadel.desktop;\ntext/plain=gedit.desktop\n",
           std::nullopt, "[Default Applications]\ntext/plain=gedit.desktop\n" },
     };
@@ -81,7 +83,11 @@ protected:
         QDir(applications()).removeRecursively();
         QFile::remove(SupportFiles::userDefaultsPath());
     }
-    static void install() { writeFile(applications() + QStringLiteral("/org.vennadel.Vennadel.desktop"), "[Desktop Entry]\nName=Vennadel\n"); }
+    static void install()
+    {
+        writeFile(applications() + QStringLiteral("/org.vennadel.Vennadel.desktop"),
+                  "[Desktop Entry]\nName=Vennadel\n");
+    }
 };
 
 TEST_F(DefaultRoleTest, OnlyAnInstalledVennadelTakesTheRoleAndNothingChangesOtherwise)
@@ -124,7 +130,8 @@ TEST_F(DefaultRoleTest, GivingBackLeavesAnotherApplicationThatOpensFoldersAlone)
 
 TEST_F(DefaultRoleTest, AServiceFileOfAnotherProgramIsNotRemoved)
 {
-    writeFile(DefaultFileViewer::serviceFilePath(), "[D-BUS Service]\nName=org.freedesktop.FileManager1\nExec=/usr/bin/nautilus\n");
+    writeFile(DefaultFileViewer::serviceFilePath(),
+              "[D-BUS Service]\nName=org.freedesktop.FileManager1\nExec=/usr/bin/nautilus\n");
     EXPECT_FALSE(DefaultFileViewer::isDefault());
     ASSERT_TRUE(DefaultFileViewer::set(false, QStringLiteral("/usr/bin/vennadel")));
     EXPECT_TRUE(QFile::exists(DefaultFileViewer::serviceFilePath()));
@@ -135,7 +142,8 @@ TEST_F(DefaultRoleTest, TheLocatorFindsPathsDesktopIdsNamesAndExecutables)
     TempTree home;
     const QString note = home.file("notes/a.txt", "x");
     writeFile(applications() + QStringLiteral("/org.example.Editor.desktop"), "[Desktop Entry]\nName=Fancy Editor\n");
-    writeFile(applications() + QStringLiteral("/kde/term.desktop"), "[Desktop Entry]\nName[de]=Terminal\nName=Konsole\n");
+    writeFile(applications() + QStringLiteral("/kde/term.desktop"),
+              "[Desktop Entry]\nName[de]=Terminal\nName=Konsole\n");
     writeFile(applications() + QStringLiteral("/Shout.APP.desktop"), "[Desktop Entry]\nName=Shout\n");
     const struct
     {
@@ -145,7 +153,8 @@ TEST_F(DefaultRoleTest, TheLocatorFindsPathsDesktopIdsNamesAndExecutables)
         { QStringLiteral(" \t") + note + QStringLiteral("\t "), note },
         { note + QStringLiteral("-missing"), std::nullopt },
         { QStringLiteral("org.example.Editor"), applications() + QStringLiteral("/org.example.Editor.desktop") },
-        { QStringLiteral("  org.example.Editor.desktop "), applications() + QStringLiteral("/org.example.Editor.desktop") },
+        { QStringLiteral("  org.example.Editor.desktop "),
+          applications() + QStringLiteral("/org.example.Editor.desktop") },
         { QStringLiteral("kde-term"), applications() + QStringLiteral("/kde/term.desktop") },
         { QStringLiteral("fancy editor"), applications() + QStringLiteral("/org.example.Editor.desktop") },
         { QStringLiteral("konsole"), applications() + QStringLiteral("/kde/term.desktop") },

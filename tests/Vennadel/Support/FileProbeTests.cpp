@@ -23,7 +23,8 @@ Volumes::Mount mount(const char *point, const char *type)
 }
 
 const QList<Volumes::Mount> table = { mount("/", "ext4"), mount("/mnt/share", "nfs4"),
-                                      mount("/mnt/share/cache", "tmpfs"), mount("/run/user/1000/gvfs", "fuse.gvfsd-fuse"),
+                                      mount("/mnt/share/cache", "tmpfs"),
+                                      mount("/run/user/1000/gvfs", "fuse.gvfsd-fuse"),
                                       mount("/media/ann/Disk", "vfat") };
 
 // A check that answers only once it is let go, standing for a server that stopped answering.
@@ -66,14 +67,15 @@ protected:
             if (!*answering)
                 gate->wait();
             if (path.endsWith(u"/dir"))
-                return FileProbe::Answer{ true, true };
+                return FileProbe::Answer { true, true };
             if (path.endsWith(u"/file"))
-                return FileProbe::Answer{ true, false };
-            return FileProbe::Answer{};
+                return FileProbe::Answer { true, false };
+            return FileProbe::Answer {};
         });
     }
 
-    std::shared_ptr<std::chrono::steady_clock::duration> now = std::make_shared<std::chrono::steady_clock::duration>(1h);
+    std::shared_ptr<std::chrono::steady_clock::duration> now =
+        std::make_shared<std::chrono::steady_clock::duration>(1h);
     std::shared_ptr<Gate> hung = std::make_shared<Gate>();
     std::shared_ptr<std::atomic<bool>> answering = std::make_shared<std::atomic<bool>>(false);
 };
@@ -109,9 +111,9 @@ TEST_F(FileProbeTest, LocalPathsAreCheckedDirectlyAndAlwaysAnswer)
     TempTree tree;
     tree.folder("Documents");
     tree.file("notes.txt", "x");
-    EXPECT_EQ(FileProbe::probe(tree.path("Documents"), 0), (FileProbe::Answer{ true, true }));
-    EXPECT_EQ(FileProbe::probe(tree.path("notes.txt"), 0), (FileProbe::Answer{ true, false }));
-    EXPECT_EQ(FileProbe::probe(tree.path("missing"), 0), (FileProbe::Answer{ false, false }));
+    EXPECT_EQ(FileProbe::probe(tree.path("Documents"), 0), (FileProbe::Answer { true, true }));
+    EXPECT_EQ(FileProbe::probe(tree.path("notes.txt"), 0), (FileProbe::Answer { true, false }));
+    EXPECT_EQ(FileProbe::probe(tree.path("missing"), 0), (FileProbe::Answer { false, false }));
     EXPECT_EQ(FileProbe::Testing::threadedChecks(), 0);
 }
 
@@ -129,14 +131,14 @@ TEST_F(FileProbeTest, AMountThatRunsOutOfTimeIsNotAskedAgainFor30Seconds)
 
     // Another slow mount is asked as usual meanwhile, and local paths never wait.
     *answering = true;
-    EXPECT_EQ(FileProbe::probe(QStringLiteral("/run/user/1000/gvfs/nas/dir"), 5), (FileProbe::Answer{ true, true }));
+    EXPECT_EQ(FileProbe::probe(QStringLiteral("/run/user/1000/gvfs/nas/dir"), 5), (FileProbe::Answer { true, true }));
     EXPECT_EQ(FileProbe::Testing::threadedChecks(), 2);
 
     // After 30 s a real check runs again; answering in time removes the mark.
     *now += 200ms;
-    EXPECT_EQ(FileProbe::probe(QStringLiteral("/mnt/share/file"), 5), (FileProbe::Answer{ true, false }));
+    EXPECT_EQ(FileProbe::probe(QStringLiteral("/mnt/share/file"), 5), (FileProbe::Answer { true, false }));
     EXPECT_EQ(FileProbe::Testing::threadedChecks(), 3);
-    EXPECT_EQ(FileProbe::probe(QStringLiteral("/mnt/share/dir"), 5), (FileProbe::Answer{ true, true }));
+    EXPECT_EQ(FileProbe::probe(QStringLiteral("/mnt/share/dir"), 5), (FileProbe::Answer { true, true }));
     EXPECT_EQ(FileProbe::Testing::threadedChecks(), 4);
 }
 

@@ -46,28 +46,28 @@ TEST_P(KeyEventBridgeTable, EventGivesTheStrokeOfItsUnshiftedKey)
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyEventBridgeTable,
     testing::Values(
-        BridgeCase{ "Return", QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", "return" },
-        BridgeCase{ "KeypadEnter", QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier, "\r",
-                    "cmd+return" },
-        BridgeCase{ "Backtab", QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier, "", "shift+tab" },
-        BridgeCase{ "Backspace", QEvent::KeyPress, Qt::Key_Backspace, Qt::ControlModifier, "", "cmd+backspace" },
-        BridgeCase{ "F1", QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier, "", "f1" },
-        BridgeCase{ "ShiftF12", QEvent::KeyPress, Qt::Key_F12, Qt::ShiftModifier, "", "shift+f12" },
-        BridgeCase{ "ShiftOne", QEvent::KeyPress, Qt::Key_Exclam, Qt::ShiftModifier, "!", "shift+1" },
-        BridgeCase{ "CtrlShiftA", QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, "\x01",
-                    "cmd+shift+a" },
-        BridgeCase{ "AltShiftEquals", QEvent::KeyPress, Qt::Key_Plus, Qt::AltModifier | Qt::ShiftModifier, "+",
-                    "option+shift+=" },
-        BridgeCase{ "PlainMinus", QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, "-", "minus" },
-        BridgeCase{ "MetaA", QEvent::KeyPress, Qt::Key_A, Qt::MetaModifier, "a", "ctrl+a" },
-        BridgeCase{ "CtrlBracket", QEvent::KeyPress, Qt::Key_BracketLeft, Qt::ControlModifier, "\x1b", "cmd+[" },
-        BridgeCase{ "KeypadStar", QEvent::KeyPress, Qt::Key_Asterisk, Qt::KeypadModifier, "*", "*" },
-        BridgeCase{ "KeypadOne", QEvent::KeyPress, Qt::Key_1, Qt::KeypadModifier, "1", "1" },
-        BridgeCase{ "NonAsciiLetter", QEvent::KeyPress, 0x0436, Qt::NoModifier, "ж", "ж" },
-        BridgeCase{ "Release", QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a", nullptr },
-        BridgeCase{ "BareShift", QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, "", nullptr },
-        BridgeCase{ "ForwardDelete", QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, "\x7f", nullptr },
-        BridgeCase{ "ComposedText", QEvent::KeyPress, 0, Qt::NoModifier, "ab", nullptr }),
+        BridgeCase { "Return", QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", "return" },
+        BridgeCase { "KeypadEnter", QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier, "\r",
+                     "cmd+return" },
+        BridgeCase { "Backtab", QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier, "", "shift+tab" },
+        BridgeCase { "Backspace", QEvent::KeyPress, Qt::Key_Backspace, Qt::ControlModifier, "", "cmd+backspace" },
+        BridgeCase { "F1", QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier, "", "f1" },
+        BridgeCase { "ShiftF12", QEvent::KeyPress, Qt::Key_F12, Qt::ShiftModifier, "", "shift+f12" },
+        BridgeCase { "ShiftOne", QEvent::KeyPress, Qt::Key_Exclam, Qt::ShiftModifier, "!", "shift+1" },
+        BridgeCase { "CtrlShiftA", QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, "\x01",
+                     "cmd+shift+a" },
+        BridgeCase { "AltShiftEquals", QEvent::KeyPress, Qt::Key_Plus, Qt::AltModifier | Qt::ShiftModifier, "+",
+                     "option+shift+=" },
+        BridgeCase { "PlainMinus", QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, "-", "minus" },
+        BridgeCase { "MetaA", QEvent::KeyPress, Qt::Key_A, Qt::MetaModifier, "a", "ctrl+a" },
+        BridgeCase { "CtrlBracket", QEvent::KeyPress, Qt::Key_BracketLeft, Qt::ControlModifier, "\x1b", "cmd+[" },
+        BridgeCase { "KeypadStar", QEvent::KeyPress, Qt::Key_Asterisk, Qt::KeypadModifier, "*", "*" },
+        BridgeCase { "KeypadOne", QEvent::KeyPress, Qt::Key_1, Qt::KeypadModifier, "1", "1" },
+        BridgeCase { "NonAsciiLetter", QEvent::KeyPress, 0x0436, Qt::NoModifier, "ж", "ж" },
+        BridgeCase { "Release", QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a", nullptr },
+        BridgeCase { "BareShift", QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, "", nullptr },
+        BridgeCase { "ForwardDelete", QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, "\x7f", nullptr },
+        BridgeCase { "ComposedText", QEvent::KeyPress, 0, Qt::NoModifier, "ab", nullptr }),
     [](const testing::TestParamInfo<BridgeCase> &info) { return std::string(info.param.name); });
 
 TEST(KeyEventBridge, AShiftedCharacterBindingIsReachedFromTheMainKeyboardAndTheKeypad)
@@ -77,8 +77,8 @@ TEST(KeyEventBridge, AShiftedCharacterBindingIsReachedFromTheMainKeyboardAndTheK
     ASSERT_EQ(commands.value(stroke("cmd+option+*")), Command::InvertMarks);
 
     // Ctrl+Alt+Shift+8 on the main keyboard: the unshifted stroke first, then the shifted character.
-    const QKeyEvent main(QEvent::KeyPress, Qt::Key_Asterisk,
-                         Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, QStringLiteral("*"));
+    const QKeyEvent main(QEvent::KeyPress, Qt::Key_Asterisk, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier,
+                         QStringLiteral("*"));
     const QList<KeyStroke> mainStrokes = KeyEventBridge::keyStrokes(main);
     ASSERT_EQ(mainStrokes.size(), 2);
     EXPECT_EQ(mainStrokes[0], stroke("cmd+option+shift+8"));
@@ -87,14 +87,14 @@ TEST(KeyEventBridge, AShiftedCharacterBindingIsReachedFromTheMainKeyboardAndTheK
 
     const QKeyEvent keypad(QEvent::KeyPress, Qt::Key_Asterisk,
                            Qt::ControlModifier | Qt::AltModifier | Qt::KeypadModifier, QStringLiteral("*"));
-    EXPECT_EQ(KeyEventBridge::keyStrokes(keypad), QList<KeyStroke>{ stroke("cmd+option+*") });
+    EXPECT_EQ(KeyEventBridge::keyStrokes(keypad), QList<KeyStroke> { stroke("cmd+option+*") });
     EXPECT_EQ(KeyEventBridge::find(commands, keypad), Command::InvertMarks);
 }
 
 TEST(KeyEventBridge, AnUnshiftedBindingWinsOverTheShiftedCharacter)
 {
     // "super+shift+1" moves the tile to workspace 1; Shift+1 must never fall through to a binding of "!".
-    QHash<KeyStroke, int> map{ { stroke("option+shift+1"), 1 }, { stroke("option+!"), 2 } };
+    QHash<KeyStroke, int> map { { stroke("option+shift+1"), 1 }, { stroke("option+!"), 2 } };
     const QKeyEvent event(QEvent::KeyPress, Qt::Key_Exclam, Qt::AltModifier | Qt::ShiftModifier, QStringLiteral("!"));
     EXPECT_EQ(KeyEventBridge::find(map, event), 1);
     map.remove(stroke("option+shift+1"));
@@ -106,7 +106,7 @@ TEST(KeyEventBridge, ShiftedLettersAndPlainKeysHaveOneStroke)
     const QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("A"));
     EXPECT_EQ(KeyEventBridge::keyStrokes(letter).size(), 1);
     const QKeyEvent arrow(QEvent::KeyPress, Qt::Key_Left, Qt::ShiftModifier);
-    EXPECT_EQ(KeyEventBridge::keyStrokes(arrow), QList<KeyStroke>{ stroke("shift+left") });
+    EXPECT_EQ(KeyEventBridge::keyStrokes(arrow), QList<KeyStroke> { stroke("shift+left") });
     const QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     EXPECT_TRUE(KeyEventBridge::keyStrokes(release).isEmpty());
 }

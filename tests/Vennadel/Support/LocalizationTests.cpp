@@ -27,7 +27,7 @@ QString qtText(const char *context, const char *text)
 struct SystemChoice
 {
     QString language;
-    QString done;   // a core text
+    QString done; // a core text
     QString cancel; // Qt's standard button
 };
 
@@ -208,8 +208,8 @@ TEST_F(LocalizationTest, NumbersAreFormattedForTheLanguage)
 // "Strg" and "Umschalt" in German), from Qt's own tables when the system has them, else from ours.
 TEST_F(LocalizationTest, KeyNamesMatchQtsInEveryLanguage)
 {
-    const char *keys[] = { "Ctrl", "Shift", "Alt", "Meta", "Space", "Esc", "Tab", "Backspace", "Return", "Home",
-                           "End", "PgUp", "PgDown", "Ins", "Left", "Right", "Up", "Down" };
+    const char *keys[] = { "Ctrl", "Shift", "Alt",  "Meta",   "Space", "Esc",  "Tab",   "Backspace", "Return",
+                           "Home", "End",   "PgUp", "PgDown", "Ins",   "Left", "Right", "Up",        "Down" };
     for (const QString &language : Localization::languages()) {
         Localization::setUp(language, {});
         for (const char *key : keys)

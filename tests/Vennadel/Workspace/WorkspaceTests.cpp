@@ -36,6 +36,7 @@ TEST(Workspaces, SwitchingAwayKeepsTheTilesAliveAndSwitchingBackShowsTheSameOnes
     window->perform(TileAction::NewPanel);
     const QList<Tile *> first = window->tiles();
     const TileID focused = *window->layout().focused;
+    TileContainer *container = window->tilingView()->container(focused);
     QList<QPointer<Tile>> guards;
     for (Tile *tile : first)
         guards.append(tile);
@@ -55,6 +56,7 @@ TEST(Workspaces, SwitchingAwayKeepsTheTilesAliveAndSwitchingBackShowsTheSameOnes
     window->switchToWorkspace(1);
     EXPECT_EQ(window->tiles(), first);
     EXPECT_EQ(window->layout().focused, focused);
+    EXPECT_EQ(window->tilingView()->container(focused), container) << "shown again, not built again";
     EXPECT_EQ(window->workspaceForm(4), Form::Stashed);
     expectContainersAtFrames(*window);
 }
