@@ -19,7 +19,7 @@ namespace {
 struct Shown
 {
     QStringList titles; // menu titles and item titles, in menu order
-    QStringList keys;   // the key captions shown after the items
+    QStringList keys; // the key captions shown after the items
     QString alert;
     QStringList alertButtons;
 };
