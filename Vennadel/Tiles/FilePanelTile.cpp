@@ -20,6 +20,7 @@
 #include "MaskSelectionDialog.h"
 #include "PanelColors.h"
 #include "PanelFilter.h"
+#include "PanelCommander.h"
 #include "PanelFooter.h"
 #include "PathLabel.h"
 #include "Support/FileProbe.h"
@@ -984,7 +985,7 @@ bool FilePanelTile::perform(Command command)
         if (cursor < 0)
             return true;
         if (const FileItem *item = d->model->item(cursor); item && !item->isDirectory)
-            return false;
+            return PanelCommander::of(this)->perform(command);
         d->openRow(cursor);
         return true;
     case Command::QuickLook:
@@ -1104,9 +1105,9 @@ bool FilePanelTile::perform(Command command)
         selectSameExtension(false);
         return true;
     default:
-        // Opening files, the file operations, the tools and the clipboard belong to the panel's operations,
-        // which are not built yet; undo and the window's and application's own commands are the window's.
-        return false;
+        // Opening files and the file operations are the commander's; undo and the window's and application's
+        // own commands are the window's.
+        return PanelCommander::of(this)->perform(command);
     }
 }
 
@@ -1208,6 +1209,8 @@ void FilePanelTile::Private::openRow(int row)
     }
     if (item->isDirectory)
         q->navigate(item->path);
+    else
+        PanelCommander::of(q)->open(row);
 }
 
 void FilePanelTile::Private::goToParent()

@@ -65,8 +65,11 @@ public:
     // a missing path. False, and nothing changed, when nothing of it can be shown.
     bool open(const QString &address);
 
-    // Carries out a panel command; false when the panel does not handle it.
+    // Carries out a panel command; false when the panel does not handle it. The file commands go to the panel's
+    // PanelCommander.
     bool perform(Command command);
+    // The window, while it exists.
+    TileHost *host() const { return m_host.get(); }
     // True only when no filter text is typed, no rename is in progress and the panel's list has the keyboard.
     bool takesPlainKeys() const;
 

@@ -1402,15 +1402,13 @@ bool typesKeypadCharacter(const QKeyEvent &event)
 bool WorkspaceWindowController::handleKey(QKeyEvent *event)
 {
     // The cheap rules first: most keys are bound to no window action.
-    const std::optional<KeyStroke> stroke = KeyEventBridge::keyStroke(*event);
-    if (!stroke)
-        return false;
-    const auto action = m_keymap.constFind(*stroke);
-    if (action == m_keymap.cend())
+    const std::optional<TileAction> action = KeyEventBridge::find(m_keymap, *event);
+    if (!action)
         return false;
     if (hasSheet() || textFieldHasKeyboard())
         return false;
-    if (terminalHasKeyboard() && (typesShellCharacter(*event, *stroke) || typesKeypadCharacter(*event)))
+    const std::optional<KeyStroke> stroke = KeyEventBridge::keyStroke(*event);
+    if (terminalHasKeyboard() && stroke && (typesShellCharacter(*event, *stroke) || typesKeypadCharacter(*event)))
         return false;
     perform(*action);
     return true;
@@ -1418,11 +1416,8 @@ bool WorkspaceWindowController::handleKey(QKeyEvent *event)
 
 bool WorkspaceWindowController::handleCommandKey(QKeyEvent *event)
 {
-    const std::optional<KeyStroke> stroke = KeyEventBridge::keyStroke(*event);
-    if (!stroke)
-        return false;
-    const auto command = m_commandKeymap.constFind(*stroke);
-    if (command == m_commandKeymap.cend() || !command->isPanelCommand() || hasSheet() || textFieldHasKeyboard())
+    const std::optional<Command> command = KeyEventBridge::find(m_commandKeymap, *event);
+    if (!command || !command->isPanelCommand() || hasSheet() || textFieldHasKeyboard())
         return false;
     FilePanelTile *panel = focusedFilePanel();
     // A panel that has the keyboard has seen the key already and carried out its command.

@@ -387,15 +387,14 @@ TEST(PanelRules, ShiftRangesAndPages)
     EXPECT_EQ(MarkSet::tablePage(40, 20), 1);
 }
 
-TEST(PanelCommands, TheWindowsAndLaterCommandsAreNotThePanels)
+TEST(PanelCommands, TheWindowsCommandsAreNotThePanels)
 {
     TempTree tree;
     tree.file("a");
     auto panel = makePanel(tree.root());
     selectName(*panel, "a");
     for (const Command command : { Command::Undo, Command::Quit, Command::NewWindow, Command::Connections,
-                                   Command::CopyToOtherPanel, Command::MoveToTrash, Command::Rename, Command::Copy,
-                                   Command::Viewer, Command::OtherPanel, Command::Open })
+                                   Command::OtherPanel })
         EXPECT_FALSE(panel->perform(command)) << command.rawValue().toStdString();
     for (const Command command : { Command::FirstItem, Command::InvertMarks, Command::SortBySize, Command::Refresh,
                                    Command::ViewBrief, Command::UnmarkAll })

@@ -188,3 +188,16 @@ TEST(KeyRouting, APanelCommandKeyIsCarriedOutOnceWhereverTheKeyboardIs)
     QTest::keyClick(outside, Qt::Key_F9);
     EXPECT_EQ(panel->showHidden(), before);
 }
+
+TEST(KeyRouting, AWindowActionBoundToAShiftedCharacterIsReachedFromTheMainKeyboardAndTheKeypad)
+{
+    VennadelConfig config;
+    config.bindingOverrides.insert(QStringLiteral("newPanel"), QStringList{ "cmd+*" });
+    auto window = openWindow(config);
+    const qsizetype before = window->tiles().size();
+    // Ctrl+Shift+8 on the main keyboard (its unshifted character is "8"), then Ctrl and the keypad's "*".
+    press(Qt::Key_Asterisk, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("*"));
+    EXPECT_EQ(window->tiles().size(), before + 1);
+    press(Qt::Key_Asterisk, Qt::ControlModifier | Qt::KeypadModifier, QStringLiteral("*"));
+    EXPECT_EQ(window->tiles().size(), before + 2);
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "Base/Result.h"
+#include "Config/Command.h"
+#include "Config/ViewerPlacement.h"
+#include "Files/FileItem.h"
+#include "Operations/FileOperations.h"
+#include "Operations/TransferJob.h"
+#include "Operations/UndoableOperation.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BackgroundReply;
+class FilePanelTile;
+class InlineRename;
+
+// The file work of a panel: opening items (the default application, programs only after asking, the viewer, the
+// text editor), copy and move to the other panel and through the clipboard by the window's transfer queue, the trash and permanent
+// deletion, new folders and files, and renaming in place. Every change is registered with the window for undo
+// (permanent deletion excepted). The file system is touched only off the main thread; the answers come back to
+// the panel while it exists. One commander belongs to each panel (`of`).
+class PanelCommander : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The panel's commander, made on first use as a child of the panel.
+    static PanelCommander *of(FilePanelTile *panel);
+    ~PanelCommander() override;
+
+    // Carries out a file command; false for the commands that are not the commander's.
+    bool perform(Command command);
+    // Opens the file of a row (a folder row or the parent row is the panel's own): false when the row holds none.
+    bool open(int row);
+
+    void transferSelection(bool move);
+    // Queues a copy or move of `paths` into `destination`; `completion` runs after the panel's own steps.
+    void transfer(const QStringList &paths, const QString &destination, bool move, std::function<void()> completion);
+    // The chosen items on the clipboard as files; the clipboard's files copied (or moved) into the panel's folder;
+    // the chosen items copied into their own folder under the next free numbered names.
+    void copySelectionToClipboard();
+    void pasteFromClipboard(bool move);
+    void duplicateSelection();
+    void trashSelection();
+    void deleteSelectionPermanently();
+    void renameSelection();
+    // Opens the name editor on the listed item equal to `item`, else on the first item called `name`.
+    void beginRenaming(const QString &name, const std::optional<FileItem> &item = {});
+    void createFolder();
+    void createFile();
+    void createFolderWithSelection();
+    void openSelectionExternally();
+    void viewSelectionInViewer(std::optional<ViewerPlacement> placement);
+    void editSelection();
+
+    bool isRenaming() const { return m_renaming.has_value(); }
+    InlineRename *renameEditor() const;
+
+    // The answer to the name conflicts of one job of the panel, given on the main thread: the job's remembered
+    // "apply to all" answer, else `stop` once the window is gone, else the question on the window. Until the
+    // conflict dialog asks there, every conflict stops its job: nothing is overwritten, and what was placed before
+    // stays undoable.
+    static TransferJob::ConflictQuestion conflictHandler(QWidget *window);
+    // The question about one conflict on a window, answered through `reply` with the resolution and whether it is
+    // to apply to the rest of the job.
+    static void askAboutConflict(const Conflict &conflict, QWidget *window,
+                                 std::function<void(const ConflictResolution &, bool applyToAll)> reply);
+
+    // The trash call (FileOperations::trashIfPossible unless a test replaces it; an empty function restores it).
+    using TrashCall = std::function<Result<FileOperations::TrashResult>(const QStringList &)>;
+    static void setTrashCallForTesting(TrashCall call);
+
+private:
+    explicit PanelCommander(FilePanelTile *panel);
+
+    struct Renaming
+    {
+        FileItem item;
+        QPointer<InlineRename> editor;
+    };
+
+    const FileItem *cursorItem() const;
+    int cursorIndex() const;
+    void clearMarks();
+    void reload(const std::optional<QString> &selecting = {}, std::function<void()> then = {});
+    void confirmDeletion(const QStringList &paths, const std::optional<QString> &selecting, bool becauseOfNoTrash,
+                         const QString &volume);
+    void deletePaths(const QStringList &paths, const std::optional<QString> &selecting);
+    void finishRenaming(const std::optional<QString> &name);
+    // Where a row's name is drawn, in its view's viewport.
+    QRect nameArea(int row) const;
+    using Creation = std::function<Result<QString>(const QString &folder)>;
+    using UndoBuilder = std::function<UndoableOperation(const QString &created)>;
+    void create(Creation creation, UndoBuilder undo);
+    void openFiles(const FileItems &files);
+    void runAfterAsking(QList<std::pair<QString, bool>> programs);
+    QString newPanelKey() const;
+
+    FilePanelTile *m_panel;
+    std::shared_ptr<BackgroundReply> m_reply;
+    std::optional<Renaming> m_renaming;
+};
