@@ -864,6 +864,13 @@
     </message>
 </context>
 <context>
+    <name>InlineRename</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Vennadel</source>
@@ -1369,6 +1376,53 @@
     </message>
 </context>
 <context>
+    <name>PanelCommander</name>
+    <message>
+        <source>the keyboard</source>
+        <translation>der Tastatur</translation>
+    </message>
+    <message>
+        <source>There&apos;s no other file panel to move to.</source>
+        <translation>Es gibt kein anderes Datei-Panel zum Verschieben.</translation>
+    </message>
+    <message>
+        <source>There&apos;s no other file panel to copy to.</source>
+        <translation>Es gibt kein anderes Datei-Panel zum Kopieren.</translation>
+    </message>
+    <message>
+        <source>Open a second panel with %1 first.</source>
+        <translation>Zuerst mit %1 ein zweites Panel öffnen.</translation>
+    </message>
+    <message>
+        <source>untitled folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>untitled.txt</source>
+        <translation>Unbenannt.txt</translation>
+    </message>
+    <message>
+        <source>New Folder With Items</source>
+        <translation>Neuer Ordner mit Objekten</translation>
+    </message>
+    <message>
+        <source>There&apos;s no application to open “%1”.</source>
+        <translation>Es gibt kein Programm, das „%1“ öffnen kann.</translation>
+    </message>
+    <message>
+        <source>No application on this computer is set to open files of its type.</source>
+        <translation>Auf diesem Computer ist kein Programm zum Öffnen von Dateien dieses Typs eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The text editor wasn&apos;t found.</source>
+        <translation>Der Texteditor wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>“%1” in the settings isn&apos;t an application on this computer.</source>
+        <translation>„%1“ aus den Einstellungen ist kein Programm auf diesem Computer.</translation>
+    </message>
+</context>
+<context>
     <name>PanelFooter</name>
     <message>
         <source>Cursor item</source>
@@ -1389,6 +1443,64 @@
     <message>
         <source>Free space</source>
         <translation>Freier Speicher</translation>
+    </message>
+</context>
+<context>
+    <name>PanelQuestions</name>
+    <message>
+        <source>The operation couldn&apos;t be completed.</source>
+        <translation>Der Vorgang konnte nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>Delete “%1” immediately?</source>
+        <translation>„%1“ sofort löschen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items immediately?</source>
+        <translation>
+            <numerusform>%n Objekt sofort löschen?</numerusform>
+            <numerusform>%n Objekte sofort löschen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It won&apos;t go to the Trash. You can&apos;t undo this action.</source>
+        <translation>Es wird nicht in den Papierkorb verschoben. Dieser Vorgang kann nicht widerrufen werden.</translation>
+    </message>
+    <message>
+        <source>They won&apos;t go to the Trash. You can&apos;t undo this action.</source>
+        <translation>Sie werden nicht in den Papierkorb verschoben. Dieser Vorgang kann nicht widerrufen werden.</translation>
+    </message>
+    <message>
+        <source>This volume has no Trash, so it can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>Dieser Datenträger hat keinen Papierkorb, daher lässt es sich nicht wiederherstellen. Dieser Vorgang kann nicht widerrufen werden.</translation>
+    </message>
+    <message>
+        <source>This volume has no Trash, so they can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>Dieser Datenträger hat keinen Papierkorb, daher lassen sie sich nicht wiederherstellen. Dieser Vorgang kann nicht widerrufen werden.</translation>
+    </message>
+    <message>
+        <source>“%1” has no Trash, so it can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>„%1“ hat keinen Papierkorb, daher lässt es sich nicht wiederherstellen. Dieser Vorgang kann nicht widerrufen werden.</translation>
+    </message>
+    <message>
+        <source>“%1” has no Trash, so they can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>„%1“ hat keinen Papierkorb, daher lassen sie sich nicht wiederherstellen. Dieser Vorgang kann nicht widerrufen werden.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Do you want to run “%1”?</source>
+        <translation>„%1“ ausführen?</translation>
+    </message>
+    <message>
+        <source>It is a program. Run it only if you trust where it came from.</source>
+        <translation>Es ist ein Programm. Führen Sie es nur aus, wenn Sie seiner Herkunft vertrauen.</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ausführen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>PanelQuestions</name>
+    <message numerus="yes">
+        <source>Delete %n items immediately?</source>
+        <translation>
+            <numerusform>Delete %n item immediately?</numerusform>
+            <numerusform>Delete %n items immediately?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>UndoStack</name>
     <message numerus="yes">
         <source>%n items couldn&apos;t be put back.</source>

@@ -864,6 +864,13 @@
     </message>
 </context>
 <context>
+    <name>InlineRename</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Vennadel</source>
@@ -1369,6 +1376,53 @@
     </message>
 </context>
 <context>
+    <name>PanelCommander</name>
+    <message>
+        <source>the keyboard</source>
+        <translation>клавиатуры</translation>
+    </message>
+    <message>
+        <source>There&apos;s no other file panel to move to.</source>
+        <translation>Нет другой файловой панели для перемещения.</translation>
+    </message>
+    <message>
+        <source>There&apos;s no other file panel to copy to.</source>
+        <translation>Нет другой файловой панели для копирования.</translation>
+    </message>
+    <message>
+        <source>Open a second panel with %1 first.</source>
+        <translation>Сначала откройте вторую панель с помощью %1.</translation>
+    </message>
+    <message>
+        <source>untitled folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>untitled.txt</source>
+        <translation>Без названия.txt</translation>
+    </message>
+    <message>
+        <source>New Folder With Items</source>
+        <translation>Новая папка с объектами</translation>
+    </message>
+    <message>
+        <source>There&apos;s no application to open “%1”.</source>
+        <translation>Нет приложения, которое может открыть «%1».</translation>
+    </message>
+    <message>
+        <source>No application on this computer is set to open files of its type.</source>
+        <translation>На этом компьютере не задано приложение для открытия файлов этого типа.</translation>
+    </message>
+    <message>
+        <source>The text editor wasn&apos;t found.</source>
+        <translation>Текстовый редактор не найден.</translation>
+    </message>
+    <message>
+        <source>“%1” in the settings isn&apos;t an application on this computer.</source>
+        <translation>Приложение «%1» из настроек не найдено на этом компьютере.</translation>
+    </message>
+</context>
+<context>
     <name>PanelFooter</name>
     <message>
         <source>Cursor item</source>
@@ -1389,6 +1443,65 @@
     <message>
         <source>Free space</source>
         <translation>Свободно</translation>
+    </message>
+</context>
+<context>
+    <name>PanelQuestions</name>
+    <message>
+        <source>The operation couldn&apos;t be completed.</source>
+        <translation>Не удалось завершить операцию.</translation>
+    </message>
+    <message>
+        <source>Delete “%1” immediately?</source>
+        <translation>Удалить «%1» безвозвратно?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items immediately?</source>
+        <translation>
+            <numerusform>Удалить %n объект безвозвратно?</numerusform>
+            <numerusform>Удалить %n объекта безвозвратно?</numerusform>
+            <numerusform>Удалить %n объектов безвозвратно?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It won&apos;t go to the Trash. You can&apos;t undo this action.</source>
+        <translation>Объект не попадёт в корзину. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>They won&apos;t go to the Trash. You can&apos;t undo this action.</source>
+        <translation>Объекты не попадут в корзину. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>This volume has no Trash, so it can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>На этом томе нет корзины, поэтому объект нельзя будет вернуть. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>This volume has no Trash, so they can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>На этом томе нет корзины, поэтому объекты нельзя будет вернуть. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>“%1” has no Trash, so it can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>На «%1» нет корзины, поэтому объект нельзя будет вернуть. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>“%1” has no Trash, so they can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>На «%1» нет корзины, поэтому объекты нельзя будет вернуть. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Do you want to run “%1”?</source>
+        <translation>Запустить «%1»?</translation>
+    </message>
+    <message>
+        <source>It is a program. Run it only if you trust where it came from.</source>
+        <translation>Это программа. Запускайте её, только если доверяете её источнику.</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запустить</translation>
     </message>
 </context>
 <context>

@@ -864,6 +864,13 @@
     </message>
 </context>
 <context>
+    <name>InlineRename</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Vennadel</source>
@@ -1369,6 +1376,53 @@
     </message>
 </context>
 <context>
+    <name>PanelCommander</name>
+    <message>
+        <source>the keyboard</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>There&apos;s no other file panel to move to.</source>
+        <translation>没有可移动到的其他文件面板。</translation>
+    </message>
+    <message>
+        <source>There&apos;s no other file panel to copy to.</source>
+        <translation>没有可复制到的其他文件面板。</translation>
+    </message>
+    <message>
+        <source>Open a second panel with %1 first.</source>
+        <translation>请先用 %1 打开第二个面板。</translation>
+    </message>
+    <message>
+        <source>untitled folder</source>
+        <translation>未命名文件夹</translation>
+    </message>
+    <message>
+        <source>untitled.txt</source>
+        <translation>未命名.txt</translation>
+    </message>
+    <message>
+        <source>New Folder With Items</source>
+        <translation>包含项目的新文件夹</translation>
+    </message>
+    <message>
+        <source>There&apos;s no application to open “%1”.</source>
+        <translation>没有可以打开“%1”的应用程序。</translation>
+    </message>
+    <message>
+        <source>No application on this computer is set to open files of its type.</source>
+        <translation>此计算机上没有设置用于打开此类文件的应用程序。</translation>
+    </message>
+    <message>
+        <source>The text editor wasn&apos;t found.</source>
+        <translation>未找到文本编辑器。</translation>
+    </message>
+    <message>
+        <source>“%1” in the settings isn&apos;t an application on this computer.</source>
+        <translation>设置中的“%1”不是此计算机上的应用程序。</translation>
+    </message>
+</context>
+<context>
     <name>PanelFooter</name>
     <message>
         <source>Cursor item</source>
@@ -1389,6 +1443,63 @@
     <message>
         <source>Free space</source>
         <translation>可用空间</translation>
+    </message>
+</context>
+<context>
+    <name>PanelQuestions</name>
+    <message>
+        <source>The operation couldn&apos;t be completed.</source>
+        <translation>无法完成该操作。</translation>
+    </message>
+    <message>
+        <source>Delete “%1” immediately?</source>
+        <translation>要立即删除“%1”吗？</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items immediately?</source>
+        <translation>
+            <numerusform>要立即删除 %n 个项目吗？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It won&apos;t go to the Trash. You can&apos;t undo this action.</source>
+        <translation>它不会被移到回收站。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>They won&apos;t go to the Trash. You can&apos;t undo this action.</source>
+        <translation>它们不会被移到回收站。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>This volume has no Trash, so it can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>此卷没有回收站，因此无法恢复。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>This volume has no Trash, so they can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>此卷没有回收站，因此它们无法恢复。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>“%1” has no Trash, so it can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>“%1”没有回收站，因此无法恢复。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>“%1” has no Trash, so they can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>“%1”没有回收站，因此它们无法恢复。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Do you want to run “%1”?</source>
+        <translation>要运行“%1”吗？</translation>
+    </message>
+    <message>
+        <source>It is a program. Run it only if you trust where it came from.</source>
+        <translation>这是一个程序。只有在信任其来源时才运行它。</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
     </message>
 </context>
 <context>
