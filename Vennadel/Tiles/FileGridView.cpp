@@ -112,15 +112,19 @@ void FileGridView::paintEvent(QPaintEvent *event)
     const auto [first, last] = m_geometry.rowsIn(area);
     const int cursor = cursorRow ? cursorRow() : -1;
     const bool focused = isFocused && isFocused();
+    QList<const FileItem *> wanted;
     for (int row = first; row <= last; ++row) {
         const QRect cell = m_geometry.rectOfRow(row);
         if (!cell.intersects(area))
             continue;
-        paintCell(painter, row, cell.translated(-offset()), row == cursor, focused);
+        paintCell(painter, row, cell.translated(-offset()), row == cursor, focused, wanted);
     }
+    if (!wanted.isEmpty() && wantThumbnails)
+        wantThumbnails(wanted);
 }
 
-void FileGridView::paintCell(QPainter &painter, int row, QRect cell, bool cursor, bool focused)
+void FileGridView::paintCell(QPainter &painter, int row, QRect cell, bool cursor, bool focused,
+                             QList<const FileItem *> &wanted)
 {
     const FileItem *item = m_model->item(row);
     const bool marked = item && m_model->isMarked(*item);
@@ -166,7 +170,19 @@ void FileGridView::paintCell(QPainter &painter, int row, QRect cell, bool cursor
             painter.fillPath(halo, palette().color(QPalette::Inactive, QPalette::Highlight));
         }
         painter.setOpacity(ignored ? 0.45 : 1.0);
-        ItemIcons::icon(item).paint(&painter, icon);
+        const QImage image = item && !item->isDirectory && thumbnail ? thumbnail(*item) : QImage();
+        if (!image.isNull()) {
+            QSizeF size = image.deviceIndependentSize();
+            size.scale(icon.size(), Qt::KeepAspectRatio);
+            const QRectF target(icon.center().x() - size.width() / 2 + 0.5, icon.center().y() - size.height() / 2 + 0.5,
+                                size.width(), size.height());
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(target, image);
+        } else {
+            ItemIcons::icon(item).paint(&painter, icon);
+            if (item && !item->isDirectory)
+                wanted.append(item);
+        }
         painter.setOpacity(1.0);
         QFont font = painter.font();
         font.setPointSizeF(font.pointSizeF() * 0.9);

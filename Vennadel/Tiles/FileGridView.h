@@ -8,6 +8,7 @@
 #include <functional>
 
 class FileListModel;
+struct FileItem;
 
 // The panel's grid over the same rows as its table: the brief list and the icons. It owns no data and no cursor
 // (the panel's table keeps both and the keyboard); it lays the rows out (GridGeometry), paints only the cells in
@@ -29,6 +30,10 @@ public:
     // A plain press on a row (-1: outside every cell), with the keyboard modifiers.
     std::function<void(int row, Qt::KeyboardModifiers modifiers)> onPress;
     std::function<void(int row)> onOpen;
+    // The thumbnail to draw for an item in the icons mode (a null image: its icon), and the items drawn
+    // without one, asked for after each paint.
+    std::function<QImage(const FileItem &)> thumbnail;
+    std::function<void(const QList<const FileItem *> &)> wantThumbnails;
 
     // Lays the rows out again for the present size and row count.
     void relayout();
@@ -49,7 +54,8 @@ protected:
 
 private:
     QPoint offset() const;
-    void paintCell(QPainter &painter, int row, QRect cell, bool cursor, bool focused);
+    void paintCell(QPainter &painter, int row, QRect cell, bool cursor, bool focused,
+                   QList<const FileItem *> &wanted);
 
     const FileListModel *m_model;
     GridGeometry m_geometry;

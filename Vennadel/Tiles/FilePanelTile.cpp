@@ -28,6 +28,9 @@
 #include "Tools/FolderSize.h"
 #include "Tools/SelectionMask.h"
 #include "Config/Storage.h"
+#include "QuickLookPanel.h"
+#include "ThumbnailLoader.h"
+#include "App/AppDelegate.h"
 #include "Workspace/WorkspaceWindowController.h"
 
 #include <QMenu>
@@ -162,7 +165,10 @@ struct FilePanelTile::Private
         quint64 version = 0;
         qsizetype sizes = -1;
         std::optional<qint64> total;
-        friend bool operator==(const MarksSummary &, const MarksSummary &) = default;
+        bool sameKey(const MarksSummary &other) const
+        {
+            return revision == other.revision && version == other.version && sizes == other.sizes;
+        }
     };
     MarksSummary marksSummary;
     quint64 viewGeneration = 0;
@@ -188,6 +194,13 @@ struct FilePanelTile::Private
     QSet<QString> detailRequests;
     QStringList detailQueue;
     bool detailReading = false;
+
+    // Thumbnails and the floating preview.
+    ThumbnailLoader *thumbnails = nullptr;
+    QPointer<QuickLookPanel> quickLook;
+    int thumbnailSize() const { return int(80 * grid->devicePixelRatioF()); }
+    QStringList previewPaths() const;
+    void previewOrMeasure();
 
     // Cursor following.
     QElapsedTimer lastCursorMove;
@@ -269,6 +282,7 @@ struct FilePanelTile::Private
     void goToParent();
     void goBack(bool forward);
     void followCursorSoon();
+    void followCursor();
 
     // Columns.
     void saveColumnWidth(int logical, int width);
@@ -364,6 +378,29 @@ FilePanelTile::FilePanelTile(const TileID &id, const QString &directory, std::op
             setCursorRow(row);
     };
     d->grid->onOpen = [this](int row) { d->openRow(row); };
+    d->grid->thumbnail = [this](const FileItem &item) {
+        return d->showsThumbnails && d->thumbnails ? d->thumbnails->cached(item.path, d->thumbnailSize()) : QImage();
+    };
+    d->grid->wantThumbnails = [this](const QList<const FileItem *> &items) {
+        if (!d->showsThumbnails)
+            return;
+        QStringList paths;
+        for (const FileItem *item : items) {
+            if (ThumbnailLoader::canThumbnail(ItemIcons::mimeName(item->name)))
+                paths.append(item->path);
+        }
+        if (paths.isEmpty())
+            return;
+        // The loader (and its thumbnailer connection) is made when a panel first shows thumbnails.
+        if (!d->thumbnails) {
+            d->thumbnails = new ThumbnailLoader(this);
+            connect(d->thumbnails, &ThumbnailLoader::thumbnailReady, this, [this] {
+                if (d->showsThumbnails)
+                    d->grid->viewport()->update();
+            });
+        }
+        d->thumbnails->request(paths, d->thumbnailSize(), d->loadGeneration);
+    };
     connect(d->table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         d->grid->viewport()->update();
         updateFooter();
@@ -371,10 +408,7 @@ FilePanelTile::FilePanelTile(const TileID &id, const QString &directory, std::op
     });
     d->cursorFollowing.setSingleShot(true);
     d->cursorFollowing.setInterval(120);
-    connect(&d->cursorFollowing, &QTimer::timeout, this, [this] {
-        if (auto *h = m_host.get())
-            h->cursorDidMove(this);
-    });
+    connect(&d->cursorFollowing, &QTimer::timeout, this, [this] { d->followCursor(); });
     QHeaderView *header = d->table->horizontalHeader();
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header, &QHeaderView::customContextMenuRequested, this, [this](const QPoint &point) {
@@ -437,6 +471,8 @@ void FilePanelTile::close()
         return;
     d->closed = true;
     d->cancelLoading();
+    if (d->quickLook)
+        d->quickLook->close();
     if (d->watcher) {
         d->watcher->stop();
         d->watcher->deleteLater();
@@ -989,10 +1025,7 @@ bool FilePanelTile::perform(Command command)
         d->openRow(cursor);
         return true;
     case Command::QuickLook:
-        for (const FileItem &item : selectedItems()) {
-            if (item.isDirectory)
-                measure(item);
-        }
+        d->previewOrMeasure();
         return true;
     case Command::ToggleMark:
         d->toggleMarkAndMoveDown(false);
@@ -1129,8 +1162,9 @@ bool FilePanelTile::handle(QKeyEvent *event)
         return true;
     TileHost *h = m_host.get();
     const QHash<KeyStroke, Command> &commands = h ? h->commandKeymap() : defaultCommandKeymap();
-    const auto command = commands.constFind(*stroke);
-    if (command != commands.constEnd()) {
+    // A binding of a shifted character ("cmd+option+*") matches from the main keyboard as well as the keypad.
+    const std::optional<Command> command = KeyEventBridge::find(commands, *event);
+    if (command) {
         if (!keepsShiftRun(*command))
             d->markingWithShift.reset();
         if (perform(*command))
@@ -1139,9 +1173,7 @@ bool FilePanelTile::handle(QKeyEvent *event)
         d->markingWithShift.reset();
     }
     if (h) {
-        const auto &users = h->userCommandKeymap();
-        const auto user = users.constFind(*stroke);
-        if (user != users.constEnd()) {
+        if (const std::optional<UserCommand> user = KeyEventBridge::find(h->userCommandKeymap(), *event)) {
             h->run(*user, this);
             return true;
         }
@@ -1235,17 +1267,56 @@ void FilePanelTile::Private::goBack(bool forward)
     q->navigate(place->folder, place->selected, false);
 }
 
+QStringList FilePanelTile::Private::previewPaths() const
+{
+    QStringList paths;
+    for (const FileItem &item : q->selectedItems()) {
+        if (!item.isDirectory)
+            paths.append(item.path);
+    }
+    return paths;
+}
+
+void FilePanelTile::Private::previewOrMeasure()
+{
+    if (quickLook && quickLook->isVisible()) {
+        quickLook->close();
+        return;
+    }
+    for (const FileItem &item : q->selectedItems()) {
+        if (item.isDirectory)
+            q->measure(item);
+    }
+    const QStringList paths = previewPaths();
+    if (paths.isEmpty())
+        return;
+    if (!quickLook) {
+        quickLook = new QuickLookPanel(q->window());
+        QPointer<FilePanelTile> self(q);
+        quickLook->setKeyHandler([self](QKeyEvent *event) { return self && self->handle(event); });
+    }
+    quickLook->setFiles(paths);
+    quickLook->open();
+}
+
 void FilePanelTile::Private::followCursorSoon()
 {
     if (!lastCursorMove.isValid() || lastCursorMove.elapsed() > 150) {
         cursorFollowing.stop();
         lastCursorMove.start();
-        if (auto *h = host())
-            h->cursorDidMove(q);
+        followCursor();
         return;
     }
     lastCursorMove.start();
     cursorFollowing.start();
+}
+
+void FilePanelTile::Private::followCursor()
+{
+    if (auto *h = host())
+        h->cursorDidMove(q);
+    if (quickLook && quickLook->isVisible())
+        quickLook->setFiles(previewPaths());
 }
 
 // Cursor and marks ----------------------------------------------------------------------------------------------
@@ -1520,9 +1591,7 @@ int FilePanelTile::Private::showMarks(const std::optional<SelectionMask> &mask, 
 std::optional<qint64> FilePanelTile::Private::marksTotal()
 {
     const MarksSummary key{ model->marksRevision(), listingVersion, model->folderSizes.size(), std::nullopt };
-    MarksSummary bare = marksSummary;
-    bare.total.reset();
-    if (bare == key)
+    if (marksSummary.sameKey(key))
         return marksSummary.total;
     auto sum = [](const FileItems &items, const QSet<QString> &marks, const QHash<QString, qint64> &sizes) {
         qint64 total = 0;
@@ -1547,9 +1616,7 @@ std::optional<qint64> FilePanelTile::Private::marksTotal()
             return sum(items, marks, sizes);
         },
         [this, key](qint64 total) {
-            MarksSummary bare = marksSummary;
-            bare.total.reset();
-            if (closed || !(bare == key))
+            if (closed || !marksSummary.sameKey(key))
                 return;
             marksSummary.total = total;
             q->updateFooter();
@@ -1694,7 +1761,6 @@ FilePanelTile::QuickViewTarget FilePanelTile::quickViewTarget() const
     QuickViewTarget target;
     if (const FileItem *item = d->cursorItem()) {
         target.path = item->path;
-        target.title = NativePath::displayText(item->name);
     }
     return target;
 }
@@ -1859,8 +1925,11 @@ void FilePanelTile::Private::toggleColumn(PanelColumn column)
         box->open();
         return;
     }
-    // The window applies the new settings to all of its panels.
-    if (auto *h = host()) {
+    // The application reads the settings again and applies them to every window, whose panels rebuild their
+    // columns; without it (a panel alone), the window of this panel does.
+    if (AppDelegate *application = AppDelegate::instance()) {
+        application->reloadConfiguration();
+    } else if (auto *h = host()) {
         if (auto *window = qobject_cast<WorkspaceWindowController *>(h->hostObject()))
             window->applyConfig(Storage::loadConfig().config);
     }

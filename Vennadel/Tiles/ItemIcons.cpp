@@ -17,6 +17,7 @@ struct TypeInfo
 {
     QIcon icon;
     QString comment;
+    QString name;
     bool media = false;
 };
 
@@ -38,6 +39,7 @@ const TypeInfo &typeOf(const QString &name)
                                                   QIcon::fromTheme(QStringLiteral("text-x-generic"),
                                                                    QApplication::style()->standardIcon(QStyle::SP_FileIcon))));
     info.comment = type.isDefault() ? QString() : type.comment();
+    info.name = type.name();
     info.media = type.name().startsWith(QLatin1String("image/")) || type.name().startsWith(QLatin1String("video/"));
     return *cache.insert(suffix, info);
 }
@@ -64,6 +66,11 @@ QString kind(const FileItem &item)
     if (item.isDirectory)
         return QCoreApplication::translate("FilePanelTile", "Folder");
     return typeOf(item.name).comment;
+}
+
+QString mimeName(const QString &name)
+{
+    return typeOf(name).name;
 }
 
 bool isPictureOrMovie(const QString &name)

@@ -15,6 +15,8 @@ QIcon folderIcon();
 QIcon icon(const FileItem *item);
 // The content type's description ("PNG image"), "Folder" for a folder; empty when unknown.
 QString kind(const FileItem &item);
+// The content type's name by the suffix ("image/png"); "application/octet-stream" when unknown.
+QString mimeName(const QString &name);
 // Whether the suffix names a picture or a movie.
 bool isPictureOrMovie(const QString &name);
 

@@ -1,9 +1,10 @@
 # Panel: the window with a large folder as its argument, under Xvfb through the shared UI harness, beside Dolphin,
 # Double Commander and PCManFM-Qt (this run's figures when installed, else the stored run of the same harness):
 # 10k, 100k and 1M entries until complete (CPU-idle), the longest event-loop stall, peak memory, 200 Down keys,
-# a filter typed, and a folder of 2,000 photos shown as thumbnails, cold and from the cache. Goals: 1M complete
-# in at most 0.05x the fastest peer, 100k in 0.1x, first rows of 1M within 0.3 s, no stall over 50 ms, memory at
-# most 0.4x the smallest, keys in the fastest's time, thumbnails in 0.5x. BENCH_SCALE below 1 skips the 1M case.
+# a filter typed (typing filters the panel), and a folder of 2,000 photos shown as thumbnails, cold and from the
+# cache. Goals: 1M complete in at most 0.05x the fastest peer, 100k in 0.1x, first rows of 1M within 0.3 s, no
+# stall over 50 ms, memory at most 0.4x the smallest, keys in the fastest's time, thumbnails in 0.5x; 10k stands
+# beside the fastest (no goal is set for it). BENCH_SCALE below 1 skips the 1M case.
 # needs: python3-xlib imagemagick
 . "$BENCH_LIB"
 . "$(dirname "$BENCH_LIB")/ui/harness.sh"

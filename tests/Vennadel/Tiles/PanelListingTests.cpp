@@ -11,6 +11,8 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
 using namespace PanelTest;
 using VennadelTest::TempTree;
 
@@ -285,4 +287,42 @@ TEST(PanelMeasuring, AMeasuredFolderShowsCalculatingThenItsSize)
     key(*panel, Qt::Key_Insert);
     EXPECT_EQ(panel->footer()->nameLabel->fullText(), "2 selected");
     EXPECT_EQ(panel->footer()->sizeLabel->text(), sizeFormatString(SizeFormat::Exact, 1239, QLocale()));
+}
+
+TEST(PanelListing, AFolderThatBecomesUnreadableKeepsItsRowsUntilItCanBeReadAgain)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not hold for root";
+    TempTree tree;
+    const QString folder = tree.folder("locked");
+    tree.file("locked/a");
+    auto panel = makePanel(folder);
+    const QByteArray native = NativePath::encode(folder);
+    ASSERT_EQ(::chmod(native.constData(), 0), 0);
+    panel->load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isLoading() && panel->progressText(); }, 10000));
+    EXPECT_TRUE(panel->progressText()->startsWith("The folder can't be read: "));
+    EXPECT_EQ(shownNames(*panel), QStringList({ "..", "a" }));
+    ASSERT_EQ(::chmod(native.constData(), 0755), 0);
+    panel->load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isLoading() && !panel->progressText(); }, 10000));
+    EXPECT_EQ(shownNames(*panel), QStringList({ "..", "a" }));
+}
+
+TEST(PanelListing, AReloadKeepsTheTopRowWhenAnItemIsAddedAbove)
+{
+    TempTree tree;
+    for (int i = 0; i < 200; ++i)
+        tree.file(QStringLiteral("n%1").arg(i, 3, 10, QLatin1Char('0')));
+    auto panel = makePanel(tree.root());
+    selectName(*panel, "n150");
+    panel->tableView()->scrollTo(panel->model()->index(panel->cursorRow(), 0), QAbstractItemView::PositionAtTop);
+    const int top = panel->tableView()->rowAt(0);
+    const QString topName = panel->model()->item(top)->name;
+    tree.file("a-first");
+    bool done = false;
+    panel->load({}, [&] { done = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    EXPECT_EQ(cursorName(*panel), "n150");
+    EXPECT_EQ(panel->model()->item(panel->tableView()->rowAt(0))->name, topName);
 }

@@ -434,3 +434,19 @@ TEST(PanelCommands, PageKeysMoveByTheVisibleRows)
     key(*panel, Qt::Key_End);
     EXPECT_EQ(cursorName(*panel), "n099");
 }
+
+TEST(PanelMarks, InvertIsReachedFromTheMainKeyboardAndTheKeypad)
+{
+    // "cmd+option+*": Ctrl+Alt+Shift+8 on the main keyboard, Ctrl+Alt and the keypad's "*".
+    TempTree tree;
+    tree.file("a");
+    tree.file("b");
+    auto panel = makePanel(tree.root());
+    selectName(*panel, "a");
+    key(*panel, Qt::Key_Insert);
+    ASSERT_EQ(markedNames(*panel), QStringList({ "a" }));
+    QTest::keyClick(panel->tableView(), Qt::Key_Asterisk, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(markedNames(*panel), QStringList({ "b" }));
+    QTest::keyClick(panel->tableView(), Qt::Key_Asterisk, Qt::ControlModifier | Qt::AltModifier | Qt::KeypadModifier);
+    EXPECT_EQ(markedNames(*panel), QStringList({ "a" }));
+}
