@@ -126,6 +126,21 @@
     </message>
 </context>
 <context>
+    <name>ArchiveNotices</name>
+    <message>
+        <source>Saved “%@” in “%@”</source>
+        <translation>„%@“ in „%@“ gesichert</translation>
+    </message>
+    <message>
+        <source>The changes to “%@” couldn&apos;t be saved in “%@”.</source>
+        <translation>Die Änderungen an „%@“ konnten nicht in „%@“ gesichert werden.</translation>
+    </message>
+    <message>
+        <source>%@ The archive wasn&apos;t changed.</source>
+        <translation>%@ Das Archiv wurde nicht verändert.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineTool</name>
     <message>
         <source>The command line tool comes with an installed Vennadel, not with Vennadel run from its build folder.</source>
@@ -154,6 +169,61 @@
     <message>
         <source>In a terminal, “vennadel .” shows the folder in Vennadel, “vennadel ~/Downloads” another one.</source>
         <translation>In einem Terminal zeigt „vennadel .“ den aktuellen Ordner in Vennadel, „vennadel ~/Downloads“ einen anderen.</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictDialog</name>
+    <message>
+        <source>Apply to all</source>
+        <translation>Für alle übernehmen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Beide behalten</translation>
+    </message>
+    <message>
+        <source>Name Conflict</source>
+        <translation>Namenskonflikt</translation>
+    </message>
+    <message>
+        <source>“%@” already exists in “%@”.</source>
+        <translation>„%@“ ist in „%@“ bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Replacing it moves the existing item to the Trash.</source>
+        <translation>Beim Ersetzen wird das vorhandene Objekt in den Papierkorb verschoben.</translation>
+    </message>
+    <message>
+        <source>Existing</source>
+        <translation>Vorhanden</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Neuer Name:</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
     </message>
 </context>
 <context>
@@ -1667,6 +1737,86 @@
     <message>
         <source>Toolbar items:</source>
         <translation>Elemente der Symbolleiste:</translation>
+    </message>
+</context>
+<context>
+    <name>TransferRow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Anhalten</translation>
+    </message>
+</context>
+<context>
+    <name>TransferTexts</name>
+    <message>
+        <source>Paused: %@</source>
+        <translation>Angehalten: %@</translation>
+    </message>
+    <message>
+        <source>%@ – %lld%%</source>
+        <translation>%@ – %lld %%</translation>
+    </message>
+    <message>
+        <source>  (+%lld)</source>
+        <translation>  (+%lld)</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Newer</source>
+        <translation>Neuer</translation>
+    </message>
+    <message>
+        <source>Bigger</source>
+        <translation>Größer</translation>
+    </message>
+</context>
+<context>
+    <name>TransfersIndicator</name>
+    <message>
+        <source>File operations</source>
+        <translation>Dateivorgänge</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Übertragungen</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+</context>
+<context>
+    <name>TransfersViewController</name>
+    <message>
+        <source>No file operations</source>
+        <translation>Keine Dateivorgänge</translation>
+    </message>
+    <message>
+        <source>File operations</source>
+        <translation>Dateivorgänge</translation>
     </message>
 </context>
 <context>

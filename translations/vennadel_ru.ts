@@ -126,6 +126,21 @@
     </message>
 </context>
 <context>
+    <name>ArchiveNotices</name>
+    <message>
+        <source>Saved “%@” in “%@”</source>
+        <translation>Файл «%@» сохранён в «%@»</translation>
+    </message>
+    <message>
+        <source>The changes to “%@” couldn&apos;t be saved in “%@”.</source>
+        <translation>Не удалось сохранить изменения «%@» в «%@».</translation>
+    </message>
+    <message>
+        <source>%@ The archive wasn&apos;t changed.</source>
+        <translation>%@ Архив не изменён.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineTool</name>
     <message>
         <source>The command line tool comes with an installed Vennadel, not with Vennadel run from its build folder.</source>
@@ -154,6 +169,61 @@
     <message>
         <source>In a terminal, “vennadel .” shows the folder in Vennadel, “vennadel ~/Downloads” another one.</source>
         <translation>В терминале «vennadel .» показывает текущую папку в Vennadel, а «vennadel ~/Downloads» — другую.</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictDialog</name>
+    <message>
+        <source>Apply to all</source>
+        <translation>Применить ко всем</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Оставить оба</translation>
+    </message>
+    <message>
+        <source>Name Conflict</source>
+        <translation>Конфликт имён</translation>
+    </message>
+    <message>
+        <source>“%@” already exists in “%@”.</source>
+        <translation>«%@» уже есть в «%@».</translation>
+    </message>
+    <message>
+        <source>Replacing it moves the existing item to the Trash.</source>
+        <translation>При замене существующий объект будет перемещён в корзину.</translation>
+    </message>
+    <message>
+        <source>Existing</source>
+        <translation>Существующий</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Новое имя:</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
     </message>
 </context>
 <context>
@@ -1668,6 +1738,86 @@
     <message>
         <source>Toolbar items:</source>
         <translation>Элементы панели инструментов:</translation>
+    </message>
+</context>
+<context>
+    <name>TransferRow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Ход выполнения</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Приостановить</translation>
+    </message>
+</context>
+<context>
+    <name>TransferTexts</name>
+    <message>
+        <source>Paused: %@</source>
+        <translation>Приостановлено: %@</translation>
+    </message>
+    <message>
+        <source>%@ – %lld%%</source>
+        <translation>%@ – %lld%%</translation>
+    </message>
+    <message>
+        <source>  (+%lld)</source>
+        <translation>  (+%lld)</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Newer</source>
+        <translation>Новее</translation>
+    </message>
+    <message>
+        <source>Bigger</source>
+        <translation>Больше</translation>
+    </message>
+</context>
+<context>
+    <name>TransfersIndicator</name>
+    <message>
+        <source>File operations</source>
+        <translation>Файловые операции</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Передача файлов</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Ход выполнения</translation>
+    </message>
+</context>
+<context>
+    <name>TransfersViewController</name>
+    <message>
+        <source>No file operations</source>
+        <translation>Нет файловых операций</translation>
+    </message>
+    <message>
+        <source>File operations</source>
+        <translation>Файловые операции</translation>
     </message>
 </context>
 <context>

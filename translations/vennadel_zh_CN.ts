@@ -126,6 +126,21 @@
     </message>
 </context>
 <context>
+    <name>ArchiveNotices</name>
+    <message>
+        <source>Saved “%@” in “%@”</source>
+        <translation>已将“%1$@”保存到“%2$@”中</translation>
+    </message>
+    <message>
+        <source>The changes to “%@” couldn&apos;t be saved in “%@”.</source>
+        <translation>无法将对“%1$@”的更改保存到“%2$@”中。</translation>
+    </message>
+    <message>
+        <source>%@ The archive wasn&apos;t changed.</source>
+        <translation>%@ 压缩包未被更改。</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineTool</name>
     <message>
         <source>The command line tool comes with an installed Vennadel, not with Vennadel run from its build folder.</source>
@@ -154,6 +169,61 @@
     <message>
         <source>In a terminal, “vennadel .” shows the folder in Vennadel, “vennadel ~/Downloads” another one.</source>
         <translation>在终端中，“vennadel .”会在 Vennadel 中显示当前文件夹，“vennadel ~/Downloads”则显示另一个文件夹。</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictDialog</name>
+    <message>
+        <source>Apply to all</source>
+        <translation>应用于全部</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>保留两者</translation>
+    </message>
+    <message>
+        <source>Name Conflict</source>
+        <translation>名称冲突</translation>
+    </message>
+    <message>
+        <source>“%@” already exists in “%@”.</source>
+        <translation>“%2$@”中已存在“%1$@”。</translation>
+    </message>
+    <message>
+        <source>Replacing it moves the existing item to the Trash.</source>
+        <translation>替换会将现有项目移到回收站。</translation>
+    </message>
+    <message>
+        <source>Existing</source>
+        <translation>现有项目</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新项目</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>新名称：</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
     </message>
 </context>
 <context>
@@ -1666,6 +1736,86 @@
     <message>
         <source>Toolbar items:</source>
         <translation>工具栏项目：</translation>
+    </message>
+</context>
+<context>
+    <name>TransferRow</name>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+</context>
+<context>
+    <name>TransferTexts</name>
+    <message>
+        <source>Paused: %@</source>
+        <translation>已暂停：%@</translation>
+    </message>
+    <message>
+        <source>%@ – %lld%%</source>
+        <translation>%@ – %lld%%</translation>
+    </message>
+    <message>
+        <source>  (+%lld)</source>
+        <translation>  （+%lld）</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Newer</source>
+        <translation>较新</translation>
+    </message>
+    <message>
+        <source>Bigger</source>
+        <translation>较大</translation>
+    </message>
+</context>
+<context>
+    <name>TransfersIndicator</name>
+    <message>
+        <source>File operations</source>
+        <translation>文件操作</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>文件传输</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+</context>
+<context>
+    <name>TransfersViewController</name>
+    <message>
+        <source>No file operations</source>
+        <translation>没有文件操作</translation>
+    </message>
+    <message>
+        <source>File operations</source>
+        <translation>文件操作</translation>
     </message>
 </context>
 <context>

@@ -268,6 +268,8 @@ void AppDelegate::openWorkspace(const QStringList &problems)
 WorkspaceWindowController *AppDelegate::restoreWindows()
 {
     const QList<WindowSession> saved = mergingTabs(WindowStore::load());
+    if (const QString aside = WindowStore::lastKeptAside(); !aside.isEmpty())
+        qWarning("Vennadel: the saved windows could not be read; the file was kept as %s", qPrintable(aside));
     if (saved.isEmpty()) {
         auto *controller = new WorkspaceWindowController(m_config);
         add(controller);

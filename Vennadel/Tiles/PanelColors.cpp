@@ -21,9 +21,13 @@ PanelColors PanelColors::make(const std::optional<Theme> &theme, const QPalette 
 {
     PanelColors colors;
     colors.text = palette.color(QPalette::Active, QPalette::Text);
-    colors.secondary = palette.color(QPalette::Disabled, QPalette::Text);
-    QColor tertiary = colors.secondary;
-    tertiary.setAlphaF(0.6f);
+    // Secondary and tertiary text are the text colour faded, readable on any background of the palette (the
+    // disabled text colour is too faint for a path or a footer that people read).
+    QColor secondary = colors.text;
+    secondary.setAlphaF(0.62f);
+    colors.secondary = secondary;
+    QColor tertiary = colors.text;
+    tertiary.setAlphaF(0.40f);
     colors.tertiary = tertiary;
     colors.accent = palette.color(QPalette::Active, QPalette::Highlight);
     colors.marked = QColor(0xE0, 0x8A, 0x1E);

@@ -5,6 +5,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDateTime>
+#include <QFile>
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
 
 QByteArray WindowStore::toBytes(const QList<WindowSession> &windows)
 {
@@ -29,11 +36,43 @@ std::optional<QList<WindowSession>> WindowStore::fromBytes(const QByteArray &byt
     return windows;
 }
 
+namespace {
+
+QString g_keptAside;
+
+// Renames a damaged "windows.json" to a name of its own beside it; empty when that fails.
+QString keepAside(const QString &path)
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString folder = path.left(path.lastIndexOf(u'/') + 1);
+    for (int n = 0; n < 100; ++n) {
+        const QString aside = folder + QStringLiteral("windows.damaged-") + stamp
+                              + (n ? QStringLiteral("-%1").arg(n) : QString()) + QStringLiteral(".json");
+        // renameat2 with RENAME_NOREPLACE: an earlier damaged file of the same second is never replaced.
+        if (::renameat2(AT_FDCWD, QFile::encodeName(path).constData(), AT_FDCWD, QFile::encodeName(aside).constData(),
+                        RENAME_NOREPLACE) == 0)
+            return aside;
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
+}
+
+} // namespace
+
+QString WindowStore::lastKeptAside()
+{
+    return g_keptAside;
+}
+
 QList<WindowSession> WindowStore::load()
 {
+    g_keptAside.clear();
     if (const Result<QByteArray> bytes = SupportFiles::read(SupportFiles::windowsPath())) {
         if (auto windows = fromBytes(*bytes))
             return *windows;
+        if (!bytes->trimmed().isEmpty())
+            g_keptAside = keepAside(SupportFiles::windowsPath());
     }
     if (const Result<QByteArray> bytes = SupportFiles::read(SupportFiles::sessionPath())) {
         if (const auto session = Session::fromJson(QJsonDocument::fromJson(*bytes).object())) {

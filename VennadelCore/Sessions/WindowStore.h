@@ -14,8 +14,12 @@ class WindowStore
 public:
     // The saved windows; when "windows.json" is missing, unreadable or no JSON array, the one window of the older
     // "session.json" (as the main window, without frame or tab group); else nothing. A window record that cannot
-    // be read is left out alone. Never fails, and never waits for a FIFO or a device in a file's place.
+    // be read is left out alone. A "windows.json" that holds something but no JSON array is kept aside as
+    // "windows.damaged-<UTC time>.json" before anything is returned, so that the next save cannot overwrite what
+    // may still be saved by hand. Never fails, and never waits for a FIFO or a device in a file's place.
     static QList<WindowSession> load();
+    // The file a damaged "windows.json" was kept aside as by the last load(), if any.
+    static QString lastKeptAside();
     // Writes "windows.json" atomically.
     static Result<void> save(const QList<WindowSession> &windows);
     // The JSON bytes of saved windows, as save() writes them.

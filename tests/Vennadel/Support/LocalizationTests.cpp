@@ -249,3 +249,14 @@ TEST_F(LocalizationTest, CountsTakeTheLanguagesPluralForms)
     EXPECT_EQ(putBack(1), "1 Objekt konnte nicht zurückgelegt werden.");
     EXPECT_EQ(putBack(2), "2 Objekte konnten nicht zurückgelegt werden.");
 }
+
+// A translation may put the values in another order ("%2$@ … %1$@"), as Chinese does for "from … delete …".
+TEST_F(LocalizationTest, ATranslationMayReorderTheValues)
+{
+    Localization::setUp("zh-Hans", {});
+    EXPECT_EQ(CoreText::format(CoreText::tr("Deleting %@ from %@"), { "“a.txt”", "“Downloads”" }),
+              "正在从 “Downloads” 删除 “a.txt”");
+    Localization::setUp("de", {});
+    EXPECT_EQ(CoreText::format(CoreText::tr("Deleting %@ from %@"), { "„a.txt“", "„Downloads“" }),
+              "„a.txt“ wird aus „Downloads“ gelöscht");
+}

@@ -59,6 +59,30 @@ TEST_F(WindowStoreTest, WindowsRoundTripAndTheOlderSessionFile)
     EXPECT_FALSE(restored.first().tabGroup);
 }
 
+TEST_F(WindowStoreTest, ADamagedWindowsFileIsKeptAsideAndNotOverwrittenByTheNextSave)
+{
+    put("windows.json", "[{\"session\": truncated");
+    EXPECT_TRUE(WindowStore::load().isEmpty());
+    const QString aside = WindowStore::lastKeptAside();
+    ASSERT_FALSE(aside.isEmpty());
+    const QString folder = SupportFiles::windowsPath().section(u'/', 0, -2);
+    EXPECT_TRUE(aside.startsWith(folder + QStringLiteral("/windows.damaged-"))) << aside.toStdString();
+    ASSERT_TRUE(WindowStore::save({ window("/a", true) }).ok());
+    QFile kept(aside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("[{\"session\": truncated"));
+
+    // A second damaged file in the same second gets a name of its own; a readable or empty file stays in place.
+    put("windows.json", "garbage");
+    WindowStore::load();
+    EXPECT_NE(WindowStore::lastKeptAside(), aside);
+    EXPECT_TRUE(QFile::exists(aside));
+    put("windows.json", "");
+    WindowStore::load();
+    EXPECT_TRUE(WindowStore::lastKeptAside().isEmpty());
+    EXPECT_TRUE(QFile::exists(SupportFiles::windowsPath()));
+}
+
 TEST_F(WindowStoreTest, FoldersWhoseNamesAreNotUtf8ComeBackAsTheirBytes)
 {
     // Two folders that differ only in a byte that is not UTF-8, and a real name equal to the replacement text.
