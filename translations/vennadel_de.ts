@@ -2,6 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutWindowController</name>
+    <message>
+        <source>About Vennadel</source>
+        <translation>Über Vennadel</translation>
+    </message>
+    <message>
+        <source>Copy the version</source>
+        <translation>Version kopieren</translation>
+    </message>
+    <message>
+        <source>A keyboard-driven file manager with tiling panels.</source>
+        <translation>Ein Dateimanager für die Tastatur, mit gekachelten Panels.</translation>
+    </message>
+    <message>
+        <source>The terminal uses libvterm by Paul Evans, under the MIT licence.</source>
+        <translation>Das Terminal verwendet libvterm von Paul Evans unter der MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <source>© 2026 the Vennadel authors</source>
+        <translation>© 2026 die Vennadel-Autoren</translation>
+    </message>
+    <message>
+        <source>Development build</source>
+        <translation>Entwicklungsversion</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>The version is copied.</source>
+        <translation>Die Version wurde kopiert.</translation>
+    </message>
+</context>
+<context>
+    <name>AddressBar</name>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Recent Addresses</source>
+        <translation>Letzte Adressen</translation>
+    </message>
+    <message>
+        <source>Recent addresses: click here or press ↓.</source>
+        <translation>Letzte Adressen: hier klicken oder ↓ drücken.</translation>
+    </message>
+    <message>
+        <source>No addresses yet</source>
+        <translation>Noch keine Adressen</translation>
+    </message>
+    <message>
+        <source>Clear Recent Addresses</source>
+        <translation>Letzte Adressen löschen</translation>
+    </message>
+</context>
+<context>
+    <name>AddressField</name>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+</context>
+<context>
     <name>AppDelegate</name>
     <message>
         <source>Some settings in the configuration file were ignored.</source>
@@ -14,6 +79,50 @@
     <message>
         <source>Open Configuration</source>
         <translation>Konfiguration öffnen</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Vennadel starts.</source>
+        <translation>Die Sprache wechselt beim nächsten Start von Vennadel.</translation>
+    </message>
+    <message>
+        <source>Copies or moves are still in progress.</source>
+        <translation>Es laufen noch Kopier- oder Verschiebevorgänge.</translation>
+    </message>
+    <message>
+        <source>Quitting cancels them. Items already copied stay, the item being copied is removed.</source>
+        <translation>Beim Beenden werden sie abgebrochen. Bereits kopierte Objekte bleiben erhalten, das gerade kopierte Objekt wird entfernt.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Folders open in Vennadel now, but the running file manager keeps the desktop&apos;s requests to show items until it ends.</source>
+        <translation>Ordner öffnen sich jetzt in Vennadel, doch der laufende Dateimanager nimmt die Anfragen des Desktops zum Anzeigen von Objekten an, bis er beendet wird.</translation>
+    </message>
+    <message>
+        <source>The settings couldn&apos;t be saved.</source>
+        <translation>Die Einstellungen konnten nicht gesichert werden.</translation>
+    </message>
+    <message>
+        <source>Restart Vennadel in the new language?</source>
+        <translation>Vennadel in der neuen Sprache neu starten?</translation>
+    </message>
+    <message>
+        <source>The windows and tiles open again as they are now.</source>
+        <translation>Die Fenster und Kacheln öffnen sich wieder so, wie sie jetzt sind.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Jetzt neu starten</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
     </message>
 </context>
 <context>
@@ -32,10 +141,41 @@
     </message>
 </context>
 <context>
+    <name>CommandLineTool</name>
+    <message>
+        <source>The command line tool comes with an installed Vennadel, not with Vennadel run from its build folder.</source>
+        <translation>Das Befehlszeilenwerkzeug gehört zu einem installierten Vennadel, nicht zu einem Vennadel, das aus seinem Build-Ordner gestartet wurde.</translation>
+    </message>
+    <message>
+        <source>Install Vennadel with “cmake --install”, then choose this again.</source>
+        <translation>Vennadel mit „cmake --install“ installieren und dies dann erneut wählen.</translation>
+    </message>
+    <message>
+        <source>The command line tool couldn&apos;t be installed: %1</source>
+        <translation>Das Befehlszeilenwerkzeug konnte nicht installiert werden: %1</translation>
+    </message>
+    <message>
+        <source>“%1” is not a link to Vennadel, so it was left as it is.</source>
+        <translation>„%1“ ist kein Link auf Vennadel und bleibt daher unverändert.</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn&apos;t be made.</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The command line tool is installed.</source>
+        <translation>Das Befehlszeilenwerkzeug ist installiert.</translation>
+    </message>
+    <message>
+        <source>In a terminal, “vennadel .” shows the folder in Vennadel, “vennadel ~/Downloads” another one.</source>
+        <translation>In einem Terminal zeigt „vennadel .“ den aktuellen Ordner in Vennadel, „vennadel ~/Downloads“ einen anderen.</translation>
+    </message>
+</context>
+<context>
     <name>ConflictDialog</name>
     <message>
         <source>Apply to all</source>
-        <translation>Auf alle anwenden</translation>
+        <translation>Für alle übernehmen</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -43,7 +183,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Anhalten</translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -67,7 +207,7 @@
     </message>
     <message>
         <source>Replacing it moves the existing item to the Trash.</source>
-        <translation>Beim Ersetzen wird das vorhandene Objekt in den Papierkorb gelegt.</translation>
+        <translation>Beim Ersetzen wird das vorhandene Objekt in den Papierkorb verschoben.</translation>
     </message>
     <message>
         <source>Existing</source>
@@ -654,6 +794,631 @@
     </message>
 </context>
 <context>
+    <name>DefaultFileViewer</name>
+    <message>
+        <source>Only an installed Vennadel can open folders instead of the file manager of the desktop, not Vennadel run from its build folder.</source>
+        <translation>Nur ein installiertes Vennadel kann Ordner anstelle des Dateimanagers des Desktops öffnen, nicht ein Vennadel aus seinem Build-Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder of “%1” couldn&apos;t be made.</source>
+        <translation>Der Ordner für „%1“ konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>FileGridView</name>
+    <message>
+        <source>Items</source>
+        <translation>Objekte</translation>
+    </message>
+</context>
+<context>
+    <name>FilePanelTile</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Zugriffsrechte</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>Git status: M changed, A added, ? new, D deleted, R renamed, U conflict</source>
+        <translation>Git-Status: M geändert, A hinzugefügt, ? neu, D gelöscht, R umbenannt, U Konflikt</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Reading the folder…</source>
+        <translation>Ordner wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Reading the folder… %1 items</source>
+        <translation>Ordner wird gelesen … %1 Objekte</translation>
+    </message>
+    <message>
+        <source>Filter: %1</source>
+        <translation>Filter: %1</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer there.</source>
+        <translation>„%1“ ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>The folder can&apos;t be read: %1</source>
+        <translation>Der Ordner kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>detached HEAD</source>
+        <translation>losgelöster HEAD</translation>
+    </message>
+    <message>
+        <source>%1 items selected by the mask</source>
+        <translation>%1 Objekte per Maske ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 items deselected by the mask</source>
+        <translation>Auswahl von %1 Objekten per Maske aufgehoben</translation>
+    </message>
+    <message>
+        <source>Sorting…</source>
+        <translation>Wird sortiert …</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>Calculating…</source>
+        <translation>Wird berechnet …</translation>
+    </message>
+    <message>
+        <source>(%1 of %2)</source>
+        <translation>(%1 von %2)</translation>
+    </message>
+    <message>
+        <source>%1 available</source>
+        <translation>%1 verfügbar</translation>
+    </message>
+    <message>
+        <source>As Thumbnails</source>
+        <translation>Als Miniaturen</translation>
+    </message>
+    <message>
+        <source>As Details</source>
+        <translation>Als Details</translation>
+    </message>
+    <message>
+        <source>As Brief List</source>
+        <translation>Als Kurzliste</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>The operation couldn&apos;t be completed.</source>
+        <translation>Der Vorgang konnte nicht abgeschlossen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableView</name>
+    <message>
+        <source>Items</source>
+        <translation>Objekte</translation>
+    </message>
+</context>
+<context>
+    <name>InlineRename</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Vennadel</source>
+        <translation>Vennadel</translation>
+    </message>
+    <message>
+        <source>About Vennadel</source>
+        <translation>Über Vennadel</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Nach Updates suchen …</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>Install Command Line Tool…</source>
+        <translation>Befehlszeilenwerkzeug installieren …</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>Einstellungsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Reload Settings</source>
+        <translation>Einstellungen neu laden</translation>
+    </message>
+    <message>
+        <source>Open Folders with Vennadel</source>
+        <translation>Ordner mit Vennadel öffnen</translation>
+    </message>
+    <message>
+        <source>Hide Vennadel</source>
+        <translation>Vennadel ausblenden</translation>
+    </message>
+    <message>
+        <source>Quit Vennadel</source>
+        <translation>Vennadel beenden</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>Neues Fenster</translation>
+    </message>
+    <message>
+        <source>New Folder…</source>
+        <translation>Neuer Ordner …</translation>
+    </message>
+    <message>
+        <source>New Folder with Selection…</source>
+        <translation>Neuer Ordner mit Auswahl …</translation>
+    </message>
+    <message>
+        <source>New File…</source>
+        <translation>Neue Datei …</translation>
+    </message>
+    <message>
+        <source>New File Panel</source>
+        <translation>Neues Datei-Panel</translation>
+    </message>
+    <message>
+        <source>New Terminal</source>
+        <translation>Neues Terminal</translation>
+    </message>
+    <message>
+        <source>Close Tile</source>
+        <translation>Kachel schließen</translation>
+    </message>
+    <message>
+        <source>View in Viewer</source>
+        <translation>Im Betrachter anzeigen</translation>
+    </message>
+    <message>
+        <source>View as Tile</source>
+        <translation>Als Kachel anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>Datei bearbeiten</translation>
+    </message>
+    <message>
+        <source>Copy to Other Panel</source>
+        <translation>In anderes Panel kopieren</translation>
+    </message>
+    <message>
+        <source>Move to Other Panel</source>
+        <translation>In anderes Panel verschieben</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Umbenennen …</translation>
+    </message>
+    <message>
+        <source>Open With…</source>
+        <translation>Öffnen mit …</translation>
+    </message>
+    <message>
+        <source>Batch Rename…</source>
+        <translation>Mehrere umbenennen …</translation>
+    </message>
+    <message>
+        <source>Attributes…</source>
+        <translation>Attribute …</translation>
+    </message>
+    <message>
+        <source>Checksums…</source>
+        <translation>Prüfsummen …</translation>
+    </message>
+    <message>
+        <source>Compare Files…</source>
+        <translation>Dateien vergleichen …</translation>
+    </message>
+    <message>
+        <source>Download Now</source>
+        <translation>Jetzt herunterladen</translation>
+    </message>
+    <message>
+        <source>Remove Download</source>
+        <translation>Download entfernen</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Gehe zu</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Go to…</source>
+        <translation>Gehe zu …</translation>
+    </message>
+    <message>
+        <source>Folder History…</source>
+        <translation>Ordnerverlauf …</translation>
+    </message>
+    <message>
+        <source>Connections…</source>
+        <translation>Verbindungen …</translation>
+    </message>
+    <message>
+        <source>Command Palette…</source>
+        <translation>Befehlspalette …</translation>
+    </message>
+    <message>
+        <source>Jump to Folder…</source>
+        <translation>Zu Ordner springen …</translation>
+    </message>
+    <message>
+        <source>Go to Address…</source>
+        <translation>Gehe zu Adresse …</translation>
+    </message>
+    <message>
+        <source>Find Files…</source>
+        <translation>Dateien suchen …</translation>
+    </message>
+    <message>
+        <source>Compare Folders…</source>
+        <translation>Ordner vergleichen …</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>Schnellansicht</translation>
+    </message>
+    <message>
+        <source>Sync Terminal with Panel</source>
+        <translation>Terminal mit Panel abgleichen</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Widerrufen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Move Item Here</source>
+        <translation>Objekt hierher verschieben</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>Auswahl umkehren</translation>
+    </message>
+    <message>
+        <source>Select by Mask…</source>
+        <translation>Nach Maske auswählen …</translation>
+    </message>
+    <message>
+        <source>Deselect by Mask…</source>
+        <translation>Auswahl nach Maske aufheben …</translation>
+    </message>
+    <message>
+        <source>Select Same Extension</source>
+        <translation>Gleiche Endung auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect Same Extension</source>
+        <translation>Auswahl gleicher Endung aufheben</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>As Thumbnails</source>
+        <translation>Als Miniaturen</translation>
+    </message>
+    <message>
+        <source>As Details</source>
+        <translation>Als Details</translation>
+    </message>
+    <message>
+        <source>As Brief List</source>
+        <translation>Als Kurzliste</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Show Hidden Files</source>
+        <translation>Versteckte Dateien anzeigen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Space Map…</source>
+        <translation>Speicherbelegung …</translation>
+    </message>
+    <message>
+        <source>Show Toolbar</source>
+        <translation>Symbolleiste anzeigen</translation>
+    </message>
+    <message>
+        <source>Customize Toolbar…</source>
+        <translation>Symbolleiste anpassen …</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Farbschema</translation>
+    </message>
+    <message>
+        <source>Sort By</source>
+        <translation>Sortieren nach</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Endung</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>Kachel</translation>
+    </message>
+    <message>
+        <source>Focus Left</source>
+        <translation>Fokus nach links</translation>
+    </message>
+    <message>
+        <source>Focus Right</source>
+        <translation>Fokus nach rechts</translation>
+    </message>
+    <message>
+        <source>Focus Up</source>
+        <translation>Fokus nach oben</translation>
+    </message>
+    <message>
+        <source>Focus Down</source>
+        <translation>Fokus nach unten</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Nach links verschieben</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Nach rechts verschieben</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Grow Left</source>
+        <translation>Nach links vergrößern</translation>
+    </message>
+    <message>
+        <source>Grow Right</source>
+        <translation>Nach rechts vergrößern</translation>
+    </message>
+    <message>
+        <source>Grow Up</source>
+        <translation>Nach oben vergrößern</translation>
+    </message>
+    <message>
+        <source>Grow Down</source>
+        <translation>Nach unten vergrößern</translation>
+    </message>
+    <message>
+        <source>Toggle Split</source>
+        <translation>Teilung umschalten</translation>
+    </message>
+    <message>
+        <source>Fullscreen Tile</source>
+        <translation>Kachel im Vollbild</translation>
+    </message>
+    <message>
+        <source>Workspaces</source>
+        <translation>Arbeitsbereiche</translation>
+    </message>
+    <message>
+        <source>Workspace %1</source>
+        <translation>Arbeitsbereich %1</translation>
+    </message>
+    <message>
+        <source>Move Tile to Workspace %1</source>
+        <translation>Kachel in Arbeitsbereich %1 verschieben</translation>
+    </message>
+    <message>
+        <source>Rename Workspace…</source>
+        <translation>Arbeitsbereich umbenennen …</translation>
+    </message>
+    <message>
+        <source>Move Workspace to New Window</source>
+        <translation>Arbeitsbereich in neues Fenster verschieben</translation>
+    </message>
+    <message>
+        <source>Close Workspace…</source>
+        <translation>Arbeitsbereich schließen …</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Vollbild aktivieren</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Welcome Tour</source>
+        <translation>Einführung</translation>
+    </message>
+    <message>
+        <source>Report a Bug…</source>
+        <translation>Fehler melden …</translation>
+    </message>
+    <message>
+        <source>Suggest a Feature…</source>
+        <translation>Funktion vorschlagen …</translation>
+    </message>
+    <message>
+        <source>System Colors</source>
+        <translation>Systemfarben</translation>
+    </message>
+    <message>
+        <source>Edit Commands…</source>
+        <translation>Befehle bearbeiten …</translation>
+    </message>
+</context>
+<context>
+    <name>MaskSelectionDialog</name>
+    <message>
+        <source>Regular expression</source>
+        <translation>Regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <source>Select by Mask</source>
+        <translation>Nach Maske auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect by Mask</source>
+        <translation>Auswahl nach Maske aufheben</translation>
+    </message>
+    <message>
+        <source>Mark the items whose names match:</source>
+        <translation>Objekte markieren, deren Namen hierauf passen:</translation>
+    </message>
+    <message>
+        <source>Unmark the items whose names match:</source>
+        <translation>Markierung der Objekte aufheben, deren Namen hierauf passen:</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>*.txt; *.md</source>
+        <translation>*.txt; *.md</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Abwählen</translation>
+    </message>
+    <message>
+        <source>Matching: %1 of %2</source>
+        <translation>Passend: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Not a valid regular expression</source>
+        <translation>Kein gültiger regulärer Ausdruck</translation>
+    </message>
+</context>
+<context>
     <name>OutsideRequest</name>
     <message>
         <source>“%1” is a relative path: only absolute paths and file:// URIs are accepted.</source>
@@ -681,10 +1446,297 @@
     </message>
 </context>
 <context>
+    <name>PanelCommander</name>
+    <message>
+        <source>the keyboard</source>
+        <translation>der Tastatur</translation>
+    </message>
+    <message>
+        <source>There&apos;s no other file panel to move to.</source>
+        <translation>Es gibt kein anderes Datei-Panel zum Verschieben.</translation>
+    </message>
+    <message>
+        <source>There&apos;s no other file panel to copy to.</source>
+        <translation>Es gibt kein anderes Datei-Panel zum Kopieren.</translation>
+    </message>
+    <message>
+        <source>Open a second panel with %1 first.</source>
+        <translation>Zuerst mit %1 ein zweites Panel öffnen.</translation>
+    </message>
+    <message>
+        <source>untitled folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>untitled.txt</source>
+        <translation>Unbenannt.txt</translation>
+    </message>
+    <message>
+        <source>New Folder With Items</source>
+        <translation>Neuer Ordner mit Objekten</translation>
+    </message>
+    <message>
+        <source>There&apos;s no application to open “%1”.</source>
+        <translation>Es gibt kein Programm, das „%1“ öffnen kann.</translation>
+    </message>
+    <message>
+        <source>No application on this computer is set to open files of its type.</source>
+        <translation>Auf diesem Computer ist kein Programm zum Öffnen von Dateien dieses Typs eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The text editor wasn&apos;t found.</source>
+        <translation>Der Texteditor wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>“%1” in the settings isn&apos;t an application on this computer.</source>
+        <translation>„%1“ aus den Einstellungen ist kein Programm auf diesem Computer.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelFooter</name>
+    <message>
+        <source>Cursor item</source>
+        <translation>Objekt am Cursor</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Item count</source>
+        <translation>Anzahl der Objekte</translation>
+    </message>
+    <message>
+        <source>Free space</source>
+        <translation>Freier Speicher</translation>
+    </message>
+</context>
+<context>
+    <name>PanelQuestions</name>
+    <message>
+        <source>The operation couldn&apos;t be completed.</source>
+        <translation>Der Vorgang konnte nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>Delete “%1” immediately?</source>
+        <translation>„%1“ sofort löschen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items immediately?</source>
+        <translation>
+            <numerusform>%n Objekt sofort löschen?</numerusform>
+            <numerusform>%n Objekte sofort löschen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It won&apos;t go to the Trash. You can&apos;t undo this action.</source>
+        <translation>Es wird nicht in den Papierkorb verschoben. Dieser Vorgang kann nicht widerrufen werden.</translation>
+    </message>
+    <message>
+        <source>They won&apos;t go to the Trash. You can&apos;t undo this action.</source>
+        <translation>Sie werden nicht in den Papierkorb verschoben. Dieser Vorgang kann nicht widerrufen werden.</translation>
+    </message>
+    <message>
+        <source>This volume has no Trash, so it can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>Dieser Datenträger hat keinen Papierkorb, daher lässt es sich nicht wiederherstellen. Dieser Vorgang kann nicht widerrufen werden.</translation>
+    </message>
+    <message>
+        <source>This volume has no Trash, so they can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>Dieser Datenträger hat keinen Papierkorb, daher lassen sie sich nicht wiederherstellen. Dieser Vorgang kann nicht widerrufen werden.</translation>
+    </message>
+    <message>
+        <source>“%1” has no Trash, so it can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>„%1“ hat keinen Papierkorb, daher lässt es sich nicht wiederherstellen. Dieser Vorgang kann nicht widerrufen werden.</translation>
+    </message>
+    <message>
+        <source>“%1” has no Trash, so they can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>„%1“ hat keinen Papierkorb, daher lassen sie sich nicht wiederherstellen. Dieser Vorgang kann nicht widerrufen werden.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Do you want to run “%1”?</source>
+        <translation>„%1“ ausführen?</translation>
+    </message>
+    <message>
+        <source>It is a program. Run it only if you trust where it came from.</source>
+        <translation>Es ist ein Programm. Führen Sie es nur aus, wenn Sie seiner Herkunft vertrauen.</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderTile</name>
+    <message>
+        <source>This version cannot show terminals yet. The tile is kept as it was saved.</source>
+        <translation>Diese Version kann noch keine Terminals anzeigen. Die Kachel bleibt so erhalten, wie sie gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>This version cannot show viewer tiles yet. The tile is kept as it was saved.</source>
+        <translation>Diese Version kann noch keine Betrachter-Kacheln anzeigen. Die Kachel bleibt so erhalten, wie sie gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>This version cannot show the quick view yet. The tile is kept as it was saved.</source>
+        <translation>Diese Version kann die Schnellansicht noch nicht anzeigen. Die Kachel bleibt so erhalten, wie sie gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>This tile is kept as it was saved.</source>
+        <translation>Diese Kachel bleibt so erhalten, wie sie gespeichert wurde.</translation>
+    </message>
+</context>
+<context>
+    <name>Previewer</name>
+    <message>
+        <source>%1 of %2 pages shown</source>
+        <translation>%1 von %2 Seiten angezeigt</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Document pages</source>
+        <translation>Dokumentseiten</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>Schnellansicht</translation>
+    </message>
+    <message>
+        <source>Nothing under the cursor</source>
+        <translation>Nichts unter dem Cursor</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 Objekt</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Objekte</translation>
+    </message>
+    <message>
+        <source>Counting items…</source>
+        <translation>Objekte werden gezählt …</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Nicht lesbar</translation>
+    </message>
+    <message>
+        <source>No preview</source>
+        <translation>Keine Vorschau</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+</context>
+<context>
+    <name>QuickLookPanel</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Previous File</source>
+        <translation>Vorherige Datei</translation>
+    </message>
+    <message>
+        <source>Next File</source>
+        <translation>Nächste Datei</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>SessionBus</name>
     <message>
         <source>The running Vennadel ended before it took the folders.</source>
         <translation>Das laufende Vennadel wurde beendet, bevor es die Ordner übernommen hat.</translation>
+    </message>
+</context>
+<context>
+    <name>TileControls</name>
+    <message>
+        <source>Close Tile</source>
+        <translation>Kachel schließen</translation>
+    </message>
+    <message>
+        <source>Restore Tile</source>
+        <translation>Kachel wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Maximize Tile</source>
+        <translation>Kachel maximieren</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarCustomizationDialog</name>
+    <message>
+        <source>Customize Toolbar</source>
+        <translation>Symbolleiste anpassen</translation>
+    </message>
+    <message>
+        <source>Available items</source>
+        <translation>Verfügbare Elemente</translation>
+    </message>
+    <message>
+        <source>Toolbar items</source>
+        <translation>Elemente der Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Available items:</source>
+        <translation>Verfügbare Elemente:</translation>
+    </message>
+    <message>
+        <source>Toolbar items:</source>
+        <translation>Elemente der Symbolleiste:</translation>
     </message>
 </context>
 <context>
@@ -703,7 +1755,7 @@
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pausieren</translation>
+        <translation>Anhalten</translation>
     </message>
 </context>
 <context>
@@ -765,6 +1817,282 @@
     <message>
         <source>File operations</source>
         <translation>Dateivorgänge</translation>
+    </message>
+</context>
+<context>
+    <name>UndoStack</name>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Widerrufen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items couldn&apos;t be put back.</source>
+        <translation>
+            <numerusform>%n Objekt konnte nicht zurückgelegt werden.</numerusform>
+            <numerusform>%n Objekte konnten nicht zurückgelegt werden.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UserCommandRunner</name>
+    <message>
+        <source>Commands work on files, not on items of archives.</source>
+        <translation>Befehle wirken auf Dateien, nicht auf Objekte in Archiven.</translation>
+    </message>
+    <message>
+        <source>“%1” can&apos;t be typed into a terminal.</source>
+        <translation>„%1“ kann nicht in ein Terminal eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>A name in it holds a control character, which the terminal would act on.</source>
+        <translation>Ein Name darin enthält ein Steuerzeichen, auf das das Terminal reagieren würde.</translation>
+    </message>
+    <message>
+        <source>Running “%1”…</source>
+        <translation>„%1“ wird ausgeführt …</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be started.</source>
+        <translation>„%1“ konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>“%1” was stopped by signal %2.</source>
+        <translation>„%1“ wurde durch Signal %2 beendet.</translation>
+    </message>
+    <message>
+        <source>“%1” ended with error %2.</source>
+        <translation>„%1“ wurde mit Fehler %2 beendet.</translation>
+    </message>
+    <message>
+        <source>“%1” is done.</source>
+        <translation>„%1“ ist fertig.</translation>
+    </message>
+</context>
+<context>
+    <name>VennadelIntents</name>
+    <message>
+        <source>Only files and folders on this computer can be used.</source>
+        <translation>Nur Dateien und Ordner auf diesem Computer können verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The copy didn&apos;t finish: %1</source>
+        <translation>Das Kopieren wurde nicht abgeschlossen: %1</translation>
+    </message>
+    <message>
+        <source>Only programs of the same user may ask this.</source>
+        <translation>Nur Programme desselben Benutzers dürfen das anfragen.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a folder.</source>
+        <translation>„%1“ ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>no Vennadel window is open</source>
+        <translation>es ist kein Vennadel-Fenster geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceTabBar</name>
+    <message>
+        <source>Workspaces</source>
+        <translation>Arbeitsbereiche</translation>
+    </message>
+    <message>
+        <source>New Workspace</source>
+        <translation>Neuer Arbeitsbereich</translation>
+    </message>
+    <message>
+        <source>Rename Workspace…</source>
+        <translation>Arbeitsbereich umbenennen …</translation>
+    </message>
+    <message>
+        <source>Move Workspace to New Window</source>
+        <translation>Arbeitsbereich in neues Fenster verschieben</translation>
+    </message>
+    <message>
+        <source>Close Workspace…</source>
+        <translation>Arbeitsbereich schließen …</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceTabView</name>
+    <message>
+        <source>Workspace %1</source>
+        <translation>Arbeitsbereich %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceToolbar</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Gehe zu</translation>
+    </message>
+    <message>
+        <source>Folder History</source>
+        <translation>Ordnerverlauf</translation>
+    </message>
+    <message>
+        <source>Find Files</source>
+        <translation>Dateien suchen</translation>
+    </message>
+    <message>
+        <source>View File</source>
+        <translation>Datei anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>Datei bearbeiten</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Hidden Files</source>
+        <translation>Versteckte Dateien</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>New File Panel</source>
+        <translation>Neues Datei-Panel</translation>
+    </message>
+    <message>
+        <source>New Terminal</source>
+        <translation>Neues Terminal</translation>
+    </message>
+    <message>
+        <source>Sync Terminal</source>
+        <translation>Terminal abgleichen</translation>
+    </message>
+    <message>
+        <source>Toggle Split</source>
+        <translation>Teilung umschalten</translation>
+    </message>
+    <message>
+        <source>Fullscreen Tile</source>
+        <translation>Kachel im Vollbild</translation>
+    </message>
+    <message>
+        <source>Close Tile</source>
+        <translation>Kachel schließen</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Variabler Abstand</translation>
+    </message>
+    <message>
+        <source>The folder of the active panel. Type a path and press Return to go there (%1).</source>
+        <translation>Der Ordner des aktiven Panels. Einen Pfad eingeben und die Eingabetaste drücken, um dorthin zu wechseln (%1).</translation>
+    </message>
+    <message>
+        <source>The folder of the active panel. Type a path and press Return to go there.</source>
+        <translation>Der Ordner des aktiven Panels. Einen Pfad eingeben und die Eingabetaste drücken, um dorthin zu wechseln.</translation>
+    </message>
+    <message>
+        <source>Open the selected items in %1</source>
+        <translation>Ausgewählte Objekte in %1 öffnen</translation>
+    </message>
+    <message>
+        <source>Open the folder in %1</source>
+        <translation>Ordner in %1 öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceWindowController</name>
+    <message>
+        <source>There&apos;s no terminal to sync.</source>
+        <translation>Es gibt kein Terminal zum Abgleichen.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Widerrufen</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>%1 widerrufen</translation>
+    </message>
+    <message>
+        <source>Press %1 to open a file panel.</source>
+        <translation>%1 drücken, um ein Datei-Panel zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Workspace %1</source>
+        <translation>Arbeitsbereich %1</translation>
+    </message>
+    <message>
+        <source>Moved to workspace %1</source>
+        <translation>In Arbeitsbereich %1 verschoben</translation>
+    </message>
+    <message>
+        <source>Rename Workspace</source>
+        <translation>Arbeitsbereich umbenennen</translation>
+    </message>
+    <message>
+        <source>Name of workspace %1</source>
+        <translation>Name von Arbeitsbereich %1</translation>
+    </message>
+    <message>
+        <source>Shown when switching to it and in the command palette. Empty for none.</source>
+        <translation>Wird beim Wechseln zu ihm und in der Befehlspalette angezeigt. Leer lassen für keinen Namen.</translation>
+    </message>
+    <message>
+        <source>Workspace name</source>
+        <translation>Name des Arbeitsbereichs</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close workspace %1?</source>
+        <translation>Arbeitsbereich %1 schließen?</translation>
+    </message>
+    <message>
+        <source>Its tiles close, and the terminals in it end.</source>
+        <translation>Seine Kacheln werden geschlossen und die Terminals darin beendet.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

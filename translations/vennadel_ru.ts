@@ -2,6 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AboutWindowController</name>
+    <message>
+        <source>About Vennadel</source>
+        <translation>О программе Vennadel</translation>
+    </message>
+    <message>
+        <source>Copy the version</source>
+        <translation>Скопировать версию</translation>
+    </message>
+    <message>
+        <source>A keyboard-driven file manager with tiling panels.</source>
+        <translation>Файловый менеджер для работы с клавиатуры, с плиточным расположением панелей.</translation>
+    </message>
+    <message>
+        <source>The terminal uses libvterm by Paul Evans, under the MIT licence.</source>
+        <translation>Терминал использует libvterm Пола Эванса (лицензия MIT).</translation>
+    </message>
+    <message>
+        <source>© 2026 the Vennadel authors</source>
+        <translation>© 2026 авторы Vennadel</translation>
+    </message>
+    <message>
+        <source>Development build</source>
+        <translation>Сборка для разработки</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>The version is copied.</source>
+        <translation>Версия скопирована.</translation>
+    </message>
+</context>
+<context>
+    <name>AddressBar</name>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Recent Addresses</source>
+        <translation>Недавние адреса</translation>
+    </message>
+    <message>
+        <source>Recent addresses: click here or press ↓.</source>
+        <translation>Недавние адреса: щёлкните здесь или нажмите ↓.</translation>
+    </message>
+    <message>
+        <source>No addresses yet</source>
+        <translation>Адресов пока нет</translation>
+    </message>
+    <message>
+        <source>Clear Recent Addresses</source>
+        <translation>Очистить недавние адреса</translation>
+    </message>
+</context>
+<context>
+    <name>AddressField</name>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+</context>
+<context>
     <name>AppDelegate</name>
     <message>
         <source>Some settings in the configuration file were ignored.</source>
@@ -15,12 +80,56 @@
         <source>Open Configuration</source>
         <translation>Открыть файл конфигурации</translation>
     </message>
+    <message>
+        <source>The language changes the next time Vennadel starts.</source>
+        <translation>Язык сменится при следующем запуске Vennadel.</translation>
+    </message>
+    <message>
+        <source>Copies or moves are still in progress.</source>
+        <translation>Ещё выполняется копирование или перемещение.</translation>
+    </message>
+    <message>
+        <source>Quitting cancels them. Items already copied stay, the item being copied is removed.</source>
+        <translation>Выход прервёт их. Уже скопированные объекты останутся, а копируемый сейчас объект будет удалён.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Folders open in Vennadel now, but the running file manager keeps the desktop&apos;s requests to show items until it ends.</source>
+        <translation>Теперь папки открываются в Vennadel, но запущенный файловый менеджер будет принимать запросы рабочего стола на показ объектов, пока не завершится.</translation>
+    </message>
+    <message>
+        <source>The settings couldn&apos;t be saved.</source>
+        <translation>Не удалось сохранить настройки.</translation>
+    </message>
+    <message>
+        <source>Restart Vennadel in the new language?</source>
+        <translation>Перезапустить Vennadel на новом языке?</translation>
+    </message>
+    <message>
+        <source>The windows and tiles open again as they are now.</source>
+        <translation>Окна и плитки откроются снова в нынешнем виде.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Перезапустить</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Позже</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveNotices</name>
     <message>
         <source>Saved “%@” in “%@”</source>
-        <translation>«%@» сохранён в «%@»</translation>
+        <translation>Файл «%@» сохранён в «%@»</translation>
     </message>
     <message>
         <source>The changes to “%@” couldn&apos;t be saved in “%@”.</source>
@@ -29,6 +138,37 @@
     <message>
         <source>%@ The archive wasn&apos;t changed.</source>
         <translation>%@ Архив не изменён.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineTool</name>
+    <message>
+        <source>The command line tool comes with an installed Vennadel, not with Vennadel run from its build folder.</source>
+        <translation>Инструмент командной строки входит в установленный Vennadel, а не в Vennadel, запущенный из папки сборки.</translation>
+    </message>
+    <message>
+        <source>Install Vennadel with “cmake --install”, then choose this again.</source>
+        <translation>Установите Vennadel командой «cmake --install» и выберите этот пункт снова.</translation>
+    </message>
+    <message>
+        <source>The command line tool couldn&apos;t be installed: %1</source>
+        <translation>Не удалось установить инструмент командной строки: %1</translation>
+    </message>
+    <message>
+        <source>“%1” is not a link to Vennadel, so it was left as it is.</source>
+        <translation>Объект «%1» не является ссылкой на Vennadel, поэтому он оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn&apos;t be made.</source>
+        <translation>Не удалось создать папку «%1».</translation>
+    </message>
+    <message>
+        <source>The command line tool is installed.</source>
+        <translation>Инструмент командной строки установлен.</translation>
+    </message>
+    <message>
+        <source>In a terminal, “vennadel .” shows the folder in Vennadel, “vennadel ~/Downloads” another one.</source>
+        <translation>В терминале «vennadel .» показывает текущую папку в Vennadel, а «vennadel ~/Downloads» — другую.</translation>
     </message>
 </context>
 <context>
@@ -67,7 +207,7 @@
     </message>
     <message>
         <source>Replacing it moves the existing item to the Trash.</source>
-        <translation>При замене существующий объект перемещается в корзину.</translation>
+        <translation>При замене существующий объект будет перемещён в корзину.</translation>
     </message>
     <message>
         <source>Existing</source>
@@ -654,6 +794,631 @@
     </message>
 </context>
 <context>
+    <name>DefaultFileViewer</name>
+    <message>
+        <source>Only an installed Vennadel can open folders instead of the file manager of the desktop, not Vennadel run from its build folder.</source>
+        <translation>Открывать папки вместо файлового менеджера рабочего стола может только установленный Vennadel, а не запущенный из папки сборки.</translation>
+    </message>
+    <message>
+        <source>The folder of “%1” couldn&apos;t be made.</source>
+        <translation>Не удалось создать папку для «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>FileGridView</name>
+    <message>
+        <source>Items</source>
+        <translation>Объекты</translation>
+    </message>
+</context>
+<context>
+    <name>FilePanelTile</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создан</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Права доступа</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Метки</translation>
+    </message>
+    <message>
+        <source>Git status: M changed, A added, ? new, D deleted, R renamed, U conflict</source>
+        <translation>Состояние Git: M — изменён, A — добавлен, ? — новый, D — удалён, R — переименован, U — конфликт</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Reading the folder…</source>
+        <translation>Чтение папки…</translation>
+    </message>
+    <message>
+        <source>Reading the folder… %1 items</source>
+        <translation>Чтение папки… объектов: %1</translation>
+    </message>
+    <message>
+        <source>Filter: %1</source>
+        <translation>Фильтр: %1</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer there.</source>
+        <translation>«%1» больше не существует.</translation>
+    </message>
+    <message>
+        <source>The folder can&apos;t be read: %1</source>
+        <translation>Не удаётся прочитать папку: %1</translation>
+    </message>
+    <message>
+        <source>detached HEAD</source>
+        <translation>отсоединённый HEAD</translation>
+    </message>
+    <message>
+        <source>%1 items selected by the mask</source>
+        <translation>Выделено по маске: %1</translation>
+    </message>
+    <message>
+        <source>%1 items deselected by the mask</source>
+        <translation>Снято выделение по маске: %1</translation>
+    </message>
+    <message>
+        <source>Sorting…</source>
+        <translation>Сортировка…</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>Выделено: %1</translation>
+    </message>
+    <message>
+        <source>Calculating…</source>
+        <translation>Вычисление…</translation>
+    </message>
+    <message>
+        <source>(%1 of %2)</source>
+        <translation>(%1 из %2)</translation>
+    </message>
+    <message>
+        <source>%1 available</source>
+        <translation>Доступно: %1</translation>
+    </message>
+    <message>
+        <source>As Thumbnails</source>
+        <translation>Миниатюры</translation>
+    </message>
+    <message>
+        <source>As Details</source>
+        <translation>Подробно</translation>
+    </message>
+    <message>
+        <source>As Brief List</source>
+        <translation>Краткий список</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>The operation couldn&apos;t be completed.</source>
+        <translation>Не удалось завершить операцию.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableView</name>
+    <message>
+        <source>Items</source>
+        <translation>Объекты</translation>
+    </message>
+</context>
+<context>
+    <name>InlineRename</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Vennadel</source>
+        <translation>Vennadel</translation>
+    </message>
+    <message>
+        <source>About Vennadel</source>
+        <translation>О программе Vennadel</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Проверить обновления…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Настройки…</translation>
+    </message>
+    <message>
+        <source>Install Command Line Tool…</source>
+        <translation>Установить инструмент командной строки…</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>Открыть файл настроек</translation>
+    </message>
+    <message>
+        <source>Reload Settings</source>
+        <translation>Перечитать настройки</translation>
+    </message>
+    <message>
+        <source>Open Folders with Vennadel</source>
+        <translation>Открывать папки в Vennadel</translation>
+    </message>
+    <message>
+        <source>Hide Vennadel</source>
+        <translation>Скрыть Vennadel</translation>
+    </message>
+    <message>
+        <source>Quit Vennadel</source>
+        <translation>Завершить Vennadel</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>Новое окно</translation>
+    </message>
+    <message>
+        <source>New Folder…</source>
+        <translation>Новая папка…</translation>
+    </message>
+    <message>
+        <source>New Folder with Selection…</source>
+        <translation>Новая папка с выделенным…</translation>
+    </message>
+    <message>
+        <source>New File…</source>
+        <translation>Новый файл…</translation>
+    </message>
+    <message>
+        <source>New File Panel</source>
+        <translation>Новая файловая панель</translation>
+    </message>
+    <message>
+        <source>New Terminal</source>
+        <translation>Новый терминал</translation>
+    </message>
+    <message>
+        <source>Close Tile</source>
+        <translation>Закрыть плитку</translation>
+    </message>
+    <message>
+        <source>View in Viewer</source>
+        <translation>Открыть в просмотрщике</translation>
+    </message>
+    <message>
+        <source>View as Tile</source>
+        <translation>Открыть в плитке</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>Редактировать файл</translation>
+    </message>
+    <message>
+        <source>Copy to Other Panel</source>
+        <translation>Копировать на другую панель</translation>
+    </message>
+    <message>
+        <source>Move to Other Panel</source>
+        <translation>Переместить на другую панель</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Переименовать…</translation>
+    </message>
+    <message>
+        <source>Open With…</source>
+        <translation>Открыть с помощью…</translation>
+    </message>
+    <message>
+        <source>Batch Rename…</source>
+        <translation>Групповое переименование…</translation>
+    </message>
+    <message>
+        <source>Attributes…</source>
+        <translation>Атрибуты…</translation>
+    </message>
+    <message>
+        <source>Checksums…</source>
+        <translation>Контрольные суммы…</translation>
+    </message>
+    <message>
+        <source>Compare Files…</source>
+        <translation>Сравнить файлы…</translation>
+    </message>
+    <message>
+        <source>Download Now</source>
+        <translation>Загрузить сейчас</translation>
+    </message>
+    <message>
+        <source>Remove Download</source>
+        <translation>Удалить загруженную копию</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Переместить в корзину</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Переход</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Go to…</source>
+        <translation>Перейти…</translation>
+    </message>
+    <message>
+        <source>Folder History…</source>
+        <translation>История папок…</translation>
+    </message>
+    <message>
+        <source>Connections…</source>
+        <translation>Подключения…</translation>
+    </message>
+    <message>
+        <source>Command Palette…</source>
+        <translation>Палитра команд…</translation>
+    </message>
+    <message>
+        <source>Jump to Folder…</source>
+        <translation>Перейти к папке…</translation>
+    </message>
+    <message>
+        <source>Go to Address…</source>
+        <translation>Перейти по адресу…</translation>
+    </message>
+    <message>
+        <source>Find Files…</source>
+        <translation>Найти файлы…</translation>
+    </message>
+    <message>
+        <source>Compare Folders…</source>
+        <translation>Сравнить папки…</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>Быстрый просмотр</translation>
+    </message>
+    <message>
+        <source>Sync Terminal with Panel</source>
+        <translation>Синхронизировать терминал с панелью</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Добавить в избранное</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Move Item Here</source>
+        <translation>Переместить объект сюда</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Снять выделение</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>Обратить выделение</translation>
+    </message>
+    <message>
+        <source>Select by Mask…</source>
+        <translation>Выделить по маске…</translation>
+    </message>
+    <message>
+        <source>Deselect by Mask…</source>
+        <translation>Снять выделение по маске…</translation>
+    </message>
+    <message>
+        <source>Select Same Extension</source>
+        <translation>Выделить с тем же расширением</translation>
+    </message>
+    <message>
+        <source>Deselect Same Extension</source>
+        <translation>Снять выделение с того же расширения</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>As Thumbnails</source>
+        <translation>Миниатюры</translation>
+    </message>
+    <message>
+        <source>As Details</source>
+        <translation>Подробно</translation>
+    </message>
+    <message>
+        <source>As Brief List</source>
+        <translation>Краткий список</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Show Hidden Files</source>
+        <translation>Показывать скрытые файлы</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Space Map…</source>
+        <translation>Карта занятого места…</translation>
+    </message>
+    <message>
+        <source>Show Toolbar</source>
+        <translation>Показывать панель инструментов</translation>
+    </message>
+    <message>
+        <source>Customize Toolbar…</source>
+        <translation>Настроить панель инструментов…</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>Sort By</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Расширение</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Дата изменения</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Команды</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>Плитка</translation>
+    </message>
+    <message>
+        <source>Focus Left</source>
+        <translation>Фокус влево</translation>
+    </message>
+    <message>
+        <source>Focus Right</source>
+        <translation>Фокус вправо</translation>
+    </message>
+    <message>
+        <source>Focus Up</source>
+        <translation>Фокус вверх</translation>
+    </message>
+    <message>
+        <source>Focus Down</source>
+        <translation>Фокус вниз</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Переместить влево</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Переместить вправо</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Переместить вверх</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Переместить вниз</translation>
+    </message>
+    <message>
+        <source>Grow Left</source>
+        <translation>Расширить влево</translation>
+    </message>
+    <message>
+        <source>Grow Right</source>
+        <translation>Расширить вправо</translation>
+    </message>
+    <message>
+        <source>Grow Up</source>
+        <translation>Расширить вверх</translation>
+    </message>
+    <message>
+        <source>Grow Down</source>
+        <translation>Расширить вниз</translation>
+    </message>
+    <message>
+        <source>Toggle Split</source>
+        <translation>Переключить разделение</translation>
+    </message>
+    <message>
+        <source>Fullscreen Tile</source>
+        <translation>Плитка на весь экран</translation>
+    </message>
+    <message>
+        <source>Workspaces</source>
+        <translation>Рабочие области</translation>
+    </message>
+    <message>
+        <source>Workspace %1</source>
+        <translation>Рабочая область %1</translation>
+    </message>
+    <message>
+        <source>Move Tile to Workspace %1</source>
+        <translation>Переместить плитку в рабочую область %1</translation>
+    </message>
+    <message>
+        <source>Rename Workspace…</source>
+        <translation>Переименовать рабочую область…</translation>
+    </message>
+    <message>
+        <source>Move Workspace to New Window</source>
+        <translation>Перенести рабочую область в новое окно</translation>
+    </message>
+    <message>
+        <source>Close Workspace…</source>
+        <translation>Закрыть рабочую область…</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Окно</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Во весь экран</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Welcome Tour</source>
+        <translation>Знакомство с программой</translation>
+    </message>
+    <message>
+        <source>Report a Bug…</source>
+        <translation>Сообщить об ошибке…</translation>
+    </message>
+    <message>
+        <source>Suggest a Feature…</source>
+        <translation>Предложить функцию…</translation>
+    </message>
+    <message>
+        <source>System Colors</source>
+        <translation>Системные цвета</translation>
+    </message>
+    <message>
+        <source>Edit Commands…</source>
+        <translation>Изменить команды…</translation>
+    </message>
+</context>
+<context>
+    <name>MaskSelectionDialog</name>
+    <message>
+        <source>Regular expression</source>
+        <translation>Регулярное выражение</translation>
+    </message>
+    <message>
+        <source>Select by Mask</source>
+        <translation>Выделить по маске</translation>
+    </message>
+    <message>
+        <source>Deselect by Mask</source>
+        <translation>Снять выделение по маске</translation>
+    </message>
+    <message>
+        <source>Mark the items whose names match:</source>
+        <translation>Отметить объекты, имена которых соответствуют:</translation>
+    </message>
+    <message>
+        <source>Unmark the items whose names match:</source>
+        <translation>Снять отметку с объектов, имена которых соответствуют:</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Маска</translation>
+    </message>
+    <message>
+        <source>*.txt; *.md</source>
+        <translation>*.txt; *.md</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Совпадения</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выделить</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Снять выделение</translation>
+    </message>
+    <message>
+        <source>Matching: %1 of %2</source>
+        <translation>Совпадений: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Not a valid regular expression</source>
+        <translation>Недопустимое регулярное выражение</translation>
+    </message>
+</context>
+<context>
     <name>OutsideRequest</name>
     <message>
         <source>“%1” is a relative path: only absolute paths and file:// URIs are accepted.</source>
@@ -681,10 +1446,298 @@
     </message>
 </context>
 <context>
+    <name>PanelCommander</name>
+    <message>
+        <source>the keyboard</source>
+        <translation>клавиатуры</translation>
+    </message>
+    <message>
+        <source>There&apos;s no other file panel to move to.</source>
+        <translation>Нет другой файловой панели для перемещения.</translation>
+    </message>
+    <message>
+        <source>There&apos;s no other file panel to copy to.</source>
+        <translation>Нет другой файловой панели для копирования.</translation>
+    </message>
+    <message>
+        <source>Open a second panel with %1 first.</source>
+        <translation>Сначала откройте вторую панель с помощью %1.</translation>
+    </message>
+    <message>
+        <source>untitled folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>untitled.txt</source>
+        <translation>Без названия.txt</translation>
+    </message>
+    <message>
+        <source>New Folder With Items</source>
+        <translation>Новая папка с объектами</translation>
+    </message>
+    <message>
+        <source>There&apos;s no application to open “%1”.</source>
+        <translation>Нет приложения, которое может открыть «%1».</translation>
+    </message>
+    <message>
+        <source>No application on this computer is set to open files of its type.</source>
+        <translation>На этом компьютере не задано приложение для открытия файлов этого типа.</translation>
+    </message>
+    <message>
+        <source>The text editor wasn&apos;t found.</source>
+        <translation>Текстовый редактор не найден.</translation>
+    </message>
+    <message>
+        <source>“%1” in the settings isn&apos;t an application on this computer.</source>
+        <translation>Приложение «%1» из настроек не найдено на этом компьютере.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelFooter</name>
+    <message>
+        <source>Cursor item</source>
+        <translation>Объект под курсором</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>Item count</source>
+        <translation>Число объектов</translation>
+    </message>
+    <message>
+        <source>Free space</source>
+        <translation>Свободно</translation>
+    </message>
+</context>
+<context>
+    <name>PanelQuestions</name>
+    <message>
+        <source>The operation couldn&apos;t be completed.</source>
+        <translation>Не удалось завершить операцию.</translation>
+    </message>
+    <message>
+        <source>Delete “%1” immediately?</source>
+        <translation>Удалить «%1» безвозвратно?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items immediately?</source>
+        <translation>
+            <numerusform>Удалить %n объект безвозвратно?</numerusform>
+            <numerusform>Удалить %n объекта безвозвратно?</numerusform>
+            <numerusform>Удалить %n объектов безвозвратно?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It won&apos;t go to the Trash. You can&apos;t undo this action.</source>
+        <translation>Объект не попадёт в корзину. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>They won&apos;t go to the Trash. You can&apos;t undo this action.</source>
+        <translation>Объекты не попадут в корзину. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>This volume has no Trash, so it can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>На этом томе нет корзины, поэтому объект нельзя будет вернуть. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>This volume has no Trash, so they can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>На этом томе нет корзины, поэтому объекты нельзя будет вернуть. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>“%1” has no Trash, so it can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>На «%1» нет корзины, поэтому объект нельзя будет вернуть. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>“%1” has no Trash, so they can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>На «%1» нет корзины, поэтому объекты нельзя будет вернуть. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Do you want to run “%1”?</source>
+        <translation>Запустить «%1»?</translation>
+    </message>
+    <message>
+        <source>It is a program. Run it only if you trust where it came from.</source>
+        <translation>Это программа. Запускайте её, только если доверяете её источнику.</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запустить</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderTile</name>
+    <message>
+        <source>This version cannot show terminals yet. The tile is kept as it was saved.</source>
+        <translation>Эта версия пока не умеет показывать терминалы. Плитка остаётся такой, какой была сохранена.</translation>
+    </message>
+    <message>
+        <source>This version cannot show viewer tiles yet. The tile is kept as it was saved.</source>
+        <translation>Эта версия пока не умеет показывать плитки просмотра. Плитка остаётся такой, какой была сохранена.</translation>
+    </message>
+    <message>
+        <source>This version cannot show the quick view yet. The tile is kept as it was saved.</source>
+        <translation>Эта версия пока не умеет показывать быстрый просмотр. Плитка остаётся такой, какой была сохранена.</translation>
+    </message>
+    <message>
+        <source>This tile is kept as it was saved.</source>
+        <translation>Эта плитка остаётся такой, какой была сохранена.</translation>
+    </message>
+</context>
+<context>
+    <name>Previewer</name>
+    <message>
+        <source>%1 of %2 pages shown</source>
+        <translation>Показано страниц: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Document pages</source>
+        <translation>Страницы документа</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиция</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>Быстрый просмотр</translation>
+    </message>
+    <message>
+        <source>Nothing under the cursor</source>
+        <translation>Под курсором ничего нет</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 объект</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Объектов: %1</translation>
+    </message>
+    <message>
+        <source>Counting items…</source>
+        <translation>Подсчёт объектов…</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>No preview</source>
+        <translation>Нет предпросмотра</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+</context>
+<context>
+    <name>QuickLookPanel</name>
+    <message>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>Previous File</source>
+        <translation>Предыдущий файл</translation>
+    </message>
+    <message>
+        <source>Next File</source>
+        <translation>Следующий файл</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+</context>
+<context>
     <name>SessionBus</name>
     <message>
         <source>The running Vennadel ended before it took the folders.</source>
         <translation>Запущенный Vennadel завершился, не успев принять папки.</translation>
+    </message>
+</context>
+<context>
+    <name>TileControls</name>
+    <message>
+        <source>Close Tile</source>
+        <translation>Закрыть плитку</translation>
+    </message>
+    <message>
+        <source>Restore Tile</source>
+        <translation>Восстановить плитку</translation>
+    </message>
+    <message>
+        <source>Maximize Tile</source>
+        <translation>Развернуть плитку</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarCustomizationDialog</name>
+    <message>
+        <source>Customize Toolbar</source>
+        <translation>Настройка панели инструментов</translation>
+    </message>
+    <message>
+        <source>Available items</source>
+        <translation>Доступные элементы</translation>
+    </message>
+    <message>
+        <source>Toolbar items</source>
+        <translation>Элементы панели инструментов</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Восстановить по умолчанию</translation>
+    </message>
+    <message>
+        <source>Available items:</source>
+        <translation>Доступные элементы:</translation>
+    </message>
+    <message>
+        <source>Toolbar items:</source>
+        <translation>Элементы панели инструментов:</translation>
     </message>
 </context>
 <context>
@@ -749,7 +1802,7 @@
     </message>
     <message>
         <source>Transfers</source>
-        <translation>Передачи</translation>
+        <translation>Передача файлов</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -765,6 +1818,283 @@
     <message>
         <source>File operations</source>
         <translation>Файловые операции</translation>
+    </message>
+</context>
+<context>
+    <name>UndoStack</name>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Отменено: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items couldn&apos;t be put back.</source>
+        <translation>
+            <numerusform>%n объект не удалось вернуть на место.</numerusform>
+            <numerusform>%n объекта не удалось вернуть на место.</numerusform>
+            <numerusform>%n объектов не удалось вернуть на место.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UserCommandRunner</name>
+    <message>
+        <source>Commands work on files, not on items of archives.</source>
+        <translation>Команды работают с файлами, а не с объектами в архивах.</translation>
+    </message>
+    <message>
+        <source>“%1” can&apos;t be typed into a terminal.</source>
+        <translation>«%1» нельзя ввести в терминал.</translation>
+    </message>
+    <message>
+        <source>A name in it holds a control character, which the terminal would act on.</source>
+        <translation>Одно из имён в ней содержит управляющий символ, на который отреагировал бы терминал.</translation>
+    </message>
+    <message>
+        <source>Running “%1”…</source>
+        <translation>Выполняется «%1»…</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be started.</source>
+        <translation>Не удалось запустить «%1».</translation>
+    </message>
+    <message>
+        <source>“%1” was stopped by signal %2.</source>
+        <translation>Команда «%1» остановлена сигналом %2.</translation>
+    </message>
+    <message>
+        <source>“%1” ended with error %2.</source>
+        <translation>Команда «%1» завершилась с ошибкой %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is done.</source>
+        <translation>Команда «%1» выполнена.</translation>
+    </message>
+</context>
+<context>
+    <name>VennadelIntents</name>
+    <message>
+        <source>Only files and folders on this computer can be used.</source>
+        <translation>Можно использовать только файлы и папки на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>The copy didn&apos;t finish: %1</source>
+        <translation>Копирование не завершено: %1</translation>
+    </message>
+    <message>
+        <source>Only programs of the same user may ask this.</source>
+        <translation>Такой запрос могут отправлять только программы того же пользователя.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a folder.</source>
+        <translation>«%1» не является папкой.</translation>
+    </message>
+    <message>
+        <source>no Vennadel window is open</source>
+        <translation>нет открытых окон Vennadel</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceTabBar</name>
+    <message>
+        <source>Workspaces</source>
+        <translation>Рабочие области</translation>
+    </message>
+    <message>
+        <source>New Workspace</source>
+        <translation>Новая рабочая область</translation>
+    </message>
+    <message>
+        <source>Rename Workspace…</source>
+        <translation>Переименовать рабочую область…</translation>
+    </message>
+    <message>
+        <source>Move Workspace to New Window</source>
+        <translation>Перенести рабочую область в новое окно</translation>
+    </message>
+    <message>
+        <source>Close Workspace…</source>
+        <translation>Закрыть рабочую область…</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceTabView</name>
+    <message>
+        <source>Workspace %1</source>
+        <translation>Рабочая область %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceToolbar</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Перейти</translation>
+    </message>
+    <message>
+        <source>Folder History</source>
+        <translation>История папок</translation>
+    </message>
+    <message>
+        <source>Find Files</source>
+        <translation>Найти файлы</translation>
+    </message>
+    <message>
+        <source>View File</source>
+        <translation>Просмотреть файл</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>Редактировать файл</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Переместить в корзину</translation>
+    </message>
+    <message>
+        <source>Hidden Files</source>
+        <translation>Скрытые файлы</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>New File Panel</source>
+        <translation>Новая файловая панель</translation>
+    </message>
+    <message>
+        <source>New Terminal</source>
+        <translation>Новый терминал</translation>
+    </message>
+    <message>
+        <source>Sync Terminal</source>
+        <translation>Синхронизировать терминал</translation>
+    </message>
+    <message>
+        <source>Toggle Split</source>
+        <translation>Переключить разделение</translation>
+    </message>
+    <message>
+        <source>Fullscreen Tile</source>
+        <translation>Плитка на весь экран</translation>
+    </message>
+    <message>
+        <source>Close Tile</source>
+        <translation>Закрыть плитку</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Промежуток</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Гибкий промежуток</translation>
+    </message>
+    <message>
+        <source>The folder of the active panel. Type a path and press Return to go there (%1).</source>
+        <translation>Папка активной панели. Введите путь и нажмите Enter, чтобы перейти туда (%1).</translation>
+    </message>
+    <message>
+        <source>The folder of the active panel. Type a path and press Return to go there.</source>
+        <translation>Папка активной панели. Введите путь и нажмите Enter, чтобы перейти туда.</translation>
+    </message>
+    <message>
+        <source>Open the selected items in %1</source>
+        <translation>Открыть выделенные объекты в %1</translation>
+    </message>
+    <message>
+        <source>Open the folder in %1</source>
+        <translation>Открыть папку в %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceWindowController</name>
+    <message>
+        <source>There&apos;s no terminal to sync.</source>
+        <translation>Нет терминала для синхронизации.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Press %1 to open a file panel.</source>
+        <translation>Нажмите %1, чтобы открыть файловую панель.</translation>
+    </message>
+    <message>
+        <source>Workspace %1</source>
+        <translation>Рабочая область %1</translation>
+    </message>
+    <message>
+        <source>Moved to workspace %1</source>
+        <translation>Перемещено в рабочую область %1</translation>
+    </message>
+    <message>
+        <source>Rename Workspace</source>
+        <translation>Переименовать рабочую область</translation>
+    </message>
+    <message>
+        <source>Name of workspace %1</source>
+        <translation>Название рабочей области %1</translation>
+    </message>
+    <message>
+        <source>Shown when switching to it and in the command palette. Empty for none.</source>
+        <translation>Показывается при переключении на неё и в палитре команд. Оставьте пустым, если название не нужно.</translation>
+    </message>
+    <message>
+        <source>Workspace name</source>
+        <translation>Название рабочей области</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Close workspace %1?</source>
+        <translation>Закрыть рабочую область %1?</translation>
+    </message>
+    <message>
+        <source>Its tiles close, and the terminals in it end.</source>
+        <translation>Её плитки закроются, а терминалы в ней завершатся.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 </TS>

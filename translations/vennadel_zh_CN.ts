@@ -2,6 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AboutWindowController</name>
+    <message>
+        <source>About Vennadel</source>
+        <translation>关于 Vennadel</translation>
+    </message>
+    <message>
+        <source>Copy the version</source>
+        <translation>复制版本号</translation>
+    </message>
+    <message>
+        <source>A keyboard-driven file manager with tiling panels.</source>
+        <translation>一款以键盘操作为主、面板平铺排列的文件管理器。</translation>
+    </message>
+    <message>
+        <source>The terminal uses libvterm by Paul Evans, under the MIT licence.</source>
+        <translation>终端使用 Paul Evans 开发的 libvterm（MIT 许可证）。</translation>
+    </message>
+    <message>
+        <source>© 2026 the Vennadel authors</source>
+        <translation>© 2026 Vennadel 作者</translation>
+    </message>
+    <message>
+        <source>Development build</source>
+        <translation>开发版本</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>The version is copied.</source>
+        <translation>版本号已复制。</translation>
+    </message>
+</context>
+<context>
+    <name>AddressBar</name>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Recent Addresses</source>
+        <translation>最近的地址</translation>
+    </message>
+    <message>
+        <source>Recent addresses: click here or press ↓.</source>
+        <translation>最近的地址：点击此处或按 ↓。</translation>
+    </message>
+    <message>
+        <source>No addresses yet</source>
+        <translation>暂无地址</translation>
+    </message>
+    <message>
+        <source>Clear Recent Addresses</source>
+        <translation>清除最近的地址</translation>
+    </message>
+</context>
+<context>
+    <name>AddressField</name>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+</context>
+<context>
     <name>AppDelegate</name>
     <message>
         <source>Some settings in the configuration file were ignored.</source>
@@ -15,20 +80,95 @@
         <source>Open Configuration</source>
         <translation>打开配置文件</translation>
     </message>
+    <message>
+        <source>The language changes the next time Vennadel starts.</source>
+        <translation>语言将在下次启动 Vennadel 时更改。</translation>
+    </message>
+    <message>
+        <source>Copies or moves are still in progress.</source>
+        <translation>仍有复制或移动操作正在进行。</translation>
+    </message>
+    <message>
+        <source>Quitting cancels them. Items already copied stay, the item being copied is removed.</source>
+        <translation>退出会取消这些操作。已复制的项目会保留，正在复制的项目将被移除。</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Folders open in Vennadel now, but the running file manager keeps the desktop&apos;s requests to show items until it ends.</source>
+        <translation>现在文件夹会在 Vennadel 中打开，但正在运行的文件管理器在退出之前仍会接收桌面显示项目的请求。</translation>
+    </message>
+    <message>
+        <source>The settings couldn&apos;t be saved.</source>
+        <translation>无法保存设置。</translation>
+    </message>
+    <message>
+        <source>Restart Vennadel in the new language?</source>
+        <translation>要以新语言重新启动 Vennadel 吗？</translation>
+    </message>
+    <message>
+        <source>The windows and tiles open again as they are now.</source>
+        <translation>窗口和窗格将按现在的样子重新打开。</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>立即重新启动</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍后</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveNotices</name>
     <message>
         <source>Saved “%@” in “%@”</source>
-        <translation>已将“%@”存储到“%@”</translation>
+        <translation>已将“%1$@”保存到“%2$@”中</translation>
     </message>
     <message>
         <source>The changes to “%@” couldn&apos;t be saved in “%@”.</source>
-        <translation>无法将对“%@”的更改存储到“%@”中。</translation>
+        <translation>无法将对“%1$@”的更改保存到“%2$@”中。</translation>
     </message>
     <message>
         <source>%@ The archive wasn&apos;t changed.</source>
-        <translation>%@ 归档未被更改。</translation>
+        <translation>%@ 压缩包未被更改。</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineTool</name>
+    <message>
+        <source>The command line tool comes with an installed Vennadel, not with Vennadel run from its build folder.</source>
+        <translation>命令行工具随已安装的 Vennadel 提供，从构建文件夹运行的 Vennadel 不含此工具。</translation>
+    </message>
+    <message>
+        <source>Install Vennadel with “cmake --install”, then choose this again.</source>
+        <translation>请使用“cmake --install”安装 Vennadel，然后再次选择此项。</translation>
+    </message>
+    <message>
+        <source>The command line tool couldn&apos;t be installed: %1</source>
+        <translation>无法安装命令行工具：%1</translation>
+    </message>
+    <message>
+        <source>“%1” is not a link to Vennadel, so it was left as it is.</source>
+        <translation>“%1”不是指向 Vennadel 的链接，因此保持原样。</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn&apos;t be made.</source>
+        <translation>无法创建文件夹“%1”。</translation>
+    </message>
+    <message>
+        <source>The command line tool is installed.</source>
+        <translation>命令行工具已安装。</translation>
+    </message>
+    <message>
+        <source>In a terminal, “vennadel .” shows the folder in Vennadel, “vennadel ~/Downloads” another one.</source>
+        <translation>在终端中，“vennadel .”会在 Vennadel 中显示当前文件夹，“vennadel ~/Downloads”则显示另一个文件夹。</translation>
     </message>
 </context>
 <context>
@@ -63,19 +203,19 @@
     </message>
     <message>
         <source>“%@” already exists in “%@”.</source>
-        <translation>“%@”已存在于“%@”中。</translation>
+        <translation>“%2$@”中已存在“%1$@”。</translation>
     </message>
     <message>
         <source>Replacing it moves the existing item to the Trash.</source>
-        <translation>替换会将现有项目移到废纸篓。</translation>
+        <translation>替换会将现有项目移到回收站。</translation>
     </message>
     <message>
         <source>Existing</source>
-        <translation>现有</translation>
+        <translation>现有项目</translation>
     </message>
     <message>
         <source>New</source>
-        <translation>新</translation>
+        <translation>新项目</translation>
     </message>
     <message>
         <source>New name:</source>
@@ -654,6 +794,631 @@
     </message>
 </context>
 <context>
+    <name>DefaultFileViewer</name>
+    <message>
+        <source>Only an installed Vennadel can open folders instead of the file manager of the desktop, not Vennadel run from its build folder.</source>
+        <translation>只有已安装的 Vennadel 才能代替桌面的文件管理器打开文件夹，从构建文件夹运行的 Vennadel 不行。</translation>
+    </message>
+    <message>
+        <source>The folder of “%1” couldn&apos;t be made.</source>
+        <translation>无法创建“%1”所在的文件夹。</translation>
+    </message>
+</context>
+<context>
+    <name>FileGridView</name>
+    <message>
+        <source>Items</source>
+        <translation>项目</translation>
+    </message>
+</context>
+<context>
+    <name>FilePanelTile</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>种类</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>修改时间</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>创建时间</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>权限</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Git status: M changed, A added, ? new, D deleted, R renamed, U conflict</source>
+        <translation>Git 状态：M 已修改，A 已添加，? 新文件，D 已删除，R 已重命名，U 冲突</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>Reading the folder…</source>
+        <translation>正在读取文件夹…</translation>
+    </message>
+    <message>
+        <source>Reading the folder… %1 items</source>
+        <translation>正在读取文件夹… %1 个项目</translation>
+    </message>
+    <message>
+        <source>Filter: %1</source>
+        <translation>筛选：%1</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer there.</source>
+        <translation>“%1”已不存在。</translation>
+    </message>
+    <message>
+        <source>The folder can&apos;t be read: %1</source>
+        <translation>无法读取文件夹：%1</translation>
+    </message>
+    <message>
+        <source>detached HEAD</source>
+        <translation>分离头指针</translation>
+    </message>
+    <message>
+        <source>%1 items selected by the mask</source>
+        <translation>已按掩码选择 %1 个项目</translation>
+    </message>
+    <message>
+        <source>%1 items deselected by the mask</source>
+        <translation>已按掩码取消选择 %1 个项目</translation>
+    </message>
+    <message>
+        <source>Sorting…</source>
+        <translation>正在排序…</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>已选择 %1 项</translation>
+    </message>
+    <message>
+        <source>Calculating…</source>
+        <translation>正在计算…</translation>
+    </message>
+    <message>
+        <source>(%1 of %2)</source>
+        <translation>（%1 / %2）</translation>
+    </message>
+    <message>
+        <source>%1 available</source>
+        <translation>可用 %1</translation>
+    </message>
+    <message>
+        <source>As Thumbnails</source>
+        <translation>以缩略图显示</translation>
+    </message>
+    <message>
+        <source>As Details</source>
+        <translation>以详细信息显示</translation>
+    </message>
+    <message>
+        <source>As Brief List</source>
+        <translation>以简要列表显示</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>The operation couldn&apos;t be completed.</source>
+        <translation>无法完成该操作。</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableView</name>
+    <message>
+        <source>Items</source>
+        <translation>项目</translation>
+    </message>
+</context>
+<context>
+    <name>InlineRename</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Vennadel</source>
+        <translation>Vennadel</translation>
+    </message>
+    <message>
+        <source>About Vennadel</source>
+        <translation>关于 Vennadel</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>检查更新…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>Install Command Line Tool…</source>
+        <translation>安装命令行工具…</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>打开设置文件</translation>
+    </message>
+    <message>
+        <source>Reload Settings</source>
+        <translation>重新载入设置</translation>
+    </message>
+    <message>
+        <source>Open Folders with Vennadel</source>
+        <translation>用 Vennadel 打开文件夹</translation>
+    </message>
+    <message>
+        <source>Hide Vennadel</source>
+        <translation>隐藏 Vennadel</translation>
+    </message>
+    <message>
+        <source>Quit Vennadel</source>
+        <translation>退出 Vennadel</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>新建窗口</translation>
+    </message>
+    <message>
+        <source>New Folder…</source>
+        <translation>新建文件夹…</translation>
+    </message>
+    <message>
+        <source>New Folder with Selection…</source>
+        <translation>用所选项目新建文件夹…</translation>
+    </message>
+    <message>
+        <source>New File…</source>
+        <translation>新建文件…</translation>
+    </message>
+    <message>
+        <source>New File Panel</source>
+        <translation>新建文件面板</translation>
+    </message>
+    <message>
+        <source>New Terminal</source>
+        <translation>新建终端</translation>
+    </message>
+    <message>
+        <source>Close Tile</source>
+        <translation>关闭窗格</translation>
+    </message>
+    <message>
+        <source>View in Viewer</source>
+        <translation>在查看器中查看</translation>
+    </message>
+    <message>
+        <source>View as Tile</source>
+        <translation>在窗格中查看</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>编辑文件</translation>
+    </message>
+    <message>
+        <source>Copy to Other Panel</source>
+        <translation>复制到另一个面板</translation>
+    </message>
+    <message>
+        <source>Move to Other Panel</source>
+        <translation>移动到另一个面板</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>重命名…</translation>
+    </message>
+    <message>
+        <source>Open With…</source>
+        <translation>打开方式…</translation>
+    </message>
+    <message>
+        <source>Batch Rename…</source>
+        <translation>批量重命名…</translation>
+    </message>
+    <message>
+        <source>Attributes…</source>
+        <translation>属性…</translation>
+    </message>
+    <message>
+        <source>Checksums…</source>
+        <translation>校验和…</translation>
+    </message>
+    <message>
+        <source>Compare Files…</source>
+        <translation>比较文件…</translation>
+    </message>
+    <message>
+        <source>Download Now</source>
+        <translation>立即下载</translation>
+    </message>
+    <message>
+        <source>Remove Download</source>
+        <translation>移除下载的副本</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>移到回收站</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>前往</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>Go to…</source>
+        <translation>前往…</translation>
+    </message>
+    <message>
+        <source>Folder History…</source>
+        <translation>文件夹历史记录…</translation>
+    </message>
+    <message>
+        <source>Connections…</source>
+        <translation>连接…</translation>
+    </message>
+    <message>
+        <source>Command Palette…</source>
+        <translation>命令面板…</translation>
+    </message>
+    <message>
+        <source>Jump to Folder…</source>
+        <translation>跳转到文件夹…</translation>
+    </message>
+    <message>
+        <source>Go to Address…</source>
+        <translation>前往地址…</translation>
+    </message>
+    <message>
+        <source>Find Files…</source>
+        <translation>查找文件…</translation>
+    </message>
+    <message>
+        <source>Compare Folders…</source>
+        <translation>比较文件夹…</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>快速查看</translation>
+    </message>
+    <message>
+        <source>Sync Terminal with Panel</source>
+        <translation>终端与面板同步</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>添加到收藏夹</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Move Item Here</source>
+        <translation>将项目移到此处</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>取消全选</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>反向选择</translation>
+    </message>
+    <message>
+        <source>Select by Mask…</source>
+        <translation>按掩码选择…</translation>
+    </message>
+    <message>
+        <source>Deselect by Mask…</source>
+        <translation>按掩码取消选择…</translation>
+    </message>
+    <message>
+        <source>Select Same Extension</source>
+        <translation>选择相同扩展名</translation>
+    </message>
+    <message>
+        <source>Deselect Same Extension</source>
+        <translation>取消选择相同扩展名</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>As Thumbnails</source>
+        <translation>以缩略图显示</translation>
+    </message>
+    <message>
+        <source>As Details</source>
+        <translation>以详细信息显示</translation>
+    </message>
+    <message>
+        <source>As Brief List</source>
+        <translation>以简要列表显示</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Show Hidden Files</source>
+        <translation>显示隐藏文件</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Space Map…</source>
+        <translation>空间占用图…</translation>
+    </message>
+    <message>
+        <source>Show Toolbar</source>
+        <translation>显示工具栏</translation>
+    </message>
+    <message>
+        <source>Customize Toolbar…</source>
+        <translation>自定义工具栏…</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>Sort By</source>
+        <translation>排序方式</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>扩展名</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>修改日期</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>窗格</translation>
+    </message>
+    <message>
+        <source>Focus Left</source>
+        <translation>焦点左移</translation>
+    </message>
+    <message>
+        <source>Focus Right</source>
+        <translation>焦点右移</translation>
+    </message>
+    <message>
+        <source>Focus Up</source>
+        <translation>焦点上移</translation>
+    </message>
+    <message>
+        <source>Focus Down</source>
+        <translation>焦点下移</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>向左移动</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>向右移动</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>向上移动</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>向下移动</translation>
+    </message>
+    <message>
+        <source>Grow Left</source>
+        <translation>向左扩大</translation>
+    </message>
+    <message>
+        <source>Grow Right</source>
+        <translation>向右扩大</translation>
+    </message>
+    <message>
+        <source>Grow Up</source>
+        <translation>向上扩大</translation>
+    </message>
+    <message>
+        <source>Grow Down</source>
+        <translation>向下扩大</translation>
+    </message>
+    <message>
+        <source>Toggle Split</source>
+        <translation>切换拆分方向</translation>
+    </message>
+    <message>
+        <source>Fullscreen Tile</source>
+        <translation>窗格全屏</translation>
+    </message>
+    <message>
+        <source>Workspaces</source>
+        <translation>工作区</translation>
+    </message>
+    <message>
+        <source>Workspace %1</source>
+        <translation>工作区 %1</translation>
+    </message>
+    <message>
+        <source>Move Tile to Workspace %1</source>
+        <translation>将窗格移到工作区 %1</translation>
+    </message>
+    <message>
+        <source>Rename Workspace…</source>
+        <translation>重命名工作区…</translation>
+    </message>
+    <message>
+        <source>Move Workspace to New Window</source>
+        <translation>将工作区移到新窗口</translation>
+    </message>
+    <message>
+        <source>Close Workspace…</source>
+        <translation>关闭工作区…</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>进入全屏</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Welcome Tour</source>
+        <translation>入门导览</translation>
+    </message>
+    <message>
+        <source>Report a Bug…</source>
+        <translation>报告错误…</translation>
+    </message>
+    <message>
+        <source>Suggest a Feature…</source>
+        <translation>建议新功能…</translation>
+    </message>
+    <message>
+        <source>System Colors</source>
+        <translation>系统颜色</translation>
+    </message>
+    <message>
+        <source>Edit Commands…</source>
+        <translation>编辑命令…</translation>
+    </message>
+</context>
+<context>
+    <name>MaskSelectionDialog</name>
+    <message>
+        <source>Regular expression</source>
+        <translation>正则表达式</translation>
+    </message>
+    <message>
+        <source>Select by Mask</source>
+        <translation>按掩码选择</translation>
+    </message>
+    <message>
+        <source>Deselect by Mask</source>
+        <translation>按掩码取消选择</translation>
+    </message>
+    <message>
+        <source>Mark the items whose names match:</source>
+        <translation>标记名称与以下内容匹配的项目：</translation>
+    </message>
+    <message>
+        <source>Unmark the items whose names match:</source>
+        <translation>取消标记名称与以下内容匹配的项目：</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>掩码</translation>
+    </message>
+    <message>
+        <source>*.txt; *.md</source>
+        <translation>*.txt; *.md</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>匹配项</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>取消选择</translation>
+    </message>
+    <message>
+        <source>Matching: %1 of %2</source>
+        <translation>匹配：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Not a valid regular expression</source>
+        <translation>不是有效的正则表达式</translation>
+    </message>
+</context>
+<context>
     <name>OutsideRequest</name>
     <message>
         <source>“%1” is a relative path: only absolute paths and file:// URIs are accepted.</source>
@@ -681,10 +1446,296 @@
     </message>
 </context>
 <context>
+    <name>PanelCommander</name>
+    <message>
+        <source>the keyboard</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>There&apos;s no other file panel to move to.</source>
+        <translation>没有可移动到的其他文件面板。</translation>
+    </message>
+    <message>
+        <source>There&apos;s no other file panel to copy to.</source>
+        <translation>没有可复制到的其他文件面板。</translation>
+    </message>
+    <message>
+        <source>Open a second panel with %1 first.</source>
+        <translation>请先用 %1 打开第二个面板。</translation>
+    </message>
+    <message>
+        <source>untitled folder</source>
+        <translation>未命名文件夹</translation>
+    </message>
+    <message>
+        <source>untitled.txt</source>
+        <translation>未命名.txt</translation>
+    </message>
+    <message>
+        <source>New Folder With Items</source>
+        <translation>包含项目的新文件夹</translation>
+    </message>
+    <message>
+        <source>There&apos;s no application to open “%1”.</source>
+        <translation>没有可以打开“%1”的应用程序。</translation>
+    </message>
+    <message>
+        <source>No application on this computer is set to open files of its type.</source>
+        <translation>此计算机上没有设置用于打开此类文件的应用程序。</translation>
+    </message>
+    <message>
+        <source>The text editor wasn&apos;t found.</source>
+        <translation>未找到文本编辑器。</translation>
+    </message>
+    <message>
+        <source>“%1” in the settings isn&apos;t an application on this computer.</source>
+        <translation>设置中的“%1”不是此计算机上的应用程序。</translation>
+    </message>
+</context>
+<context>
+    <name>PanelFooter</name>
+    <message>
+        <source>Cursor item</source>
+        <translation>光标所在项目</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>修改时间</translation>
+    </message>
+    <message>
+        <source>Item count</source>
+        <translation>项目数</translation>
+    </message>
+    <message>
+        <source>Free space</source>
+        <translation>可用空间</translation>
+    </message>
+</context>
+<context>
+    <name>PanelQuestions</name>
+    <message>
+        <source>The operation couldn&apos;t be completed.</source>
+        <translation>无法完成该操作。</translation>
+    </message>
+    <message>
+        <source>Delete “%1” immediately?</source>
+        <translation>要立即删除“%1”吗？</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items immediately?</source>
+        <translation>
+            <numerusform>要立即删除 %n 个项目吗？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It won&apos;t go to the Trash. You can&apos;t undo this action.</source>
+        <translation>它不会被移到回收站。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>They won&apos;t go to the Trash. You can&apos;t undo this action.</source>
+        <translation>它们不会被移到回收站。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>This volume has no Trash, so it can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>此卷没有回收站，因此无法恢复。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>This volume has no Trash, so they can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>此卷没有回收站，因此它们无法恢复。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>“%1” has no Trash, so it can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>“%1”没有回收站，因此无法恢复。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>“%1” has no Trash, so they can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>“%1”没有回收站，因此它们无法恢复。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Do you want to run “%1”?</source>
+        <translation>要运行“%1”吗？</translation>
+    </message>
+    <message>
+        <source>It is a program. Run it only if you trust where it came from.</source>
+        <translation>这是一个程序。只有在信任其来源时才运行它。</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderTile</name>
+    <message>
+        <source>This version cannot show terminals yet. The tile is kept as it was saved.</source>
+        <translation>此版本尚不能显示终端。该窗格将按保存时的状态保留。</translation>
+    </message>
+    <message>
+        <source>This version cannot show viewer tiles yet. The tile is kept as it was saved.</source>
+        <translation>此版本尚不能显示查看器窗格。该窗格将按保存时的状态保留。</translation>
+    </message>
+    <message>
+        <source>This version cannot show the quick view yet. The tile is kept as it was saved.</source>
+        <translation>此版本尚不能显示快速查看。该窗格将按保存时的状态保留。</translation>
+    </message>
+    <message>
+        <source>This tile is kept as it was saved.</source>
+        <translation>此窗格将按保存时的状态保留。</translation>
+    </message>
+</context>
+<context>
+    <name>Previewer</name>
+    <message>
+        <source>%1 of %2 pages shown</source>
+        <translation>已显示 %1 / %2 页</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Document pages</source>
+        <translation>文档页面</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>快速查看</translation>
+    </message>
+    <message>
+        <source>Nothing under the cursor</source>
+        <translation>光标处没有项目</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 个项目</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 个项目</translation>
+    </message>
+    <message>
+        <source>Counting items…</source>
+        <translation>正在统计项目…</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>No preview</source>
+        <translation>无预览</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+</context>
+<context>
+    <name>QuickLookPanel</name>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Previous File</source>
+        <translation>上一个文件</translation>
+    </message>
+    <message>
+        <source>Next File</source>
+        <translation>下一个文件</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+</context>
+<context>
     <name>SessionBus</name>
     <message>
         <source>The running Vennadel ended before it took the folders.</source>
         <translation>正在运行的 Vennadel 在接收文件夹之前就已退出。</translation>
+    </message>
+</context>
+<context>
+    <name>TileControls</name>
+    <message>
+        <source>Close Tile</source>
+        <translation>关闭窗格</translation>
+    </message>
+    <message>
+        <source>Restore Tile</source>
+        <translation>还原窗格</translation>
+    </message>
+    <message>
+        <source>Maximize Tile</source>
+        <translation>最大化窗格</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarCustomizationDialog</name>
+    <message>
+        <source>Customize Toolbar</source>
+        <translation>自定义工具栏</translation>
+    </message>
+    <message>
+        <source>Available items</source>
+        <translation>可用项目</translation>
+    </message>
+    <message>
+        <source>Toolbar items</source>
+        <translation>工具栏项目</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>Available items:</source>
+        <translation>可用项目：</translation>
+    </message>
+    <message>
+        <source>Toolbar items:</source>
+        <translation>工具栏项目：</translation>
     </message>
 </context>
 <context>
@@ -718,7 +1769,7 @@
     </message>
     <message>
         <source>  (+%lld)</source>
-        <translation>  (+%lld)</translation>
+        <translation>  （+%lld）</translation>
     </message>
     <message>
         <source>%@ · %@</source>
@@ -749,7 +1800,7 @@
     </message>
     <message>
         <source>Transfers</source>
-        <translation>传输</translation>
+        <translation>文件传输</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -765,6 +1816,281 @@
     <message>
         <source>File operations</source>
         <translation>文件操作</translation>
+    </message>
+</context>
+<context>
+    <name>UndoStack</name>
+    <message>
+        <source>Undone: %1</source>
+        <translation>已撤销：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items couldn&apos;t be put back.</source>
+        <translation>
+            <numerusform>有 %n 个项目无法放回原处。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UserCommandRunner</name>
+    <message>
+        <source>Commands work on files, not on items of archives.</source>
+        <translation>命令只能作用于文件，不能作用于压缩包中的项目。</translation>
+    </message>
+    <message>
+        <source>“%1” can&apos;t be typed into a terminal.</source>
+        <translation>无法将“%1”输入到终端中。</translation>
+    </message>
+    <message>
+        <source>A name in it holds a control character, which the terminal would act on.</source>
+        <translation>其中某个名称包含控制字符，终端会对其作出响应。</translation>
+    </message>
+    <message>
+        <source>Running “%1”…</source>
+        <translation>正在运行“%1”…</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be started.</source>
+        <translation>无法启动“%1”。</translation>
+    </message>
+    <message>
+        <source>“%1” was stopped by signal %2.</source>
+        <translation>“%1”被信号 %2 终止。</translation>
+    </message>
+    <message>
+        <source>“%1” ended with error %2.</source>
+        <translation>“%1”以错误 %2 结束。</translation>
+    </message>
+    <message>
+        <source>“%1” is done.</source>
+        <translation>“%1”已完成。</translation>
+    </message>
+</context>
+<context>
+    <name>VennadelIntents</name>
+    <message>
+        <source>Only files and folders on this computer can be used.</source>
+        <translation>只能使用此计算机上的文件和文件夹。</translation>
+    </message>
+    <message>
+        <source>The copy didn&apos;t finish: %1</source>
+        <translation>复制未完成：%1</translation>
+    </message>
+    <message>
+        <source>Only programs of the same user may ask this.</source>
+        <translation>只有同一用户的程序才能发出此请求。</translation>
+    </message>
+    <message>
+        <source>“%1” is not a folder.</source>
+        <translation>“%1”不是文件夹。</translation>
+    </message>
+    <message>
+        <source>no Vennadel window is open</source>
+        <translation>没有打开的 Vennadel 窗口</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceTabBar</name>
+    <message>
+        <source>Workspaces</source>
+        <translation>工作区</translation>
+    </message>
+    <message>
+        <source>New Workspace</source>
+        <translation>新建工作区</translation>
+    </message>
+    <message>
+        <source>Rename Workspace…</source>
+        <translation>重命名工作区…</translation>
+    </message>
+    <message>
+        <source>Move Workspace to New Window</source>
+        <translation>将工作区移到新窗口</translation>
+    </message>
+    <message>
+        <source>Close Workspace…</source>
+        <translation>关闭工作区…</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceTabView</name>
+    <message>
+        <source>Workspace %1</source>
+        <translation>工作区 %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceToolbar</name>
+    <message>
+        <source>Back</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>前往</translation>
+    </message>
+    <message>
+        <source>Folder History</source>
+        <translation>文件夹历史记录</translation>
+    </message>
+    <message>
+        <source>Find Files</source>
+        <translation>查找文件</translation>
+    </message>
+    <message>
+        <source>View File</source>
+        <translation>查看文件</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>编辑文件</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>移到回收站</translation>
+    </message>
+    <message>
+        <source>Hidden Files</source>
+        <translation>隐藏文件</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>New File Panel</source>
+        <translation>新建文件面板</translation>
+    </message>
+    <message>
+        <source>New Terminal</source>
+        <translation>新建终端</translation>
+    </message>
+    <message>
+        <source>Sync Terminal</source>
+        <translation>同步终端</translation>
+    </message>
+    <message>
+        <source>Toggle Split</source>
+        <translation>切换拆分方向</translation>
+    </message>
+    <message>
+        <source>Fullscreen Tile</source>
+        <translation>窗格全屏</translation>
+    </message>
+    <message>
+        <source>Close Tile</source>
+        <translation>关闭窗格</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>可变间隔</translation>
+    </message>
+    <message>
+        <source>The folder of the active panel. Type a path and press Return to go there (%1).</source>
+        <translation>活动面板的文件夹。输入路径并按回车键即可前往（%1）。</translation>
+    </message>
+    <message>
+        <source>The folder of the active panel. Type a path and press Return to go there.</source>
+        <translation>活动面板的文件夹。输入路径并按回车键即可前往。</translation>
+    </message>
+    <message>
+        <source>Open the selected items in %1</source>
+        <translation>在 %1 中打开所选项目</translation>
+    </message>
+    <message>
+        <source>Open the folder in %1</source>
+        <translation>在 %1 中打开文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceWindowController</name>
+    <message>
+        <source>There&apos;s no terminal to sync.</source>
+        <translation>没有可同步的终端。</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>撤销%1</translation>
+    </message>
+    <message>
+        <source>Press %1 to open a file panel.</source>
+        <translation>按 %1 打开文件面板。</translation>
+    </message>
+    <message>
+        <source>Workspace %1</source>
+        <translation>工作区 %1</translation>
+    </message>
+    <message>
+        <source>Moved to workspace %1</source>
+        <translation>已移到工作区 %1</translation>
+    </message>
+    <message>
+        <source>Rename Workspace</source>
+        <translation>重命名工作区</translation>
+    </message>
+    <message>
+        <source>Name of workspace %1</source>
+        <translation>工作区 %1 的名称</translation>
+    </message>
+    <message>
+        <source>Shown when switching to it and in the command palette. Empty for none.</source>
+        <translation>切换到该工作区时以及在命令面板中显示。留空表示不设名称。</translation>
+    </message>
+    <message>
+        <source>Workspace name</source>
+        <translation>工作区名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close workspace %1?</source>
+        <translation>关闭工作区 %1？</translation>
+    </message>
+    <message>
+        <source>Its tiles close, and the terminals in it end.</source>
+        <translation>其中的窗格将关闭，终端也将结束。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 </TS>

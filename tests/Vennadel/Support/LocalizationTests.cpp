@@ -230,3 +230,33 @@ TEST_F(LocalizationTest, EveryLanguageHasItsTablesBuiltIn)
         EXPECT_NE(qtText("QPlatformTheme", "Cancel"), "Cancel") << language.toStdString();
     }
 }
+
+TEST_F(LocalizationTest, CountsTakeTheLanguagesPluralForms)
+{
+    const auto putBack = [](int n) {
+        return QCoreApplication::translate("UndoStack", "%n items couldn't be put back.", nullptr, n);
+    };
+    Localization::setUp("en", {});
+    EXPECT_EQ(putBack(1), "1 item couldn't be put back.");
+    EXPECT_EQ(putBack(3), "3 items couldn't be put back.");
+    Localization::setUp("ru", {});
+    EXPECT_EQ(putBack(1), "1 объект не удалось вернуть на место.");
+    EXPECT_EQ(putBack(3), "3 объекта не удалось вернуть на место.");
+    EXPECT_EQ(putBack(5), "5 объектов не удалось вернуть на место.");
+    EXPECT_EQ(putBack(21), "21 объект не удалось вернуть на место.");
+    EXPECT_EQ(putBack(112), "112 объектов не удалось вернуть на место.");
+    Localization::setUp("de", {});
+    EXPECT_EQ(putBack(1), "1 Objekt konnte nicht zurückgelegt werden.");
+    EXPECT_EQ(putBack(2), "2 Objekte konnten nicht zurückgelegt werden.");
+}
+
+// A translation may put the values in another order ("%2$@ … %1$@"), as Chinese does for "from … delete …".
+TEST_F(LocalizationTest, ATranslationMayReorderTheValues)
+{
+    Localization::setUp("zh-Hans", {});
+    EXPECT_EQ(CoreText::format(CoreText::tr("Deleting %@ from %@"), { "“a.txt”", "“Downloads”" }),
+              "正在从 “Downloads” 删除 “a.txt”");
+    Localization::setUp("de", {});
+    EXPECT_EQ(CoreText::format(CoreText::tr("Deleting %@ from %@"), { "„a.txt“", "„Downloads“" }),
+              "„a.txt“ wird aus „Downloads“ gelöscht");
+}
