@@ -36,6 +36,7 @@ public:
     TileState state() const override;
     void focus() override;
     void close() override;
+    bool isClosed() const { return m_closed; }
 
     // The view the shell runs in; text sent to it with `sendText` reaches the shell as typed.
     TerminalView *terminal() const { return m_terminal; }

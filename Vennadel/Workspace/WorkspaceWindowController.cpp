@@ -2,6 +2,7 @@
 
 #include "DividerHandle.h"
 #include "PlaceholderTile.h"
+#include "Tiles/TerminalTile.h"
 #include "TileContainer.h"
 #include "TilingView.h"
 #include "UndoStack.h"
@@ -364,7 +365,7 @@ Tile *WorkspaceWindowController::makeTile(const TileState &state, const TileID &
     case TileState::Kind::FilePanel:
         return new FilePanelTile(id, existingDirectory(state.path), state.sort, state.view, this, m_stash);
     case TileState::Kind::Terminal:
-        return new PlaceholderTile(id, state, existingDirectory(state.directory), m_stash);
+        return new TerminalTile(id, existingDirectory(state.directory), this, m_stash);
     case TileState::Kind::Viewer: {
         // A viewer whose file is gone comes back as a file panel on the file's folder.
         const std::optional<FileProbe::Answer> answer = FileProbe::probe(state.path);
@@ -708,8 +709,10 @@ void WorkspaceWindowController::perform(TileAction action)
         m_toolbar->show();
         m_toolbar->address()->focusAddress();
         return;
-    // Terminals, the file search, the folder comparison and the palette are not part of this window yet.
     case TileAction::NewTerminal:
+        openTile(TileState::terminal(focusedDirectory()), TileID::make(), true);
+        return;
+    // The file search, the folder comparison and the palette are not part of this window yet.
     case TileAction::FindFiles:
     case TileAction::CompareFolders:
     case TileAction::CommandPalette:
@@ -726,7 +729,6 @@ bool WorkspaceWindowController::validate(TileAction action) const
     if (hasSheet())
         return false;
     switch (action) {
-    case TileAction::NewTerminal:
     case TileAction::FindFiles:
     case TileAction::CompareFolders:
     case TileAction::CommandPalette:

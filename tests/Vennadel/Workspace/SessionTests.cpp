@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "Tiles/TerminalTile.h"
 #include "Workspace/PlaceholderTile.h"
 
 #include <QDir>
@@ -78,13 +79,19 @@ TEST(Sessions, TilesOfKindsNotShownYetKeepTheirSavedStates)
     const Session saved = richSession(tree);
     auto window = openWindow({}, saved);
     int placeholders = 0;
+    int terminals = 0;
     for (Tile *tile : window->tiles()) {
         if (auto *placeholder = qobject_cast<PlaceholderTile *>(tile)) {
             ++placeholders;
             EXPECT_EQ(placeholder->state(), saved.tiles.value(placeholder->id()));
         }
+        if (auto *terminal = qobject_cast<TerminalTile *>(tile)) {
+            ++terminals;
+            EXPECT_EQ(terminal->state(), saved.tiles.value(terminal->id()));
+        }
     }
-    EXPECT_EQ(placeholders, 2);
+    EXPECT_EQ(placeholders, 1) << "the viewer";
+    EXPECT_EQ(terminals, 1);
     window->switchToWorkspace(5);
     ASSERT_EQ(window->tiles().size(), 2);
     EXPECT_EQ(window->tiles()[0]->state(), TileState::quickView());
