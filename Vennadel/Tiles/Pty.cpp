@@ -1,5 +1,6 @@
 #include "Pty.h"
 
+#include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -21,8 +22,11 @@
 
 namespace {
 
-constexpr qsizetype readChunk = 64 * 1024;
-constexpr qsizetype readBudget = 256 * 1024;
+// Output is taken in small reads until a few milliseconds are spent, so that a flood (a `cat` of a big file)
+// leaves the event loop free to paint and take keys between its pieces.
+constexpr qsizetype readChunk = 4096;
+constexpr qsizetype readBudget = 4 * 1024 * 1024;
+constexpr qint64 readTime = 8; // ms
 
 void writeAll(int fd, const char *text)
 {
@@ -175,7 +179,9 @@ void Pty::readAvailable()
         return;
     char buffer[readChunk];
     qsizetype total = 0;
-    while (total < readBudget) {
+    QElapsedTimer spent;
+    spent.start();
+    while (total < readBudget && spent.elapsed() < readTime) {
         const ssize_t length = ::read(m_master, buffer, sizeof buffer);
         if (length > 0) {
             total += length;

@@ -65,7 +65,7 @@ TerminalTile::TerminalTile(const TileID &id, const QString &directory, TileHost 
     m_folderCheck.setInterval(folderCheckDelay);
     connect(&m_folderCheck, &QTimer::timeout, this, &TerminalTile::checkShellFolder);
     connect(m_terminal, &TerminalView::outputArrived, this, [this] {
-        if (!m_reportsFolder)
+        if (!m_reportsFolder && !m_folderCheck.isActive())
             m_folderCheck.start();
     });
 

@@ -163,7 +163,11 @@ TerminalView::TerminalView(QWidget *parent)
 
     m_frameTimer.setSingleShot(true);
     m_frameTimer.setInterval(frameInterval);
-    connect(&m_frameTimer, &QTimer::timeout, viewport(), qOverload<>(&QWidget::update));
+    connect(&m_frameTimer, &QTimer::timeout, this, [this] {
+        if (m_scrollBarDirty)
+            updateScrollBar();
+        viewport()->update();
+    });
     m_blinkTimer.setInterval(blinkInterval);
     connect(&m_blinkTimer, &QTimer::timeout, this, [this] {
         if (QDateTime::currentMSecsSinceEpoch() - m_lastActivity > blinkIdle) {
@@ -376,7 +380,8 @@ int TerminalView::onPushLine(int columns, const VTermScreenCell *cells, void *us
     } else if (view->m_offset > 0) {
         ++view->m_offset; // the lines looked at stay in place
     }
-    view->updateScrollBar();
+    view->m_scrollBarDirty = true;
+    view->scheduleRepaint();
     return 1;
 }
 
@@ -409,7 +414,8 @@ int TerminalView::onPopLine(int columns, VTermScreenCell *cells, void *user)
             for (size_t index = 0; index < extra.size() && extra[index]; ++index)
                 cells[column].chars[index + 1] = extra[index];
     view->m_offset = qMin(view->m_offset, int(view->m_scrollback.size()));
-    view->updateScrollBar();
+    view->m_scrollBarDirty = true;
+    view->scheduleRepaint();
     return 1;
 }
 
@@ -584,6 +590,7 @@ void TerminalView::updateSize()
 
 void TerminalView::updateScrollBar()
 {
+    m_scrollBarDirty = false;
     QScrollBar *bar = verticalScrollBar();
     const int count = int(m_scrollback.size());
     m_offset = qBound(0, m_offset, count);

@@ -179,4 +179,5 @@ private:
     std::optional<std::pair<qint64, int>> m_selectionEnd;
     bool m_selecting = false;
     bool m_mouseButtonsSent = false;
+    bool m_scrollBarDirty = false;
 };
