@@ -124,26 +124,47 @@ bool Pty::start(const Launch &launch)
     winsize size{};
     size.ws_row = (unsigned short)qMax(1, launch.rows);
     size.ws_col = (unsigned short)qMax(1, launch.columns);
+    // Tells the parent whether the program could be run: closed by a successful exec, an errno otherwise.
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0)
+        return false;
     int master = -1;
     const pid_t pid = ::forkpty(&master, nullptr, nullptr, &size);
-    if (pid < 0)
+    if (pid < 0) {
+        ::close(report[0]);
+        ::close(report[1]);
         return false;
+    }
     if (pid == 0) {
         sigset_t none;
         sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
         for (int signal = 1; signal < NSIG; ++signal)
             ::signal(signal, SIG_DFL);
-        ::close_range(3, ~0U, 0);
+        ::close(report[0]);
+        if (report[1] != 3) {
+            ::dup3(report[1], 3, O_CLOEXEC);
+            report[1] = 3;
+        }
+        ::close_range(4, ~0U, 0);
         if (::chdir(launch.directory.constData()) != 0 && ::chdir(home.constData()) != 0)
             (void)::chdir("/");
         ::execve(launch.program.constData(), argv.data(), envp.data());
         const int error = errno;
+        (void)!::write(report[1], &error, sizeof error);
         writeAll(STDERR_FILENO, failure.constData());
         writeAll(STDERR_FILENO, ::strerror(error));
         writeAll(STDERR_FILENO, "\r\n");
         ::_exit(127);
     }
+    ::close(report[1]);
+    int error = 0;
+    ssize_t got;
+    do
+        got = ::read(report[0], &error, sizeof error);
+    while (got < 0 && errno == EINTR);
+    ::close(report[0]);
+    m_execFailed = got == ssize_t(sizeof error);
     m_pid = pid;
     m_master = master;
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);

@@ -46,6 +46,8 @@ public:
 
     bool isRunning() const { return m_pid > 0 && !m_exited; }
     pid_t pid() const { return m_pid; }
+    // The program could not be run (the child said why on the terminal and ended).
+    bool execFailed() const { return m_execFailed; }
     // The process group in the terminal's foreground (tcgetpgrp on the master), or -1.
     pid_t foregroundProcessGroup() const;
     // Whether the child itself, rather than a program it started, holds the terminal's foreground.
@@ -67,6 +69,7 @@ private:
     pid_t m_pid = -1;
     bool m_exited = false;
     bool m_finished = false;
+    bool m_execFailed = false;
     int m_status = 0;
     QSocketNotifier *m_readNotifier = nullptr;
     QSocketNotifier *m_writeNotifier = nullptr;

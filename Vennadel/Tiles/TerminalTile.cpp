@@ -254,7 +254,8 @@ void TerminalTile::checkShellFolder()
 
 void TerminalTile::shellEnded()
 {
-    if (m_closed)
+    // A shell that could not be run leaves the tile in place, saying why.
+    if (m_closed || (m_terminal->pty() && m_terminal->pty()->execFailed()))
         return;
     if (TileHost *window = host.get())
         window->closeTile(m_id);

@@ -238,3 +238,17 @@ TEST(TerminalTileLaunch, LoginShellWithTheTerminalsVariablesAndNotPath)
         hasLang = hasLang || entry.startsWith("LANG=");
     EXPECT_TRUE(hasLang);
 }
+
+TEST_F(TerminalTileTest, ShellThatCannotRunSaysWhyAndTheTileStays)
+{
+    qputenv("SHELL", "/nonexistent/shell");
+    tile = std::make_unique<TerminalTile>(TileID::make(), tree.root(), &host);
+    tile->show();
+    TerminalView *view = tile->terminal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->lineText(1).startsWith(u"Cannot run /nonexistent/shell: No"); }, 20000))
+        << view->lineText(1).toStdString();
+    EXPECT_FALSE(tile->changeDirectory(tree.folder(QStringLiteral("x"))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->pty()->isRunning(); }, 20000));
+    QCoreApplication::processEvents(); // the end notice
+    EXPECT_TRUE(host.closed.isEmpty()) << "the tile stays with its message";
+}

@@ -215,3 +215,16 @@ TEST(TerminalView, ThemeWithoutSixteenColoursKeepsThePalette)
     EXPECT_EQ(view->colors().background, hex(partial.background));
     EXPECT_EQ(view->colors().cursor, hex(partial.cursor));
 }
+
+TEST(TerminalView, CursorBlinksOnlyWhileTheViewHasTheKeyboard)
+{
+    auto view = runScript(QStringLiteral("read answer"));
+    QApplication::setActiveWindow(view.get());
+    view->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->hasFocus(); }, 5000));
+    EXPECT_TRUE(view->isBlinkRunning());
+    view->clearFocus();
+    EXPECT_FALSE(view->isBlinkRunning());
+    view->sendText(QStringLiteral("\r"));
+    ASSERT_TRUE(waitFinished(*view));
+}
