@@ -24,7 +24,8 @@ namespace {
 
 // Output is taken in small reads until a few milliseconds are spent, so that a flood (a `cat` of a big file)
 // leaves the event loop free to paint and take keys between its pieces.
-constexpr qsizetype readChunk = 4096;
+constexpr qsizetype readChunk = 16 * 1024;
+constexpr int readPause = 1; // ms between a drained terminal and the next look at it
 constexpr qsizetype readBudget = 4 * 1024 * 1024;
 constexpr qint64 readTime = 8; // ms
 
@@ -172,6 +173,14 @@ bool Pty::start(const Launch &launch)
 
     m_readNotifier = new QSocketNotifier(master, QSocketNotifier::Read, this);
     connect(m_readNotifier, &QSocketNotifier::activated, this, &Pty::readAvailable);
+    m_resume = new QTimer(this);
+    m_resume->setSingleShot(true);
+    m_resume->setTimerType(Qt::PreciseTimer);
+    m_resume->setInterval(readPause);
+    connect(m_resume, &QTimer::timeout, this, [this] {
+        if (m_readNotifier && !m_finished && !m_endOfFile)
+            m_readNotifier->setEnabled(true);
+    });
     m_writeNotifier = new QSocketNotifier(master, QSocketNotifier::Write, this);
     m_writeNotifier->setEnabled(false);
     connect(m_writeNotifier, &QSocketNotifier::activated, this, &Pty::flushWrites);
@@ -214,9 +223,16 @@ void Pty::readAvailable()
         }
         if (length < 0 && errno == EINTR)
             continue;
-        if (length < 0 && errno == EAGAIN)
+        if (length < 0 && errno == EAGAIN) {
+            // A program writing line by line would wake us for every line: let its output gather a moment.
+            if (total > 0) {
+                m_readNotifier->setEnabled(false);
+                m_resume->start();
+            }
             return;
+        }
         // End of file or EIO: nothing holds the terminal open any more; the exit notice follows.
+        m_endOfFile = true;
         m_readNotifier->setEnabled(false);
         return;
     }
@@ -284,7 +300,7 @@ void Pty::childExited()
     if (m_exitNotifier)
         m_exitNotifier->setEnabled(false);
     // What the child wrote last is still in the terminal: deliver it before the notice.
-    if (m_master >= 0 && m_readNotifier && m_readNotifier->isEnabled()) {
+    if (m_master >= 0 && !m_endOfFile) {
         char buffer[readChunk];
         for (int round = 0; round < 64; ++round) {
             const ssize_t length = ::read(m_master, buffer, sizeof buffer);
@@ -326,6 +342,8 @@ void Pty::terminate()
     onOutput = nullptr;
     onFinished = nullptr;
     m_finished = true;
+    if (m_resume)
+        m_resume->stop();
     // Possibly called from inside one of the notifiers: they go once control is back in the event loop.
     for (QSocketNotifier **notifier : {&m_readNotifier, &m_writeNotifier, &m_exitNotifier}) {
         if (*notifier) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QSocketNotifier;
+class QTimer;
 
 // A child process on a pseudo-terminal: started with forkpty in a folder given as bytes, read without blocking
 // when the master has data, written without blocking (what the terminal cannot take yet waits in a buffer), sized
@@ -70,6 +71,8 @@ private:
     bool m_exited = false;
     bool m_finished = false;
     bool m_execFailed = false;
+    bool m_endOfFile = false;
+    QTimer *m_resume = nullptr;
     int m_status = 0;
     QSocketNotifier *m_readNotifier = nullptr;
     QSocketNotifier *m_writeNotifier = nullptr;

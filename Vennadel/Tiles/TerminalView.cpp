@@ -136,30 +136,34 @@ TerminalView::TerminalView(QWidget *parent)
     vterm_set_utf8(m_vterm, 1);
     vterm_output_set_callback(m_vterm, &TerminalView::onOutput, this);
     m_state = vterm_obtain_state(m_vterm);
-    m_screen = vterm_obtain_screen(m_vterm);
     for (int index = 0; index < 16; ++index) {
         VTermColor color;
         vterm_state_get_palette_color(m_state, index, &color);
         vterm_state_convert_color_to_rgb(m_state, &color);
         m_defaultAnsi[size_t(index)] = QColor(color.rgb.red, color.rgb.green, color.rgb.blue);
     }
-    static const VTermScreenCallbacks callbacks = {
-        &TerminalView::onDamage,
-        &TerminalView::onMoveRect,
+    // The screen is our own: rows in a ring, so that scrolling a line costs the line, not the screen.
+    m_main.rows.assign(size_t(m_rows), std::vector<VTermScreenCell>(size_t(m_columns), defaultBlank()));
+    m_alt.rows = m_main.rows;
+    m_pen = defaultBlank();
+    static const VTermStateCallbacks callbacks = {
+        &TerminalView::onPutGlyph,
         &TerminalView::onMoveCursor,
+        &TerminalView::onScrollRect,
+        &TerminalView::onMoveRect,
+        &TerminalView::onErase,
+        &TerminalView::onInitPen,
+        &TerminalView::onSetPenAttr,
         &TerminalView::onTermProp,
         &TerminalView::onBell,
+        &TerminalView::onResize,
         nullptr,
-        &TerminalView::onPushLine,
-        &TerminalView::onPopLine,
     };
-    vterm_screen_set_callbacks(m_screen, &callbacks, this);
+    vterm_state_set_callbacks(m_state, &callbacks, this);
     static const VTermParserCallbacks fallbacks = {nullptr, nullptr, nullptr, nullptr, &TerminalView::onOsc,
                                                    nullptr, nullptr};
-    vterm_screen_set_unrecognised_fallbacks(m_screen, &fallbacks, this);
-    vterm_screen_set_damage_merge(m_screen, VTERM_DAMAGE_SCROLL);
-    vterm_screen_enable_altscreen(m_screen, 1);
-    vterm_screen_reset(m_screen, 1);
+    vterm_state_set_unrecognised_fallbacks(m_state, &fallbacks, this);
+    vterm_state_reset(m_state, 1);
 
     m_frameTimer.setSingleShot(true);
     m_frameTimer.setInterval(frameInterval);
@@ -225,7 +229,6 @@ void TerminalView::terminate()
 void TerminalView::feed(const char *bytes, qsizetype length)
 {
     vterm_input_write(m_vterm, bytes, size_t(length));
-    vterm_screen_flush_damage(m_screen);
     activity();
     emit outputArrived();
 }
@@ -290,15 +293,203 @@ void TerminalView::apply(const TerminalColors &colors)
 
 // Screen callbacks.
 
-int TerminalView::onDamage(VTermRect, void *user)
+VTermScreenCell TerminalView::defaultBlank() const
 {
-    static_cast<TerminalView *>(user)->scheduleRepaint();
+    VTermScreenCell cell;
+    std::memset(&cell, 0, sizeof cell);
+    cell.width = 1;
+    vterm_state_get_default_colors(m_state, &cell.fg, &cell.bg);
+    return cell;
+}
+
+VTermScreenCell TerminalView::eraseBlank() const
+{
+    VTermScreenCell cell;
+    std::memset(&cell, 0, sizeof cell);
+    cell.width = 1;
+    cell.fg = m_pen.fg;
+    cell.bg = m_pen.bg;
+    return cell;
+}
+
+std::vector<VTermScreenCell> &TerminalView::row(int index)
+{
+    const int count = int(m_buffer->rows.size());
+    return m_buffer->rows[size_t((m_buffer->top + index) % count)];
+}
+
+const std::vector<VTermScreenCell> &TerminalView::row(int index) const
+{
+    const int count = int(m_buffer->rows.size());
+    return m_buffer->rows[size_t((m_buffer->top + index) % count)];
+}
+
+int TerminalView::onPutGlyph(VTermGlyphInfo *info, VTermPos pos, void *user)
+{
+    auto *view = static_cast<TerminalView *>(user);
+    if (pos.row < 0 || pos.row >= view->m_rows || pos.col < 0 || pos.col >= view->m_columns)
+        return 1;
+    std::vector<VTermScreenCell> &line = view->row(pos.row);
+    // Half of a wide character overwritten: the other half goes too.
+    if (line[size_t(pos.col)].chars[0] == uint32_t(-1) && pos.col > 0)
+        line[size_t(pos.col - 1)] = view->eraseBlank();
+    if (line[size_t(pos.col)].width == 2 && pos.col + 1 < view->m_columns)
+        line[size_t(pos.col + 1)] = view->eraseBlank();
+    VTermScreenCell &cell = line[size_t(pos.col)];
+    cell = view->m_pen;
+    std::memset(cell.chars, 0, sizeof cell.chars);
+    for (int index = 0; index < VTERM_MAX_CHARS_PER_CELL && info->chars[index]; ++index)
+        cell.chars[index] = info->chars[index];
+    cell.width = char(qMax(1, info->width));
+    for (int extra = 1; extra < info->width && pos.col + extra < view->m_columns; ++extra) {
+        VTermScreenCell &rest = line[size_t(pos.col + extra)];
+        rest = view->m_pen;
+        std::memset(rest.chars, 0, sizeof rest.chars);
+        rest.chars[0] = uint32_t(-1);
+        rest.width = 1;
+    }
+    view->scheduleRepaint();
     return 1;
 }
 
-int TerminalView::onMoveRect(VTermRect, VTermRect, void *user)
+int TerminalView::onScrollRect(VTermRect rect, int downward, int rightward, void *user)
 {
-    static_cast<TerminalView *>(user)->scheduleRepaint();
+    auto *view = static_cast<TerminalView *>(user);
+    // Whole lines move by swapping rows; anything narrower is left to moverect and erase.
+    if (rightward != 0 || rect.start_col != 0 || rect.end_col != view->m_columns || downward == 0)
+        return 0;
+    const int height = rect.end_row - rect.start_row;
+    const int by = qMin(qAbs(downward), height);
+    const bool fullScreen = rect.start_row == 0 && rect.end_row == view->m_rows;
+    if (downward > 0) {
+        if (rect.start_row == 0 && view->m_buffer == &view->m_main)
+            for (int index = 0; index < by; ++index)
+                view->pushLine(view->row(index).data(), view->m_columns);
+        if (fullScreen) {
+            for (int index = 0; index < by; ++index) {
+                std::fill(view->row(0).begin(), view->row(0).end(), view->eraseBlank());
+                view->m_buffer->top = (view->m_buffer->top + 1) % int(view->m_buffer->rows.size());
+            }
+        } else {
+            for (int target = rect.start_row; target + by < rect.end_row; ++target)
+                std::swap(view->row(target), view->row(target + by));
+            for (int target = rect.end_row - by; target < rect.end_row; ++target)
+                std::fill(view->row(target).begin(), view->row(target).end(), view->eraseBlank());
+        }
+    } else {
+        for (int target = rect.end_row - 1; target - by >= rect.start_row; --target)
+            std::swap(view->row(target), view->row(target - by));
+        for (int target = rect.start_row; target < rect.start_row + by; ++target)
+            std::fill(view->row(target).begin(), view->row(target).end(), view->eraseBlank());
+    }
+    view->scheduleRepaint();
+    return 1;
+}
+
+int TerminalView::onMoveRect(VTermRect dest, VTermRect src, void *user)
+{
+    auto *view = static_cast<TerminalView *>(user);
+    const int height = src.end_row - src.start_row;
+    const int width = src.end_col - src.start_col;
+    const bool forward = dest.start_row < src.start_row || (dest.start_row == src.start_row && dest.start_col < src.start_col);
+    for (int step = 0; step < height; ++step) {
+        const int offset = forward ? step : height - 1 - step;
+        const std::vector<VTermScreenCell> from = view->row(src.start_row + offset);
+        std::vector<VTermScreenCell> &to = view->row(dest.start_row + offset);
+        for (int column = 0; column < width; ++column)
+            to[size_t(dest.start_col + column)] = from[size_t(src.start_col + column)];
+    }
+    view->scheduleRepaint();
+    return 1;
+}
+
+int TerminalView::onErase(VTermRect rect, int, void *user)
+{
+    auto *view = static_cast<TerminalView *>(user);
+    const VTermScreenCell blank = view->eraseBlank();
+    for (int line = qMax(0, rect.start_row); line < qMin(rect.end_row, view->m_rows); ++line) {
+        std::vector<VTermScreenCell> &cells = view->row(line);
+        for (int column = qMax(0, rect.start_col); column < qMin(rect.end_col, view->m_columns); ++column)
+            cells[size_t(column)] = blank;
+    }
+    view->scheduleRepaint();
+    return 1;
+}
+
+int TerminalView::onInitPen(void *user)
+{
+    auto *view = static_cast<TerminalView *>(user);
+    view->m_pen = view->defaultBlank();
+    return 1;
+}
+
+int TerminalView::onSetPenAttr(VTermAttr attr, VTermValue *value, void *user)
+{
+    VTermScreenCell &pen = static_cast<TerminalView *>(user)->m_pen;
+    switch (attr) {
+    case VTERM_ATTR_BOLD: pen.attrs.bold = value->boolean; break;
+    case VTERM_ATTR_UNDERLINE: pen.attrs.underline = unsigned(value->number); break;
+    case VTERM_ATTR_ITALIC: pen.attrs.italic = value->boolean; break;
+    case VTERM_ATTR_BLINK: pen.attrs.blink = value->boolean; break;
+    case VTERM_ATTR_REVERSE: pen.attrs.reverse = value->boolean; break;
+    case VTERM_ATTR_STRIKE: pen.attrs.strike = value->boolean; break;
+    case VTERM_ATTR_FONT: pen.attrs.font = unsigned(value->number); break;
+    case VTERM_ATTR_FOREGROUND: pen.fg = value->color; break;
+    case VTERM_ATTR_BACKGROUND: pen.bg = value->color; break;
+    default: return 0;
+    }
+    return 1;
+}
+
+int TerminalView::onResize(int rows, int columns, VTermPos *delta, void *user)
+{
+    auto *view = static_cast<TerminalView *>(user);
+    const VTermScreenCell blank = view->defaultBlank();
+    const auto isBlank = [](const std::vector<VTermScreenCell> &cells) {
+        for (const VTermScreenCell &cell : cells)
+            if ((cell.chars[0] != 0 && cell.chars[0] != ' ') || !VTERM_COLOR_IS_DEFAULT_BG(&cell.bg))
+                return false;
+        return true;
+    };
+    for (Buffer *buffer : {&view->m_main, &view->m_alt}) {
+        const bool current = buffer == view->m_buffer;
+        const int oldRows = int(buffer->rows.size());
+        std::deque<std::vector<VTermScreenCell>> lines;
+        for (int index = 0; index < oldRows; ++index)
+            lines.push_back(std::move(buffer->rows[size_t((buffer->top + index) % oldRows)]));
+        const int cursorRow = current ? view->m_cursor.y() : oldRows - 1;
+        // Fewer rows: blank lines below the cursor go first, then lines leave the top (into the scroll-back).
+        while (int(lines.size()) > rows && int(lines.size()) - 1 > cursorRow && isBlank(lines.back()))
+            lines.pop_back();
+        while (int(lines.size()) > rows) {
+            if (buffer == &view->m_main)
+                view->pushLine(lines.front().data(), int(lines.front().size()));
+            lines.pop_front();
+            if (current)
+                --delta->row;
+        }
+        // More rows: lines come back from the scroll-back.
+        if (buffer == &view->m_main) {
+            while (int(lines.size()) < rows && !view->m_scrollback.empty()) {
+                std::vector<VTermScreenCell> back(size_t(columns), blank);
+                view->popLine(back);
+                lines.push_front(std::move(back));
+                if (current)
+                    ++delta->row;
+            }
+        }
+        while (int(lines.size()) < rows)
+            lines.emplace_back(size_t(columns), blank);
+        buffer->rows.clear();
+        for (std::vector<VTermScreenCell> &line : lines) {
+            line.resize(size_t(columns), blank);
+            buffer->rows.push_back(std::move(line));
+        }
+        buffer->top = 0;
+    }
+    view->m_rows = rows;
+    view->m_columns = columns;
+    view->scheduleRepaint();
     return 1;
 }
 
@@ -328,6 +519,10 @@ int TerminalView::onTermProp(VTermProp prop, VTermValue *value, void *user)
         break;
     case VTERM_PROP_ALTSCREEN:
         view->m_altScreen = value->boolean;
+        view->m_buffer = value->boolean ? &view->m_alt : &view->m_main;
+        if (value->boolean)
+            for (std::vector<VTermScreenCell> &line : view->m_alt.rows)
+                std::fill(line.begin(), line.end(), view->defaultBlank());
         view->clearSelection();
         view->scrollToOffset(0);
         break;
@@ -350,9 +545,9 @@ int TerminalView::onBell(void *user)
     return 1;
 }
 
-int TerminalView::onPushLine(int columns, const VTermScreenCell *cells, void *user)
+void TerminalView::pushLine(const VTermScreenCell *cells, int columns)
 {
-    auto *view = static_cast<TerminalView *>(user);
+    TerminalView *view = this;
     auto line = std::make_unique<StoredLine>();
     int used = columns;
     while (used > 0 && isBlankDefault(cells[used - 1]))
@@ -382,14 +577,15 @@ int TerminalView::onPushLine(int columns, const VTermScreenCell *cells, void *us
     }
     view->m_scrollBarDirty = true;
     view->scheduleRepaint();
-    return 1;
 }
 
-int TerminalView::onPopLine(int columns, VTermScreenCell *cells, void *user)
+bool TerminalView::popLine(std::vector<VTermScreenCell> &into)
 {
-    auto *view = static_cast<TerminalView *>(user);
+    TerminalView *view = this;
+    const int columns = int(into.size());
+    VTermScreenCell *cells = into.data();
     if (view->m_scrollback.empty())
-        return 0;
+        return false;
     const std::unique_ptr<StoredLine> line = std::move(view->m_scrollback.back());
     view->m_scrollback.pop_back();
     VTermColor foreground, background;
@@ -416,7 +612,7 @@ int TerminalView::onPopLine(int columns, VTermScreenCell *cells, void *user)
     view->m_offset = qMin(view->m_offset, int(view->m_scrollback.size()));
     view->m_scrollBarDirty = true;
     view->scheduleRepaint();
-    return 1;
+    return true;
 }
 
 int TerminalView::onOsc(const char *command, size_t length, void *user)
@@ -440,7 +636,8 @@ bool TerminalView::fetch(int line, int column, VTermScreenCell &out) const
     if (line >= 0) {
         if (line >= m_rows || column < 0 || column >= m_columns)
             return false;
-        return vterm_screen_get_cell(m_screen, VTermPos{line, column}, &out);
+        out = row(line)[size_t(column)];
+        return true;
     }
     const qsizetype index = qsizetype(m_scrollback.size()) + line;
     if (index < 0 || column < 0 || column >= m_columns)
@@ -578,10 +775,9 @@ void TerminalView::updateSize()
     const int rows = qMax(1, viewport()->height() / m_cellHeight);
     if (rows == m_rows && columns == m_columns)
         return;
+    vterm_set_size(m_vterm, rows, columns); // the screen follows in onResize
     m_rows = rows;
     m_columns = columns;
-    vterm_set_size(m_vterm, rows, columns);
-    vterm_screen_flush_damage(m_screen);
     if (m_pty)
         m_pty->resize(rows, columns);
     updateScrollBar();

@@ -118,13 +118,28 @@ private:
     struct StoredCell;
     struct StoredLine;
 
-    static int onDamage(VTermRect rect, void *user);
+    struct Buffer
+    {
+        std::vector<std::vector<VTermScreenCell>> rows; // a ring: screen row r is rows[(top + r) % size]
+        int top = 0;
+    };
+
+    static int onPutGlyph(VTermGlyphInfo *info, VTermPos pos, void *user);
+    static int onScrollRect(VTermRect rect, int downward, int rightward, void *user);
     static int onMoveRect(VTermRect dest, VTermRect src, void *user);
+    static int onErase(VTermRect rect, int selective, void *user);
+    static int onInitPen(void *user);
+    static int onSetPenAttr(VTermAttr attr, VTermValue *value, void *user);
+    static int onResize(int rows, int columns, VTermPos *delta, void *user);
     static int onMoveCursor(VTermPos pos, VTermPos old, int visible, void *user);
     static int onTermProp(VTermProp prop, VTermValue *value, void *user);
     static int onBell(void *user);
-    static int onPushLine(int columns, const VTermScreenCell *cells, void *user);
-    static int onPopLine(int columns, VTermScreenCell *cells, void *user);
+    void pushLine(const VTermScreenCell *cells, int columns);
+    bool popLine(std::vector<VTermScreenCell> &into);
+    VTermScreenCell defaultBlank() const;
+    VTermScreenCell eraseBlank() const;
+    std::vector<VTermScreenCell> &row(int index);
+    const std::vector<VTermScreenCell> &row(int index) const;
     static int onOsc(const char *command, size_t length, void *user);
     static void onOutput(const char *bytes, size_t length, void *user);
 
@@ -147,7 +162,10 @@ private:
     QString cellText(int line, int column, int *width) const;
 
     VTerm *m_vterm = nullptr;
-    VTermScreen *m_screen = nullptr;
+    Buffer m_main;
+    Buffer m_alt;
+    Buffer *m_buffer = &m_main;
+    VTermScreenCell m_pen;
     VTermState *m_state = nullptr;
     std::unique_ptr<Pty> m_pty;
     int m_rows = 24;

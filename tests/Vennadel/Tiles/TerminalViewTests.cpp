@@ -228,3 +228,23 @@ TEST(TerminalView, CursorBlinksOnlyWhileTheViewHasTheKeyboard)
     view->sendText(QStringLiteral("\r"));
     ASSERT_TRUE(waitFinished(*view));
 }
+
+TEST(TerminalView, ResizingKeepsTheLastLinesInSightAndGivesBackTheScrollBack)
+{
+    auto view = runScript(QStringLiteral("seq 1 100; printf end"), QSize(640, 400));
+    ASSERT_TRUE(waitFinished(*view));
+    const int rows = view->rows();
+    const int kept = view->scrollbackCount();
+    EXPECT_EQ(view->lineText(rows - 1), QStringLiteral("end"));
+    view->resize(640, 200);
+    const int fewer = view->rows();
+    ASSERT_LT(fewer, rows);
+    EXPECT_EQ(view->lineText(fewer - 1), QStringLiteral("end"));
+    EXPECT_EQ(view->lineText(fewer - 2), QStringLiteral("100"));
+    EXPECT_EQ(view->scrollbackCount(), kept + rows - fewer);
+    view->resize(640, 400);
+    EXPECT_EQ(view->rows(), rows);
+    EXPECT_EQ(view->scrollbackCount(), kept);
+    EXPECT_EQ(view->lineText(rows - 1), QStringLiteral("end"));
+    EXPECT_EQ(view->lineText(0), QString::number(100 - rows + 2));
+}
