@@ -617,4 +617,19 @@
         <translation>Das laufende Vennadel wurde beendet, bevor es die Ordner übernommen hat.</translation>
     </message>
 </context>
+<context>
+    <name>TerminalView</name>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+</context>
 </TS>

@@ -617,4 +617,19 @@
         <translation>正在运行的 Vennadel 在接收文件夹之前就已退出。</translation>
     </message>
 </context>
+<context>
+    <name>TerminalView</name>
+    <message>
+        <source>Terminal</source>
+        <translation>终端</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+</context>
 </TS>
