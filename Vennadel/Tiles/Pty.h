@@ -36,8 +36,8 @@ public:
     // the terminal and ends with status 127.
     bool start(const Launch &launch);
 
-    // Bytes the child wrote, as they come (at most a few hundred KiB per call, so that the event loop keeps
-    // turning during a flood).
+    // Bytes the child wrote, as they come, in pieces of at most 16 KiB; a turn of the event loop reads for a
+    // few milliseconds at most, so that it keeps turning during a flood.
     std::function<void(const char *bytes, qsizetype length)> onOutput;
     // The child ended (and was reaped), after its last output was delivered.
     std::function<void(int status)> onFinished;
