@@ -527,7 +527,7 @@ void FilePanelTile::load(const std::optional<QString> &selecting, std::function<
         });
     // A new listing waits a moment so that a fast folder is shown without an empty step between; a reload keeps
     // the old rows meanwhile and so waits less.
-    if (auto result = job->wait(std::chrono::milliseconds(isNew ? 50 : 20))) {
+    if (auto result = job->wait(std::chrono::milliseconds(isNew ? 25 : 20))) {
         d->applyResult(generation, key, isNew, selecting, then, sortAtStart, std::move(*result));
         return;
     }

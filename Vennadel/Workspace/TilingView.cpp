@@ -9,6 +9,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 
 TilingView::TilingView(QWidget *parent)
@@ -138,10 +139,24 @@ void TilingView::apply(const TileLayout &layout, bool animated)
 
 void TilingView::restack()
 {
-    m_overlay->raise();
-    // The grip of an outer split lies above those of the splits inside it.
-    for (qsizetype i = m_handles.size() - 1; i >= 0; --i)
-        m_handles[i]->raise();
+    // The overlay lies above every container and the grips above the overlay, the grip of an outer split above
+    // those of the splits inside it. Raising a widget repaints everything under it, so the order is only made
+    // again when a widget is out of place (a new container or grip), not on every layout pass.
+    const QObjectList &order = children();
+    const qsizetype overlayAt = order.indexOf(m_overlay);
+    bool inPlace = std::none_of(m_containers.cbegin(), m_containers.cend(),
+                                [&](TileContainer *container) { return order.indexOf(container) > overlayAt; });
+    qsizetype below = overlayAt;
+    for (qsizetype i = m_handles.size() - 1; inPlace && i >= 0; --i) {
+        const qsizetype at = order.indexOf(m_handles[i]);
+        inPlace = at > below;
+        below = at;
+    }
+    if (!inPlace) {
+        m_overlay->raise();
+        for (qsizetype i = m_handles.size() - 1; i >= 0; --i)
+            m_handles[i]->raise();
+    }
     QList<TileContainer *> containers;
     containers.reserve(m_containers.size());
     for (TileContainer *container : std::as_const(m_containers))

@@ -247,8 +247,9 @@ TEST_F(TerminalTileTest, ShellThatCannotRunSaysWhyAndTheTileStays)
     TerminalView *view = tile->terminal();
     EXPECT_TRUE(QTest::qWaitFor([&] { return view->lineText(1).startsWith(u"Cannot run /nonexistent/shell: No"); }, 20000))
         << view->lineText(1).toStdString();
-    EXPECT_FALSE(tile->changeDirectory(tree.folder(QStringLiteral("x"))));
+    // The child that could not run the shell ends just after its message; then no folder is typed anywhere.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view->pty()->isRunning(); }, 20000));
+    EXPECT_FALSE(tile->changeDirectory(tree.folder(QStringLiteral("x"))));
     QCoreApplication::processEvents(); // the end notice
     EXPECT_TRUE(host.closed.isEmpty()) << "the tile stays with its message";
 }
