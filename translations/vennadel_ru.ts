@@ -1676,10 +1676,24 @@
     </message>
 </context>
 <context>
+    <name>QuickViewTile</name>
+    <message>
+        <source>Quick View</source>
+        <translation>Быстрый просмотр</translation>
+    </message>
+</context>
+<context>
     <name>SessionBus</name>
     <message>
         <source>The running Vennadel ended before it took the folders.</source>
         <translation>Запущенный Vennadel завершился, не успев принять папки.</translation>
+    </message>
+</context>
+<context>
+    <name>TextViewerView</name>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
     </message>
 </context>
 <context>
@@ -1891,6 +1905,100 @@
     <message>
         <source>no Vennadel window is open</source>
         <translation>нет открытых окон Vennadel</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerFindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Previous (Shift+Return, Shift+Ctrl+G)</source>
+        <translation>Предыдущее совпадение (Shift+Return, Shift+Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>Next (Return, Ctrl+G)</source>
+        <translation>Следующее совпадение (Return, Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>С учётом регистра</translation>
+    </message>
+    <message>
+        <source>Find status</source>
+        <translation>Состояние поиска</translation>
+    </message>
+    <message>
+        <source>Close the search (Esc)</source>
+        <translation>Закрыть поиск (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerTile</name>
+    <message>
+        <source>Viewer</source>
+        <translation>Просмотрщик</translation>
+    </message>
+    <message>
+        <source>File summary</source>
+        <translation>Сведения о файле</translation>
+    </message>
+    <message>
+        <source>Find in the file. Keys: Ctrl+F or /</source>
+        <translation>Поиск в файле. Клавиши: Ctrl+F или /</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Keep the end of the file in view while it grows, like tail -f. Key: F</source>
+        <translation>Показывать конец файла по мере его роста, как tail -f. Клавиша: F</translation>
+    </message>
+    <message>
+        <source>Follow</source>
+        <translation>Следить</translation>
+    </message>
+    <message>
+        <source>Open in Window</source>
+        <translation>Открыть в окне</translation>
+    </message>
+    <message>
+        <source>Show as Tile</source>
+        <translation>Показать в плитке</translation>
+    </message>
+    <message>
+        <source>The file can&apos;t be read.</source>
+        <translation>Не удаётся прочитать файл.</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Удалён</translation>
+    </message>
+    <message>
+        <source>%1 lines · %2 · indexed %3%</source>
+        <translation>Строк: %1 · %2 · проиндексировано %3%</translation>
+    </message>
+    <message>
+        <source>%1 lines · %2</source>
+        <translation>Строк: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Поиск…</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Не найдено</translation>
+    </message>
+    <message>
+        <source>Line %1, from the other end</source>
+        <translation>Строка %1, поиск с другого конца</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Строка %1</translation>
     </message>
 </context>
 <context>
