@@ -754,7 +754,7 @@
     </message>
     <message>
         <source>This file flag doesn&apos;t exist on Linux.</source>
-        <translation>Под Linux такого флага файла нет.</translation>
+        <translation>В Linux нет такого флага файла.</translation>
     </message>
     <message>
         <source>Unknown placeholder [%@]</source>
@@ -778,7 +778,7 @@
     </message>
     <message>
         <source>No file index is available: plocate is not installed. Search without the index.</source>
-        <translation>Индекс файлов недоступен: plocate не установлен. Ищите без индекса.</translation>
+        <translation>Индекс файлов недоступен: plocate не установлен. Выполните поиск без индекса.</translation>
     </message>
     <message>
         <source>No file index is available: the index could not be asked.</source>
@@ -786,7 +786,7 @@
     </message>
     <message>
         <source>No file index is available: the index has not been built (run updatedb). Search without the index.</source>
-        <translation>Индекс файлов недоступен: индекс ещё не построен (запустите updatedb). Ищите без индекса.</translation>
+        <translation>Индекс файлов недоступен: индекс ещё не построен (запустите updatedb). Выполните поиск без индекса.</translation>
     </message>
     <message>
         <source>The file “%@” couldn’t be opened because there is no such file.</source>
