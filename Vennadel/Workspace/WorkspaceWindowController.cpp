@@ -2,6 +2,7 @@
 
 #include "DividerHandle.h"
 #include "PlaceholderTile.h"
+#include "Tiles/TerminalTile.h"
 #include "TileContainer.h"
 #include "TilingView.h"
 #include "UndoStack.h"
@@ -379,7 +380,7 @@ Tile *WorkspaceWindowController::makeTile(const TileState &state, const TileID &
     case TileState::Kind::FilePanel:
         return new FilePanelTile(id, existingDirectory(state.path), state.sort, state.view, this, m_stash);
     case TileState::Kind::Terminal:
-        return new PlaceholderTile(id, state, existingDirectory(state.directory), m_stash);
+        return new TerminalTile(id, existingDirectory(state.directory), this, m_stash);
     case TileState::Kind::Viewer: {
         // A viewer whose file is gone comes back as a file panel on the file's folder.
         const std::optional<FileProbe::Answer> answer = FileProbe::probe(state.path);
@@ -725,6 +726,9 @@ void WorkspaceWindowController::perform(TileAction action)
         m_toolbar->show();
         m_toolbar->address()->focusAddress();
         return;
+    case TileAction::NewTerminal:
+        openTile(TileState::terminal(focusedDirectory()), TileID::make(), true);
+        return;
     case TileAction::FindFiles:
         // In a viewer it finds in the file; the file search is not part of this window yet.
         if (auto *viewer = focused ? qobject_cast<ViewerTile *>(m_tiles.value(*focused)) : nullptr) {
@@ -733,8 +737,7 @@ void WorkspaceWindowController::perform(TileAction action)
         }
         QApplication::beep();
         return;
-    // Terminals, the folder comparison and the palette are not part of this window yet.
-    case TileAction::NewTerminal:
+    // The folder comparison and the palette are not part of this window yet.
     case TileAction::CompareFolders:
     case TileAction::CommandPalette:
     case TileAction::JumpToFolder:
@@ -754,7 +757,6 @@ bool WorkspaceWindowController::validate(TileAction action) const
         const std::optional<TileID> focused = m_layout.focusedTile();
         return focused && qobject_cast<ViewerTile *>(m_tiles.value(*focused));
     }
-    case TileAction::NewTerminal:
     case TileAction::CompareFolders:
     case TileAction::CommandPalette:
     case TileAction::JumpToFolder:

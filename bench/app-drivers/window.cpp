@@ -1,10 +1,12 @@
-// bench_window ROUNDS FOLDER: key-to-paint times of a workspace window of 16 file panels on FOLDER, under a real
+// bench_window ROUNDS FOLDER: key-to-paint times of a workspace window of 16 file panels (a 4 x 4 grid) on FOLDER,
+// in each of two workspaces, under a real
 // X server. Each key is the action's bound stroke sent through the window's own key path; the time runs from the
 // key press until the window has painted what it changed. Prints one line per case:
 //   <case> <median ms> <p99 ms>      ("-" for both when no key of the case was painted)
 #include "Config/Storage.h"
 #include "Config/VennadelConfig.h"
 #include "Config/TileAction.h"
+#include "Sessions/Session.h"
 #include "Workspace/WorkspaceWindowController.h"
 
 #include <QApplication>
@@ -99,6 +101,26 @@ void report(const char *name, std::vector<double> times)
     std::printf("%s %.3f %.3f\n", name, median, p99);
 }
 
+// A 4 x 4 grid of file panels on `folder`: splits alternate between side by side and one above the other.
+LayoutNode grid(int count, Axis axis, const QString &folder, QMap<TileID, TileState> &tiles)
+{
+    if (count == 1) {
+        const TileID id = TileID::make();
+        tiles.insert(id, TileState::filePanel(folder));
+        return LayoutNode::tile(id);
+    }
+    const Axis next = axis == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal;
+    return LayoutNode::split(axis, 0.5, grid(count / 2, next, folder, tiles), grid(count - count / 2, next, folder, tiles));
+}
+
+WorkspaceState gridWorkspace(const QString &folder)
+{
+    WorkspaceState workspace;
+    workspace.layout.root = grid(16, Axis::Horizontal, folder, workspace.tiles);
+    workspace.layout.focused = workspace.layout.tiles().value(5);
+    return workspace;
+}
+
 void settle(int ms)
 {
     QElapsedTimer clock;
@@ -120,12 +142,18 @@ int main(int argc, char **argv)
     const QString folder = QString::fromLocal8Bit(argv[2]);
 
     const VennadelConfig config = Storage::loadConfig().config;
-    WorkspaceWindowController controller(config);
+    // Two workspaces of 16 panels each, the first one shown.
+    const WorkspaceState first = gridWorkspace(folder);
+    Session session;
+    session.layout = first.layout;
+    session.tiles = first.tiles;
+    session.workspace = 1;
+    session.otherWorkspaces = QMap<int, WorkspaceState>{ { 2, gridWorkspace(folder) } };
+    WorkspaceWindowController controller(config, session);
     QMainWindow *window = controller.window();
     window->resize(1600, 1000);
     window->show();
-    controller.show(folder);
-    settle(500);
+    settle(1000);
 
     PaintWatch watch;
     const auto installWatch = [&] {
@@ -139,9 +167,6 @@ int main(int argc, char **argv)
         if (!sender.strokes.contains(it.value()))
             sender.strokes.insert(it.value(), it.key());
 
-    for (int i = 0; i < 15; ++i)
-        controller.perform(TileAction::NewPanel);
-    settle(800);
     installWatch();
 
     std::vector<double> focus, resize, split;
@@ -169,11 +194,8 @@ int main(int argc, char **argv)
     report("focus-move", focus);
     report("resize", resize);
 
-    // Two workspaces of 16 tiles each.
+    // Switching between the two workspaces (the second is built on its first showing).
     controller.perform(TileAction::Workspace2);
-    controller.show(folder);
-    for (int i = 0; i < 15; ++i)
-        controller.perform(TileAction::NewPanel);
     settle(800);
     installWatch();
     std::vector<double> switching;

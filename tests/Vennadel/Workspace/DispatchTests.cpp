@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "Tiles/TerminalTile.h"
+
 #include "Support/Toast.h"
 #include "Workspace/TileControls.h"
 #include "Workspace/WorkspaceTabBar.h"
@@ -207,7 +209,7 @@ TEST(Dispatch, RemovingTheFocusedTileFocusesTheOneFocusedBeforeItEvenWhenItIsNoS
 TEST(Dispatch, ActionsOfTilesAndWindowsStillToComeAreRefusedAndDisabled)
 {
     auto window = openWindow();
-    for (const TileAction action : { TileAction::NewTerminal, TileAction::FindFiles,
+    for (const TileAction action : { TileAction::FindFiles,
                                      TileAction::CompareFolders, TileAction::CommandPalette, TileAction::JumpToFolder,
                                      TileAction::SyncTerminal,
                                      TileAction::MoveWorkspaceToWindow }) {
@@ -219,6 +221,28 @@ TEST(Dispatch, ActionsOfTilesAndWindowsStillToComeAreRefusedAndDisabled)
     for (const TileAction action : { TileAction::NewPanel, TileAction::CloseTile, TileAction::Workspace3,
                                      TileAction::MoveToWorkspace2, TileAction::RenameWorkspace })
         EXPECT_TRUE(window->validate(action)) << action.rawValue().toStdString();
+}
+
+TEST(Dispatch, NewTerminalOpensATerminalOnTheFocusedFolder)
+{
+    VennadelTest::TempTree tree;
+    const QString folder = tree.folder("here");
+    const TileID id = TileID::make();
+    Session session;
+    session.layout.root = LayoutNode::tile(id);
+    session.layout.focused = id;
+    session.tiles = { { id, TileState::filePanel(folder) } };
+    auto window = openWindow({}, session);
+    ASSERT_TRUE(window->validate(TileAction::NewTerminal));
+    window->perform(TileAction::NewTerminal);
+    ASSERT_EQ(window->tiles().size(), 2);
+    TerminalTile *terminal = nullptr;
+    for (Tile *tile : window->tiles())
+        if (auto *found = qobject_cast<TerminalTile *>(tile))
+            terminal = found;
+    ASSERT_NE(terminal, nullptr);
+    EXPECT_EQ(window->layout().focused, terminal->id());
+    EXPECT_EQ(terminal->state(), TileState::terminal(folder));
 }
 
 TEST(Dispatch, SyncWithoutATerminalSaysSo)
@@ -256,7 +280,7 @@ TEST(Dispatch, AToolbarButtonReachesPerformAndACommandButtonTheTargetPanel)
     QToolButton *hidden = window->toolbar()->buttonFor("hiddenFiles");
     ASSERT_NE(newPanel, nullptr);
     ASSERT_NE(hidden, nullptr);
-    EXPECT_FALSE(window->toolbar()->buttonFor("newTerminal")->isEnabled()) << "no terminals yet";
+    EXPECT_TRUE(window->toolbar()->buttonFor("newTerminal")->isEnabled());
     newPanel->click();
     EXPECT_EQ(window->tiles().size(), 2);
     FilePanelTile *target = window->targetPanel();

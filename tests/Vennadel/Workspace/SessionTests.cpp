@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "Tiles/TerminalTile.h"
 #include "Workspace/PlaceholderTile.h"
 
 #include <QDir>
@@ -78,8 +79,11 @@ TEST(Sessions, TilesOfKindsNotShownYetKeepTheirSavedStates)
     const Session saved = richSession(tree);
     auto window = openWindow({}, saved);
     ASSERT_EQ(window->tiles().size(), 3);
-    for (Tile *tile : window->tiles())
+    for (Tile *tile : window->tiles()) {
         EXPECT_EQ(tile->state(), saved.tiles.value(tile->id())) << int(tile->kind());
+        // Every kind of tile is built now: none is left as a placeholder.
+        EXPECT_EQ(qobject_cast<PlaceholderTile *>(tile), nullptr) << int(tile->kind());
+    }
     window->switchToWorkspace(5);
     ASSERT_EQ(window->tiles().size(), 2);
     EXPECT_EQ(window->tiles()[0]->state(), TileState::quickView());

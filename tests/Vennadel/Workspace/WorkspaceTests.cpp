@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "Operations/TransferQueue.h"
+#include "Tiles/TerminalTile.h"
 #include "Workspace/PlaceholderTile.h"
 
 #include <QDialog>
@@ -220,7 +221,7 @@ TEST(Workspaces, ClosingTheWindowClosesTheTilesOfEveryWorkspace)
     session.otherWorkspaces = QMap<int, WorkspaceState>{ { 2, WorkspaceState{ {}, terminal.layout, terminal.tiles } } };
     auto window = openWindow({}, session);
     window->switchToWorkspace(2);
-    auto *hidden = qobject_cast<PlaceholderTile *>(window->tiles()[0]);
+    auto *hidden = qobject_cast<TerminalTile *>(window->tiles()[0]);
     ASSERT_NE(hidden, nullptr);
     window->switchToWorkspace(1);
     ASSERT_EQ(window->workspaceForm(2), Form::Stashed);

@@ -1,0 +1,262 @@
+#include "TerminalTile.h"
+
+#include "BackgroundReply.h"
+#include "TerminalColors.h"
+#include "TerminalFont.h"
+#include "TerminalView.h"
+
+#include "Base/FileUrl.h"
+#include "Base/NativePath.h"
+#include "Config/Theme.h"
+#include "Config/UserCommand.h"
+#include "Config/VennadelConfig.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QProcessEnvironment>
+#include <QSysInfo>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+// How long after a typed change of folder the system's record may still show the folder before it.
+constexpr qint64 typedGrace = 2000;
+constexpr int folderCheckDelay = 300;
+
+QString standardized(const QString &path)
+{
+    return path.isEmpty() ? path : QDir::cleanPath(path);
+}
+
+QByteArray shellName(const QByteArray &shell)
+{
+    const qsizetype slash = shell.lastIndexOf('/');
+    return slash < 0 ? shell : shell.mid(slash + 1);
+}
+
+} // namespace
+
+TerminalTile::TerminalTile(const TileID &id, const QString &directory, TileHost *host, QWidget *parent)
+    : Tile(parent)
+    , host(host)
+    , m_id(id)
+    , m_directory(directory.isEmpty() ? QDir::homePath() : directory)
+    , m_reply(std::make_shared<BackgroundReply>(this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_terminal = new TerminalView(this);
+    layout->addWidget(m_terminal);
+    setFocusProxy(m_terminal);
+    resize(400, 300);
+
+    applyConfig(host ? host->config() : VennadelConfig());
+    connect(m_terminal, &TerminalView::directoryReported, this, &TerminalTile::directoryReported);
+    connect(m_terminal, &TerminalView::finished, this, &TerminalTile::shellEnded);
+    connect(m_terminal, &TerminalView::bell, this, [] { QApplication::beep(); });
+    m_folderCheck.setSingleShot(true);
+    m_folderCheck.setInterval(folderCheckDelay);
+    connect(&m_folderCheck, &QTimer::timeout, this, &TerminalTile::checkShellFolder);
+    connect(m_terminal, &TerminalView::outputArrived, this, [this] {
+        if (!m_reportsFolder && !m_folderCheck.isActive())
+            m_folderCheck.start();
+    });
+
+    m_shell = shell();
+    m_terminal->start(launch(m_shell, m_directory));
+}
+
+TerminalTile::~TerminalTile()
+{
+    m_reply->detach();
+    if (!m_closed)
+        close();
+}
+
+TileState TerminalTile::state() const
+{
+    return TileState::terminal(m_directory);
+}
+
+void TerminalTile::focus()
+{
+    if (m_terminal->window()->isVisible())
+        m_terminal->setFocus(Qt::OtherFocusReason);
+}
+
+void TerminalTile::close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    m_folderCheck.stop();
+    ++m_folderGeneration;
+    disconnect(m_terminal, nullptr, this, nullptr);
+    m_terminal->terminate();
+}
+
+void TerminalTile::applyConfig(const VennadelConfig &config)
+{
+    const QFont font = TerminalFont::font(config);
+    if (font != m_terminal->font())
+        m_terminal->setFont(font);
+    m_terminal->apply(TerminalColors::make(Theme::named(config.theme), QApplication::palette()));
+}
+
+QByteArray TerminalTile::shell()
+{
+    const QByteArray fromEnvironment = qgetenv("SHELL");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    if (const passwd *entry = ::getpwuid(::getuid()); entry && entry->pw_shell && *entry->pw_shell)
+        return QByteArray(entry->pw_shell);
+    return QByteArrayLiteral("/bin/sh");
+}
+
+Pty::Launch TerminalTile::launch(const QByteArray &shell, const QString &directory)
+{
+    Pty::Launch launch;
+    launch.program = shell;
+    launch.arguments = {"-" + shellName(shell)};
+    launch.directory = NativePath::encode(directory);
+    QList<QByteArray> &environment = launch.environment;
+    environment.append("TERM=xterm-256color");
+    environment.append("COLORTERM=truecolor");
+    // The session's variables a login shell does not make again: without them programs in the terminal find
+    // neither the display, the session bus nor the ssh agent. PATH and SHELL are the login shell's to set.
+    static const QList<QByteArray> passed = {"LOGNAME", "USER", "HOME", "DISPLAY", "WAYLAND_DISPLAY",
+                                             "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS", "SSH_AUTH_SOCK",
+                                             "LANGUAGE"};
+    bool hasLang = false;
+    for (char **entry = environ; entry && *entry; ++entry) {
+        const QByteArray variable(*entry);
+        const qsizetype equals = variable.indexOf('=');
+        if (equals <= 0)
+            continue;
+        const QByteArray name = variable.left(equals);
+        if (passed.contains(name) || name.startsWith("XDG_") || name.startsWith("LC_") || name == "LANG") {
+            environment.append(variable);
+            hasLang = hasLang || name == "LANG";
+        }
+    }
+    if (!hasLang)
+        environment.append("LANG=C.UTF-8");
+    return launch;
+}
+
+std::optional<QByteArray> TerminalTile::changeDirectoryCommand(const QString &path, const QByteArray &shell)
+{
+    for (const QChar character : path)
+        if ((character.unicode() < 0x20 && character != u'\n') || character.unicode() == 0x7F)
+            return std::nullopt;
+    const QByteArray name = shellName(shell);
+    if (name == "fish") {
+        QString quoted = path;
+        quoted.replace(u'\\', QStringLiteral("\\\\"));
+        quoted.replace(u'\'', QStringLiteral("\\'"));
+        return " builtin cd -- '" + NativePath::encode(quoted) + "'";
+    }
+    static const QList<QByteArray> withBuiltin = {"bash", "zsh", "ksh", "mksh", "ksh93", "yash", "osh"};
+    const QByteArray command = withBuiltin.contains(name) ? " builtin cd -- " : " command cd -- ";
+    return command + NativePath::encode(UserCommand::quote(path));
+}
+
+bool TerminalTile::changeDirectory(const QString &path)
+{
+    if (m_closed)
+        return false;
+    Pty *pty = m_terminal->pty();
+    if (!pty || !pty->childIsInForeground())
+        return false;
+    if (standardized(path) == standardized(m_directory))
+        return true;
+    const std::optional<QByteArray> command = changeDirectoryCommand(path, m_shell);
+    if (!command)
+        return false;
+    // To the end of the line, then kill it all: a half-typed command never gets the folder appended. The command
+    // goes as a paste when the shell takes pastes, so that its line editor inserts a line break in a name
+    // instead of acting on it.
+    m_terminal->sendBytes("\x05\x15");
+    m_terminal->bracketed([&] { m_terminal->sendBytes(*command); });
+    m_terminal->sendBytes("\r");
+    m_terminal->scrollToOffset(0);
+    m_typedDirectory = path;
+    m_typedAt = QDateTime::currentMSecsSinceEpoch();
+    setDirectory(path);
+    return true;
+}
+
+void TerminalTile::setDirectory(const QString &path)
+{
+    m_directory = path;
+    if (TileHost *window = host.get())
+        window->tileDidChange(m_id);
+}
+
+void TerminalTile::directoryReported(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != u"file")
+        return;
+    // A folder of another machine (a shell on the far side of ssh) is not a folder of ours.
+    const QString hostName = url.host();
+    if (!hostName.isEmpty() && hostName.compare(u"localhost", Qt::CaseInsensitive) != 0
+        && hostName.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) != 0)
+        return;
+    url.setHost(QString());
+    const std::optional<QString> path = FileUrl::toPath(url);
+    if (!path || path->isEmpty())
+        return;
+    m_reportsFolder = true;
+    m_folderCheck.stop();
+    setDirectory(*path);
+}
+
+void TerminalTile::checkShellFolder()
+{
+    Pty *pty = m_terminal->pty();
+    if (m_closed || m_reportsFolder || !pty || !pty->childIsInForeground())
+        return;
+    const pid_t pid = pty->pid();
+    const quint64 generation = ++m_folderGeneration;
+    BackgroundReply::run(
+        m_reply,
+        [pid] {
+            QByteArray target(4096, Qt::Uninitialized);
+            const QByteArray link = "/proc/" + QByteArray::number(pid) + "/cwd";
+            const ssize_t length = ::readlink(link.constData(), target.data(), size_t(target.size()));
+            return length > 0 ? target.left(length) : QByteArray();
+        },
+        [this, generation](QByteArray target) {
+            if (generation != m_folderGeneration || m_closed || m_reportsFolder || !target.startsWith('/')
+                || target.endsWith(" (deleted)"))
+                return;
+            const QString path = NativePath::decode(target);
+            if (standardized(path) == standardized(m_directory))
+                return;
+            // The shell may not have read the line typed just now.
+            if (!m_typedDirectory.isEmpty() && QDateTime::currentMSecsSinceEpoch() - m_typedAt < typedGrace
+                && standardized(path) != standardized(m_typedDirectory))
+                return;
+            m_typedDirectory.clear();
+            setDirectory(path);
+        });
+}
+
+void TerminalTile::shellEnded()
+{
+    // A shell that could not be run leaves the tile in place, saying why.
+    if (m_closed || (m_terminal->pty() && m_terminal->pty()->execFailed()))
+        return;
+    if (TileHost *window = host.get())
+        window->closeTile(m_id);
+}
