@@ -3,7 +3,11 @@
 #include "TileContainer.h"
 #include "TileControls.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 #include <QPainterPath>
 
 TileOverlay::TileOverlay(QWidget *parent)
@@ -17,32 +21,54 @@ TileOverlay::TileOverlay(QWidget *parent)
 
 void TileOverlay::setContainers(const QList<TileContainer *> &containers)
 {
+    // The same containers again (every layout pass restacks): what changed in them repaints itself.
+    if (containers.size() == m_containers.size()
+        && std::equal(containers.cbegin(), containers.cend(), m_containers.cbegin(),
+                      [](TileContainer *a, const QPointer<TileContainer> &b) { return a == b.data(); }))
+        return;
     m_containers.clear();
-    for (TileContainer *container : containers)
+    m_reach.clear();
+    for (TileContainer *container : containers) {
         m_containers.append(container);
+        m_reach.insert(container, container->isHidden() ? QRect() : reach(container));
+    }
     update();
 }
 
-void TileOverlay::paintEvent(QPaintEvent *)
+QRect TileOverlay::reach(const TileContainer *container)
+{
+    const TileContainer::Look look = container->look();
+    const int margin = int(std::ceil(std::max(look.glowRadius, 0.0) + std::max(look.borderWidth, 0.0))) + 2;
+    return container->geometry().adjusted(-margin, -margin, margin, margin);
+}
+
+void TileOverlay::updateAround(TileContainer *container)
+{
+    if (!container)
+        return;
+    // Where its look was painted before as well (a moved or resized tile leaves no glow behind).
+    const QRect now = container->isHidden() ? QRect() : reach(container);
+    QRect &before = m_reach[container];
+    update(QRegion(before) + QRegion(now));
+    before = now;
+}
+
+void TileOverlay::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor background = palette().color(QPalette::Window);
-    // A glow spreads into the gaps only, never over another tile.
-    QPainterPath gaps;
-    gaps.addRect(rect());
+    const QRect dirty = event->rect();
+    // A glow spreads into the gaps only, never over another tile (the region between the tiles' frames).
+    QRegion gaps(rect());
     for (const QPointer<TileContainer> &container : std::as_const(m_containers)) {
-        if (!container || container->isHidden() || container->geometry().isEmpty())
-            continue;
-        const QRectF frame = container->geometry();
-        const double radius = std::min(container->style().cornerRadius, std::min(frame.width(), frame.height()) / 2);
-        QPainterPath outline;
-        outline.addRoundedRect(frame, radius, radius);
-        gaps = gaps.subtracted(outline);
+        if (container && !container->isHidden() && !container->geometry().isEmpty())
+            gaps -= QRegion(container->geometry());
     }
 
     for (const QPointer<TileContainer> &container : std::as_const(m_containers)) {
-        if (!container || container->isHidden() || container->geometry().isEmpty())
+        if (!container || container->isHidden() || container->geometry().isEmpty()
+            || !reach(container).intersects(dirty))
             continue;
         const TileContainer::Look look = container->look();
         const TileStyle &style = container->style();
@@ -51,10 +77,15 @@ void TileOverlay::paintEvent(QPaintEvent *)
         QPainterPath outline;
         outline.addRoundedRect(frame, radius, radius);
 
-        // The corners outside the rounded outline show the background, so the content looks rounded.
-        QPainterPath square;
-        square.addRect(frame);
-        painter.fillPath(square.subtracted(outline), background);
+        // The corners outside the rounded outline show the background, so the content looks rounded (the frame
+        // and the outline together under the odd-even rule are just the four corners).
+        if (radius > 0) {
+            QPainterPath corners;
+            corners.setFillRule(Qt::OddEvenFill);
+            corners.addRect(frame);
+            corners.addRoundedRect(frame, radius, radius);
+            painter.fillPath(corners, background);
+        }
 
         if (look.dimming > 0) {
             QColor dim = background;
@@ -62,16 +93,16 @@ void TileOverlay::paintEvent(QPaintEvent *)
             QPainterPath dimmed = outline;
             const TileControls *controls = container->controls();
             if (controls->isVisible() && controls->opacity() > 0) {
-                QPainterPath buttons;
-                buttons.addRect(QRectF(controls->geometry()).translated(frame.topLeft()));
-                dimmed = dimmed.subtracted(buttons);
+                // The buttons lie inside the outline: under the odd-even rule they are left out.
+                dimmed.setFillRule(Qt::OddEvenFill);
+                dimmed.addRect(QRectF(controls->geometry()).translated(frame.topLeft()));
             }
             painter.fillPath(dimmed, dim);
         }
 
         if (look.glowOpacity > 0.001) {
             painter.save();
-            painter.setClipPath(gaps);
+            painter.setClipRegion(gaps);
             const int rings = 8;
             for (int ring = rings; ring >= 1; --ring) {
                 const double spread = look.glowRadius * ring / rings;

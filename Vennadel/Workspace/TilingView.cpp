@@ -59,9 +59,10 @@ void TilingView::add(Tile *tile)
         if (view && view->onToggleMaximize)
             view->onToggleMaximize(id);
     };
-    container->onChange = [view] {
-        if (view)
-            view->m_overlay->update();
+    QPointer<TileContainer> changed(container);
+    container->onChange = [view, changed] {
+        if (view && changed)
+            view->m_overlay->updateAround(changed);
     };
     m_containers.insert(id, container);
     container->show();

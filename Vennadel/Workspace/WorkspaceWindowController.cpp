@@ -472,6 +472,17 @@ Tile *WorkspaceWindowController::lastFocused(TileState::Kind kind) const
     return nullptr;
 }
 
+Tile *WorkspaceWindowController::lastFocusedOrFirst(TileState::Kind kind) const
+{
+    // A tile restored with the workspace and never focused since counts too, the first in layout order.
+    if (Tile *tile = lastFocused(kind))
+        return tile;
+    for (const TileID &id : m_layout.tiles())
+        if (Tile *tile = m_tiles.value(id); tile && tile->kind() == kind)
+            return tile;
+    return nullptr;
+}
+
 QList<Tile *> WorkspaceWindowController::tiles() const
 {
     QList<Tile *> result;
@@ -760,7 +771,6 @@ bool WorkspaceWindowController::validate(TileAction action) const
     case TileAction::CompareFolders:
     case TileAction::CommandPalette:
     case TileAction::JumpToFolder:
-    case TileAction::SyncTerminal:
         return false;
     case TileAction::MoveWorkspaceToWindow:
         return bool(onDetachWorkspace);
@@ -771,8 +781,39 @@ bool WorkspaceWindowController::validate(TileAction action) const
 
 void WorkspaceWindowController::syncTerminal()
 {
-    // No tile of this window runs a shell, and none can be opened yet: the refusal names no key to open one.
-    toast(tr("There's no terminal to sync."));
+    Tile *focused = m_layout.focused ? m_tiles.value(*m_layout.focused) : nullptr;
+    auto *terminal = qobject_cast<TerminalTile *>(focused);
+    auto *panel = qobject_cast<FilePanelTile *>(focused);
+    if (!terminal)
+        terminal = qobject_cast<TerminalTile *>(lastFocusedOrFirst(TileState::Kind::Terminal));
+    if (!panel)
+        panel = qobject_cast<FilePanelTile *>(lastFocusedOrFirst(TileState::Kind::FilePanel));
+    const auto keyText = [this](TileAction action) {
+        const std::optional<KeyStroke> stroke = keyStroke(action);
+        return stroke ? stroke->caption() : action.rawValue();
+    };
+    if (!terminal) {
+        toast(tr("There's no terminal to sync."), tr("Open one with %1.").arg(keyText(TileAction::NewTerminal)));
+        return;
+    }
+    if (!panel) {
+        toast(tr("There's no file panel to sync."), tr("Open one with %1.").arg(keyText(TileAction::NewPanel)));
+        return;
+    }
+    if (!terminal->changeDirectory(panel->directory()))
+        toast(tr("The terminal is busy."),
+              tr("A program runs in it, its folder changes once it's back at the prompt."));
+}
+
+void WorkspaceWindowController::followPanel(const TileID &id)
+{
+    // Only the focused panel leads, and only the last focused terminal follows; a busy one stays where it is.
+    if (!m_config.terminalFollowsPanel || m_layout.focused != id)
+        return;
+    auto *panel = qobject_cast<FilePanelTile *>(m_tiles.value(id));
+    auto *terminal = qobject_cast<TerminalTile *>(lastFocusedOrFirst(TileState::Kind::Terminal));
+    if (panel && terminal)
+        terminal->changeDirectory(panel->directory());
 }
 
 void WorkspaceWindowController::toggleQuickView()
@@ -965,6 +1006,8 @@ void WorkspaceWindowController::applyConfig(const VennadelConfig &config)
             panel->applyTheme();
             panel->updateFooter();
             panel->refreshGit();
+        } else if (auto *terminal = qobject_cast<TerminalTile *>(tile)) {
+            terminal->applyConfig(config);
         }
     }
 }
@@ -1412,10 +1455,11 @@ void WorkspaceWindowController::cursorDidMove(FilePanelTile *panel)
     }
 }
 
-void WorkspaceWindowController::tileDidChange(const TileID &)
+void WorkspaceWindowController::tileDidChange(const TileID &tile)
 {
     updateAddress();
     layoutDidChange();
+    followPanel(tile);
 }
 
 void WorkspaceWindowController::closeTile(const TileID &tile)

@@ -208,6 +208,8 @@ private:
     Tile *removeTile(const TileID &id);
     void discard(Tile *tile);
     void setFocus(const TileID &id, bool moveKeyboardFocus);
+    Tile *lastFocusedOrFirst(TileState::Kind kind) const;
+    void followPanel(const TileID &id);
     Tile *lastFocused(TileState::Kind kind) const;
     void layoutDidChange();
     void refreshLayout(bool animated);

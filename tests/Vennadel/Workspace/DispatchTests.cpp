@@ -1,6 +1,8 @@
 #include "WindowFixture.h"
 
+#include "Tiles/Pty.h"
 #include "Tiles/TerminalTile.h"
+#include "Tiles/TerminalView.h"
 
 #include "Support/Toast.h"
 #include "Workspace/TileControls.h"
@@ -211,7 +213,6 @@ TEST(Dispatch, ActionsOfTilesAndWindowsStillToComeAreRefusedAndDisabled)
     auto window = openWindow();
     for (const TileAction action : { TileAction::FindFiles,
                                      TileAction::CompareFolders, TileAction::CommandPalette, TileAction::JumpToFolder,
-                                     TileAction::SyncTerminal,
                                      TileAction::MoveWorkspaceToWindow }) {
         EXPECT_FALSE(window->validate(action)) << action.rawValue().toStdString();
         const Session before = window->session();
@@ -252,6 +253,40 @@ TEST(Dispatch, SyncWithoutATerminalSaysSo)
     QWidget *toast = Toast::current();
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->window(), window->window());
+}
+
+TEST(Dispatch, SyncSendsThePanelsFolderToTheTerminalAndAFollowingTerminalMovesWithThePanel)
+{
+    VennadelTest::TempTree tree;
+    const QString start = tree.folder("start");
+    const QString there = tree.folder("there");
+    const QString later = tree.folder("later");
+    const TileID panelID = TileID::make(), terminalID = TileID::make();
+    Session session;
+    session.layout.root = LayoutNode::split(Axis::Horizontal, 0.5, LayoutNode::tile(panelID),
+                                            LayoutNode::tile(terminalID));
+    session.layout.focused = panelID;
+    session.tiles = { { panelID, TileState::filePanel(there) }, { terminalID, TileState::terminal(start) } };
+    VennadelConfig config;
+    auto window = openWindow(config, session);
+    auto *panel = qobject_cast<FilePanelTile *>(window->tile(panelID));
+    auto *terminal = qobject_cast<TerminalTile *>(window->tile(terminalID));
+    ASSERT_TRUE(panel && terminal);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return terminal->terminal()->pty()->childIsInForeground(); }, 20000));
+
+    // The terminal takes the panel's folder once its shell is at the prompt.
+    ASSERT_TRUE(window->validate(TileAction::SyncTerminal));
+    window->perform(TileAction::SyncTerminal);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return terminal->directory() == there; }, 20000));
+
+    // Following is off: navigating the panel leaves the terminal where it is; on, the terminal follows.
+    panel->navigate(later);
+    QTest::qWait(300);
+    EXPECT_EQ(terminal->directory(), there);
+    config.terminalFollowsPanel = true;
+    window->applyConfig(config);
+    panel->navigate(start);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return terminal->directory() == start; }, 20000));
 }
 
 TEST(Dispatch, TenChangesShareOneSessionNotice)
