@@ -2217,5 +2217,21 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Open one with %1.</source>
+        <translation>Mit %1 lässt sich eines öffnen.</translation>
+    </message>
+    <message>
+        <source>There&apos;s no file panel to sync.</source>
+        <translation>Es gibt kein Datei-Panel zum Abgleichen.</translation>
+    </message>
+    <message>
+        <source>The terminal is busy.</source>
+        <translation>Das Terminal ist beschäftigt.</translation>
+    </message>
+    <message>
+        <source>A program runs in it, its folder changes once it&apos;s back at the prompt.</source>
+        <translation>Darin läuft ein Programm; der Ordner wechselt, sobald die Eingabeaufforderung wieder erscheint.</translation>
+    </message>
 </context>
 </TS>

@@ -2219,5 +2219,21 @@
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>Open one with %1.</source>
+        <translation>Откройте его сочетанием %1.</translation>
+    </message>
+    <message>
+        <source>There&apos;s no file panel to sync.</source>
+        <translation>Нет файловой панели для синхронизации.</translation>
+    </message>
+    <message>
+        <source>The terminal is busy.</source>
+        <translation>Терминал занят.</translation>
+    </message>
+    <message>
+        <source>A program runs in it, its folder changes once it&apos;s back at the prompt.</source>
+        <translation>В нём работает программа; папка сменится, когда снова появится приглашение командной строки.</translation>
+    </message>
 </context>
 </TS>

@@ -2215,5 +2215,21 @@
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Open one with %1.</source>
+        <translation>按 %1 可打开一个。</translation>
+    </message>
+    <message>
+        <source>There&apos;s no file panel to sync.</source>
+        <translation>没有可同步的文件面板。</translation>
+    </message>
+    <message>
+        <source>The terminal is busy.</source>
+        <translation>终端正忙。</translation>
+    </message>
+    <message>
+        <source>A program runs in it, its folder changes once it&apos;s back at the prompt.</source>
+        <translation>其中有程序正在运行，回到命令提示符后才会切换文件夹。</translation>
+    </message>
 </context>
 </TS>
