@@ -1675,10 +1675,39 @@
     </message>
 </context>
 <context>
+    <name>QuickViewTile</name>
+    <message>
+        <source>Quick View</source>
+        <translation>Schnellansicht</translation>
+    </message>
+</context>
+<context>
     <name>SessionBus</name>
     <message>
         <source>The running Vennadel ended before it took the folders.</source>
         <translation>Das laufende Vennadel wurde beendet, bevor es die Ordner übernommen hat.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalView</name>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>TextViewerView</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
 </context>
 <context>
@@ -1892,6 +1921,100 @@
     </message>
 </context>
 <context>
+    <name>ViewerFindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Previous (Shift+Return, Shift+Ctrl+G)</source>
+        <translation>Vorheriger Treffer (Umschalt+Return, Umschalt+Strg+G)</translation>
+    </message>
+    <message>
+        <source>Next (Return, Ctrl+G)</source>
+        <translation>Nächster Treffer (Return, Strg+G)</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>Find status</source>
+        <translation>Suchstatus</translation>
+    </message>
+    <message>
+        <source>Close the search (Esc)</source>
+        <translation>Suche schließen (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerTile</name>
+    <message>
+        <source>Viewer</source>
+        <translation>Betrachter</translation>
+    </message>
+    <message>
+        <source>File summary</source>
+        <translation>Dateiübersicht</translation>
+    </message>
+    <message>
+        <source>Find in the file. Keys: Ctrl+F or /</source>
+        <translation>In der Datei suchen. Tasten: Strg+F oder /</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Keep the end of the file in view while it grows, like tail -f. Key: F</source>
+        <translation>Das Dateiende im Blick behalten, während die Datei wächst, wie tail -f. Taste: F</translation>
+    </message>
+    <message>
+        <source>Follow</source>
+        <translation>Verfolgen</translation>
+    </message>
+    <message>
+        <source>Open in Window</source>
+        <translation>In Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>Show as Tile</source>
+        <translation>Als Kachel anzeigen</translation>
+    </message>
+    <message>
+        <source>The file can&apos;t be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message>
+        <source>%1 lines · %2 · indexed %3%</source>
+        <translation>%1 Zeilen · %2 · %3 % indiziert</translation>
+    </message>
+    <message>
+        <source>%1 lines · %2</source>
+        <translation>%1 Zeilen · %2</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Wird gesucht …</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Line %1, from the other end</source>
+        <translation>Zeile %1, vom anderen Ende her</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+</context>
+<context>
     <name>WorkspaceTabBar</name>
     <message>
         <source>Workspaces</source>
@@ -2094,20 +2217,21 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
-</context>
-<context>
-    <name>TerminalView</name>
     <message>
-        <source>Terminal</source>
-        <translation>Terminal</translation>
+        <source>Open one with %1.</source>
+        <translation>Mit %1 lässt sich eines öffnen.</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
+        <source>There&apos;s no file panel to sync.</source>
+        <translation>Es gibt kein Datei-Panel zum Abgleichen.</translation>
     </message>
     <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
+        <source>The terminal is busy.</source>
+        <translation>Das Terminal ist beschäftigt.</translation>
+    </message>
+    <message>
+        <source>A program runs in it, its folder changes once it&apos;s back at the prompt.</source>
+        <translation>Darin läuft ein Programm; der Ordner wechselt, sobald die Eingabeaufforderung wieder erscheint.</translation>
     </message>
 </context>
 </TS>

@@ -754,7 +754,7 @@
     </message>
     <message>
         <source>This file flag doesn&apos;t exist on Linux.</source>
-        <translation>Под Linux такого флага файла нет.</translation>
+        <translation>В Linux нет такого флага файла.</translation>
     </message>
     <message>
         <source>Unknown placeholder [%@]</source>
@@ -778,7 +778,7 @@
     </message>
     <message>
         <source>No file index is available: plocate is not installed. Search without the index.</source>
-        <translation>Индекс файлов недоступен: plocate не установлен. Ищите без индекса.</translation>
+        <translation>Индекс файлов недоступен: plocate не установлен. Выполните поиск без индекса.</translation>
     </message>
     <message>
         <source>No file index is available: the index could not be asked.</source>
@@ -786,7 +786,7 @@
     </message>
     <message>
         <source>No file index is available: the index has not been built (run updatedb). Search without the index.</source>
-        <translation>Индекс файлов недоступен: индекс ещё не построен (запустите updatedb). Ищите без индекса.</translation>
+        <translation>Индекс файлов недоступен: индекс ещё не построен (запустите updatedb). Выполните поиск без индекса.</translation>
     </message>
     <message>
         <source>The file “%@” couldn’t be opened because there is no such file.</source>
@@ -1676,10 +1676,39 @@
     </message>
 </context>
 <context>
+    <name>QuickViewTile</name>
+    <message>
+        <source>Quick View</source>
+        <translation>Быстрый просмотр</translation>
+    </message>
+</context>
+<context>
     <name>SessionBus</name>
     <message>
         <source>The running Vennadel ended before it took the folders.</source>
         <translation>Запущенный Vennadel завершился, не успев принять папки.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalView</name>
+    <message>
+        <source>Terminal</source>
+        <translation>Терминал</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+</context>
+<context>
+    <name>TextViewerView</name>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
     </message>
 </context>
 <context>
@@ -1894,6 +1923,100 @@
     </message>
 </context>
 <context>
+    <name>ViewerFindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Previous (Shift+Return, Shift+Ctrl+G)</source>
+        <translation>Предыдущее совпадение (Shift+Return, Shift+Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>Next (Return, Ctrl+G)</source>
+        <translation>Следующее совпадение (Return, Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>С учётом регистра</translation>
+    </message>
+    <message>
+        <source>Find status</source>
+        <translation>Состояние поиска</translation>
+    </message>
+    <message>
+        <source>Close the search (Esc)</source>
+        <translation>Закрыть поиск (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerTile</name>
+    <message>
+        <source>Viewer</source>
+        <translation>Просмотрщик</translation>
+    </message>
+    <message>
+        <source>File summary</source>
+        <translation>Сведения о файле</translation>
+    </message>
+    <message>
+        <source>Find in the file. Keys: Ctrl+F or /</source>
+        <translation>Поиск в файле. Клавиши: Ctrl+F или /</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Keep the end of the file in view while it grows, like tail -f. Key: F</source>
+        <translation>Показывать конец файла по мере его роста, как tail -f. Клавиша: F</translation>
+    </message>
+    <message>
+        <source>Follow</source>
+        <translation>Следить</translation>
+    </message>
+    <message>
+        <source>Open in Window</source>
+        <translation>Открыть в окне</translation>
+    </message>
+    <message>
+        <source>Show as Tile</source>
+        <translation>Показать в плитке</translation>
+    </message>
+    <message>
+        <source>The file can&apos;t be read.</source>
+        <translation>Не удаётся прочитать файл.</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Удалён</translation>
+    </message>
+    <message>
+        <source>%1 lines · %2 · indexed %3%</source>
+        <translation>Строк: %1 · %2 · проиндексировано %3%</translation>
+    </message>
+    <message>
+        <source>%1 lines · %2</source>
+        <translation>Строк: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Поиск…</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Не найдено</translation>
+    </message>
+    <message>
+        <source>Line %1, from the other end</source>
+        <translation>Строка %1, поиск с другого конца</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Строка %1</translation>
+    </message>
+</context>
+<context>
     <name>WorkspaceTabBar</name>
     <message>
         <source>Workspaces</source>
@@ -2096,20 +2219,21 @@
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
-</context>
-<context>
-    <name>TerminalView</name>
     <message>
-        <source>Terminal</source>
-        <translation>Терминал</translation>
+        <source>Open one with %1.</source>
+        <translation>Откройте его сочетанием %1.</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
+        <source>There&apos;s no file panel to sync.</source>
+        <translation>Нет файловой панели для синхронизации.</translation>
     </message>
     <message>
-        <source>Paste</source>
-        <translation>Вставить</translation>
+        <source>The terminal is busy.</source>
+        <translation>Терминал занят.</translation>
+    </message>
+    <message>
+        <source>A program runs in it, its folder changes once it&apos;s back at the prompt.</source>
+        <translation>В нём работает программа; папка сменится, когда снова появится приглашение командной строки.</translation>
     </message>
 </context>
 </TS>

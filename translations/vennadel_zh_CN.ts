@@ -819,7 +819,7 @@
     </message>
     <message>
         <source>Kind</source>
-        <translation>种类</translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Size</source>
@@ -1674,10 +1674,39 @@
     </message>
 </context>
 <context>
+    <name>QuickViewTile</name>
+    <message>
+        <source>Quick View</source>
+        <translation>快速查看</translation>
+    </message>
+</context>
+<context>
     <name>SessionBus</name>
     <message>
         <source>The running Vennadel ended before it took the folders.</source>
         <translation>正在运行的 Vennadel 在接收文件夹之前就已退出。</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalView</name>
+    <message>
+        <source>Terminal</source>
+        <translation>终端</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+</context>
+<context>
+    <name>TextViewerView</name>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +1919,100 @@
     </message>
 </context>
 <context>
+    <name>ViewerFindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Previous (Shift+Return, Shift+Ctrl+G)</source>
+        <translation>上一个（Shift+回车，Shift+Ctrl+G）</translation>
+    </message>
+    <message>
+        <source>Next (Return, Ctrl+G)</source>
+        <translation>下一个（回车，Ctrl+G）</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>区分大小写</translation>
+    </message>
+    <message>
+        <source>Find status</source>
+        <translation>查找状态</translation>
+    </message>
+    <message>
+        <source>Close the search (Esc)</source>
+        <translation>关闭查找（Esc）</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerTile</name>
+    <message>
+        <source>Viewer</source>
+        <translation>查看器</translation>
+    </message>
+    <message>
+        <source>File summary</source>
+        <translation>文件概要</translation>
+    </message>
+    <message>
+        <source>Find in the file. Keys: Ctrl+F or /</source>
+        <translation>在文件中查找。按键：Ctrl+F 或 /</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Keep the end of the file in view while it grows, like tail -f. Key: F</source>
+        <translation>文件增长时始终显示文件末尾，类似 tail -f。按键：F</translation>
+    </message>
+    <message>
+        <source>Follow</source>
+        <translation>跟随</translation>
+    </message>
+    <message>
+        <source>Open in Window</source>
+        <translation>在窗口中打开</translation>
+    </message>
+    <message>
+        <source>Show as Tile</source>
+        <translation>以窗格显示</translation>
+    </message>
+    <message>
+        <source>The file can&apos;t be read.</source>
+        <translation>无法读取该文件。</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>已删除</translation>
+    </message>
+    <message>
+        <source>%1 lines · %2 · indexed %3%</source>
+        <translation>%1 行 · %2 · 已索引 %3%</translation>
+    </message>
+    <message>
+        <source>%1 lines · %2</source>
+        <translation>%1 行 · %2</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>正在搜索…</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>未找到</translation>
+    </message>
+    <message>
+        <source>Line %1, from the other end</source>
+        <translation>第 %1 行（从另一端继续）</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+</context>
+<context>
     <name>WorkspaceTabBar</name>
     <message>
         <source>Workspaces</source>
@@ -2092,20 +2215,21 @@
         <source>Close</source>
         <translation>关闭</translation>
     </message>
-</context>
-<context>
-    <name>TerminalView</name>
     <message>
-        <source>Terminal</source>
-        <translation>终端</translation>
+        <source>Open one with %1.</source>
+        <translation>按 %1 可打开一个。</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>复制</translation>
+        <source>There&apos;s no file panel to sync.</source>
+        <translation>没有可同步的文件面板。</translation>
     </message>
     <message>
-        <source>Paste</source>
-        <translation>粘贴</translation>
+        <source>The terminal is busy.</source>
+        <translation>终端正忙。</translation>
+    </message>
+    <message>
+        <source>A program runs in it, its folder changes once it&apos;s back at the prompt.</source>
+        <translation>其中有程序正在运行，回到命令提示符后才会切换文件夹。</translation>
     </message>
 </context>
 </TS>
