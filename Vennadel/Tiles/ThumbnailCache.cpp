@@ -1,5 +1,7 @@
 #include "ThumbnailCache.h"
 
+#include "Base/AtomicFile.h"
+
 #include "Base/FileDescriptor.h"
 #include "Base/FileUrl.h"
 #include "Base/NativePath.h"
@@ -9,7 +11,6 @@
 #include <QCryptographicHash>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QUuid>
 
 #include <cerrno>
 
@@ -23,39 +24,6 @@ constexpr qint64 largestEntry = 64 * 1024 * 1024;
 
 const char uriKey[] = "Thumb::URI";
 const char mtimeKey[] = "Thumb::MTime";
-
-// Creates `folder` and the missing folders above it, each with mode 0700.
-Result<void> makeFolders(const QByteArray &folder)
-{
-    if (folder.isEmpty() || ::mkdir(folder.constData(), 0700) == 0 || errno == EEXIST)
-        return {};
-    if (errno != ENOENT)
-        return Error::fromErrno(NativePath::decode(folder));
-    const qsizetype slash = folder.lastIndexOf('/');
-    if (slash > 0) {
-        if (Result<void> made = makeFolders(folder.left(slash)); !made)
-            return made;
-    }
-    if (::mkdir(folder.constData(), 0700) == 0 || errno == EEXIST)
-        return {};
-    return Error::fromErrno(NativePath::decode(folder));
-}
-
-Result<void> writeAll(int fd, const QByteArray &bytes, const QString &path)
-{
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return Error::fromErrno(path);
-        data += n;
-        left -= n;
-    }
-    return {};
-}
 
 // The whole of a regular file of at most `largestEntry` bytes; nothing for anything else.
 std::optional<QByteArray> readEntry(const QString &entry)
@@ -227,7 +195,7 @@ QImage ThumbnailCache::stamped(const QImage &image, const QString &path, const S
 Result<void> ThumbnailCache::store(const QString &folder, const QString &entry, const QImage &image) const
 {
     const QByteArray folderBytes = NativePath::encode(folder);
-    if (Result<void> made = makeFolders(folderBytes); !made)
+    if (Result<void> made = AtomicFile::makeFolders(folderBytes, 0700); !made)
         return made;
     QByteArray png;
     {
@@ -239,22 +207,12 @@ Result<void> ThumbnailCache::store(const QString &folder, const QString &entry, 
         if (!writer.write(image))
             return Error(EIO, entry, writer.errorString());
     }
-    const QByteArray target = NativePath::encode(entry);
-    const QByteArray temporary = folderBytes + "/.tmp-" + QUuid::createUuid().toString(QUuid::Id128).toLatin1()
-                                 + ".png";
-    FileDescriptor fd(::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
-    if (!fd)
-        return Error::fromErrno(entry);
-    Result<void> written = writeAll(fd.get(), png, entry);
-    if (written && ::fchmod(fd.get(), 0600) != 0)
-        written = Error::fromErrno(entry);
-    if (written && ::close(fd.release()) != 0)
-        written = Error::fromErrno(entry);
-    if (written && ::rename(temporary.constData(), target.constData()) != 0)
-        written = Error::fromErrno(entry);
-    if (!written)
-        ::unlink(temporary.constData());
-    return written;
+    // Private to the user (0600 whatever the umask), not flushed: an entry lost in a crash is made again.
+    AtomicFile::Options options;
+    options.mode = 0600;
+    options.setMode = true;
+    options.sync = false;
+    return AtomicFile::replace(NativePath::encode(entry), png, entry, options);
 }
 
 Result<void> ThumbnailCache::write(const QString &path, Flavor flavor, const QImage &image,

@@ -1,11 +1,12 @@
 #include "SupportFiles.h"
 
+#include "Base/AtomicFile.h"
+
 #include "Base/FileDescriptor.h"
 #include "Base/NativePath.h"
 #include "Base/CoreText.h"
 
 #include <QStandardPaths>
-#include <QUuid>
 
 #include <cerrno>
 
@@ -21,41 +22,6 @@ Error notRegular(const QString &path)
     return Error(Error::NotRegularFile, path,
                  CoreText::format(CoreText::tr("“%@” is not a regular file and was not read."),
                                   { NativePath::displayText(name) }));
-}
-
-// Creates `folder` and the folders above it that are missing.
-Result<void> makeFolders(const QByteArray &folder)
-{
-    if (folder.isEmpty() || ::mkdir(folder.constData(), 0777) == 0 || errno == EEXIST)
-        return {};
-    if (errno != ENOENT)
-        return Error::fromErrno(NativePath::decode(folder));
-    const qsizetype slash = folder.lastIndexOf('/');
-    if (slash > 0) {
-        if (Result<void> made = makeFolders(folder.left(slash)); !made)
-            return made;
-    }
-    if (::mkdir(folder.constData(), 0777) == 0 || errno == EEXIST)
-        return {};
-    return Error::fromErrno(NativePath::decode(folder));
-}
-
-Result<void> writeAll(int fd, const QByteArray &bytes, const QString &path)
-{
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return Error::fromErrno(path);
-        data += n;
-        left -= n;
-    }
-    if (::fsync(fd) != 0)
-        return Error::fromErrno(path);
-    return {};
 }
 
 // The file a path finally names: a symbolic link (a dotfiles checkout) is followed, dangling or not, so that the
@@ -185,32 +151,19 @@ Result<void> SupportFiles::writeAtomically(const QString &filePath, const QByteA
     const QByteArray target = finalTarget(NativePath::encode(filePath));
     const qsizetype slash = target.lastIndexOf('/');
     if (slash > 0) {
-        if (Result<void> made = makeFolders(target.left(slash)); !made)
+        if (Result<void> made = AtomicFile::makeFolders(target.left(slash)); !made)
             return made;
     }
-    mode_t mode = 0666;
-    bool existed = false;
+    AtomicFile::Options options;
     struct stat st;
     if (::stat(target.constData(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
             return Error::system(EISDIR, filePath);
-        mode = st.st_mode & 07777;
-        existed = true;
+        // A file that exists keeps its permissions.
+        options.mode = st.st_mode & 07777;
+        options.setMode = true;
     }
-    const QByteArray temporary = target + ".tmp-" + QUuid::createUuid().toString(QUuid::Id128).toLatin1();
-    FileDescriptor fd(::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
-    if (!fd)
-        return Error::fromErrno(filePath);
-    Result<void> written = writeAll(fd.get(), bytes, filePath);
-    if (written && existed && ::fchmod(fd.get(), mode) != 0 && errno != EPERM)
-        written = Error::fromErrno(filePath);
-    if (written && ::close(fd.release()) != 0)
-        written = Error::fromErrno(filePath);
-    if (written && ::rename(temporary.constData(), target.constData()) != 0)
-        written = Error::fromErrno(filePath);
-    if (!written)
-        ::unlink(temporary.constData());
-    return written;
+    return AtomicFile::replace(target, bytes, filePath, options);
 }
 
 QString SupportFiles::problemLine(const Error &error)
