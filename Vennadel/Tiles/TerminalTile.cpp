@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QProcessEnvironment>
 #include <QSysInfo>
+
+#include <clocale>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -148,7 +150,47 @@ Pty::Launch TerminalTile::launch(const QByteArray &shell, const QString &directo
     }
     if (!hasLang)
         environment.append("LANG=C.UTF-8");
+    ensureUtf8CharacterType(environment);
     return launch;
+}
+
+void TerminalTile::ensureUtf8CharacterType(QList<QByteArray> &environment)
+{
+    // The terminal reads and writes UTF-8: a shell in another character type would turn the bytes of a name
+    // that is not ASCII into other keys (readline's meta conversion in the C locale). The character type is what
+    // LC_ALL, else LC_CTYPE, else LANG names; the other categories (messages, numbers) stay as they are.
+    // The value of a variable; empty when it is missing or empty (both mean "not set" here).
+    const auto valueOf = [&](const QByteArray &name) {
+        for (const QByteArray &entry : std::as_const(environment))
+            if (entry.startsWith(name + '='))
+                return entry.mid(name.size() + 1);
+        return QByteArray();
+    };
+    const auto isUtf8 = [](const QByteArray &value) {
+        const QByteArray lower = value.toLower();
+        return lower.contains("utf-8") || lower.contains("utf8");
+    };
+    const auto remove = [&](const QByteArray &name) {
+        environment.removeIf([&](const QByteArray &entry) { return entry.startsWith(name + '='); });
+    };
+    const QByteArray all = valueOf("LC_ALL");
+    QByteArray type = all;
+    if (type.isEmpty())
+        type = valueOf("LC_CTYPE");
+    if (type.isEmpty())
+        type = valueOf("LANG");
+    if (isUtf8(type))
+        return;
+    if (!all.isEmpty()) {
+        // LC_ALL would override the character type: its value stands for the other categories instead.
+        remove("LC_ALL");
+        remove("LANG");
+        environment.append("LANG=" + all);
+    }
+    remove("LC_CTYPE");
+    const char *current = ::setlocale(LC_CTYPE, nullptr);
+    const QByteArray ours = current && isUtf8(current) ? QByteArray(current) : QByteArrayLiteral("C.UTF-8");
+    environment.append("LC_CTYPE=" + ours);
 }
 
 std::optional<QByteArray> TerminalTile::changeDirectoryCommand(const QString &path, const QByteArray &shell)

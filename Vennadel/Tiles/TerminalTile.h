@@ -56,6 +56,9 @@ public:
     static QByteArray shell();
     // What the shell is started with: argv[0] "-" and the shell's name (a login shell), the environment the
     // terminal needs and the session's own variables, in `directory`.
+    // Makes the character type of a child's environment UTF-8 (the terminal's own), keeping the other
+    // categories; an environment already in UTF-8 is left alone.
+    static void ensureUtf8CharacterType(QList<QByteArray> &environment);
     static Pty::Launch launch(const QByteArray &shell, const QString &directory);
     // The command line typed for a change of folder, between the line clearing and the carriage return; none
     // for a path that cannot be typed safely. Fish quotes differently from the POSIX shells; shells without a

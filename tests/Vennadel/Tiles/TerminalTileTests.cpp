@@ -239,6 +239,38 @@ TEST(TerminalTileLaunch, LoginShellWithTheTerminalsVariablesAndNotPath)
     EXPECT_TRUE(hasLang);
 }
 
+TEST(TerminalTileLaunch, TheShellAlwaysGetsAUtf8CharacterTypeAndKeepsTheOtherCategories)
+{
+    struct Case
+    {
+        QList<QByteArray> given;
+        QList<QByteArray> lcCtypeOrLangOrAll; // the entries that must be there afterwards
+        QList<QByteArray> gone;
+    };
+    const Case cases[] = {
+        { { "LANG=de_DE.UTF-8" }, { "LANG=de_DE.UTF-8" }, {} },
+        { { "LANG=C" }, { "LANG=C" }, {} },
+        { { "LC_ALL=C", "LANG=de_DE.UTF-8" }, { "LANG=C" }, { "LC_ALL=C", "LANG=de_DE.UTF-8" } },
+        { { "LANG=en_US.UTF-8", "LC_CTYPE=POSIX" }, { "LANG=en_US.UTF-8" }, { "LC_CTYPE=POSIX" } },
+        { { "LC_ALL=ru_RU.utf8" }, { "LC_ALL=ru_RU.utf8" }, {} },
+    };
+    for (const Case &c : cases) {
+        QList<QByteArray> environment = c.given;
+        TerminalTile::ensureUtf8CharacterType(environment);
+        for (const QByteArray &kept : c.lcCtypeOrLangOrAll)
+            EXPECT_TRUE(environment.contains(kept)) << kept.toStdString();
+        for (const QByteArray &dropped : c.gone)
+            EXPECT_FALSE(environment.contains(dropped)) << dropped.toStdString();
+        // What the shell resolves as its character type is UTF-8.
+        QByteArray type;
+        for (const char *name : { "LANG", "LC_CTYPE", "LC_ALL" })
+            for (const QByteArray &entry : environment)
+                if (entry.startsWith(QByteArray(name) + '='))
+                    type = entry.mid(qsizetype(strlen(name)) + 1);
+        EXPECT_TRUE(type.toLower().contains("utf")) << c.given.join(' ').toStdString();
+    }
+}
+
 TEST_F(TerminalTileTest, ShellThatCannotRunSaysWhyAndTheTileStays)
 {
     qputenv("SHELL", "/nonexistent/shell");
