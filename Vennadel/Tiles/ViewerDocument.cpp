@@ -267,11 +267,7 @@ void ViewerDocument::load()
 void ViewerDocument::open()
 {
     m_stopped = false;
-    m_poll.stop();
-    if (m_indexStop)
-        m_indexStop->request_stop();
-    m_indexStop.reset();
-    m_indexing = false;
+    stopIndexing();
     m_changedWhileIndexing = false;
     m_file.reset();
     resetIndex();
@@ -528,10 +524,15 @@ void ViewerDocument::checked(quint64, Check check, std::shared_ptr<TextFile> fil
 void ViewerDocument::stop()
 {
     m_stopped = true;
+    stopIndexing();
+    cancelFind();
+}
+
+void ViewerDocument::stopIndexing()
+{
     m_poll.stop();
     if (m_indexStop)
         m_indexStop->request_stop();
     m_indexStop.reset();
     m_indexing = false;
-    cancelFind();
 }

@@ -94,6 +94,8 @@ signals:
     void findFinished(std::optional<TextFile::ByteRange> match, bool fromOtherEnd);
 
 private:
+    // Stops the change poll and a running indexing.
+    void stopIndexing();
     struct Index
     {
         mutable std::mutex lock;
