@@ -347,6 +347,7 @@ void TextViewerView::paintEvent(QPaintEvent *event)
             updateSize();
         });
     }
+    emit painted();
 }
 
 void TextViewerView::resizeEvent(QResizeEvent *event)

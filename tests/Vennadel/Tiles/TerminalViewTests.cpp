@@ -248,3 +248,60 @@ TEST(TerminalView, ResizingKeepsTheLastLinesInSightAndGivesBackTheScrollBack)
     EXPECT_EQ(view->lineText(rows - 1), QStringLiteral("end"));
     EXPECT_EQ(view->lineText(0), QString::number(100 - rows + 2));
 }
+
+TEST(TerminalView, KeepsTheProgramsTitle)
+{
+    auto view = runScript(QStringLiteral("printf '\\033]0;first\\007\\033]2;build \\342\\234\\223\\033\\\\done'"));
+    QSignalSpy titles(view.get(), &TerminalView::titleChanged);
+    ASSERT_TRUE(waitFinished(*view));
+    EXPECT_EQ(view->title(), QStringLiteral("build ✓"));
+    EXPECT_EQ(view->accessibleDescription(), QStringLiteral("build ✓"));
+    EXPECT_EQ(view->lineText(0), QStringLiteral("done"));
+}
+
+TEST(TerminalView, HyperlinksAreUnderlinedAndOpenOnlyOnControlClick)
+{
+    // A link over "ab", a wide character and one cell more, then plain text; the link survives the scroll-back.
+    auto view = runScript(QStringLiteral("printf '\\033]8;id=1;file:///tmp/a%%20b\\033\\\\ab\\344\\270\\255\\033]8;;\\033\\\\"
+                                         " plain \\033]8;;ssh://elsewhere/x\\033\\\\far\\033]8;;\\033\\\\\\n'"));
+    ASSERT_TRUE(waitFinished(*view));
+    EXPECT_EQ(view->lineText(0), QStringLiteral("ab中 plain far"));
+    EXPECT_EQ(view->cell(0, 0).link, QStringLiteral("file:///tmp/a%20b"));
+    EXPECT_EQ(view->linkAt(0, 3), QStringLiteral("file:///tmp/a%20b")); // the second half of 中
+    EXPECT_TRUE(view->cell(0, 5).link.isEmpty());
+    EXPECT_FALSE(view->cell(0, 0).underline); // the program's own underline stays its own
+
+    QSignalSpy opened(view.get(), &TerminalView::linkActivated);
+    const QSizeF cell = view->cellSize();
+    const auto point = [&](int column) { return QPoint(int(cell.width() * (column + 0.5)), int(cell.height() / 2)); };
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point(1));
+    EXPECT_EQ(opened.count(), 0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, point(11)); // not a scheme we open
+    EXPECT_EQ(opened.count(), 0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, point(1));
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.first().first().toUrl(), QUrl(QStringLiteral("file:///tmp/a%20b")));
+    EXPECT_TRUE(view->selectedText().isEmpty());
+}
+
+TEST(TerminalView, OpensOnlyLocalFilesAndWebAddresses)
+{
+    const struct
+    {
+        const char *url;
+        bool openable;
+    } cases[] = {
+        {"file:///home/me/notes.txt", true},
+        {"file://localhost/etc/hosts", true},
+        {"https://example.org/a?b", true},
+        {"http://example.org", true},
+        {"file://another-machine/etc/passwd", false},
+        {"ssh://example.org", false},
+        {"javascript:alert(1)", false},
+        {"mailto:me@example.org", false},
+        {"https:///no-host", false},
+    };
+    for (const auto &test : cases)
+        EXPECT_EQ(TerminalView::isOpenableLink(QUrl(QString::fromLatin1(test.url), QUrl::StrictMode)), test.openable)
+            << test.url;
+}
