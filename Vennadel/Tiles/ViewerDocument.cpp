@@ -11,10 +11,12 @@
 #include <chrono>
 #include <cstring>
 #include <future>
+#include <memory>
 #include <thread>
 #include <vector>
 
 #include <sys/inotify.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -28,6 +30,28 @@ constexpr size_t segmentHandOver = 4096;
 constexpr auto progressInterval = std::chrono::milliseconds(50);
 constexpr qsizetype lineCacheLimit = 4000;
 constexpr int64_t parallelPieces = 4;
+
+// A piece's read buffer, mapped apart from the heap: once freed it leaves the process (heap blocks of this size
+// would stay resident in the indexing thread's arena long after the indexing).
+class PieceBuffer
+{
+public:
+    PieceBuffer()
+        : m_data(::mmap(nullptr, size_t(piece), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0))
+    {
+    }
+    ~PieceBuffer()
+    {
+        if (m_data != MAP_FAILED)
+            ::munmap(m_data, size_t(piece));
+    }
+    PieceBuffer(const PieceBuffer &) = delete;
+    PieceBuffer &operator=(const PieceBuffer &) = delete;
+    char *data() const { return m_data == MAP_FAILED ? nullptr : static_cast<char *>(m_data); }
+
+private:
+    void *m_data;
+};
 
 struct ScannedPiece
 {
@@ -44,7 +68,7 @@ ScannedPiece scanPiece(const TextFile &file, char *buffer, int64_t begin, int64_
     ScannedPiece scanned;
     scanned.begin = begin;
     scanned.want = want;
-    scanned.got = TextFile::readAt(file.descriptor(), buffer, begin, want);
+    scanned.got = buffer ? TextFile::readAt(file.descriptor(), buffer, begin, want) : -1;
     const char *stopAt = buffer + std::max<int64_t>(scanned.got, 0);
     for (const char *p = buffer; p < stopAt;) {
         const void *hit = std::memchr(p, '\n', size_t(stopAt - p));
@@ -335,7 +359,9 @@ void ViewerDocument::index()
         }
         // Pieces are read and scanned a few at a time on parallel threads, then handed over in file order.
         const int64_t remaining = std::max<int64_t>(end - position, 1);
-        std::vector<std::vector<char>> buffers(size_t(std::clamp<int64_t>(remaining / piece, 1, parallelPieces)));
+        std::vector<std::unique_ptr<PieceBuffer>> buffers(size_t(std::clamp<int64_t>(remaining / piece, 1, parallelPieces)));
+        for (std::unique_ptr<PieceBuffer> &buffer : buffers)
+            buffer = std::make_unique<PieceBuffer>();
         auto lastPost = std::chrono::steady_clock::now();
         bool first = true;
         while (position < end && !token.stop_requested()) {
@@ -346,11 +372,9 @@ void ViewerDocument::index()
             int64_t begin = position;
             for (size_t k = 0; k < count; ++k) {
                 const int64_t want = std::min(end - begin, first ? firstPiece : piece);
-                std::vector<char> &buffer = buffers[k];
-                if (buffer.size() < size_t(want))
-                    buffer.resize(size_t(want));
-                auto work = [&file, &pieces, &buffer, k, begin, want] {
-                    pieces[k] = scanPiece(*file, buffer.data(), begin, want);
+                char *buffer = buffers[k]->data();
+                auto work = [&file, &pieces, buffer, k, begin, want] {
+                    pieces[k] = scanPiece(*file, buffer, begin, want);
                 };
                 if (k == 0)
                     helpers.push_back(std::async(std::launch::deferred, work));

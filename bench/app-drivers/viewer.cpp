@@ -23,13 +23,16 @@
 #include <QFile>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTemporaryFile>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -81,16 +84,48 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs, int everyMs 
     return met;
 }
 
+// A shown window to put tiles in, as the workspace window is when a file is opened.
+std::unique_ptr<QWidget> shownWindow()
+{
+    auto window = std::make_unique<QWidget>();
+    window->resize(1200, 800);
+    window->show();
+    waitFor([&] { return window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed(); }, 10000);
+    waitFor([] { return false; }, 200);
+    return window;
+}
+
 int open(const QString &path, const QString &needle)
 {
+    const auto window = shownWindow();
+    // Fonts and the text machinery the viewer's paint uses, loaded once as a running program has them.
+    {
+        QTemporaryFile sample;
+        if (!sample.open())
+            return 1;
+        sample.write("int main() { return 0; } // warm\n");
+        sample.flush();
+        ViewerTile warm(TileID::make(), sample.fileName(), false, {}, nullptr, window.get());
+        warm.resize(window->size());
+        warm.show();
+        waitFor([] { return false; }, 200);
+        warm.close();
+    }
     const long before = residentKib();
     QElapsedTimer clock;
     clock.start();
-    ViewerTile tile(TileID::make(), path, false);
-    tile.resize(1200, 800);
+    ViewerTile tile(TileID::make(), path, false, {}, nullptr, window.get());
+    tile.resize(window->size());
     tile.show();
     TextViewerView *view = tile.textView();
     double firstPaint = -1;
+    if (qEnvironmentVariableIsSet("BENCH_TRACE")) {
+        std::fprintf(stderr, "made %.1f\n", double(clock.nsecsElapsed()) / 1e6);
+        QObject::connect(tile.document(), &ViewerDocument::stateChanged, [&] { std::fprintf(stderr, "state %.1f\n", double(clock.nsecsElapsed()) / 1e6); });
+        QObject::connect(tile.document(), &ViewerDocument::indexGrew, [&] { std::fprintf(stderr, "grew %.1f\n", double(clock.nsecsElapsed()) / 1e6); });
+        QObject::connect(tile.document(), &ViewerDocument::linesArrived, [&] { std::fprintf(stderr, "lines %.1f\n", double(clock.nsecsElapsed()) / 1e6); });
+        QObject::connect(view, &TextViewerView::painted, [&] { std::fprintf(stderr, "painted %.1f %lld\n", double(clock.nsecsElapsed()) / 1e6, (long long)view->paintedLines().size()); });
+    }
     QObject::connect(view, &TextViewerView::painted, &tile, [&] {
         if (firstPaint < 0 && view->paintedLines().size() >= std::min<qsizetype>(view->visibleRows(), view->lineCount()))
             firstPaint = double(clock.nsecsElapsed()) / 1e6;

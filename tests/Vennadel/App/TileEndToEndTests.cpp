@@ -96,16 +96,31 @@ protected:
         return found;
     }
 
-    static qint64 differing(const QImage &a, const QImage &b)
+    // The pixels that differ between two screens, within `area` (the whole screen when empty).
+    static qint64 differing(const QImage &a, const QImage &b, QRect area = {})
     {
         if (a.size() != b.size())
             return qint64(a.width()) * a.height();
+        area = area.isEmpty() ? a.rect() : area & a.rect();
         qint64 found = 0;
-        for (int y = 0; y < a.height(); ++y) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
             const auto *one = reinterpret_cast<const QRgb *>(a.constScanLine(y));
             const auto *two = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-            for (int x = 0; x < a.width(); ++x)
+            for (int x = area.left(); x <= area.right(); ++x)
                 found += one[x] != two[x] ? 1 : 0;
+        }
+        return found;
+    }
+
+    // The smallest rectangle holding every pixel for which `test` holds.
+    static QRect bounds(const QImage &image, const std::function<bool(QRgb)> &test)
+    {
+        QRect found;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (test(line[x]))
+                    found |= QRect(x, y, 1, 1);
         }
         return found;
     }
@@ -219,15 +234,13 @@ TEST_F(TileEndToEndTest, TerminalShowsWhatCommandsPrintAndGetsItsScreenBackAfter
     type(QStringLiteral("clear; ls -1\n"));
     QThread::msleep(600);
     const QImage listed = screen(QStringLiteral("terminal-ls"));
-    // Three names and a prompt more: a few thousand pixels of text, not a cursor's worth.
-    EXPECT_GT(differing(empty, listed), 1500);
 
     // A full-screen editor (when the system has one) takes the whole tile and gives the screen back when it ends.
+    QImage editor;
     if (!QStandardPaths::findExecutable(QStringLiteral("vi")).isEmpty()) {
         type(QStringLiteral("vi alpha.txt\n"));
         QThread::msleep(1200);
-        const QImage editor = screen(QStringLiteral("terminal-vi"));
-        EXPECT_GT(differing(listed, editor), 1500);
+        editor = screen(QStringLiteral("terminal-vi"));
         type(QStringLiteral(":q\n"));
         QThread::msleep(600);
     }
@@ -237,13 +250,22 @@ TEST_F(TileEndToEndTest, TerminalShowsWhatCommandsPrintAndGetsItsScreenBackAfter
     QThread::msleep(800);
     const QImage blue = screen(QStringLiteral("terminal-fullscreen"));
     EXPECT_GT(count(blue, isBlue), count(listed, isBlue) + 20000);
+    // The program filled the terminal: that is where the terminal's text is (the panels' free space may change).
+    const QRect terminal = bounds(blue, isBlue);
+    ASSERT_FALSE(terminal.isEmpty());
+    // Three names and a prompt more: a few thousand pixels of text, not a cursor's worth; the editor's screen
+    // replaced it.
+    EXPECT_GT(differing(empty, listed, terminal), 1500);
+    if (!editor.isNull()) {
+        EXPECT_GT(differing(listed, editor, terminal), 1500);
+    }
     QThread::msleep(1500);
 
     // The same commands again give the same screen (only the blinking cursor may differ).
     type(QStringLiteral("clear; ls -1\n"));
     QThread::msleep(800);
     const QImage again = screen(QStringLiteral("terminal-ls-again"));
-    EXPECT_LT(differing(listed, again), 600);
+    EXPECT_LT(differing(listed, again, terminal), 400);
     EXPECT_LT(count(again, isBlue), count(listed, isBlue) + 500);
 }
 

@@ -261,7 +261,7 @@ TEST(TerminalView, KeepsTheProgramsTitle)
 
 TEST(TerminalView, HyperlinksAreUnderlinedAndOpenOnlyOnControlClick)
 {
-    // A link over "ab", a wide character and one cell more, then plain text; the link survives the scroll-back.
+    // A link over "ab" and a wide character, then plain text, then a link of a scheme that is never opened.
     auto view = runScript(QStringLiteral("printf '\\033]8;id=1;file:///tmp/a%%20b\\033\\\\ab\\344\\270\\255\\033]8;;\\033\\\\"
                                          " plain \\033]8;;ssh://elsewhere/x\\033\\\\far\\033]8;;\\033\\\\\\n'"));
     ASSERT_TRUE(waitFinished(*view));
@@ -270,6 +270,16 @@ TEST(TerminalView, HyperlinksAreUnderlinedAndOpenOnlyOnControlClick)
     EXPECT_EQ(view->linkAt(0, 3), QStringLiteral("file:///tmp/a%20b")); // the second half of 中
     EXPECT_TRUE(view->cell(0, 5).link.isEmpty());
     EXPECT_FALSE(view->cell(0, 0).underline); // the program's own underline stays its own
+
+    // The link goes with its line into the scroll-back and back.
+    {
+        auto scrolled = runScript(QStringLiteral("printf '\\033]8;;https://example.org/\\033\\\\site\\033]8;;\\033\\\\\\n'; seq 1 100"));
+        ASSERT_TRUE(waitFinished(*scrolled));
+        const int oldest = -scrolled->scrollbackCount();
+        EXPECT_EQ(scrolled->lineText(oldest), QStringLiteral("site"));
+        EXPECT_EQ(scrolled->cell(oldest, 3).link, QStringLiteral("https://example.org/"));
+        EXPECT_TRUE(scrolled->cell(oldest + 1, 0).link.isEmpty());
+    }
 
     QSignalSpy opened(view.get(), &TerminalView::linkActivated);
     const QSizeF cell = view->cellSize();
