@@ -1702,6 +1702,12 @@
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
+    <message>
+        <source>%1
+Ctrl+click to open the link</source>
+        <translation>%1
+Strg+Klick öffnet den Link</translation>
+    </message>
 </context>
 <context>
     <name>TextViewerView</name>

@@ -1703,6 +1703,12 @@
         <source>Paste</source>
         <translation>Вставить</translation>
     </message>
+    <message>
+        <source>%1
+Ctrl+click to open the link</source>
+        <translation>%1
+Ctrl+щелчок открывает ссылку</translation>
+    </message>
 </context>
 <context>
     <name>TextViewerView</name>

@@ -1701,6 +1701,12 @@
         <source>Paste</source>
         <translation>粘贴</translation>
     </message>
+    <message>
+        <source>%1
+Ctrl+click to open the link</source>
+        <translation>%1
+Ctrl+单击打开链接</translation>
+    </message>
 </context>
 <context>
     <name>TextViewerView</name>
