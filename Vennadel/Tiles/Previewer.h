@@ -77,6 +77,9 @@ private:
     void applyCount(qint64 count);
     void showCard(const QString &path, const PreviewContent &content, bool folder);
     void showText(const PreviewContent &content);
+    static QString withShortLines(const QString &text);
+    QString nextTextPiece();
+    void appendTextPieces(quint64 generation);
     void play(const QString &path, bool video);
     void stopPlayer();
     void ensurePlayer();
@@ -112,6 +115,8 @@ private:
     std::optional<QString> m_shown;
     QString m_titleText;
     quint64 m_generation = 0;
+    QString m_pendingText; // the text still to go into the text view, from m_pendingAt
+    qsizetype m_pendingAt = 0;
     bool m_loading = false;
     std::shared_ptr<std::atomic<bool>> m_cancel;
     PreviewContent m_content;

@@ -235,17 +235,20 @@ int quickView(const QString &folder, int interval)
     tile.show();
     QCoreApplication::processEvents();
 
+    int next = 0;
     std::vector<double> gaps;
     QElapsedTimer beat;
     beat.start();
     QTimer heartbeat;
     heartbeat.setTimerType(Qt::PreciseTimer);
     heartbeat.setInterval(1);
+    const bool trace = qEnvironmentVariableIsSet("BENCH_TRACE");
     QObject::connect(&heartbeat, &QTimer::timeout, [&] {
         gaps.push_back(double(beat.nsecsElapsed()) / 1e6 - 1);
+        if (trace && gaps.back() > 16)
+            std::fprintf(stderr, "stall %.1f ms after %s\n", gaps.back(), qPrintable(items.value(next - 1)));
         beat.restart();
     });
-    int next = 0;
     QTimer stepper;
     stepper.setTimerType(Qt::PreciseTimer);
     stepper.setInterval(interval);

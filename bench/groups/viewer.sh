@@ -55,7 +55,7 @@ for gib in 1 8; do
         bytes=$room
         note=" (cut to $((bytes / 1048576)) MiB, the free space)"
     fi
-    label="$(awk -v b="$bytes" 'BEGIN { printf "%.1f GiB", b / 1073741824 }') log$note"
+    label="$(awk -v b="$bytes" 'BEGIN { if (b < 1073741824) printf "%d MiB", b / 1048576; else printf "%.1f GiB", b / 1073741824 }') log$note"
     rm -f big.log
     "$gen" generate big.log "$bytes" || { bench_fail "viewer $label" "cannot write $bytes bytes"; continue; }
     needle="RARE-$(date +%s)-NEEDLE"

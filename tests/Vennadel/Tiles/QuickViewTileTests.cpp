@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QThreadPool>
 #include <QVBoxLayout>
@@ -51,4 +52,39 @@ TEST(QuickViewTile, ShowsTitlesNotesAndTheItemsFolder)
     EXPECT_TRUE(tile->isClosed());
     Previewer::workers()->waitForDone();
     EXPECT_TRUE(field->hasFocus());
+}
+
+TEST(QuickViewTile, LongTextArrivesWholeInPiecesWithVeryLongLinesCut)
+{
+    TempTree tree;
+    QByteArray log;
+    QString expected;
+    for (int line = 0; line < 2500; ++line) { // under the 128 KiB a preview shows
+        const QByteArray text = line == 10 ? QByteArray(5000, 'x')
+                                           : "2024-05-01 12:00:00 INFO worker " + QByteArray::number(line) + " done";
+        log += text + '\n';
+        expected += (line == 10 ? QString(2000, u'x') + u'…' : QString::fromLatin1(text)) + u'\n';
+    }
+    expected.chop(1);
+    const QString file = tree.file("big.log", log);
+    const QString other = tree.file("small.txt", "small\n");
+    QuickViewTile tile(TileID::make());
+    tile.resize(600, 500);
+    tile.show();
+    auto *text = tile.previewer()->findChild<QPlainTextEdit *>();
+    ASSERT_NE(text, nullptr);
+    tile.showTarget(file);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text->toPlainText() == expected; }, 20000))
+        << text->toPlainText().size() << " of " << expected.size();
+    // The next item replaces the text whole, also while pieces of the one before are still to come.
+    tile.showTarget(other);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text->toPlainText() == u"small"; }, 20000));
+    tile.showTarget(file);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile.previewer()->shows() == Previewer::Shows::Text && text->toPlainText().startsWith(u"2024"); }, 20000));
+    tile.showTarget(other);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text->toPlainText() == u"small"; }, 20000));
+    QTest::qWait(100);
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("small"));
+    tile.close();
+    Previewer::workers()->waitForDone();
 }
