@@ -1655,6 +1655,10 @@
         <source>Play</source>
         <translation>Воспроизвести</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries shown</source>
+        <translation>Показано записей: %1 из %2</translation>
+    </message>
 </context>
 <context>
     <name>QuickLookPanel</name>

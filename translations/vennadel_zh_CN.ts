@@ -1653,6 +1653,10 @@
         <source>Play</source>
         <translation>播放</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries shown</source>
+        <translation>显示 %2 个条目中的 %1 个</translation>
+    </message>
 </context>
 <context>
     <name>QuickLookPanel</name>

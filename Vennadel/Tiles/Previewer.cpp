@@ -506,7 +506,7 @@ void Previewer::stop()
 {
     // A load cut short leaves nothing finished on screen, and a stopped player nothing to play: the same item is
     // loaded again when it comes back.
-    if (m_loading || m_shows == Shows::Media || (m_shows == Shows::Text && m_pendingAt < m_pendingText.size()))
+    if (m_loading || m_shows == Shows::Media || m_pendingAt < m_pendingText.size())
         m_shown.reset();
     m_pendingText.clear();
     m_pendingAt = 0;
@@ -586,6 +586,10 @@ void Previewer::apply(const QString &path, PreviewContent content)
     case Kind::Text:
         stopPlayer();
         showText(content);
+        break;
+    case Kind::Archive:
+        stopPlayer();
+        showArchive(content);
         break;
     case Kind::Audio:
     case Kind::Video:
@@ -673,6 +677,25 @@ void Previewer::showText(const PreviewContent &content)
         appendTextPieces(m_generation);
     else
         m_pendingText.clear();
+}
+
+void Previewer::showArchive(const PreviewContent &content)
+{
+    // One line an entry: its size (folders have none) and its path, folders with a "/".
+    QStringList lines;
+    lines.reserve(content.entries.size() + 1);
+    for (const ArchiveEntry &entry : content.entries) {
+        const QString size = entry.isDirectory ? QString() : sizeFormatString(SizeFormat::Short, entry.size);
+        lines.append(size.rightJustified(10) + QStringLiteral("  ") + NativePath::displayText(entry.path)
+                     + (entry.isDirectory ? QStringLiteral("/") : QString()));
+    }
+    if (content.entryCount > content.entries.size())
+        lines.append(tr("%1 of %2 entries shown")
+                         .arg(QLocale().toString(content.entries.size()), QLocale().toString(content.entryCount)));
+    PreviewContent listing;
+    listing.text = lines.join(u'\n');
+    showText(listing);
+    m_shows = Shows::Archive;
 }
 
 QString Previewer::withShortLines(const QString &text)

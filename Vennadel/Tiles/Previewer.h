@@ -33,7 +33,7 @@ class Previewer : public QWidget
     Q_OBJECT
 
 public:
-    enum class Shows { Nothing, Note, Loading, Image, Pdf, Media, Text, Folder, Card };
+    enum class Shows { Nothing, Note, Loading, Image, Pdf, Media, Text, Archive, Folder, Card };
 
     explicit Previewer(QWidget *parent = nullptr);
     ~Previewer() override;
@@ -78,6 +78,7 @@ private:
     void showCard(const QString &path, const PreviewContent &content, bool folder);
     void showText(const PreviewContent &content);
     static QString withShortLines(const QString &text);
+    void showArchive(const PreviewContent &content);
     QString nextTextPiece();
     void appendTextPieces(quint64 generation);
     void play(const QString &path, bool video);

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include <malloc.h>
 #include <sys/inotify.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -419,6 +420,9 @@ void ViewerDocument::index()
             if (ended)
                 break;
         }
+        // The pieces' line starts were built in the helpers' heaps and moved into the index: what they held while
+        // growing goes back to the system, so that the index is what the indexing leaves resident.
+        ::malloc_trim(0);
         if (token.stop_requested())
             return;
         reply->post([this, generation] { indexEnded(generation, false); });
