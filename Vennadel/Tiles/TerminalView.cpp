@@ -568,7 +568,17 @@ int TerminalView::onBell(void *user)
 void TerminalView::pushLine(const VTermScreenCell *cells, int columns)
 {
     TerminalView *view = this;
-    auto line = std::make_unique<StoredLine>();
+    // A full scroll-back gives its oldest line for the new one: a flood of output allocates nothing per line.
+    std::unique_ptr<StoredLine> line;
+    const bool full = int(view->m_scrollback.size()) >= scrollbackLimit;
+    if (full) {
+        line = std::move(view->m_scrollback.front());
+        view->m_scrollback.pop_front();
+        ++view->m_dropped;
+        line->combining.clear();
+    } else {
+        line = std::make_unique<StoredLine>();
+    }
     int used = columns;
     while (used > 0 && isBlankDefault(cells[used - 1]))
         --used;
@@ -590,12 +600,8 @@ void TerminalView::pushLine(const VTermScreenCell *cells, int columns)
         }
     }
     view->m_scrollback.push_back(std::move(line));
-    if (int(view->m_scrollback.size()) > scrollbackLimit) {
-        view->m_scrollback.pop_front();
-        ++view->m_dropped;
-    } else if (view->m_offset > 0) {
+    if (!full && view->m_offset > 0)
         ++view->m_offset; // the lines looked at stay in place
-    }
     view->m_scrollBarDirty = true;
     view->scheduleRepaint();
 }

@@ -7,7 +7,9 @@
 #include "Tiles/TerminalView.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -53,7 +55,7 @@ Pty::Launch shell(const QByteArray &command)
     launch.program = "/bin/sh";
     launch.arguments = {"sh", "-c", command};
     launch.environment = {"TERM=xterm-256color", "LANG=C.UTF-8", "PATH=/usr/bin:/bin"};
-    launch.directory = "/";
+    launch.directory = QFile::encodeName(QDir::currentPath());
     return launch;
 }
 

@@ -315,3 +315,16 @@ TEST(TerminalView, OpensOnlyLocalFilesAndWebAddresses)
         EXPECT_EQ(TerminalView::isOpenableLink(QUrl(QString::fromLatin1(test.url), QUrl::StrictMode)), test.openable)
             << test.url;
 }
+
+TEST(TerminalView, FullScrollBackKeepsTheNewestLines)
+{
+    // Long lines first, so that the lines given for new ones held more than the new ones do.
+    auto view = runScript(QStringLiteral("yes 'a long line of text to be reused' | head -n 5000; seq 1 10100"));
+    ASSERT_TRUE(waitFinished(*view));
+    const int rows = view->rows();
+    ASSERT_EQ(view->scrollbackCount(), TerminalView::scrollbackLimit);
+    // 15,100 lines and the cursor's: the screen holds the last rows, the scroll-back the 10,000 before them.
+    EXPECT_EQ(view->lineText(-1), QString::number(10101 - rows));
+    EXPECT_EQ(view->lineText(-TerminalView::scrollbackLimit), QString::number(10101 - rows - TerminalView::scrollbackLimit + 1));
+    EXPECT_EQ(view->lineText(-5000), QString::number(10101 - rows - 5000 + 1));
+}
