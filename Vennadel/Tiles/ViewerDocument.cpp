@@ -3,6 +3,7 @@
 #include "BackgroundReply.h"
 
 #include "Base/NativePath.h"
+#include "Tools/TextLine.h"
 
 #include <QPointer>
 #include <QSocketNotifier>
@@ -96,6 +97,7 @@ ViewerDocument::ViewerDocument(const QString &path, QObject *parent)
     , m_path(path)
     , m_reply(std::make_shared<BackgroundReply>(this))
     , m_index(std::make_shared<Index>())
+    , m_language(SyntaxHighlighter::language(NativePath::displayText(path).section(u'/', -1)))
 {
     m_poll.setInterval(1000);
     connect(&m_poll, &QTimer::timeout, this, &ViewerDocument::checkNow);
@@ -162,12 +164,18 @@ size_t ViewerDocument::indexBytes() const
     return m_index->lines.memoryBytes();
 }
 
-const QByteArray *ViewerDocument::lineBytes(int64_t line) const
+const ViewerDocument::ReadLine *ViewerDocument::readLine(int64_t line) const
 {
     const auto it = m_lines.constFind(line);
     if (it == m_lines.cend() || it->range != lineRange(line))
         return nullptr;
-    return &it->bytes;
+    return &*it;
+}
+
+const QByteArray *ViewerDocument::lineBytes(int64_t line) const
+{
+    const ReadLine *read = readLine(line);
+    return read ? &read->bytes : nullptr;
 }
 
 void ViewerDocument::requestLines(int64_t first, int64_t last)
@@ -202,8 +210,8 @@ void ViewerDocument::readPending()
     const quint64 generation = m_generation;
     BackgroundReply::run(
         m_reply,
-        [file = m_file, wanted = std::move(wanted)]() mutable {
-            std::vector<std::pair<int64_t, Line>> lines;
+        [file = m_file, wanted = std::move(wanted), language = m_language]() mutable {
+            std::vector<std::pair<int64_t, ReadLine>> lines;
             lines.reserve(wanted.size());
             const int64_t spanBegin = wanted.front().second.begin;
             const int64_t spanEnd = wanted.back().second.end;
@@ -216,11 +224,14 @@ void ViewerDocument::readPending()
                 const int64_t end = std::min(range.end, range.begin + lineReadLimit);
                 QByteArray bytes = together ? span.mid(qsizetype(range.begin - spanBegin), qsizetype(end - range.begin))
                                             : file->read(range.begin, end);
-                lines.push_back({ line, Line { range, std::move(bytes) } });
+                QString text = TextLine::string(bytes);
+                QList<SyntaxHighlighter::Token> tokens = language ? SyntaxHighlighter::tokens(text, *language)
+                                                                  : QList<SyntaxHighlighter::Token>();
+                lines.push_back({ line, ReadLine { range, std::move(bytes), std::move(text), std::move(tokens) } });
             }
             return lines;
         },
-        [this, generation](std::vector<std::pair<int64_t, Line>> lines) {
+        [this, generation](std::vector<std::pair<int64_t, ReadLine>> lines) {
             m_reading = false;
             if (generation != m_generation || m_stopped)
                 return;

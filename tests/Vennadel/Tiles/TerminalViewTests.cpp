@@ -328,3 +328,38 @@ TEST(TerminalView, FullScrollBackKeepsTheNewestLines)
     EXPECT_EQ(view->lineText(-TerminalView::scrollbackLimit), QString::number(10101 - rows - TerminalView::scrollbackLimit + 1));
     EXPECT_EQ(view->lineText(-5000), QString::number(10101 - rows - 5000 + 1));
 }
+
+TEST(TerminalView, ReportsPressesDragsAndTheWheelAsEachMouseModeAsks)
+{
+    const struct
+    {
+        const char *mode;
+        QByteArray expected; // SGR reports of: press at column 3, move to 5 with the button held, release, wheel up
+    } cases[] = {
+        {"1000", "\x1b[<0;3;2M\x1b[<0;5;2m\x1b[<64;3;2M"},
+        {"1002", "\x1b[<0;3;2M\x1b[<32;5;2M\x1b[<0;5;2m\x1b[<64;3;2M"},
+    };
+    for (const auto &test : cases) {
+        VennadelTest::TempTree tree;
+        const QString out = tree.path(QStringLiteral("mouse"));
+        auto view = runScript(QStringLiteral("stty raw -echo; printf '\\033[?%1h\\033[?1006hready'; head -c %2 > '%3'; stty sane")
+                                  .arg(QLatin1String(test.mode))
+                                  .arg(test.expected.size())
+                                  .arg(out));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->lineText(0) == u"ready" && view->reportsMouse(); }, 20000));
+        const QSizeF cell = view->cellSize();
+        const auto point = [&](int column) { return QPoint(int(cell.width() * (column - 0.5)), int(cell.height() * 1.5)); };
+        QWidget *viewport = view->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, point(3));
+        QMouseEvent move(QEvent::MouseMove, point(5), viewport->mapToGlobal(point(5)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, point(5));
+        QWheelEvent wheel(point(3), viewport->mapToGlobal(point(3)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+        ASSERT_TRUE(waitFinished(*view)) << test.mode;
+        EXPECT_EQ(readFile(out), test.expected) << test.mode;
+        EXPECT_TRUE(view->selectedText().isEmpty()) << "the program has the mouse";
+    }
+}
