@@ -1654,6 +1654,10 @@
         <source>Play</source>
         <translation>Abspielen</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries shown</source>
+        <translation>%1 von %2 Einträgen angezeigt</translation>
+    </message>
 </context>
 <context>
     <name>QuickLookPanel</name>
@@ -1701,6 +1705,12 @@
     <message>
         <source>Paste</source>
         <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>%1
+Ctrl+click to open the link</source>
+        <translation>%1
+Strg+Klick öffnet den Link</translation>
     </message>
 </context>
 <context>

@@ -1655,6 +1655,10 @@
         <source>Play</source>
         <translation>Воспроизвести</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries shown</source>
+        <translation>Показано записей: %1 из %2</translation>
+    </message>
 </context>
 <context>
     <name>QuickLookPanel</name>
@@ -1702,6 +1706,12 @@
     <message>
         <source>Paste</source>
         <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>%1
+Ctrl+click to open the link</source>
+        <translation>%1
+Ctrl+щелчок открывает ссылку</translation>
     </message>
 </context>
 <context>

@@ -1653,6 +1653,10 @@
         <source>Play</source>
         <translation>播放</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries shown</source>
+        <translation>显示 %2 个条目中的 %1 个</translation>
+    </message>
 </context>
 <context>
     <name>QuickLookPanel</name>
@@ -1700,6 +1704,12 @@
     <message>
         <source>Paste</source>
         <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>%1
+Ctrl+click to open the link</source>
+        <translation>%1
+Ctrl+单击打开链接</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "PreviewContent.h"
 
+#include "Files/Archive.h"
+
 #include "Base/FileDescriptor.h"
 #include "Base/FileTime.h"
 #include "Base/NativePath.h"
@@ -140,6 +142,14 @@ PreviewContent PreviewContent::inspect(const QString &path, const Limits &limits
     }
     content.language.reset();
 
+    if (Archive::isArchive(path) && content.size <= limits.archiveBytes) {
+        if (Result<Archive::Listing> listing = Archive::list(path)) {
+            content.kind = Kind::Archive;
+            content.entryCount = listing->entries.size();
+            content.entries = listing->entries.mid(0, limits.archiveEntries);
+            return content;
+        }
+    }
     if (MediaReading::looksLikePdf(head)) {
         content.mimeType = QStringLiteral("application/pdf");
         content.pages = MediaReading::renderPdfPages(fd.get(), limits.pdfWidth, limits.pdfPages, &content.pageCount);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Files/ArchiveEntry.h"
 #include "Tools/SyntaxHighlighter.h"
 
 #include <QDateTime>
@@ -24,6 +25,7 @@ struct PreviewContent
         Audio,
         Video,
         Text,
+        Archive, // its listing
         Other, // anything else: a card without a preview
     };
 
@@ -34,6 +36,8 @@ struct PreviewContent
         int imageSide = 2048; // pictures are decoded to fit in this square
         int pdfPages = 3;
         int pdfWidth = 900;
+        qint64 archiveBytes = 268435456; // archives are listed up to this size (a compressed tar is read whole)
+        int archiveEntries = 1000; // the entries of a listing that are kept
     };
 
     Kind kind = Kind::Missing;
@@ -48,6 +52,8 @@ struct PreviewContent
     bool textCut = false; // Text: the file goes on after `text`
     std::optional<SyntaxHighlighter::Language> language; // Text: coloured when set
     QList<QList<SyntaxHighlighter::Token>> tokens; // Text: per line of `text`, when coloured
+    ArchiveEntries entries; // Archive: the first entries, in the archive's order
+    qint64 entryCount = 0; // Archive: of the whole listing
 
     // Works out the preview of `path` (the core's lossless form). Never opens anything but a regular file.
     static PreviewContent inspect(const QString &path, const Limits &limits);

@@ -25,10 +25,13 @@
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QThreadPool>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVideoWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -503,8 +506,10 @@ void Previewer::stop()
 {
     // A load cut short leaves nothing finished on screen, and a stopped player nothing to play: the same item is
     // loaded again when it comes back.
-    if (m_loading || m_shows == Shows::Media)
+    if (m_loading || m_shows == Shows::Media || m_pendingAt < m_pendingText.size())
         m_shown.reset();
+    m_pendingText.clear();
+    m_pendingAt = 0;
     m_loading = false;
     ++m_generation;
     if (m_cancel)
@@ -582,6 +587,10 @@ void Previewer::apply(const QString &path, PreviewContent content)
         stopPlayer();
         showText(content);
         break;
+    case Kind::Archive:
+        stopPlayer();
+        showArchive(content);
+        break;
     case Kind::Audio:
     case Kind::Video:
         m_content = content;
@@ -654,12 +663,93 @@ void Previewer::showCard(const QString &path, const PreviewContent &content, boo
 
 void Previewer::showText(const PreviewContent &content)
 {
+    // The text goes in in pieces, one a turn of the event loop: the first screen at once, and a long text never
+    // holds the main thread for its whole layout and colouring.
     m_colours->setTokens(content.tokens);
-    m_text->setPlainText(content.text);
+    m_pendingText = withShortLines(content.text);
+    m_pendingAt = 0;
+    m_text->setPlainText(nextTextPiece());
     m_text->moveCursor(QTextCursor::Start);
     m_text->horizontalScrollBar()->setValue(0);
     m_stack->setCurrentWidget(m_text);
     m_shows = Shows::Text;
+    if (m_pendingAt < m_pendingText.size())
+        appendTextPieces(m_generation);
+    else
+        m_pendingText.clear();
+}
+
+void Previewer::showArchive(const PreviewContent &content)
+{
+    // One line an entry: its size (folders have none) and its path, folders with a "/".
+    QStringList lines;
+    lines.reserve(content.entries.size() + 1);
+    for (const ArchiveEntry &entry : content.entries) {
+        const QString size = entry.isDirectory ? QString() : sizeFormatString(SizeFormat::Short, entry.size);
+        lines.append(size.rightJustified(10) + QStringLiteral("  ") + NativePath::displayText(entry.path)
+                     + (entry.isDirectory ? QStringLiteral("/") : QString()));
+    }
+    if (content.entryCount > content.entries.size())
+        lines.append(tr("%1 of %2 entries shown")
+                         .arg(QLocale().toString(content.entries.size()), QLocale().toString(content.entryCount)));
+    PreviewContent listing;
+    listing.text = lines.join(u'\n');
+    showText(listing);
+    m_shows = Shows::Archive;
+}
+
+QString Previewer::withShortLines(const QString &text)
+{
+    // A preview shows the start of a very long line (minified code, a one-line JSON document): laying out all of
+    // it would take the main thread for a long time and show nothing more on screen.
+    constexpr qsizetype longLine = 2000;
+    QString result;
+    qsizetype copied = 0;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0)
+            end = text.size();
+        if (end - start > longLine) {
+            result += QStringView(text).sliced(copied, start + longLine - copied);
+            result += u'…';
+            copied = end;
+        }
+        start = end + 1;
+    }
+    if (copied == 0)
+        return text;
+    result += QStringView(text).sliced(copied);
+    return result;
+}
+
+QString Previewer::nextTextPiece()
+{
+    constexpr qsizetype pieceLength = 12000;
+    qsizetype end = std::min(m_pendingText.size(), m_pendingAt + pieceLength);
+    if (end < m_pendingText.size()) {
+        // After a line break when there is one in the piece, so that a line is laid out once.
+        const qsizetype lineBreak = m_pendingText.lastIndexOf(u'\n', end - 1);
+        if (lineBreak > m_pendingAt)
+            end = lineBreak;
+    }
+    const QString piece = m_pendingText.mid(m_pendingAt, end - m_pendingAt);
+    m_pendingAt = end;
+    return piece;
+}
+
+void Previewer::appendTextPieces(quint64 generation)
+{
+    QTimer::singleShot(0, this, [this, generation] {
+        if (generation != m_generation || m_pendingAt >= m_pendingText.size())
+            return;
+        QTextCursor end(m_text->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(nextTextPiece());
+        if (m_pendingAt < m_pendingText.size())
+            appendTextPieces(generation);
+        else
+            m_pendingText.clear();
+    });
 }
 
 void Previewer::ensurePlayer()

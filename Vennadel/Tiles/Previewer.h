@@ -33,7 +33,7 @@ class Previewer : public QWidget
     Q_OBJECT
 
 public:
-    enum class Shows { Nothing, Note, Loading, Image, Pdf, Media, Text, Folder, Card };
+    enum class Shows { Nothing, Note, Loading, Image, Pdf, Media, Text, Archive, Folder, Card };
 
     explicit Previewer(QWidget *parent = nullptr);
     ~Previewer() override;
@@ -77,6 +77,10 @@ private:
     void applyCount(qint64 count);
     void showCard(const QString &path, const PreviewContent &content, bool folder);
     void showText(const PreviewContent &content);
+    static QString withShortLines(const QString &text);
+    void showArchive(const PreviewContent &content);
+    QString nextTextPiece();
+    void appendTextPieces(quint64 generation);
     void play(const QString &path, bool video);
     void stopPlayer();
     void ensurePlayer();
@@ -112,6 +116,8 @@ private:
     std::optional<QString> m_shown;
     QString m_titleText;
     quint64 m_generation = 0;
+    QString m_pendingText; // the text still to go into the text view, from m_pendingAt
+    qsizetype m_pendingAt = 0;
     bool m_loading = false;
     std::shared_ptr<std::atomic<bool>> m_cancel;
     PreviewContent m_content;

@@ -1,6 +1,8 @@
 #include "TerminalTile.h"
 
 #include "BackgroundReply.h"
+#include "FilePanelTile.h"
+#include "ItemOpener.h"
 #include "TerminalColors.h"
 #include "TerminalFont.h"
 #include "TerminalView.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QProcessEnvironment>
 #include <QSysInfo>
@@ -22,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
@@ -63,6 +67,7 @@ TerminalTile::TerminalTile(const TileID &id, const QString &directory, TileHost 
     connect(m_terminal, &TerminalView::directoryReported, this, &TerminalTile::directoryReported);
     connect(m_terminal, &TerminalView::finished, this, &TerminalTile::shellEnded);
     connect(m_terminal, &TerminalView::bell, this, [] { QApplication::beep(); });
+    connect(m_terminal, &TerminalView::linkActivated, this, &TerminalTile::openLink);
     m_folderCheck.setSingleShot(true);
     m_folderCheck.setInterval(folderCheckDelay);
     connect(&m_folderCheck, &QTimer::timeout, this, &TerminalTile::checkShellFolder);
@@ -291,6 +296,66 @@ void TerminalTile::checkShellFolder()
                 return;
             m_typedDirectory.clear();
             setDirectory(path);
+        });
+}
+
+QString TerminalTile::title() const
+{
+    return m_terminal->title();
+}
+
+void TerminalTile::openLink(const QUrl &url)
+{
+    if (m_closed || !TerminalView::isOpenableLink(url))
+        return;
+    if (url.scheme().compare(u"file", Qt::CaseInsensitive) != 0) {
+        QDesktopServices::openUrl(url);
+        return;
+    }
+    QUrl local = url;
+    local.setHost(QString());
+    const std::optional<QString> path = FileUrl::toPath(local);
+    if (!path || path->isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    enum class Outcome { Missing, Folder, Opened, View };
+    BackgroundReply::run(
+        m_reply,
+        [path = *path] {
+            struct stat status;
+            if (::stat(NativePath::encode(path).constData(), &status) != 0)
+                return Outcome::Missing;
+            if (S_ISDIR(status.st_mode))
+                return Outcome::Folder;
+            const ItemOpener::Classification kind = S_ISREG(status.st_mode) ? ItemOpener::classify(path)
+                                                                              : ItemOpener::Classification{ItemOpener::Kind::Unsafe, {}};
+            if (kind.kind != ItemOpener::Kind::Document)
+                return Outcome::View;
+            const std::optional<AppEntry> application = ItemOpener::defaultApplication(kind.mimeType);
+            return application && ItemOpener::launch(*application, {path}) ? Outcome::Opened : Outcome::View;
+        },
+        [this, path = *path](Outcome outcome) {
+            TileHost *window = host.get();
+            if (m_closed)
+                return;
+            switch (outcome) {
+            case Outcome::Missing:
+                QApplication::beep();
+                break;
+            case Outcome::Folder:
+                if (FilePanelTile *panel = window ? window->previousFilePanel(m_id) : nullptr)
+                    panel->navigate(path);
+                else
+                    QApplication::beep();
+                break;
+            case Outcome::View:
+                if (window)
+                    window->openViewer(path);
+                break;
+            case Outcome::Opened:
+                break;
+            }
         });
 }
 

@@ -47,6 +47,13 @@ public:
     // folder already (then nothing is typed).
     bool changeDirectory(const QString &path);
 
+    // Opens a hyperlink Ctrl+clicked in the terminal: a web address in the desktop's browser; a file of this
+    // machine with its default application, a folder in the other file panel, and a program, launcher or other
+    // file that would run when opened in the viewer instead. Nothing is ever run.
+    void openLink(const QUrl &url);
+    // The program's title for the terminal (OSC 0 or 2), else empty. It is not the window's title.
+    QString title() const;
+
     // The font and colours of a configuration (the window calls it when the configuration changes).
     void applyConfig(const VennadelConfig &config);
 

@@ -7,12 +7,15 @@
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSysInfo>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -24,6 +27,11 @@ constexpr int frameInterval = 16; // ms: at most about 60 paints a second
 constexpr int blinkInterval = 530;
 constexpr qint64 blinkIdle = 15000; // ms without input or output after which the cursor stops blinking
 constexpr int wheelLines = 3;
+// A cell's characters fill all but its last slot, which holds the number of its hyperlink (0: none).
+constexpr int linkSlot = VTERM_MAX_CHARS_PER_CELL - 1;
+constexpr int characterSlots = linkSlot;
+constexpr size_t linkLimit = 65535; // links a terminal remembers; later ones are shown without their link
+constexpr qsizetype linkLengthLimit = 8192;
 
 VTermModifier toVTerm(Qt::KeyboardModifiers modifiers)
 {
@@ -111,12 +119,13 @@ struct TerminalView::StoredCell
     VTermColor background;
     VTermScreenCellAttrs attributes;
     int8_t width = 1;
+    uint32_t link = 0;
 };
 
 struct TerminalView::StoredLine
 {
     std::vector<StoredCell> cells;
-    std::vector<std::pair<int, std::array<uint32_t, VTERM_MAX_CHARS_PER_CELL - 1>>> combining;
+    std::vector<std::pair<int, std::array<uint32_t, characterSlots - 1>>> combining;
 };
 
 TerminalView::TerminalView(QWidget *parent)
@@ -338,14 +347,16 @@ int TerminalView::onPutGlyph(VTermGlyphInfo *info, VTermPos pos, void *user)
     VTermScreenCell &cell = line[size_t(pos.col)];
     cell = view->m_pen;
     std::memset(cell.chars, 0, sizeof cell.chars);
-    for (int index = 0; index < VTERM_MAX_CHARS_PER_CELL && info->chars[index]; ++index)
+    for (int index = 0; index < characterSlots && info->chars[index]; ++index)
         cell.chars[index] = info->chars[index];
+    cell.chars[linkSlot] = view->m_link;
     cell.width = char(qMax(1, info->width));
     for (int extra = 1; extra < info->width && pos.col + extra < view->m_columns; ++extra) {
         VTermScreenCell &rest = line[size_t(pos.col + extra)];
         rest = view->m_pen;
         std::memset(rest.chars, 0, sizeof rest.chars);
         rest.chars[0] = uint32_t(-1);
+        rest.chars[linkSlot] = view->m_link;
         rest.width = 1;
     }
     view->scheduleRepaint();
@@ -532,8 +543,17 @@ int TerminalView::onTermProp(VTermProp prop, VTermValue *value, void *user)
     case VTERM_PROP_MOUSE:
         view->m_mouseMode = value->number;
         break;
+    case VTERM_PROP_TITLE: {
+        const QString title = QString::fromUtf8(value->string ? value->string : "").left(1024);
+        if (title != view->m_title) {
+            view->m_title = title;
+            view->setAccessibleDescription(title);
+            emit view->titleChanged(title);
+        }
+        return 1;
+    }
     default:
-        return 0; // the title and the icon name are left as they are
+        return 0; // the icon name is left as it is
     }
     view->scheduleRepaint();
     return 1;
@@ -548,7 +568,17 @@ int TerminalView::onBell(void *user)
 void TerminalView::pushLine(const VTermScreenCell *cells, int columns)
 {
     TerminalView *view = this;
-    auto line = std::make_unique<StoredLine>();
+    // A full scroll-back gives its oldest line for the new one: a flood of output allocates nothing per line.
+    std::unique_ptr<StoredLine> line;
+    const bool full = int(view->m_scrollback.size()) >= scrollbackLimit;
+    if (full) {
+        line = std::move(view->m_scrollback.front());
+        view->m_scrollback.pop_front();
+        ++view->m_dropped;
+        line->combining.clear();
+    } else {
+        line = std::make_unique<StoredLine>();
+    }
     int used = columns;
     while (used > 0 && isBlankDefault(cells[used - 1]))
         --used;
@@ -561,20 +591,17 @@ void TerminalView::pushLine(const VTermScreenCell *cells, int columns)
         stored.background = cell.bg;
         stored.attributes = cell.attrs;
         stored.width = int8_t(cell.width);
+        stored.link = cell.chars[linkSlot];
         if (cell.chars[0] != 0 && cell.chars[0] != uint32_t(-1) && cell.chars[1] != 0) {
-            std::array<uint32_t, VTERM_MAX_CHARS_PER_CELL - 1> extra{};
-            for (int index = 1; index < VTERM_MAX_CHARS_PER_CELL && cell.chars[index]; ++index)
+            std::array<uint32_t, characterSlots - 1> extra{};
+            for (int index = 1; index < characterSlots && cell.chars[index]; ++index)
                 extra[size_t(index - 1)] = cell.chars[index];
             line->combining.emplace_back(column, extra);
         }
     }
     view->m_scrollback.push_back(std::move(line));
-    if (int(view->m_scrollback.size()) > scrollbackLimit) {
-        view->m_scrollback.pop_front();
-        ++view->m_dropped;
-    } else if (view->m_offset > 0) {
+    if (!full && view->m_offset > 0)
         ++view->m_offset; // the lines looked at stay in place
-    }
     view->m_scrollBarDirty = true;
     view->scheduleRepaint();
 }
@@ -603,6 +630,7 @@ bool TerminalView::popLine(std::vector<VTermScreenCell> &into)
             cell.bg = stored.background;
             cell.attrs = stored.attributes;
             cell.width = stored.width;
+            cell.chars[linkSlot] = stored.link;
         }
     }
     for (const auto &[column, extra] : line->combining)
@@ -626,7 +654,60 @@ int TerminalView::onOsc(const char *command, size_t length, void *user)
     // Programs may neither read nor set the clipboard.
     if (text.startsWith("52;"))
         return 1;
+    // A hyperlink: "8;" parameters ";" the address; an empty address ends the link.
+    if (text.startsWith("8;")) {
+        const QByteArrayView rest = text.sliced(2);
+        const qsizetype separator = rest.indexOf(';');
+        view->setLink(separator < 0 ? QByteArrayView() : rest.sliced(separator + 1));
+        return 1;
+    }
     return 0;
+}
+
+void TerminalView::setLink(QByteArrayView uri)
+{
+    m_link = 0;
+    if (uri.isEmpty() || uri.size() > linkLengthLimit)
+        return;
+    for (const char byte : uri)
+        if (uchar(byte) < 0x20 || uchar(byte) == 0x7F)
+            return;
+    const QString address = QString::fromUtf8(uri);
+    if (const auto known = m_linkNumbers.constFind(address); known != m_linkNumbers.cend()) {
+        m_link = *known;
+        return;
+    }
+    if (m_links.size() >= linkLimit)
+        return;
+    m_links.push_back(address);
+    m_link = uint32_t(m_links.size());
+    m_linkNumbers.insert(address, m_link);
+}
+
+QString TerminalView::linkAt(int line, int column) const
+{
+    VTermScreenCell raw;
+    if (!fetch(line, column, raw))
+        return {};
+    // The second half of a wide character belongs to the first.
+    if (raw.chars[0] == uint32_t(-1) && column > 0 && !fetch(line, column - 1, raw))
+        return {};
+    const uint32_t link = raw.chars[linkSlot];
+    return link > 0 && link <= m_links.size() ? m_links[link - 1] : QString();
+}
+
+bool TerminalView::isOpenableLink(const QUrl &url)
+{
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == u"http" || scheme == u"https")
+        return !url.host().isEmpty();
+    if (scheme != u"file")
+        return false;
+    const QString host = url.host();
+    return host.isEmpty() || host.compare(u"localhost", Qt::CaseInsensitive) == 0
+        || host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
 }
 
 // Reading the screen.
@@ -655,6 +736,7 @@ bool TerminalView::fetch(int line, int column, VTermScreenCell &out) const
     out.bg = cell.background;
     out.attrs = cell.attributes;
     out.width = cell.width;
+    out.chars[linkSlot] = cell.link;
     for (const auto &[at, extra] : stored.combining)
         if (at == column)
             for (size_t index = 0; index < extra.size() && extra[index]; ++index)
@@ -676,7 +758,7 @@ QColor TerminalView::rgb(const VTermColor &color, bool foreground) const
 TerminalView::Cell TerminalView::shown(const VTermScreenCell &cell) const
 {
     Cell result;
-    for (int index = 0; index < VTERM_MAX_CHARS_PER_CELL && cell.chars[index]; ++index) {
+    for (int index = 0; index < characterSlots && cell.chars[index]; ++index) {
         if (cell.chars[index] == uint32_t(-1))
             break;
         const char32_t character = cell.chars[index];
@@ -690,6 +772,8 @@ TerminalView::Cell TerminalView::shown(const VTermScreenCell &cell) const
     result.strike = cell.attrs.strike;
     result.reverse = cell.attrs.reverse;
     result.width = qMax(1, int(cell.width));
+    if (const uint32_t link = cell.chars[linkSlot]; link > 0 && link <= m_links.size())
+        result.link = m_links[link - 1];
     if (bool(cell.attrs.reverse) != m_reverse)
         std::swap(result.foreground, result.background);
     return result;
@@ -713,7 +797,7 @@ QString TerminalView::cellText(int line, int column, int *width) const
     if (raw.chars[0] == uint32_t(-1))
         return {};
     QString text;
-    for (int index = 0; index < VTERM_MAX_CHARS_PER_CELL && raw.chars[index]; ++index) {
+    for (int index = 0; index < characterSlots && raw.chars[index]; ++index) {
         const char32_t character = raw.chars[index];
         text += QString::fromUcs4(&character, 1);
     }
@@ -865,6 +949,8 @@ void TerminalView::paintEvent(QPaintEvent *event)
             if (!fetch(line, column, raw))
                 break;
             Cell shownCell = shown(raw);
+            if (!shownCell.link.isEmpty())
+                shownCell.underline = true;
             const int width = shownCell.width;
             const qreal x = column * m_cellWidth;
             const QRectF box(x, y, width * m_cellWidth, m_cellHeight);
@@ -958,6 +1044,21 @@ void TerminalView::focusOutEvent(QFocusEvent *event)
     vterm_state_focus_out(m_state);
     restartBlink();
     viewport()->update();
+}
+
+bool TerminalView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QPoint at = cellAt(help->pos());
+        const QString link = linkAt(at.y(), at.x());
+        if (link.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tr("%1\nCtrl+click to open the link").arg(link), viewport());
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 bool TerminalView::focusNextPrevChild(bool)
@@ -1164,6 +1265,18 @@ void TerminalView::sendMouse(QMouseEvent *event, bool pressed)
 void TerminalView::mousePressEvent(QMouseEvent *event)
 {
     setFocus(Qt::MouseFocusReason);
+    // Ctrl+click opens a hyperlink, also while the program takes the mouse.
+    if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier)) {
+        const QPoint at = cellAt(event->position());
+        if (const QString link = linkAt(at.y(), at.x()); !link.isEmpty()) {
+            const QUrl url(link, QUrl::StrictMode);
+            if (isOpenableLink(url))
+                emit linkActivated(url);
+            else
+                QApplication::beep();
+            return;
+        }
+    }
     // Shift selects even while the program takes the mouse.
     if (m_mouseMode != 0 && m_offset == 0 && !(event->modifiers() & Qt::ShiftModifier)) {
         sendMouse(event, true);
@@ -1184,6 +1297,13 @@ void TerminalView::mousePressEvent(QMouseEvent *event)
 
 void TerminalView::mouseMoveEvent(QMouseEvent *event)
 {
+    {
+        const QPoint at = cellAt(event->position());
+        const bool overLink = (event->modifiers() & Qt::ControlModifier) && !linkAt(at.y(), at.x()).isEmpty();
+        const Qt::CursorShape shape = overLink ? Qt::PointingHandCursor : Qt::IBeamCursor;
+        if (viewport()->cursor().shape() != shape)
+            viewport()->setCursor(shape);
+    }
     if (m_mouseButtonsSent || (m_mouseMode >= VTERM_PROP_MOUSE_MOVE && !m_selecting)) {
         if (m_mouseMode != 0 && m_offset == 0) {
             const QPoint at = cellAt(event->position());

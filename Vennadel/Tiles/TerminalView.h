@@ -5,6 +5,8 @@
 
 #include <QAbstractScrollArea>
 #include <QColor>
+#include <QHash>
+#include <QUrl>
 #include <QFont>
 #include <QPoint>
 #include <QString>
@@ -41,6 +43,7 @@ public:
         bool strike = false;
         bool reverse = false;
         int width = 1;
+        QString link; // the hyperlink the program put on the cell (OSC 8), else empty
     };
 
     static constexpr int scrollbackLimit = 10000;
@@ -86,6 +89,12 @@ public:
     // The cell size in pixels.
     QSizeF cellSize() const { return {m_cellWidth, qreal(m_cellHeight)}; }
     bool isBlinkRunning() const { return m_blinkTimer.isActive(); }
+    // The title the program gave the terminal (OSC 0 or 2), else empty.
+    QString title() const { return m_title; }
+    // The hyperlink of a cell (numbering of `cell`), else empty.
+    QString linkAt(int line, int column) const;
+    // Whether a hyperlink may be opened from the terminal: file URLs of this machine and web addresses only.
+    static bool isOpenableLink(const QUrl &url);
 
     QSize sizeHint() const override;
 
@@ -95,6 +104,9 @@ signals:
     void outputArrived();
     void finished(int status);
     void bell();
+    void titleChanged(const QString &title);
+    // A hyperlink was Ctrl+clicked; only links that `isOpenableLink` accepts are reported.
+    void linkActivated(const QUrl &url);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -113,6 +125,7 @@ protected:
     void changeEvent(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     struct StoredCell;
@@ -160,6 +173,7 @@ private:
     void sendMouse(QMouseEvent *event, bool pressed);
     int modifiersOf(Qt::KeyboardModifiers modifiers) const;
     QString cellText(int line, int column, int *width) const;
+    void setLink(QByteArrayView uri);
 
     VTerm *m_vterm = nullptr;
     Buffer m_main;
@@ -198,4 +212,10 @@ private:
     bool m_selecting = false;
     bool m_mouseButtonsSent = false;
     bool m_scrollBarDirty = false;
+
+    QString m_title;
+    // Hyperlinks by number (1 up); a cell keeps the number of its link in its last character slot.
+    std::vector<QString> m_links;
+    QHash<QString, uint32_t> m_linkNumbers;
+    uint32_t m_link = 0; // the link of the characters written now
 };

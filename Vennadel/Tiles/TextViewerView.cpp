@@ -115,8 +115,7 @@ void TextViewerView::setDocument(ViewerDocument *document)
     if (m_document)
         disconnect(m_document, nullptr, this, nullptr);
     m_document = document;
-    m_language = document ? SyntaxHighlighter::language(NativePath::displayText(document->path()).section(u'/', -1))
-                          : std::nullopt;
+    m_language = document ? document->language() : std::nullopt;
     m_selection.reset();
     m_isMatch = false;
     m_dragAnchor.reset();
@@ -231,15 +230,15 @@ const TextViewerView::Entry *TextViewerView::entry(int64_t line)
     const ByteRange range = m_document->lineRange(line);
     if (const auto it = m_cache.constFind(line); it != m_cache.cend() && it->range == range)
         return &*it;
-    const QByteArray *bytes = m_document->lineBytes(line);
-    if (!bytes)
+    const ViewerDocument::ReadLine *read = m_document->readLine(line);
+    if (!read)
         return nullptr;
     if (m_cache.size() > entryCacheLimit)
         m_cache.clear();
     Entry made;
     made.range = range;
-    made.bytes = *bytes;
-    made.text = TextLine::string(*bytes);
+    made.bytes = read->bytes;
+    made.text = read->text;
     made.layout = std::make_shared<QTextLayout>(made.text, m_font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -247,8 +246,13 @@ const TextViewerView::Entry *TextViewerView::entry(int64_t line)
     made.layout->setTextOption(option);
     if (m_language) {
         QList<QTextLayout::FormatRange> formats;
-        for (const SyntaxHighlighter::Token &token : SyntaxHighlighter::tokens(made.text, *m_language))
-            formats.append({ int(token.location), int(token.length), tokenFormat(token.kind, palette()) });
+        QHash<int, QTextCharFormat> byKind;
+        for (const SyntaxHighlighter::Token &token : read->tokens) {
+            auto format = byKind.find(int(token.kind));
+            if (format == byKind.end())
+                format = byKind.insert(int(token.kind), tokenFormat(token.kind, palette()));
+            formats.append({ int(token.location), int(token.length), *format });
+        }
         made.layout->setFormats(formats);
     }
     made.layout->beginLayout();
@@ -347,6 +351,7 @@ void TextViewerView::paintEvent(QPaintEvent *event)
             updateSize();
         });
     }
+    emit painted();
 }
 
 void TextViewerView::resizeEvent(QResizeEvent *event)

@@ -79,6 +79,10 @@ public:
     // The lines the last paint drew with their text.
     QList<int64_t> paintedLines() const { return m_paintedLines; }
 
+signals:
+    // A paint ended (`paintedLines` tells what it drew).
+    void painted();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -3,6 +3,7 @@
 #include "BackgroundReply.h"
 
 #include "Base/NativePath.h"
+#include "Tools/TextLine.h"
 
 #include <QPointer>
 #include <QSocketNotifier>
@@ -11,10 +12,13 @@
 #include <chrono>
 #include <cstring>
 #include <future>
+#include <memory>
 #include <thread>
 #include <vector>
 
+#include <malloc.h>
 #include <sys/inotify.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -28,6 +32,28 @@ constexpr size_t segmentHandOver = 4096;
 constexpr auto progressInterval = std::chrono::milliseconds(50);
 constexpr qsizetype lineCacheLimit = 4000;
 constexpr int64_t parallelPieces = 4;
+
+// A piece's read buffer, mapped apart from the heap: once freed it leaves the process (heap blocks of this size
+// would stay resident in the indexing thread's arena long after the indexing).
+class PieceBuffer
+{
+public:
+    PieceBuffer()
+        : m_data(::mmap(nullptr, size_t(piece), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0))
+    {
+    }
+    ~PieceBuffer()
+    {
+        if (m_data != MAP_FAILED)
+            ::munmap(m_data, size_t(piece));
+    }
+    PieceBuffer(const PieceBuffer &) = delete;
+    PieceBuffer &operator=(const PieceBuffer &) = delete;
+    char *data() const { return m_data == MAP_FAILED ? nullptr : static_cast<char *>(m_data); }
+
+private:
+    void *m_data;
+};
 
 struct ScannedPiece
 {
@@ -44,7 +70,7 @@ ScannedPiece scanPiece(const TextFile &file, char *buffer, int64_t begin, int64_
     ScannedPiece scanned;
     scanned.begin = begin;
     scanned.want = want;
-    scanned.got = TextFile::readAt(file.descriptor(), buffer, begin, want);
+    scanned.got = buffer ? TextFile::readAt(file.descriptor(), buffer, begin, want) : -1;
     const char *stopAt = buffer + std::max<int64_t>(scanned.got, 0);
     for (const char *p = buffer; p < stopAt;) {
         const void *hit = std::memchr(p, '\n', size_t(stopAt - p));
@@ -71,6 +97,7 @@ ViewerDocument::ViewerDocument(const QString &path, QObject *parent)
     , m_path(path)
     , m_reply(std::make_shared<BackgroundReply>(this))
     , m_index(std::make_shared<Index>())
+    , m_language(SyntaxHighlighter::language(NativePath::displayText(path).section(u'/', -1)))
 {
     m_poll.setInterval(1000);
     connect(&m_poll, &QTimer::timeout, this, &ViewerDocument::checkNow);
@@ -137,12 +164,18 @@ size_t ViewerDocument::indexBytes() const
     return m_index->lines.memoryBytes();
 }
 
-const QByteArray *ViewerDocument::lineBytes(int64_t line) const
+const ViewerDocument::ReadLine *ViewerDocument::readLine(int64_t line) const
 {
     const auto it = m_lines.constFind(line);
     if (it == m_lines.cend() || it->range != lineRange(line))
         return nullptr;
-    return &it->bytes;
+    return &*it;
+}
+
+const QByteArray *ViewerDocument::lineBytes(int64_t line) const
+{
+    const ReadLine *read = readLine(line);
+    return read ? &read->bytes : nullptr;
 }
 
 void ViewerDocument::requestLines(int64_t first, int64_t last)
@@ -177,8 +210,8 @@ void ViewerDocument::readPending()
     const quint64 generation = m_generation;
     BackgroundReply::run(
         m_reply,
-        [file = m_file, wanted = std::move(wanted)]() mutable {
-            std::vector<std::pair<int64_t, Line>> lines;
+        [file = m_file, wanted = std::move(wanted), language = m_language]() mutable {
+            std::vector<std::pair<int64_t, ReadLine>> lines;
             lines.reserve(wanted.size());
             const int64_t spanBegin = wanted.front().second.begin;
             const int64_t spanEnd = wanted.back().second.end;
@@ -191,11 +224,14 @@ void ViewerDocument::readPending()
                 const int64_t end = std::min(range.end, range.begin + lineReadLimit);
                 QByteArray bytes = together ? span.mid(qsizetype(range.begin - spanBegin), qsizetype(end - range.begin))
                                             : file->read(range.begin, end);
-                lines.push_back({ line, Line { range, std::move(bytes) } });
+                QString text = TextLine::string(bytes);
+                QList<SyntaxHighlighter::Token> tokens = language ? SyntaxHighlighter::tokens(text, *language)
+                                                                  : QList<SyntaxHighlighter::Token>();
+                lines.push_back({ line, ReadLine { range, std::move(bytes), std::move(text), std::move(tokens) } });
             }
             return lines;
         },
-        [this, generation](std::vector<std::pair<int64_t, Line>> lines) {
+        [this, generation](std::vector<std::pair<int64_t, ReadLine>> lines) {
             m_reading = false;
             if (generation != m_generation || m_stopped)
                 return;
@@ -335,7 +371,9 @@ void ViewerDocument::index()
         }
         // Pieces are read and scanned a few at a time on parallel threads, then handed over in file order.
         const int64_t remaining = std::max<int64_t>(end - position, 1);
-        std::vector<std::vector<char>> buffers(size_t(std::clamp<int64_t>(remaining / piece, 1, parallelPieces)));
+        std::vector<std::unique_ptr<PieceBuffer>> buffers(size_t(std::clamp<int64_t>(remaining / piece, 1, parallelPieces)));
+        for (std::unique_ptr<PieceBuffer> &buffer : buffers)
+            buffer = std::make_unique<PieceBuffer>();
         auto lastPost = std::chrono::steady_clock::now();
         bool first = true;
         while (position < end && !token.stop_requested()) {
@@ -346,11 +384,9 @@ void ViewerDocument::index()
             int64_t begin = position;
             for (size_t k = 0; k < count; ++k) {
                 const int64_t want = std::min(end - begin, first ? firstPiece : piece);
-                std::vector<char> &buffer = buffers[k];
-                if (buffer.size() < size_t(want))
-                    buffer.resize(size_t(want));
-                auto work = [&file, &pieces, &buffer, k, begin, want] {
-                    pieces[k] = scanPiece(*file, buffer.data(), begin, want);
+                char *buffer = buffers[k]->data();
+                auto work = [&file, &pieces, buffer, k, begin, want] {
+                    pieces[k] = scanPiece(*file, buffer, begin, want);
                 };
                 if (k == 0)
                     helpers.push_back(std::async(std::launch::deferred, work));
@@ -395,6 +431,9 @@ void ViewerDocument::index()
             if (ended)
                 break;
         }
+        // The pieces' line starts were built in the helpers' heaps and moved into the index: what they held while
+        // growing goes back to the system, so that the index is what the indexing leaves resident.
+        ::malloc_trim(0);
         if (token.stop_requested())
             return;
         reply->post([this, generation] { indexEnded(generation, false); });

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Base/FileDescriptor.h"
+#include "Tools/SyntaxHighlighter.h"
 #include "Tools/TextFile.h"
 #include "Tools/TextLineIndex.h"
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -59,7 +61,21 @@ public:
     // Bytes the line index holds.
     size_t indexBytes() const;
 
-    // The first `lineReadLimit` bytes of a line when they have been read for its current range, else null.
+    // A line as read for showing: its range, its first `lineReadLimit` bytes, their text (without the line
+    // break) and, for a file in a known language, the text's tokens. Read, decoded and tokenized off the main
+    // thread.
+    struct ReadLine
+    {
+        ByteRange range;
+        QByteArray bytes;
+        QString text;
+        QList<SyntaxHighlighter::Token> tokens;
+    };
+    // The language of the file's name, whose tokens the read lines carry.
+    std::optional<SyntaxHighlighter::Language> language() const { return m_language; }
+    // A line when it has been read for its current range, else null.
+    const ReadLine *readLine(int64_t line) const;
+    // Its bytes alone.
     const QByteArray *lineBytes(int64_t line) const;
     // Asks for the lines [first, last] to be read; `linesArrived` follows.
     void requestLines(int64_t first, int64_t last);
@@ -103,11 +119,6 @@ private:
         int64_t end = 0;
         int64_t target = 0; // where the running indexing ends
     };
-    struct Line
-    {
-        ByteRange range;
-        QByteArray bytes;
-    };
     enum class Check { Unchanged, Grown, Shrunk, Gone, Opened, Unopenable };
 
     void open();
@@ -129,7 +140,8 @@ private:
     bool m_indexing = false;
     bool m_changedWhileIndexing = false;
     std::optional<std::stop_source> m_indexStop;
-    QHash<int64_t, Line> m_lines;
+    std::optional<SyntaxHighlighter::Language> m_language;
+    QHash<int64_t, ReadLine> m_lines;
     std::optional<std::pair<int64_t, int64_t>> m_pendingLines;
     bool m_reading = false;
     std::optional<std::stop_source> m_findStop;

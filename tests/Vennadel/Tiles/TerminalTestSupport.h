@@ -74,6 +74,7 @@ public:
     VennadelConfig configuration;
     QList<TileID> changed;
     QList<TileID> closed;
+    QStringList viewed;
 
     QObject *hostObject() override { return this; }
     const VennadelConfig &config() const override { return configuration; }
@@ -83,7 +84,7 @@ public:
     void run(const UserCommand &, FilePanelTile *) override {}
     void perform(TileAction) override {}
     FilePanelTile *previousFilePanel(const TileID &) override { return nullptr; }
-    void openViewer(const QString &, std::optional<ViewerPlacement>, const QString &) override {}
+    void openViewer(const QString &path, std::optional<ViewerPlacement>, const QString &) override { viewed.append(path); }
     void registerUndo(const UndoableOperation &) override {}
     void showGoTo(QWidget *) override {}
     void tileDidShowLocation(const TileID &) override {}

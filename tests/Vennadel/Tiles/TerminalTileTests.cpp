@@ -1,5 +1,6 @@
 #include "TerminalTestSupport.h"
 
+#include "Base/FileUrl.h"
 #include "Config/UserCommand.h"
 #include "Support/TempTree.h"
 #include "Tiles/TerminalTile.h"
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 using namespace TerminalTest;
 
@@ -284,4 +286,24 @@ TEST_F(TerminalTileTest, ShellThatCannotRunSaysWhyAndTheTileStays)
     EXPECT_FALSE(tile->changeDirectory(tree.folder(QStringLiteral("x"))));
     QCoreApplication::processEvents(); // the end notice
     EXPECT_TRUE(host.closed.isEmpty()) << "the tile stays with its message";
+}
+
+TEST_F(TerminalTileTest, LinkToAProgramOpensItInTheViewerAndNeverRunsIt)
+{
+    open(tree.root());
+    const QString marker = tree.path(QStringLiteral("ran"));
+    const QString script = tree.file(QStringLiteral("it's a tool.sh"), QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
+    ::chmod(NativePath::encode(script).constData(), 0755);
+    tile->openLink(FileUrl::fromPath(script));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.viewed.isEmpty(); }, 20000));
+    EXPECT_EQ(host.viewed, QStringList{script});
+    QTest::qWait(200);
+    EXPECT_FALSE(fileExists(marker));
+
+    // A link of another machine is not a file of this one.
+    QUrl remote = FileUrl::fromPath(script);
+    remote.setHost(QStringLiteral("another-machine"));
+    tile->openLink(remote);
+    QTest::qWait(200);
+    EXPECT_EQ(host.viewed.size(), 1);
 }

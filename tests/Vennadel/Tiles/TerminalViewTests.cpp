@@ -248,3 +248,118 @@ TEST(TerminalView, ResizingKeepsTheLastLinesInSightAndGivesBackTheScrollBack)
     EXPECT_EQ(view->lineText(rows - 1), QStringLiteral("end"));
     EXPECT_EQ(view->lineText(0), QString::number(100 - rows + 2));
 }
+
+TEST(TerminalView, KeepsTheProgramsTitle)
+{
+    auto view = runScript(QStringLiteral("printf '\\033]0;first\\007\\033]2;build \\342\\234\\223\\033\\\\done'"));
+    QSignalSpy titles(view.get(), &TerminalView::titleChanged);
+    ASSERT_TRUE(waitFinished(*view));
+    EXPECT_EQ(view->title(), QStringLiteral("build ✓"));
+    EXPECT_EQ(view->accessibleDescription(), QStringLiteral("build ✓"));
+    EXPECT_EQ(view->lineText(0), QStringLiteral("done"));
+}
+
+TEST(TerminalView, HyperlinksAreUnderlinedAndOpenOnlyOnControlClick)
+{
+    // A link over "ab" and a wide character, then plain text, then a link of a scheme that is never opened.
+    auto view = runScript(QStringLiteral("printf '\\033]8;id=1;file:///tmp/a%%20b\\033\\\\ab\\344\\270\\255\\033]8;;\\033\\\\"
+                                         " plain \\033]8;;ssh://elsewhere/x\\033\\\\far\\033]8;;\\033\\\\\\n'"));
+    ASSERT_TRUE(waitFinished(*view));
+    EXPECT_EQ(view->lineText(0), QStringLiteral("ab中 plain far"));
+    EXPECT_EQ(view->cell(0, 0).link, QStringLiteral("file:///tmp/a%20b"));
+    EXPECT_EQ(view->linkAt(0, 3), QStringLiteral("file:///tmp/a%20b")); // the second half of 中
+    EXPECT_TRUE(view->cell(0, 5).link.isEmpty());
+    EXPECT_FALSE(view->cell(0, 0).underline); // the program's own underline stays its own
+
+    // The link goes with its line into the scroll-back and back.
+    {
+        auto scrolled = runScript(QStringLiteral("printf '\\033]8;;https://example.org/\\033\\\\site\\033]8;;\\033\\\\\\n'; seq 1 100"));
+        ASSERT_TRUE(waitFinished(*scrolled));
+        const int oldest = -scrolled->scrollbackCount();
+        EXPECT_EQ(scrolled->lineText(oldest), QStringLiteral("site"));
+        EXPECT_EQ(scrolled->cell(oldest, 3).link, QStringLiteral("https://example.org/"));
+        EXPECT_TRUE(scrolled->cell(oldest + 1, 0).link.isEmpty());
+    }
+
+    QSignalSpy opened(view.get(), &TerminalView::linkActivated);
+    const QSizeF cell = view->cellSize();
+    const auto point = [&](int column) { return QPoint(int(cell.width() * (column + 0.5)), int(cell.height() / 2)); };
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point(1));
+    EXPECT_EQ(opened.count(), 0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, point(11)); // not a scheme we open
+    EXPECT_EQ(opened.count(), 0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, point(1));
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.first().first().toUrl(), QUrl(QStringLiteral("file:///tmp/a%20b")));
+    EXPECT_TRUE(view->selectedText().isEmpty());
+}
+
+TEST(TerminalView, OpensOnlyLocalFilesAndWebAddresses)
+{
+    const struct
+    {
+        const char *url;
+        bool openable;
+    } cases[] = {
+        {"file:///home/me/notes.txt", true},
+        {"file://localhost/etc/hosts", true},
+        {"https://example.org/a?b", true},
+        {"http://example.org", true},
+        {"file://another-machine/etc/passwd", false},
+        {"ssh://example.org", false},
+        {"javascript:alert(1)", false},
+        {"mailto:me@example.org", false},
+        {"https:///no-host", false},
+    };
+    for (const auto &test : cases)
+        EXPECT_EQ(TerminalView::isOpenableLink(QUrl(QString::fromLatin1(test.url), QUrl::StrictMode)), test.openable)
+            << test.url;
+}
+
+TEST(TerminalView, FullScrollBackKeepsTheNewestLines)
+{
+    // Long lines first, so that the lines given for new ones held more than the new ones do.
+    auto view = runScript(QStringLiteral("yes 'a long line of text to be reused' | head -n 5000; seq 1 10100"));
+    ASSERT_TRUE(waitFinished(*view));
+    const int rows = view->rows();
+    ASSERT_EQ(view->scrollbackCount(), TerminalView::scrollbackLimit);
+    // 15,100 lines and the cursor's: the screen holds the last rows, the scroll-back the 10,000 before them.
+    EXPECT_EQ(view->lineText(-1), QString::number(10101 - rows));
+    EXPECT_EQ(view->lineText(-TerminalView::scrollbackLimit), QString::number(10101 - rows - TerminalView::scrollbackLimit + 1));
+    EXPECT_EQ(view->lineText(-5000), QString::number(10101 - rows - 5000 + 1));
+}
+
+TEST(TerminalView, ReportsPressesDragsAndTheWheelAsEachMouseModeAsks)
+{
+    const struct
+    {
+        const char *mode;
+        QByteArray expected; // SGR reports of: press at column 3, move to 5 with the button held, release, wheel up
+    } cases[] = {
+        {"1000", "\x1b[<0;3;2M\x1b[<0;5;2m\x1b[<64;3;2M"},
+        {"1002", "\x1b[<0;3;2M\x1b[<32;5;2M\x1b[<0;5;2m\x1b[<64;3;2M"},
+    };
+    for (const auto &test : cases) {
+        VennadelTest::TempTree tree;
+        const QString out = tree.path(QStringLiteral("mouse"));
+        auto view = runScript(QStringLiteral("stty raw -echo; printf '\\033[?%1h\\033[?1006hready'; head -c %2 > '%3'; stty sane")
+                                  .arg(QLatin1String(test.mode))
+                                  .arg(test.expected.size())
+                                  .arg(out));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->lineText(0) == u"ready" && view->reportsMouse(); }, 20000));
+        const QSizeF cell = view->cellSize();
+        const auto point = [&](int column) { return QPoint(int(cell.width() * (column - 0.5)), int(cell.height() * 1.5)); };
+        QWidget *viewport = view->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, point(3));
+        QMouseEvent move(QEvent::MouseMove, point(5), viewport->mapToGlobal(point(5)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, point(5));
+        QWheelEvent wheel(point(3), viewport->mapToGlobal(point(3)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+        ASSERT_TRUE(waitFinished(*view)) << test.mode;
+        EXPECT_EQ(readFile(out), test.expected) << test.mode;
+        EXPECT_TRUE(view->selectedText().isEmpty()) << "the program has the mouse";
+    }
+}

@@ -1,0 +1,272 @@
+// The real binary in a desktop session of its own, with the viewer and the terminal tiles driven by keys as a
+// user drives them: a 2 GiB log opens at once, jumps to its end and finds a rare line; a terminal runs `ls`, a
+// full-screen editor and a full-screen program, and the screen is what the commands left there.
+#include "Support/XSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+using VennadelTest::XSession;
+
+namespace {
+
+constexpr qint64 gibibyte = qint64(1) << 30;
+constexpr qint64 mebibyte = qint64(1) << 20;
+
+class TileEndToEndTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!session.isRunning())
+            GTEST_SKIP() << session.problem().toStdString();
+        QDir().mkpath(session.path(QStringLiteral("work")));
+        // New viewers open as tiles, so that the keys go on reaching the one window.
+        QDir().mkpath(session.supportPath(QString()));
+        QFile config(session.supportPath(QStringLiteral("config.json")));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(QJsonDocument(QJsonObject{ { "viewerOpensIn", "tile" } }).toJson());
+    }
+    void TearDown() override
+    {
+        if (app.state() != QProcess::NotRunning) {
+            app.kill();
+            app.waitForFinished();
+        }
+    }
+
+    QString start(const QStringList &arguments)
+    {
+        EXPECT_TRUE(session.start(app, QStringLiteral(VENNADEL_BINARY), arguments));
+        const QStringList windows = session.waitForWindows(app.processId());
+        EXPECT_FALSE(windows.isEmpty()) << "no window appeared";
+        QThread::msleep(700); // the first listing and paint
+        return windows.value(0);
+    }
+
+    void keys(const QString &window, const QStringList &sequence)
+    {
+        for (const QString &key : sequence) {
+            ASSERT_TRUE(session.key(window, key)) << key.toStdString();
+            QThread::msleep(150);
+        }
+    }
+
+    void type(const QString &text)
+    {
+        int code = -1;
+        session.run(QStringLiteral("xdotool"), { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), text },
+                    &code);
+        ASSERT_EQ(code, 0) << text.toStdString();
+    }
+
+    QImage screen(const QString &name)
+    {
+        const QString png = session.path(QStringLiteral("work/") + name + QStringLiteral(".png"));
+        EXPECT_TRUE(session.screenshot(png));
+        const QString shots = qEnvironmentVariable("VENNADEL_SCREENSHOTS");
+        if (!shots.isEmpty())
+            QFile::copy(png, shots + u'/' + name + QStringLiteral(".png"));
+        return QImage(png).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The pixels of an image for which `test` holds.
+    static qint64 count(const QImage &image, const std::function<bool(QRgb)> &test)
+    {
+        qint64 found = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                found += test(line[x]) ? 1 : 0;
+        }
+        return found;
+    }
+
+    // The pixels that differ between two screens, within `area` (the whole screen when empty).
+    static qint64 differing(const QImage &a, const QImage &b, QRect area = {})
+    {
+        if (a.size() != b.size())
+            return qint64(a.width()) * a.height();
+        area = area.isEmpty() ? a.rect() : area & a.rect();
+        qint64 found = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const auto *one = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+            const auto *two = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+            for (int x = area.left(); x <= area.right(); ++x)
+                found += one[x] != two[x] ? 1 : 0;
+        }
+        return found;
+    }
+
+    // The smallest rectangle holding every pixel for which `test` holds.
+    static QRect bounds(const QImage &image, const std::function<bool(QRgb)> &test)
+    {
+        QRect found;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (test(line[x]))
+                    found |= QRect(x, y, 1, 1);
+        }
+        return found;
+    }
+
+    // The error colour of the log highlighting (light and dark), and the find match's yellow over any background.
+    static bool isRed(QRgb pixel) { return qRed(pixel) > 150 && qRed(pixel) - qGreen(pixel) > 80 && qRed(pixel) - qBlue(pixel) > 80; }
+    static bool isYellow(QRgb pixel)
+    {
+        return qRed(pixel) > 150 && qGreen(pixel) > 120 && qBlue(pixel) < 100 && qRed(pixel) - qBlue(pixel) > 100;
+    }
+    static bool isBlue(QRgb pixel) { return qBlue(pixel) > 150 && qRed(pixel) < 60 && qGreen(pixel) < 60; }
+
+    // The first saved window's session once `ready` holds for it; an empty object when it never does.
+    QJsonObject savedSession(const std::function<bool(const QJsonObject &)> &ready, int timeoutMs = 15000)
+    {
+        QJsonObject last;
+        for (int waited = 0; waited < timeoutMs; waited += 100) {
+            QFile file(session.supportPath(QStringLiteral("windows.json")));
+            if (file.open(QIODevice::ReadOnly)) {
+                last = QJsonDocument::fromJson(file.readAll()).array().at(0).toObject().value(u"session").toObject();
+                if (ready(last))
+                    return last;
+            }
+            QThread::msleep(100);
+        }
+        ADD_FAILURE() << "windows.json never showed the change: "
+                      << QJsonDocument(last).toJson(QJsonDocument::Compact).toStdString();
+        return {};
+    }
+
+    static bool hasTile(const QJsonObject &saved, const QString &kind)
+    {
+        const QJsonObject tiles = saved.value(u"tiles").toObject();
+        for (auto it = tiles.begin(); it != tiles.end(); ++it)
+            if (it.value().toObject().contains(kind))
+                return true;
+        return false;
+    }
+
+    XSession session;
+    QProcess app;
+};
+
+TEST_F(TileEndToEndTest, ATwoGigabyteLogOpensAtOnceShowsItsEndAndFindsARareLine)
+{
+    const QString folder = session.path(QStringLiteral("work/logs"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    struct statvfs space;
+    if (::statvfs(QFile::encodeName(folder).constData(), &space) != 0 || qint64(space.f_bavail) * qint64(space.f_frsize) < 64 * mebibyte)
+        GTEST_SKIP() << "less than 64 MiB free for the log's written parts";
+    // 2 GiB, sparse: a written line at the start of every MiB and a line break closing each hole; a rare line at
+    // 90 %; error lines at the end. Only the error lines are red in the log colours.
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/big.log"));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    const qint64 blocks = 2 * gibibyte / mebibyte;
+    for (qint64 block = 0; block < blocks; ++block) {
+        const QByteArray text = block == blocks * 9 / 10
+            ? QByteArrayLiteral("2026-01-01 00:00:00.000 INFO RARE-NEEDLE-4711 found here\n")
+            : QByteArrayLiteral("2026-01-01 00:00:00.000 DEBUG block ") + QByteArray::number(block) + '\n';
+        ASSERT_EQ(::pwrite(fd, text.constData(), size_t(text.size()), block * mebibyte), text.size());
+        ASSERT_EQ(::pwrite(fd, "\n", 1, (block + 1) * mebibyte - 1), 1);
+    }
+    QByteArray tail;
+    for (int line = 0; line < 60; ++line)
+        tail += QByteArrayLiteral("2026-01-01 23:59:59.000 ERROR disk full on write ") + QByteArray::number(line) + '\n';
+    ASSERT_EQ(::pwrite(fd, tail.constData(), size_t(tail.size()), 2 * gibibyte), tail.size());
+    ::close(fd);
+
+    const QString window = start({ folder });
+    ASSERT_FALSE(window.isEmpty());
+    // The cursor to the log, the viewer on it.
+    keys(window, { "End", "F3" });
+    const QJsonObject saved = savedSession([](const QJsonObject &s) { return hasTile(s, QStringLiteral("viewer")); });
+    ASSERT_FALSE(saved.isEmpty());
+    QThread::msleep(1500); // the first screen, and the index of the written lines and the holes
+    const QImage top = screen(QStringLiteral("viewer-top"));
+
+    keys(window, { "End" });
+    QThread::msleep(800);
+    const QImage end = screen(QStringLiteral("viewer-end"));
+    // The end of the log shows its error lines, which its start has none of.
+    EXPECT_GT(count(end, isRed), count(top, isRed) + 300);
+
+    keys(window, { "slash" });
+    type(QStringLiteral("RARE-NEEDLE-4711"));
+    QThread::msleep(2500); // searches 2 GiB
+    const QImage found = screen(QStringLiteral("viewer-found"));
+    // The match is marked (the find colour), and the error lines of the end are out of sight.
+    EXPECT_GT(count(found, isYellow), count(end, isYellow) + 300);
+    EXPECT_LT(count(found, isRed), count(end, isRed) - 300);
+}
+
+TEST_F(TileEndToEndTest, TerminalShowsWhatCommandsPrintAndGetsItsScreenBackAfterFullScreenPrograms)
+{
+    const QString folder = session.path(QStringLiteral("work/project"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const char *name : { "alpha.txt", "beta.c", "gamma folder" })
+        QFile(folder + u'/' + QLatin1String(name)).open(QIODevice::WriteOnly);
+    const QString window = start({ folder });
+    ASSERT_FALSE(window.isEmpty());
+    keys(window, { "alt+t" });
+    const QJsonObject saved = savedSession([](const QJsonObject &s) { return hasTile(s, QStringLiteral("terminal")); });
+    ASSERT_FALSE(saved.isEmpty());
+    QThread::msleep(1500); // the login shell's prompt
+
+    // A plain prompt, so that the screens depend on the commands only.
+    type(QStringLiteral("PS1='$ '; clear\n"));
+    QThread::msleep(600);
+    const QImage empty = screen(QStringLiteral("terminal-empty"));
+    type(QStringLiteral("clear; ls -1\n"));
+    QThread::msleep(600);
+    const QImage listed = screen(QStringLiteral("terminal-ls"));
+
+    // A full-screen editor (when the system has one) takes the whole tile and gives the screen back when it ends.
+    QImage editor;
+    if (!QStandardPaths::findExecutable(QStringLiteral("vi")).isEmpty()) {
+        type(QStringLiteral("vi alpha.txt\n"));
+        QThread::msleep(1200);
+        editor = screen(QStringLiteral("terminal-vi"));
+        type(QStringLiteral(":q\n"));
+        QThread::msleep(600);
+    }
+
+    // A full-screen program of escape sequences: the alternate screen painted blue, then left.
+    type(QStringLiteral("printf '\\033[?1049h\\033[44m\\033[2J\\033[H'; sleep 1.5; printf '\\033[0m\\033[?1049l'\n"));
+    QThread::msleep(800);
+    const QImage blue = screen(QStringLiteral("terminal-fullscreen"));
+    EXPECT_GT(count(blue, isBlue), count(listed, isBlue) + 20000);
+    // The program filled the terminal: that is where the terminal's text is (the panels' free space may change).
+    const QRect terminal = bounds(blue, isBlue);
+    ASSERT_FALSE(terminal.isEmpty());
+    // Three names and a prompt more: a few thousand pixels of text, not a cursor's worth; the editor's screen
+    // replaced it.
+    EXPECT_GT(differing(empty, listed, terminal), 1500);
+    if (!editor.isNull()) {
+        EXPECT_GT(differing(listed, editor, terminal), 1500);
+    }
+    QThread::msleep(1500);
+
+    // The same commands again give the same screen (only the blinking cursor may differ).
+    type(QStringLiteral("clear; ls -1\n"));
+    QThread::msleep(800);
+    const QImage again = screen(QStringLiteral("terminal-ls-again"));
+    EXPECT_LT(differing(listed, again, terminal), 400);
+    EXPECT_LT(count(again, isBlue), count(listed, isBlue) + 500);
+}
+
+} // namespace
