@@ -34,11 +34,6 @@ QStringList &sshfsOptions()
     return options;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ConnectionMounter", text);
-}
-
 // The tools' own messages in the C locale, so that prompts can be recognised.
 QProcessEnvironment toolEnvironment()
 {
@@ -74,7 +69,7 @@ void mountSftp(const Connection &connection, QPointer<QObject> context, Connecti
     const QByteArray encoded = NativePath::encode(folder);
     if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST)
         return deliver(context, done,
-                       { std::nullopt, tr("The folder “%1” couldn't be made: %2")
+                       { std::nullopt, QCoreApplication::translate("ConnectionMounter", "The folder “%1” couldn't be made: %2")
                                            .arg(NativePath::displayText(folder), QString::fromLocal8Bit(std::strerror(errno))) });
     auto logFolder = std::make_shared<QTemporaryDir>(QDir::tempPath() + "/Vennadel-ssh-XXXXXX");
     const QString log = logFolder->isValid() ? logFolder->path() + "/ssh.log" : QString();
@@ -108,9 +103,9 @@ void mountSftp(const Connection &connection, QPointer<QObject> context, Connecti
         }
         ::rmdir(encoded.constData());
         const QString why = said.isEmpty()
-            ? (outcome.failedToStart ? tr("sshfs couldn't be started.") : tr("error %1").arg(outcome.exitCode))
+            ? (outcome.failedToStart ? QCoreApplication::translate("ConnectionMounter", "sshfs couldn't be started.") : QCoreApplication::translate("ConnectionMounter", "error %1").arg(outcome.exitCode))
             : said;
-        deliver(context, done, { std::nullopt, tr("sshfs couldn't connect to %1: %2").arg(host, why) });
+        deliver(context, done, { std::nullopt, QCoreApplication::translate("ConnectionMounter", "sshfs couldn't connect to %1: %2").arg(host, why) });
     };
     run->start();
 }
@@ -141,7 +136,7 @@ void mountGvfs(const QUrl &url, QPointer<QObject> context, ConnectionMounter::Do
         } else if (ask && prompt != GvfsMount::Prompt::Other) {
             run->pauseClock();
             const bool secret = prompt == GvfsMount::Prompt::Password;
-            answer = ask(url.host(), secret ? tr("Password") : tr("User name"), secret);
+            answer = ask(url.host(), secret ? QCoreApplication::translate("ConnectionMounter", "Password") : QCoreApplication::translate("ConnectionMounter", "User name"), secret);
             run->resumeClock();
         }
         if (!answer) {
@@ -173,8 +168,8 @@ void mountGvfs(const QUrl &url, QPointer<QObject> context, ConnectionMounter::Do
                 }
             const QString why = mountError.isEmpty() ? answer.errorText : mountError;
             deliver(context, done,
-                    { std::nullopt, why.isEmpty() ? tr("Couldn't connect to %1.").arg(shown)
-                                                  : tr("Couldn't connect to %1: %2").arg(shown, why) });
+                    { std::nullopt, why.isEmpty() ? QCoreApplication::translate("ConnectionMounter", "Couldn't connect to %1.").arg(shown)
+                                                  : QCoreApplication::translate("ConnectionMounter", "Couldn't connect to %1: %2").arg(shown, why) });
         };
         info->start();
     };
@@ -200,7 +195,7 @@ void ConnectionMounter::setSshfsOptions(const QStringList &options)
 
 QString ConnectionMounter::timeLimitText(const QString &server, double seconds)
 {
-    return tr("%1 didn't answer within %2 seconds; the connection was given up.")
+    return QCoreApplication::translate("ConnectionMounter", "%1 didn't answer within %2 seconds; the connection was given up.")
         .arg(server, QString::number(seconds));
 }
 
@@ -221,7 +216,7 @@ void ConnectionMounter::mount(const QUrl &url, QObject *context, Done done, Ask 
     if (url.scheme().compare("sftp", Qt::CaseInsensitive) == 0 || url.scheme().compare("ssh", Qt::CaseInsensitive) == 0) {
         const std::optional<Connection> found = connection(url);
         if (!found) {
-            deliver(context, done, { std::nullopt, tr("“%1” isn't an address of a server.").arg(url.toString(QUrl::RemovePassword)) });
+            deliver(context, done, { std::nullopt, QCoreApplication::translate("ConnectionMounter", "“%1” isn't an address of a server.").arg(url.toString(QUrl::RemovePassword)) });
             return;
         }
         mount(*found, context, std::move(done), std::move(ask));
@@ -238,7 +233,7 @@ void ConnectionMounter::mount(const Connection &connection, QObject *context, Do
     }
     const std::optional<QUrl> url = connection.url();
     if (!url) {
-        deliver(context, done, { std::nullopt, connection.problem().value_or(tr("The connection has no server.")) });
+        deliver(context, done, { std::nullopt, connection.problem().value_or(QCoreApplication::translate("ConnectionMounter", "The connection has no server.")) });
         return;
     }
     if (std::optional<QString> mounted = mountPoint(connection, MountedVolumes::instance()->current())) {
@@ -273,7 +268,7 @@ void ConnectionMounter::unmount(const QString &folder, QObject *context,
         if (outcome.timedOut)
             error = ConnectionMounter::timeLimitText(NativePath::displayText(folder), limit());
         else if (outcome.exitCode != 0)
-            error = outcome.errorText.isEmpty() ? tr("error %1").arg(outcome.exitCode) : outcome.errorText;
+            error = outcome.errorText.isEmpty() ? QCoreApplication::translate("ConnectionMounter", "error %1").arg(outcome.exitCode) : outcome.errorText;
         refreshVolumes();
         if (guard && done)
             done(error);

@@ -10,8 +10,13 @@
 #include "Config/SupportFiles.h"
 #include "Layout/SharedFileList.h"
 #include "Support/TempTree.h"
+#include "Support/Toast.h"
 #include "Tiles/FileTableView.h"
 #include "Tiles/PanelFooter.h"
+#include "Navigation/WindowPlaces.h"
+#include "Config/ToolbarTool.h"
+
+#include <QMessageBox>
 
 #include <QApplication>
 #include <QDir>
@@ -190,4 +195,41 @@ TEST_F(PopoverWindowTest, FolderHistoryFiltersAndListsFoldersOnANetworkVolumeWit
     key(Qt::Key_Escape);
     key(Qt::Key_Escape);
     EXPECT_FALSE(popover->isVisible());
+}
+
+TEST_F(PopoverWindowTest, DisconnectingAServerWithAPanelInsideAsksFirst)
+{
+    const QString share = tree.folder("share");
+    panel->navigate(share);
+    Place mountedServer{ Place::Kind::MountedConnection, "share", FileUrl::fromPath(share), {}, {} };
+    WindowPlaces::of(window.get())->disconnectServer(mountedServer);
+    QMessageBox *question = window->window()->findChild<QMessageBox *>("disconnectServer");
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->text(), "Disconnect “share”?");
+    question->reject();
+    EXPECT_EQ(panel->directory(), share);
+}
+
+TEST_F(PopoverWindowTest, AToolOpensTheSelectionOrElseTheFolder)
+{
+    // The "application" writes the paths it was given into a file.
+    const QString log = tree.path("opened.txt");
+    const QString app = tree.file("tool.sh", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + log.toUtf8() + "'\n");
+    QFile::setPermissions(app, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ToolbarTool tool;
+    tool.name = "Tool";
+    tool.app = app;
+    tool.opens = ToolbarTool::Target::Selection;
+    panel->setCursorRow(int(panel->showsParentRow()) + 0); // "alpha"
+    window->open(tool);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree.exists("opened.txt") && !tree.read("opened.txt").isEmpty(); }, 5000));
+    EXPECT_EQ(tree.read("opened.txt"), tree.path("alpha").toUtf8() + "\n");
+    QFile::remove(log);
+    tool.opens = ToolbarTool::Target::Folder;
+    window->open(tool);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree.exists("opened.txt") && !tree.read("opened.txt").isEmpty(); }, 5000));
+    EXPECT_EQ(tree.read("opened.txt"), tree.root().toUtf8() + "\n");
+    tool.app = "no-such-application-anywhere";
+    window->open(tool);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Toast::current() != nullptr; }, 5000));
 }

@@ -7,6 +7,14 @@
 #include "Support/TempTree.h"
 #include "Tiles/FileListModel.h"
 #include "Tiles/FilePanelTile.h"
+#include "Layout/ConnectionList.h"
+#include "Navigation/GoToPopover.h"
+#include "Navigation/PlacesProvider.h"
+
+#include "../Workspace/WindowFixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
 
 #include <QDir>
 #include <QFile>
@@ -203,4 +211,35 @@ TEST_F(SshfsMountTest, AServerNameThatReadsAsAnOptionIsRefusedBeforeAnythingRuns
     EXPECT_FALSE(outcome.folder);
     EXPECT_TRUE(outcome.error);
     EXPECT_FALSE(tree.exists("ran"));
+}
+
+TEST_F(SshfsMountTest, ASavedServerChosenInTheGoToPopoverIsMountedAndShown)
+{
+    ConnectionList saved;
+    connection.id = QUuid::createUuid();
+    saved.connections = { connection };
+    ASSERT_TRUE(saved.save().ok());
+    PlacesProvider::instance()->invalidate();
+    MountedVolumes::instance()->publishForTesting({});
+    auto window = WindowTest::openWindow({}, {}, tree.root());
+    FilePanelTile *panel = WindowTest::panel(*window, 0);
+    ASSERT_NE(panel, nullptr);
+    panel->focus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    GoToPopover *popover = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        popover = window->window()->findChild<GoToPopover *>();
+        return popover && popover->isVisible();
+    }));
+    QTest::keyClicks(popover->field(), "Test server");
+    QTest::keyClick(popover->field(), Qt::Key_Return);
+    EXPECT_EQ(panel->progressText(), "Connecting to Test server…");
+    const QString folder = SftpMount::mountFolder(connection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->directory() == folder; }, 30000))
+        << panel->directory().toStdString();
+    EXPECT_FALSE(panel->progressText());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isLoading() && panel->model()->rowCount() > 1; }, 10000));
+    window.reset();
+    QFile::remove(ConnectionList::defaultPath());
+    PlacesProvider::instance()->invalidate();
 }
