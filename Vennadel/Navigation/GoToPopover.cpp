@@ -70,11 +70,6 @@ GoToPopover::GoToPopover(const PlaceList &places, const QString &currentFolder, 
     refill();
 }
 
-int GoToPopover::chrome() const
-{
-    return field()->sizeHint().height() + m_add->sizeHint().height() + 44;
-}
-
 void GoToPopover::rebuild()
 {
     refill();

@@ -40,7 +40,6 @@ protected:
     void activate(int row) override;
     bool takeShortcut(const PopoverList::Shortcut &shortcut) override;
     bool handleKey(QKeyEvent *event) override;
-    int chrome() const override;
 
 private:
     void choose(const Place &place);

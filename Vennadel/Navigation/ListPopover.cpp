@@ -100,7 +100,10 @@ int ListPopover::selectedRow() const
 
 int ListPopover::chrome() const
 {
-    return m_field->sizeHint().height() + 31;
+    // Everything the layout puts around the list: the field, the separators, the margins and whatever a
+    // popover adds below.
+    m_layout->invalidate();
+    return m_layout->sizeHint().height() - m_list->sizeHint().height() + 2 * frameWidth() + 2;
 }
 
 void ListPopover::fitHeight(int minimumList)

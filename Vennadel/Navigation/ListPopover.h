@@ -44,7 +44,7 @@ protected:
     // Keys the field does not handle itself; true when consumed.
     virtual bool handleKey(QKeyEvent *event);
     // The fixed height around the list.
-    virtual int chrome() const;
+    int chrome() const;
     // Sets the height from the rows (at least `minimumRows` plain rows of list).
     void fitHeight(int minimumList = 0);
 

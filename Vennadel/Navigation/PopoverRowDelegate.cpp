@@ -20,7 +20,7 @@ QFont smallFont(const QFont &base, bool medium)
 QColor tertiary(const QPalette &palette)
 {
     QColor color = palette.color(QPalette::Text);
-    color.setAlphaF(0.5);
+    color.setAlphaF(0.6);
     return color;
 }
 
@@ -102,7 +102,8 @@ void PopoverRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     // The name keeps its room; the detail gets what is left.
     const QString name = index.data(Qt::DisplayRole).toString();
     const QFontMetrics nameMetrics(option.font);
-    const int nameWidth = std::min(nameMetrics.horizontalAdvance(name), std::max(0, right - x));
+    // Advances are whole pixels: one more keeps a name that fits from being elided.
+    const int nameWidth = std::min(nameMetrics.horizontalAdvance(name) + 2, std::max(0, right - x));
     const QString shown = nameMetrics.elidedText(name, Qt::ElideMiddle, nameWidth);
     const int baseline = r.top() + (r.height() + nameMetrics.ascent() - nameMetrics.descent()) / 2;
     painter->setFont(option.font);

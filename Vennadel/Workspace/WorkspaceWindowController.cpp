@@ -1,5 +1,6 @@
 #include "WorkspaceWindowController.h"
 
+#include "Navigation/MountedVolumes.h"
 #include "Navigation/WindowPlaces.h"
 
 #include "DividerHandle.h"
@@ -118,6 +119,8 @@ WorkspaceWindowController::WorkspaceWindowController(const VennadelConfig &confi
     , m_undo(new UndoStack(this))
     , m_runner(new UserCommandRunner(this))
 {
+    // The volume list is read in the background from the first window on, so that it is there when asked for.
+    MountedVolumes::instance();
     m_window->setWindowTitle(QStringLiteral("Vennadel"));
     m_window->setObjectName(QStringLiteral("ZalboMainWindow"));
     m_window->setMinimumSize(480, 320);

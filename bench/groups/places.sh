@@ -2,6 +2,7 @@
 # (goal: under 20 ms), and of opening the folder-history popover with 500 visits of which one lies on a dead FUSE
 # mount (goal: under 50 ms once that mount's one probe of 0.25 s is paid; no further probe within 30 s). There is
 # no reference program: the ratio is our time over the goal.
+# needs: none
 . "$BENCH_LIB"
 rounds=$(awk -v s="${BENCH_SCALE:-1}" 'BEGIN { n = int(30 * s); if (n < 5) n = 5; print n }')
 out=$(QT_QPA_PLATFORM=offscreen "$BENCH_BIN/bench_places" "$rounds" "$BENCH_TMP" 2>/dev/null) \
