@@ -1,5 +1,6 @@
 #include "GoToPopover.h"
 
+#include "MountedVolumes.h"
 #include "PlacesProvider.h"
 #include "PopoverRowDelegate.h"
 
@@ -49,6 +50,20 @@ GoToPopover::GoToPopover(const PlaceList &places, const QString &currentFolder, 
     buttonRow->addStretch(1);
     layoutBox()->addLayout(buttonRow);
     connect(m_add, &QToolButton::clicked, this, &GoToPopover::addCurrentFolder);
+    // A volume mounted or a bookmark added while the popover is shown appears in it.
+    const auto follow = [this] {
+        if (!reload)
+            return;
+        const int row = selectedRow();
+        const std::optional<Place> selected = row >= 0 && row < m_rows.size() ? m_rows.at(row) : std::nullopt;
+        m_places = reload();
+        refill();
+        for (qsizetype i = 0; selected && i < m_rows.size(); ++i)
+            if (m_rows.at(i) && m_rows.at(i)->url == selected->url && m_rows.at(i)->kind == selected->kind)
+                selectRow(int(i));
+    };
+    connect(MountedVolumes::instance(), &MountedVolumes::changed, this, follow);
+    connect(PlacesProvider::instance(), &PlacesProvider::changed, this, follow);
     list()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list(), &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         const int row = list()->row(list()->itemAt(at));

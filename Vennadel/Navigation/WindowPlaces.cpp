@@ -3,6 +3,7 @@
 #include "ConnectionMounter.h"
 #include "GoToPopover.h"
 #include "MountUse.h"
+#include "MountedVolumes.h"
 #include "PasswordPrompt.h"
 #include "PlacesProvider.h"
 
@@ -67,6 +68,8 @@ void WindowPlaces::showGoTo(QWidget *sender)
     };
     m_goTo = popover;
     popover->popUp(sender ? sender : target->pathLabel(), m_window->window());
+    // GVfs mounts its servers inside one FUSE mount, which the mount table does not report: look again.
+    MountedVolumes::instance()->refresh();
 }
 
 void WindowPlaces::showFolderHistory(QWidget *sender)

@@ -105,6 +105,11 @@ TEST_F(PopoverWindowTest, GoToByKeysFiltersChoosesAndTogglesClosed)
     EXPECT_EQ(popover->selectedRow(), 1);
     key(Qt::Key_Up);
     EXPECT_EQ(popover->selectedRow(), 1);
+    // A volume mounted while the popover is shown appears, and the selection stays.
+    key(Qt::Key_Down);
+    MountedVolumes::instance()->publishForTesting({ { "/", "File System", true, {} }, { "/media/stick", "Stick", true, {} } });
+    EXPECT_TRUE(names(popover->list()).contains("Stick"));
+    EXPECT_EQ(popover->list()->item(popover->selectedRow())->text(), "alpha");
     type("ALP");
     EXPECT_EQ(names(popover->list()), (QStringList{ "Favorites", "alpha" }));
     // A bare digit is typed while a filter is there.

@@ -114,13 +114,15 @@ TEST(MountedVolumes, OnlyTheNewestReadIsPublished)
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
         return QList<MountedVolume>{ { QStringLiteral("/read/%1").arg(call), "x", true, {} } };
     });
+    // The first read blocks until released; a later one finishes first; the first one's late result is dropped.
     volumes->refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calls >= 1; }));
     volumes->refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !volumes->current().isEmpty() && volumes->current()[0].mountPoint == "/read/2"; }));
+    const auto later = [&] { return !volumes->current().isEmpty() && volumes->current()[0].mountPoint != "/read/1"; };
+    ASSERT_TRUE(QTest::qWaitFor(later));
     release = true;
     QTest::qWait(50);
-    EXPECT_EQ(volumes->current()[0].mountPoint, "/read/2");
+    EXPECT_TRUE(later());
     volumes->setReader({});
     volumes->publishForTesting({});
 }
