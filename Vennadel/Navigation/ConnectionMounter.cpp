@@ -178,6 +178,11 @@ void mountGvfs(const QUrl &url, QPointer<QObject> context, ConnectionMounter::Do
 
 } // namespace
 
+void ConnectionMounter::mountWithGvfs(const QUrl &url, QObject *context, Done done, Ask ask)
+{
+    mountGvfs(url, context, std::move(done), std::move(ask));
+}
+
 double ConnectionMounter::timeLimit()
 {
     return limit();

@@ -34,6 +34,9 @@ public:
     // found again under the same folder); `done` runs on the main thread, only while `context` exists.
     static void mount(const QUrl &url, QObject *context, Done done, Ask ask = {});
     static void mount(const Connection &connection, QObject *context, Done done, Ask ask = {});
+    // Mounts any server URL through GVfs (sftp:// included), answering its prompts through `ask`; a question
+    // that is not a user name or password (an unknown host key) is never answered: the mount is abandoned.
+    static void mountWithGvfs(const QUrl &url, QObject *context, Done done, Ask ask = {});
     // Unmounts a mounted folder (fusermount3 -u for FUSE mounts of ours, gio for GVfs). `done` gets the error.
     static void unmount(const QString &folder, QObject *context, std::function<void(std::optional<QString> error)> done);
 

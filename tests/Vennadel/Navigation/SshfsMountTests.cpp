@@ -9,6 +9,7 @@
 #include "Tiles/FilePanelTile.h"
 #include "Layout/ConnectionList.h"
 #include "Navigation/GoToPopover.h"
+#include "Navigation/GvfsMount.h"
 #include "Navigation/PlacesProvider.h"
 
 #include "../Workspace/WindowFixture.h"
@@ -90,11 +91,12 @@ protected:
         QFile::copy(tree.path("user.pub"), tree.path("authorized_keys"));
         const QString user = QString::fromLocal8Bit(::getpwuid(::getuid())->pw_name);
         tree.file("sshd_config", QStringLiteral("Port %1\nListenAddress 127.0.0.1\nHostKey %2\nAuthorizedKeysFile %3\n"
-                                                "PidFile %4\nStrictModes no\nUsePAM no\nPasswordAuthentication no\n"
-                                                "KbdInteractiveAuthentication no\nPermitRootLogin prohibit-password\n"
+                                                "PidFile %4\nStrictModes no\nUsePAM no\nPasswordAuthentication %6\n"
+                                                "KbdInteractiveAuthentication no\nPermitRootLogin %5\n"
                                                 "Subsystem sftp internal-sftp\nLogLevel ERROR\n")
                                      .arg(port)
-                                     .arg(tree.path("host"), tree.path("authorized_keys"), tree.path("sshd.pid"))
+                                     .arg(tree.path("host"), tree.path("authorized_keys"), tree.path("sshd.pid"),
+                                          passwords ? "yes" : "prohibit-password", passwords ? "yes" : "no")
                                      .toUtf8());
         QFile hostKey(tree.path("host.pub"));
         ASSERT_TRUE(hostKey.open(QIODevice::ReadOnly));
@@ -150,6 +152,7 @@ protected:
 
     TempTree tree;
     QProcess server;
+    bool passwords = false; // the server also takes passwords
     int port = 0;
     QString remote;
     Connection connection;
@@ -242,4 +245,82 @@ TEST_F(SshfsMountTest, ASavedServerChosenInTheGoToPopoverIsMountedAndShown)
     window.reset();
     QFile::remove(ConnectionList::defaultPath());
     PlacesProvider::instance()->invalidate();
+}
+
+namespace {
+
+// The same server, which also takes passwords, reached through GVfs in a session bus of the test's own.
+class GvfsSftpTest : public SshfsMountTest
+{
+protected:
+    void SetUp() override
+    {
+        if (::access("/usr/libexec/gvfsd", X_OK) != 0 || ::access("/usr/bin/dbus-daemon", X_OK) != 0 || !GvfsMount::gio())
+            GTEST_SKIP() << "GVfs (gvfsd, gio) or dbus-daemon is not installed";
+        passwords = true;
+        SshfsMountTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        savedBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const QString runtime = tree.folder("run");
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+        bus.start("/usr/bin/dbus-daemon", { "--session", "--nofork", "--print-address=1" });
+        ASSERT_TRUE(bus.waitForReadyRead(5000));
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.readLine().trimmed());
+        gvfsd.start("/usr/libexec/gvfsd", {});
+        ASSERT_TRUE(gvfsd.waitForStarted());
+        gvfsRoot = runtime + "/gvfs";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mounted(gvfsRoot); }, 10000)) << "gvfsd-fuse did not start";
+    }
+    void TearDown() override
+    {
+        if (gvfsd.state() != QProcess::NotRunning) {
+            QProcess::execute("/usr/bin/fusermount3", { "-u", "-z", "--", gvfsRoot });
+            gvfsd.kill();
+            gvfsd.waitForFinished(3000);
+        }
+        if (bus.state() != QProcess::NotRunning) {
+            bus.kill();
+            bus.waitForFinished(3000);
+        }
+        if (!savedBus.isNull())
+            qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);
+        else
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        if (!savedRuntime.isNull())
+            qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+        SshfsMountTest::TearDown();
+    }
+
+    QProcess bus, gvfsd;
+    QString gvfsRoot;
+    QByteArray savedBus, savedRuntime;
+};
+
+} // namespace
+
+TEST_F(GvfsSftpTest, APasswordGvfsAsksForGoesOnlyToItsInputAndAWrongOneFailsWithoutShowingIt)
+{
+    QStringList asked;
+    std::optional<ConnectionMounter::Outcome> outcome;
+    QObject context;
+    const QUrl url(QStringLiteral("sftp://%1@127.0.0.1:%2/").arg(connection.user).arg(port));
+    ConnectionMounter::mountWithGvfs(
+        url, &context, [&](const ConnectionMounter::Outcome &o) { outcome = o; },
+        [&](const QString &server, const QString &question, bool secret) -> std::optional<QString> {
+            asked.append(server + ' ' + question + (secret ? " (hidden)" : ""));
+            // A wrong password once, then the user gives up.
+            if (secret && asked.size() == 1)
+                return QStringLiteral("wrong-secret-4711");
+            return std::nullopt;
+        });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 60000));
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.first(), "127.0.0.1 Password (hidden)");
+    EXPECT_FALSE(outcome->folder);
+    EXPECT_FALSE(outcome->error.value_or("").contains("wrong-secret-4711"));
 }
