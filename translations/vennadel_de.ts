@@ -272,6 +272,10 @@
         <source>Couldn&apos;t connect to %1: %2</source>
         <translation>Keine Verbindung zu %1: %2</translation>
     </message>
+    <message>
+        <source>%1 asked a question that needs an answer of your own (connect once with gio mount in a terminal): %2</source>
+        <translation>%1 hat eine Frage gestellt, die Sie selbst beantworten müssen (verbinden Sie sich einmal mit gio mount in einem Terminal): %2</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>

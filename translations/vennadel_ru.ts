@@ -272,6 +272,10 @@
         <source>Couldn&apos;t connect to %1: %2</source>
         <translation>Не удалось подключиться к %1: %2</translation>
     </message>
+    <message>
+        <source>%1 asked a question that needs an answer of your own (connect once with gio mount in a terminal): %2</source>
+        <translation>%1 задал вопрос, на который нужно ответить самостоятельно (подключитесь один раз командой gio mount в терминале): %2</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>

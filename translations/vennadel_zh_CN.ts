@@ -272,6 +272,10 @@
         <source>Couldn&apos;t connect to %1: %2</source>
         <translation>无法连接到 %1：%2</translation>
     </message>
+    <message>
+        <source>%1 asked a question that needs an answer of your own (connect once with gio mount in a terminal): %2</source>
+        <translation>%1 提出了一个需要您亲自回答的问题（请先在终端中用 gio mount 连接一次）：%2</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>

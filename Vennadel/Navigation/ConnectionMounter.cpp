@@ -55,13 +55,20 @@ void refreshVolumes()
     MountedVolumes::instance()->refresh();
 }
 
-void mountSftp(const Connection &connection, QPointer<QObject> context, ConnectionMounter::Done done)
+void mountGvfs(const QUrl &url, QPointer<QObject> context, ConnectionMounter::Done done, ConnectionMounter::Ask ask);
+
+void mountSftp(const Connection &connection, QPointer<QObject> context, ConnectionMounter::Done done,
+               ConnectionMounter::Ask ask)
 {
     if (std::optional<QString> why = SftpMount::refusal(connection))
         return deliver(context, done, { std::nullopt, *why });
     const std::optional<QString> sshfs = SftpMount::sshfs();
-    if (!sshfs)
+    if (!sshfs) {
+        // Without sshfs, GVfs's own SFTP support serves, where it is there.
+        if (const std::optional<QUrl> url = connection.url(); url && GvfsMount::gio())
+            return mountGvfs(*url, context, std::move(done), std::move(ask));
         return deliver(context, done, { std::nullopt, SftpMount::missingText() });
+    }
     if (std::optional<QString> mounted = ConnectionMounter::mountPoint(connection, MountedVolumes::instance()->current()))
         return deliver(context, done, { mounted, std::nullopt });
     const QString folder = SftpMount::mountFolder(connection);
@@ -122,18 +129,26 @@ void mountGvfs(const QUrl &url, QPointer<QObject> context, ConnectionMounter::Do
     run->setEnvironment(toolEnvironment());
     auto cancelled = std::make_shared<bool>(false);
     auto pending = std::make_shared<QString>();
-    run->onOutput = [run, ask, url, pending, cancelled](const QString &text) {
+    auto question = std::make_shared<QString>();
+    run->onOutput = [run, ask, url, pending, cancelled, question](const QString &text) {
         *pending += text;
         const GvfsMount::Prompt prompt = GvfsMount::prompt(*pending);
         if (prompt == GvfsMount::Prompt::None)
             return;
+        if (prompt == GvfsMount::Prompt::Other) {
+            // A question such as an unknown host key is never answered for the user.
+            *question = pending->trimmed();
+            pending->clear();
+            run->kill();
+            return;
+        }
         pending->clear();
         std::optional<QString> answer;
         if (prompt == GvfsMount::Prompt::User && !url.userName().isEmpty()) {
             answer = url.userName();
         } else if (prompt == GvfsMount::Prompt::Domain) {
             answer = QString();
-        } else if (ask && prompt != GvfsMount::Prompt::Other) {
+        } else if (ask) {
             run->pauseClock();
             const bool secret = prompt == GvfsMount::Prompt::Password;
             answer = ask(url.host(), secret ? QCoreApplication::translate("ConnectionMounter", "Password") : QCoreApplication::translate("ConnectionMounter", "User name"), secret);
@@ -149,8 +164,15 @@ void mountGvfs(const QUrl &url, QPointer<QObject> context, ConnectionMounter::Do
         bytes.append('\n');
         run->write(bytes);
     };
-    run->onFinished = [run, context, done, url, shown, gio, cancelled](const MountProcess::Outcome &outcome) {
+    run->onFinished = [run, context, done, url, shown, gio, cancelled, question](const MountProcess::Outcome &outcome) {
         run->deleteLater();
+        if (!question->isEmpty())
+            return deliver(context, done,
+                           { std::nullopt, QCoreApplication::translate("ConnectionMounter",
+                                                                       "%1 asked a question that needs an answer of "
+                                                                       "your own (connect once with gio mount in a "
+                                                                       "terminal): %2")
+                                               .arg(shown, *question) });
         if (*cancelled)
             return deliver(context, done, {});
         if (outcome.timedOut)
@@ -233,7 +255,7 @@ void ConnectionMounter::mount(const QUrl &url, QObject *context, Done done, Ask 
 void ConnectionMounter::mount(const Connection &connection, QObject *context, Done done, Ask ask)
 {
     if (connection.kind == Connection::Kind::Sftp) {
-        mountSftp(connection, context, std::move(done));
+        mountSftp(connection, context, std::move(done), std::move(ask));
         return;
     }
     const std::optional<QUrl> url = connection.url();
