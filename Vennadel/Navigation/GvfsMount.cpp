@@ -7,8 +7,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+QString &testProgram()
+{
+    static QString program;
+    return program;
+}
+
+} // namespace
+
+void GvfsMount::setProgramForTesting(const QString &program)
+{
+    testProgram() = program;
+}
+
 std::optional<QString> GvfsMount::gio()
 {
+    if (!testProgram().isEmpty())
+        return testProgram();
     for (const char *path : { "/usr/bin/gio", "/usr/local/bin/gio" }) {
         struct stat st {};
         if (::stat(path, &st) == 0 && S_ISREG(st.st_mode) && ::access(path, X_OK) == 0)

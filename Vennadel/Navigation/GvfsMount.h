@@ -10,8 +10,10 @@
 // vectors, and what its output says. A password is answered on the tool's standard input only.
 namespace GvfsMount {
 
-// The first of /usr/bin/gio, /usr/local/bin/gio.
+// The first of /usr/bin/gio, /usr/local/bin/gio (or the program set for tests).
 std::optional<QString> gio();
+// For tests: another program in gio's place (empty: the real one).
+void setProgramForTesting(const QString &program);
 // The URL in GVfs's spelling: http and https become dav and davs (GVfs mounts http:// read-only), cifs smb;
 // without a password.
 QUrl gvfsUrl(const QUrl &url);

@@ -5,6 +5,10 @@
 
 #include "Config/SupportFiles.h"
 
+#include "Support/TempTree.h"
+
+#include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,4 +96,77 @@ TEST(MountUse, WhatLiesInsideTheMount)
 {
     EXPECT_EQ(MountUse::inside("/m/box", { "/m/box", "/m/boxes", "/m/box/a/", "/home", "/m/box/a" }),
               (QStringList{ "/m/box", "/m/box/a" }));
+}
+
+namespace {
+
+// A stand-in for gio: "mount" records its arguments, asks what the script says and records the answers; "info"
+// tells a local path.
+class FakeGioTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        script = tree.file("gio", "#!/bin/sh\n"
+                                  "if [ \"$1\" = info ]; then echo \"local path: " + tree.path("mounted").toUtf8() + "\"; exit 0; fi\n"
+                                  "printf '%s\\n' \"$@\" > '" + tree.path("arguments").toUtf8() + "'\n"
+                                  "exec 3<&0\n"
+                                  "while IFS= read -r line; do\n"
+                                  "  case \"$line\" in\n"
+                                  "    *': ') printf '%s' \"$line\"; IFS= read -r answer <&3 || exit 2;"
+                                  " printf '%s\\n' \"$answer\" >> '" + tree.path("answers").toUtf8() + "' ;;\n"
+                                  "    *) printf '%s\\n' \"$line\" ;;\n"
+                                  "  esac\n"
+                                  "done < '" + tree.path("prompts").toUtf8() + "'\n");
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GvfsMount::setProgramForTesting(script);
+    }
+    void TearDown() override { GvfsMount::setProgramForTesting({}); }
+
+    ConnectionMounter::Outcome mount(const QUrl &url, ConnectionMounter::Ask ask)
+    {
+        std::optional<ConnectionMounter::Outcome> outcome;
+        QObject context;
+        ConnectionMounter::mountWithGvfs(url, &context, [&](const ConnectionMounter::Outcome &o) { outcome = o; }, ask);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 10000));
+        return outcome.value_or(ConnectionMounter::Outcome{});
+    }
+
+    VennadelTest::TempTree tree;
+    QString script;
+};
+
+} // namespace
+
+TEST_F(FakeGioTest, APasswordGoesOnlyToTheToolsInput)
+{
+    tree.file("prompts", "Authentication Required\nUser [me]: \nPassword: \n");
+    // The script prints each line ending in ": " without its line feed and waits for the answer, as gio does.
+    QStringList asked;
+    const ConnectionMounter::Outcome outcome = mount(QUrl("smb://me:typed-in-url@nas/share"),
+        [&](const QString &server, const QString &question, bool secret) -> std::optional<QString> {
+            asked.append(server + ' ' + question + (secret ? " hidden" : ""));
+            return QStringLiteral("s3cret pass");
+        });
+    EXPECT_EQ(outcome.folder, tree.path("mounted"));
+    EXPECT_EQ(asked, QStringList{ "nas Password hidden" });
+    EXPECT_EQ(tree.read("answers"), "me\ns3cret pass\n");
+    const QByteArray arguments = tree.read("arguments");
+    EXPECT_EQ(arguments, "mount\n--\nsmb://me@nas/share\n");
+    EXPECT_FALSE(arguments.contains("s3cret") || arguments.contains("typed-in-url"));
+}
+
+TEST_F(FakeGioTest, AQuestionIsNeverAnsweredForTheUser)
+{
+    tree.file("prompts", "The identity of the remote computer is unknown.\n[1] Log In Anyway\n[2] Cancel\nChoice: \n");
+    bool asked = false;
+    const ConnectionMounter::Outcome outcome = mount(QUrl("smb://nas/share"), [&](const QString &, const QString &, bool) {
+        asked = true;
+        return std::optional<QString>("1");
+    });
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(outcome.folder);
+    ASSERT_TRUE(outcome.error);
+    EXPECT_TRUE(outcome.error->contains("The identity of the remote computer is unknown.")) << outcome.error->toStdString();
+    EXPECT_FALSE(tree.read("answers").contains("1"));
 }
