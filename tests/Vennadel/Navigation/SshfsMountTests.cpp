@@ -109,6 +109,13 @@ protected:
         ASSERT_TRUE(server.waitForStarted());
         ASSERT_TRUE(QTest::qWaitFor([&] { return answers(port) || server.state() == QProcess::NotRunning; }, 10000));
         ASSERT_EQ(server.state(), QProcess::Running) << server.readAllStandardError().toStdString();
+        // Some accounts (no login shell, a locked password) cannot log in through ssh at all.
+        QProcess login;
+        login.start("/usr/bin/ssh", { "-F", tree.path("ssh_config"), "-o", "BatchMode=yes", "-p", QString::number(port),
+                                      "--", user + "@127.0.0.1", "true" });
+        if (!login.waitForFinished(15000) || login.exitCode() != 0)
+            GTEST_SKIP() << "this account cannot log in through ssh here: "
+                         << login.readAllStandardError().trimmed().toStdString();
         remote = tree.folder("remote");
         tree.file("remote/hello.txt", "hello");
         connection.kind = Connection::Kind::Sftp;
