@@ -238,3 +238,24 @@ TEST_F(PopoverWindowTest, AToolOpensTheSelectionOrElseTheFolder)
     window->open(tool);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Toast::current() != nullptr; }, 5000));
 }
+
+TEST_F(PopoverWindowTest, ShowAllExpandsASectionAndKeepsItsToggleSelected)
+{
+    FolderHistory history;
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    for (int i = 0; i < 15; ++i)
+        history.record(tree.folder(QStringLiteral("f%1").arg(i, 2, 10, QChar('0'))), start.addSecs(i));
+    FolderHistoryStore::save(history);
+    window->showFolderHistory();
+    FolderHistoryPopover *popover = shown<FolderHistoryPopover>();
+    ASSERT_NE(popover, nullptr);
+    for (int i = 0; i < 10; ++i)
+        key(Qt::Key_Down);
+    EXPECT_EQ(popover->list()->item(popover->selectedRow())->text(), "Show All (5 more)");
+    key(Qt::Key_Return);
+    EXPECT_TRUE(popover->isVisible());
+    EXPECT_EQ(popover->list()->item(popover->selectedRow())->text(), "Show Fewer");
+    EXPECT_EQ(popover->selectedRow(), 16);
+    key(Qt::Key_Return);
+    EXPECT_EQ(popover->list()->item(popover->selectedRow())->text(), "Show All (5 more)");
+}
