@@ -331,3 +331,24 @@ TEST_F(GvfsSftpTest, APasswordGvfsAsksForGoesOnlyToItsInputAndAWrongOneFailsWith
     EXPECT_FALSE(outcome->folder);
     EXPECT_FALSE(outcome->error.value_or("").contains("wrong-secret-4711"));
 }
+
+TEST_F(SshfsMountTest, TheVolumeListFollowsMountsMadeOutsideTheApplication)
+{
+    MountedVolumes *volumes = MountedVolumes::instance();
+    volumes->setReader({});
+    volumes->refresh();
+    const QString outside = tree.folder("outside");
+    const auto listed = [&] {
+        for (const MountedVolume &volume : volumes->current())
+            if (volume.mountPoint == outside)
+                return !volume.isLocal && volume.remote && volume.remote->scheme() == "sftp";
+        return false;
+    };
+    ASSERT_FALSE(listed());
+    // Mounted and unmounted by the tools themselves: only the mount table tells.
+    ASSERT_EQ(QProcess::execute(*SftpMount::sshfs(), SftpMount::arguments(connection, outside, { "-F", tree.path("ssh_config") })), 0);
+    EXPECT_TRUE(QTest::qWaitFor(listed, 10000));
+    EXPECT_TRUE(volumes->isOnNetworkShare(outside + "/hello.txt"));
+    ASSERT_EQ(QProcess::execute("/usr/bin/fusermount3", { "-u", "--", outside }), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !listed(); }, 10000));
+}
