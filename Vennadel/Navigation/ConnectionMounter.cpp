@@ -11,9 +11,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QPointer>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstring>
@@ -69,22 +69,25 @@ void mountSftp(const Connection &connection, QPointer<QObject> context, Connecti
             return mountGvfs(*url, context, std::move(done), std::move(ask));
         return deliver(context, done, { std::nullopt, SftpMount::missingText() });
     }
-    if (std::optional<QString> mounted = ConnectionMounter::mountPoint(connection, MountedVolumes::instance()->current()))
+    if (std::optional<QString> mounted =
+            ConnectionMounter::mountPoint(connection, MountedVolumes::instance()->current()))
         return deliver(context, done, { mounted, std::nullopt });
     const QString folder = SftpMount::mountFolder(connection);
     QDir().mkpath(SftpMount::mountsFolder());
     const QByteArray encoded = NativePath::encode(folder);
     if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST)
         return deliver(context, done,
-                       { std::nullopt, QCoreApplication::translate("ConnectionMounter", "The folder “%1” couldn't be made: %2")
-                                           .arg(NativePath::displayText(folder), QString::fromLocal8Bit(std::strerror(errno))) });
+                       { std::nullopt,
+                         QCoreApplication::translate("ConnectionMounter", "The folder “%1” couldn't be made: %2")
+                             .arg(NativePath::displayText(folder), QString::fromLocal8Bit(std::strerror(errno))) });
     auto logFolder = std::make_shared<QTemporaryDir>(QDir::tempPath() + "/Vennadel-ssh-XXXXXX");
     const QString log = logFolder->isValid() ? logFolder->path() + "/ssh.log" : QString();
     auto *run = new MountProcess(*sshfs, SftpMount::arguments(connection, folder, sshfsOptions(), log), limit(),
                                  context ? context.data() : qApp);
     run->setEnvironment(toolEnvironment());
     const QString host = connection.host;
-    run->onFinished = [run, context, done, folder, encoded, host, logFolder, log](const MountProcess::Outcome &outcome) {
+    run->onFinished = [run, context, done, folder, encoded, host, logFolder,
+                       log](const MountProcess::Outcome &outcome) {
         run->deleteLater();
         QString said;
         if (QFile file(log); !log.isEmpty() && file.open(QIODevice::ReadOnly))
@@ -110,9 +113,14 @@ void mountSftp(const Connection &connection, QPointer<QObject> context, Connecti
         }
         ::rmdir(encoded.constData());
         const QString why = said.isEmpty()
-            ? (outcome.failedToStart ? QCoreApplication::translate("ConnectionMounter", "sshfs couldn't be started.") : QCoreApplication::translate("ConnectionMounter", "error %1").arg(outcome.exitCode))
+            ? (outcome.failedToStart
+                   ? QCoreApplication::translate("ConnectionMounter", "sshfs couldn't be started.")
+                   : QCoreApplication::translate("ConnectionMounter", "error %1").arg(outcome.exitCode))
             : said;
-        deliver(context, done, { std::nullopt, QCoreApplication::translate("ConnectionMounter", "sshfs couldn't connect to %1: %2").arg(host, why) });
+        deliver(
+            context, done,
+            { std::nullopt,
+              QCoreApplication::translate("ConnectionMounter", "sshfs couldn't connect to %1: %2").arg(host, why) });
     };
     run->start();
 }
@@ -151,7 +159,10 @@ void mountGvfs(const QUrl &url, QPointer<QObject> context, ConnectionMounter::Do
         } else if (ask) {
             run->pauseClock();
             const bool secret = prompt == GvfsMount::Prompt::Password;
-            answer = ask(url.host(), secret ? QCoreApplication::translate("ConnectionMounter", "Password") : QCoreApplication::translate("ConnectionMounter", "User name"), secret);
+            answer = ask(url.host(),
+                         secret ? QCoreApplication::translate("ConnectionMounter", "Password")
+                                : QCoreApplication::translate("ConnectionMounter", "User name"),
+                         secret);
             run->resumeClock();
         }
         if (!answer) {
@@ -168,11 +179,12 @@ void mountGvfs(const QUrl &url, QPointer<QObject> context, ConnectionMounter::Do
         run->deleteLater();
         if (!question->isEmpty())
             return deliver(context, done,
-                           { std::nullopt, QCoreApplication::translate("ConnectionMounter",
-                                                                       "%1 asked a question that needs an answer of "
-                                                                       "your own (connect once with gio mount in a "
-                                                                       "terminal): %2")
-                                               .arg(shown, *question) });
+                           { std::nullopt,
+                             QCoreApplication::translate("ConnectionMounter",
+                                                         "%1 asked a question that needs an answer of "
+                                                         "your own (connect once with gio mount in a "
+                                                         "terminal): %2")
+                                 .arg(shown, *question) });
         if (*cancelled)
             return deliver(context, done, {});
         if (outcome.timedOut)
@@ -190,8 +202,11 @@ void mountGvfs(const QUrl &url, QPointer<QObject> context, ConnectionMounter::Do
                 }
             const QString why = mountError.isEmpty() ? answer.errorText : mountError;
             deliver(context, done,
-                    { std::nullopt, why.isEmpty() ? QCoreApplication::translate("ConnectionMounter", "Couldn't connect to %1.").arg(shown)
-                                                  : QCoreApplication::translate("ConnectionMounter", "Couldn't connect to %1: %2").arg(shown, why) });
+                    { std::nullopt,
+                      why.isEmpty()
+                          ? QCoreApplication::translate("ConnectionMounter", "Couldn't connect to %1.").arg(shown)
+                          : QCoreApplication::translate("ConnectionMounter", "Couldn't connect to %1: %2")
+                                .arg(shown, why) });
         };
         info->start();
     };
@@ -222,7 +237,8 @@ void ConnectionMounter::setSshfsOptions(const QStringList &options)
 
 QString ConnectionMounter::timeLimitText(const QString &server, double seconds)
 {
-    return QCoreApplication::translate("ConnectionMounter", "%1 didn't answer within %2 seconds; the connection was given up.")
+    return QCoreApplication::translate("ConnectionMounter",
+                                       "%1 didn't answer within %2 seconds; the connection was given up.")
         .arg(server, QString::number(seconds));
 }
 
@@ -240,10 +256,14 @@ std::optional<Connection> ConnectionMounter::connection(const QUrl &url)
 
 void ConnectionMounter::mount(const QUrl &url, QObject *context, Done done, Ask ask)
 {
-    if (url.scheme().compare("sftp", Qt::CaseInsensitive) == 0 || url.scheme().compare("ssh", Qt::CaseInsensitive) == 0) {
+    if (url.scheme().compare("sftp", Qt::CaseInsensitive) == 0
+        || url.scheme().compare("ssh", Qt::CaseInsensitive) == 0) {
         const std::optional<Connection> found = connection(url);
         if (!found) {
-            deliver(context, done, { std::nullopt, QCoreApplication::translate("ConnectionMounter", "“%1” isn't an address of a server.").arg(url.toString(QUrl::RemovePassword)) });
+            deliver(context, done,
+                    { std::nullopt,
+                      QCoreApplication::translate("ConnectionMounter", "“%1” isn't an address of a server.")
+                          .arg(url.toString(QUrl::RemovePassword)) });
             return;
         }
         mount(*found, context, std::move(done), std::move(ask));
@@ -260,7 +280,10 @@ void ConnectionMounter::mount(const Connection &connection, QObject *context, Do
     }
     const std::optional<QUrl> url = connection.url();
     if (!url) {
-        deliver(context, done, { std::nullopt, connection.problem().value_or(QCoreApplication::translate("ConnectionMounter", "The connection has no server.")) });
+        deliver(context, done,
+                { std::nullopt,
+                  connection.problem().value_or(
+                      QCoreApplication::translate("ConnectionMounter", "The connection has no server.")) });
         return;
     }
     if (std::optional<QString> mounted = mountPoint(connection, MountedVolumes::instance()->current())) {
@@ -295,7 +318,9 @@ void ConnectionMounter::unmount(const QString &folder, QObject *context,
         if (outcome.timedOut)
             error = ConnectionMounter::timeLimitText(NativePath::displayText(folder), limit());
         else if (outcome.exitCode != 0)
-            error = outcome.errorText.isEmpty() ? QCoreApplication::translate("ConnectionMounter", "error %1").arg(outcome.exitCode) : outcome.errorText;
+            error = outcome.errorText.isEmpty()
+                ? QCoreApplication::translate("ConnectionMounter", "error %1").arg(outcome.exitCode)
+                : outcome.errorText;
         refreshVolumes();
         if (guard && done)
             done(error);

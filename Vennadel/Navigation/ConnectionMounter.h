@@ -38,7 +38,8 @@ public:
     // that is not a user name or password (an unknown host key) is never answered: the mount is abandoned.
     static void mountWithGvfs(const QUrl &url, QObject *context, Done done, Ask ask = {});
     // Unmounts a mounted folder (fusermount3 -u for FUSE mounts of ours, gio for GVfs). `done` gets the error.
-    static void unmount(const QString &folder, QObject *context, std::function<void(std::optional<QString> error)> done);
+    static void unmount(const QString &folder, QObject *context,
+                        std::function<void(std::optional<QString> error)> done);
 
     // Where a connection is mounted among `volumes`: an SFTP one by its folder in "Mounts", any other by the
     // server it was mounted from.

@@ -72,8 +72,11 @@ void FolderHistoryPopover::update(std::optional<FolderHistoryRows::Row> keeping)
                                       [this](const FolderHistory::Visit &visit) { return keep(visit); });
     if (m_rows.isEmpty())
         m_rows.append({ FolderHistoryRows::Row::Kind::Header,
-                        query.isEmpty() ? tr("No folders visited yet") : tr("No folder found"), {},
-                        FolderHistoryRows::Section::MostUsed, std::nullopt, 0 });
+                        query.isEmpty() ? tr("No folders visited yet") : tr("No folder found"),
+                        {},
+                        FolderHistoryRows::Section::MostUsed,
+                        std::nullopt,
+                        0 });
     QListWidget *view = list();
     view->clear();
     const QIcon folderIcon = QIcon::fromTheme("folder", QApplication::style()->standardIcon(QStyle::SP_DirIcon));
@@ -105,9 +108,10 @@ void FolderHistoryPopover::update(std::optional<FolderHistoryRows::Row> keeping)
             item->setData(Qt::AccessibleTextRole, NativePath::displayText(row.visit.path));
             break;
         }
-        item->setSizeHint(QSize(width, row.kind == FolderHistoryRows::Row::Kind::Header
-                                           ? PopoverRowDelegate::headerHeight(font())
-                                           : PopoverRowDelegate::rowHeight(font())));
+        item->setSizeHint(QSize(width,
+                                row.kind == FolderHistoryRows::Row::Kind::Header
+                                    ? PopoverRowDelegate::headerHeight(font())
+                                    : PopoverRowDelegate::rowHeight(font())));
     }
     if (select < 0)
         select = nextSelectable(-1, 1);

@@ -34,8 +34,9 @@ GoToPopover::GoToPopover(const PlaceList &places, const QString &currentFolder, 
     m_add->setAutoRaise(true);
     m_add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_add->setIcon(QIcon::fromTheme("list-add"));
-    const QString name = currentFolder == "/" ? QStringLiteral("/")
-                                              : NativePath::displayText(currentFolder.mid(currentFolder.lastIndexOf('/') + 1));
+    const QString name = currentFolder == "/"
+        ? QStringLiteral("/")
+        : NativePath::displayText(currentFolder.mid(currentFolder.lastIndexOf('/') + 1));
     const QString title = tr("Add “%1” to Favorites").arg(name);
     m_add->setText(m_add->fontMetrics().elidedText(title, Qt::ElideMiddle, width - 24 - 24));
     m_add->setToolTip(title);

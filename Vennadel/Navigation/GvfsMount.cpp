@@ -27,7 +27,9 @@ std::optional<QString> GvfsMount::gio()
     if (!testProgram().isEmpty())
         return testProgram();
     for (const char *path : { "/usr/bin/gio", "/usr/local/bin/gio" }) {
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (::stat(path, &st) == 0 && S_ISREG(st.st_mode) && ::access(path, X_OK) == 0)
             return QString::fromLatin1(path);
     }
@@ -89,6 +91,9 @@ std::optional<QString> GvfsMount::localPath(const QString &infoOutput)
 
 GvfsMount::Prompt GvfsMount::prompt(const QString &outputTail)
 {
+    // A prompt waits on its own line: output that ends a line is not one ("Enter user and password for …:").
+    if (outputTail.endsWith('\n'))
+        return Prompt::None;
     const QString tail = outputTail.trimmed();
     if (!tail.endsWith(':') && !tail.endsWith(']') && !tail.endsWith('?'))
         return Prompt::None;

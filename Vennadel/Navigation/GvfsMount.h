@@ -28,7 +28,8 @@ QStringList infoArguments(const QUrl &url);
 std::optional<QString> localPath(const QString &infoOutput);
 
 enum class Prompt { None, User, Domain, Password, Other };
-// The prompt that the tool's output ends with (it asks "User", "Domain", "Password" and yes/no questions).
+// The prompt that the tool's output ends with, waiting on an unfinished line (it asks "User", "Domain",
+// "Password", and questions ending in "Choice: ").
 Prompt prompt(const QString &outputTail);
 
 QString missingText();

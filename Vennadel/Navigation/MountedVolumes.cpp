@@ -39,8 +39,7 @@ void MountedVolumes::start()
             // Reading the file to its end clears the event until the next change.
             char buffer[65536];
             ::lseek(m_fd, 0, SEEK_SET);
-            while (::read(m_fd, buffer, sizeof buffer) > 0) {
-            }
+            while (::read(m_fd, buffer, sizeof buffer) > 0) { }
             refresh();
         });
     }

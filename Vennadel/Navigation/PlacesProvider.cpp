@@ -108,8 +108,8 @@ QIcon PlacesProvider::icon(const Place &place)
     switch (place.kind) {
     case Place::Kind::MountedConnection:
     case Place::Kind::SavedConnection: {
-        static const QIcon server = QIcon::fromTheme("network-server", QIcon::fromTheme("folder-remote",
-                                                     style->standardIcon(QStyle::SP_DriveNetIcon)));
+        static const QIcon server = QIcon::fromTheme(
+            "network-server", QIcon::fromTheme("folder-remote", style->standardIcon(QStyle::SP_DriveNetIcon)));
         return server;
     }
     case Place::Kind::Volume: {
@@ -125,9 +125,12 @@ QIcon PlacesProvider::icon(const Place &place)
     // Favourites by their place among the user's folders, never by asking the folder itself.
     const QString path = place.folder().value_or(QString());
     const std::pair<QStandardPaths::StandardLocation, const char *> named[] = {
-        { QStandardPaths::HomeLocation, "user-home" },          { QStandardPaths::DesktopLocation, "user-desktop" },
-        { QStandardPaths::DocumentsLocation, "folder-documents" }, { QStandardPaths::DownloadLocation, "folder-download" },
-        { QStandardPaths::MusicLocation, "folder-music" },      { QStandardPaths::PicturesLocation, "folder-pictures" },
+        { QStandardPaths::HomeLocation, "user-home" },
+        { QStandardPaths::DesktopLocation, "user-desktop" },
+        { QStandardPaths::DocumentsLocation, "folder-documents" },
+        { QStandardPaths::DownloadLocation, "folder-download" },
+        { QStandardPaths::MusicLocation, "folder-music" },
+        { QStandardPaths::PicturesLocation, "folder-pictures" },
         { QStandardPaths::MoviesLocation, "folder-videos" },
     };
     const QIcon folder = QIcon::fromTheme("folder", style->standardIcon(QStyle::SP_DirIcon));

@@ -14,11 +14,11 @@ std::optional<PopoverList::Shortcut> PopoverList::shortcut(const QString &text, 
         return std::nullopt;
     const int held = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (held == 0)
-        return Shortcut{ text, true };
+        return Shortcut { text, true };
     if (held == Qt::AltModifier)
-        return Shortcut{ PlaceList::sectionModifiers().at(1) + text, false };
+        return Shortcut { PlaceList::sectionModifiers().at(1) + text, false };
     if (held == Qt::MetaModifier)
-        return Shortcut{ PlaceList::sectionModifiers().at(2) + text, false };
+        return Shortcut { PlaceList::sectionModifiers().at(2) + text, false };
     return std::nullopt;
 }
 

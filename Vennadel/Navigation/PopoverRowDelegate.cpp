@@ -81,7 +81,8 @@ void PopoverRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         const int width = std::max(24, metrics.horizontalAdvance(shortcut));
         painter->setFont(mono);
         painter->setPen(faint);
-        painter->drawText(QRect(right - width, r.top(), width, r.height()), Qt::AlignVCenter | Qt::AlignRight, shortcut);
+        painter->drawText(QRect(right - width, r.top(), width, r.height()), Qt::AlignVCenter | Qt::AlignRight,
+                          shortcut);
         right -= width + 10;
     }
     const QString count = index.data(CountRole).toString();

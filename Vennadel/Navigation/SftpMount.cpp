@@ -28,7 +28,9 @@ QStringList SftpMount::candidates()
 std::optional<QString> SftpMount::sshfs()
 {
     for (const QString &path : candidates()) {
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (::stat(path.toLocal8Bit().constData(), &st) == 0 && S_ISREG(st.st_mode)
             && ::access(path.toLocal8Bit().constData(), X_OK) == 0)
             return path;
@@ -64,7 +66,7 @@ std::optional<QString> SftpMount::refusal(const Connection &connection)
 }
 
 QStringList SftpMount::arguments(const Connection &connection, const QString &folder, const QStringList &extra,
-                              const QString &sshLog)
+                                 const QString &sshLog)
 {
     QString remote;
     if (!connection.user.isEmpty())
@@ -79,12 +81,14 @@ QStringList SftpMount::arguments(const Connection &connection, const QString &fo
         path.chop(1);
     if (!path.isEmpty())
         remote += '/' + path;
-    QStringList args = { "-o", "BatchMode=yes", "-o", "ConnectTimeout=15", "-o",
-                         "reconnect,ServerAliveInterval=15,ServerAliveCountMax=3" };
+    QStringList args = { "-o", "BatchMode=yes",
+                         "-o", "ConnectTimeout=15",
+                         "-o", "reconnect,ServerAliveInterval=15,ServerAliveCountMax=3" };
     // sshfs silences ssh's standard error; ssh's own messages ("Host key verification failed.") go to a log file
     // instead. sshfs splits the command at blanks and its options at commas, so only a plain path is given.
     if (!sshLog.isEmpty() && !sshLog.contains(QRegularExpression("[\\s,\\\\]")))
-        args << "-o" << "ssh_command=ssh -E " + sshLog;
+        args << "-o"
+             << "ssh_command=ssh -E " + sshLog;
     if (connection.port)
         args << "-p" << QString::number(*connection.port);
     args += extra;
@@ -94,8 +98,8 @@ QStringList SftpMount::arguments(const Connection &connection, const QString &fo
 
 QString SftpMount::missingText()
 {
-    return QCoreApplication::translate("SftpMount",
-                                       "SFTP needs sshfs: install the sshfs package (for example sudo apt install sshfs).");
+    return QCoreApplication::translate(
+        "SftpMount", "SFTP needs sshfs: install the sshfs package (for example sudo apt install sshfs).");
 }
 
 QString SftpMount::errorText(const QString &sshLog, const QString &standardError)

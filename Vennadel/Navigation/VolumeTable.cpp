@@ -78,10 +78,11 @@ QStringList listFolder(const QString &folder)
 bool VolumeTable::isPseudoType(const QString &type)
 {
     static const QStringList pseudo = {
-        "proc",     "sysfs",   "devtmpfs", "devpts",      "tmpfs",      "cgroup",     "cgroup2",  "securityfs",
-        "pstore",   "bpf",     "debugfs",  "tracefs",     "mqueue",     "hugetlbfs",  "configfs", "fusectl",
-        "autofs",   "squashfs", "overlay", "nsfs",        "binfmt_misc", "efivarfs",  "rpc_pipefs", "ramfs",
-        "fuse.portal", "fuse.gvfsd-fuse", "selinuxfs", "nfsd", "fuse.lxcfs", "shm",
+        "proc",       "sysfs",      "devtmpfs", "devpts",      "tmpfs",           "cgroup",    "cgroup2",
+        "securityfs", "pstore",     "bpf",      "debugfs",     "tracefs",         "mqueue",    "hugetlbfs",
+        "configfs",   "fusectl",    "autofs",   "squashfs",    "overlay",         "nsfs",      "binfmt_misc",
+        "efivarfs",   "rpc_pipefs", "ramfs",    "fuse.portal", "fuse.gvfsd-fuse", "selinuxfs", "nfsd",
+        "fuse.lxcfs", "shm",
     };
     return pseudo.contains(type);
 }

@@ -190,7 +190,7 @@ void WindowPlaces::open(const ToolbarTool &tool)
             if (found->endsWith(QLatin1String(".desktop")))
                 started = bool(ItemOpener::launch(AppEntry(*found), files));
             else
-                started = bool(ItemOpener::spawn(QStringList{ *found } + files));
+                started = bool(ItemOpener::spawn(QStringList { *found } + files));
         }
         QMetaObject::invokeMethod(
             qApp,

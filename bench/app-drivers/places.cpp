@@ -62,11 +62,14 @@ int main(int argc, char **argv)
     (void)SupportFiles::writeAtomically(SharedFileList::directory() + "/bookmarks", bookmarks);
     QJsonArray connections;
     for (int i = 0; i < 30; ++i)
-        connections.append(QJsonObject{ { "id", QUuid::createUuid().toString() }, { "name", QStringLiteral("Server %1").arg(i) },
-                                        { "kind", i % 2 ? "sftp" : "smb" }, { "host", QStringLiteral("host-%1.lan").arg(i) },
-                                        { "path", "share" }, { "user", "me" } });
+        connections.append(QJsonObject { { "id", QUuid::createUuid().toString() },
+                                         { "name", QStringLiteral("Server %1").arg(i) },
+                                         { "kind", i % 2 ? "sftp" : "smb" },
+                                         { "host", QStringLiteral("host-%1.lan").arg(i) },
+                                         { "path", "share" },
+                                         { "user", "me" } });
     (void)SupportFiles::writeAtomically(SupportFiles::connectionsPath(),
-                                        QJsonDocument(QJsonObject{ { "connections", connections } }).toJson());
+                                        QJsonDocument(QJsonObject { { "connections", connections } }).toJson());
     QList<MountedVolume> volumes;
     for (int i = 0; i < 10; ++i)
         volumes.append({ QStringLiteral("/media/disk-%1").arg(i), QStringLiteral("Disk %1").arg(i), true, {} });
@@ -108,9 +111,9 @@ int main(int argc, char **argv)
         if (path.startsWith("/dead/")) {
             ++deadProbes;
             std::this_thread::sleep_for(std::chrono::seconds(5));
-            return FileProbe::Answer{};
+            return FileProbe::Answer {};
         }
-        return FileProbe::Answer{ true, true };
+        return FileProbe::Answer { true, true };
     });
     QElapsedTimer timer;
     timer.start();

@@ -24,9 +24,15 @@ QStringList describe(const QList<Row> &rows)
     QStringList out;
     for (const Row &r : rows) {
         switch (r.kind) {
-        case Row::Kind::Header: out.append('#' + r.text); break;
-        case Row::Kind::Folder: out.append(r.visit.path + ' ' + r.shortcut.value_or("-")); break;
-        case Row::Kind::Toggle: out.append(QStringLiteral("toggle %1").arg(r.hidden)); break;
+        case Row::Kind::Header:
+            out.append('#' + r.text);
+            break;
+        case Row::Kind::Folder:
+            out.append(r.visit.path + ' ' + r.shortcut.value_or("-"));
+            break;
+        case Row::Kind::Toggle:
+            out.append(QStringLiteral("toggle %1").arg(r.hidden));
+            break;
         }
     }
     return out;
@@ -65,18 +71,29 @@ TEST(FolderHistoryRows, TheFilterShowsEveryMatchWithoutTogglesAndTheKeepTestHide
 
 TEST(PopoverList, ShortcutsAreAloneWithAltOrWithMetaAndNothingElse)
 {
-    const struct { const char *key; int mods; const char *text; bool plain; } cases[] = {
-        { "1", 0, "1", true }, { "=", 0, "=", true }, { "3", Qt::AltModifier, "Alt+3", false },
-        { "0", Qt::MetaModifier, "Meta+0", false }, { "1", Qt::AltModifier | Qt::ShiftModifier, nullptr, false },
-        { "1", Qt::ControlModifier, nullptr, false }, { "1", Qt::MetaModifier | Qt::AltModifier, nullptr, false },
-        { "a", 0, nullptr, false }, { "1", Qt::KeypadModifier, "1", true },
+    const struct
+    {
+        const char *key;
+        int mods;
+        const char *text;
+        bool plain;
+    } cases[] = {
+        { "1", 0, "1", true },
+        { "=", 0, "=", true },
+        { "3", Qt::AltModifier, "Alt+3", false },
+        { "0", Qt::MetaModifier, "Meta+0", false },
+        { "1", Qt::AltModifier | Qt::ShiftModifier, nullptr, false },
+        { "1", Qt::ControlModifier, nullptr, false },
+        { "1", Qt::MetaModifier | Qt::AltModifier, nullptr, false },
+        { "a", 0, nullptr, false },
+        { "1", Qt::KeypadModifier, "1", true },
     };
     for (const auto &c : cases) {
         const auto got = PopoverList::shortcut(c.key, c.mods & ~Qt::KeypadModifier);
         if (!c.text)
             EXPECT_FALSE(got) << c.key << " " << c.mods;
         else
-            EXPECT_EQ(got, (PopoverList::Shortcut{ c.text, c.plain })) << c.key;
+            EXPECT_EQ(got, (PopoverList::Shortcut { c.text, c.plain })) << c.key;
     }
 }
 

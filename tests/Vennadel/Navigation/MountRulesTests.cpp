@@ -13,8 +13,8 @@
 
 namespace {
 
-Connection sftp(const QString &host, const QString &user = {}, const QString &path = {},
-                std::optional<int> port = {}, const QString &name = {})
+Connection sftp(const QString &host, const QString &user = {}, const QString &path = {}, std::optional<int> port = {},
+                const QString &name = {})
 {
     Connection c;
     c.kind = Connection::Kind::Sftp;
@@ -30,7 +30,11 @@ Connection sftp(const QString &host, const QString &user = {}, const QString &pa
 
 TEST(SftpMount, ArgumentsKeepTheServerAfterTheEndOfOptions)
 {
-    const struct { Connection c; QStringList tail; } cases[] = {
+    const struct
+    {
+        Connection c;
+        QStringList tail;
+    } cases[] = {
         { sftp("box"), { "--", "box:", "/m" } },
         { sftp("box", "me", "/a/b/"), { "--", "me@box:/a/b", "/m" } },
         { sftp("box", {}, {}, 2222), { "-p", "2222", "--", "box:", "/m" } },
@@ -38,8 +42,9 @@ TEST(SftpMount, ArgumentsKeepTheServerAfterTheEndOfOptions)
     };
     for (const auto &c : cases) {
         const QStringList args = SftpMount::arguments(c.c, "/m");
-        EXPECT_EQ(args.mid(0, 6), (QStringList{ "-o", "BatchMode=yes", "-o", "ConnectTimeout=15", "-o",
-                                               "reconnect,ServerAliveInterval=15,ServerAliveCountMax=3" }));
+        EXPECT_EQ(args.mid(0, 6),
+                  (QStringList { "-o", "BatchMode=yes", "-o", "ConnectTimeout=15", "-o",
+                                 "reconnect,ServerAliveInterval=15,ServerAliveCountMax=3" }));
         EXPECT_FALSE(args.contains("password_stdin"));
         EXPECT_EQ(args.mid(args.size() - c.tail.size()), c.tail) << args.join(' ').toStdString();
         EXPECT_FALSE(args.contains("volname=" + c.c.displayName()));
@@ -80,22 +85,27 @@ TEST(GvfsMount, UrlsArgumentsAndAnswers)
 {
     EXPECT_EQ(GvfsMount::gvfsUrl(QUrl("https://me:secret@cloud/dav")).toString(), "davs://me@cloud/dav");
     EXPECT_EQ(GvfsMount::gvfsUrl(QUrl("http://h/x")).scheme(), "dav");
-    EXPECT_EQ(GvfsMount::mountArguments(QUrl("smb://u:pw@nas/share")), (QStringList{ "mount", "--", "smb://u@nas/share" }));
+    EXPECT_EQ(GvfsMount::mountArguments(QUrl("smb://u:pw@nas/share")),
+              (QStringList { "mount", "--", "smb://u@nas/share" }));
     EXPECT_TRUE(GvfsMount::refusal(QUrl("smb://-x/share")));
     EXPECT_FALSE(GvfsMount::refusal(QUrl("smb://nas/share")));
-    EXPECT_EQ(GvfsMount::localPath("display name: media on nas\nlocal path: /run/user/1/gvfs/smb-share:server=nas,share=media\n"),
+    EXPECT_EQ(GvfsMount::localPath(
+                  "display name: media on nas\nlocal path: /run/user/1/gvfs/smb-share:server=nas,share=media\n"),
               "/run/user/1/gvfs/smb-share:server=nas,share=media");
     EXPECT_FALSE(GvfsMount::localPath("uri: ftp://h/\n"));
     EXPECT_EQ(GvfsMount::prompt("Authentication Required\nUser [root]: "), GvfsMount::Prompt::User);
     EXPECT_EQ(GvfsMount::prompt("Domain [WORKGROUP]: "), GvfsMount::Prompt::Domain);
     EXPECT_EQ(GvfsMount::prompt("Password: "), GvfsMount::Prompt::Password);
     EXPECT_EQ(GvfsMount::prompt("Mounted smb://nas/share\n"), GvfsMount::Prompt::None);
+    EXPECT_EQ(GvfsMount::prompt("Authentication Required\nEnter user and password for “nas”:\n"),
+              GvfsMount::Prompt::None);
+    EXPECT_EQ(GvfsMount::prompt("[1] Log In Anyway\n[2] Cancel\nChoice: "), GvfsMount::Prompt::Other);
 }
 
 TEST(MountUse, WhatLiesInsideTheMount)
 {
     EXPECT_EQ(MountUse::inside("/m/box", { "/m/box", "/m/boxes", "/m/box/a/", "/home", "/m/box/a" }),
-              (QStringList{ "/m/box", "/m/box/a" }));
+              (QStringList { "/m/box", "/m/box/a" }));
 }
 
 namespace {
@@ -107,17 +117,25 @@ class FakeGioTest : public testing::Test
 protected:
     void SetUp() override
     {
-        script = tree.file("gio", "#!/bin/sh\n"
-                                  "if [ \"$1\" = info ]; then echo \"local path: " + tree.path("mounted").toUtf8() + "\"; exit 0; fi\n"
-                                  "printf '%s\\n' \"$@\" > '" + tree.path("arguments").toUtf8() + "'\n"
-                                  "exec 3<&0\n"
-                                  "while IFS= read -r line; do\n"
-                                  "  case \"$line\" in\n"
-                                  "    *': ') printf '%s' \"$line\"; IFS= read -r answer <&3 || exit 2;"
-                                  " printf '%s\\n' \"$answer\" >> '" + tree.path("answers").toUtf8() + "' ;;\n"
-                                  "    *) printf '%s\\n' \"$line\" ;;\n"
-                                  "  esac\n"
-                                  "done < '" + tree.path("prompts").toUtf8() + "'\n");
+        script = tree.file("gio",
+                           "#!/bin/sh\n"
+                           "if [ \"$1\" = info ]; then echo \"local path: "
+                               + tree.path("mounted").toUtf8()
+                               + "\"; exit 0; fi\n"
+                                 "printf '%s\\n' \"$@\" > '"
+                               + tree.path("arguments").toUtf8()
+                               + "'\n"
+                                 "exec 3<&0\n"
+                                 "while IFS= read -r line; do\n"
+                                 "  case \"$line\" in\n"
+                                 "    *': ') printf '%s' \"$line\"; IFS= read -r answer <&3 || exit 2;"
+                                 " printf '%s\\n' \"$answer\" >> '"
+                               + tree.path("answers").toUtf8()
+                               + "' ;;\n"
+                                 "    *) printf '%s\\n' \"$line\" ;;\n"
+                                 "  esac\n"
+                                 "done < '"
+                               + tree.path("prompts").toUtf8() + "'\n");
         QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         GvfsMount::setProgramForTesting(script);
     }
@@ -127,9 +145,10 @@ protected:
     {
         std::optional<ConnectionMounter::Outcome> outcome;
         QObject context;
-        ConnectionMounter::mountWithGvfs(url, &context, [&](const ConnectionMounter::Outcome &o) { outcome = o; }, ask);
+        ConnectionMounter::mountWithGvfs(
+            url, &context, [&](const ConnectionMounter::Outcome &o) { outcome = o; }, ask);
         EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 10000));
-        return outcome.value_or(ConnectionMounter::Outcome{});
+        return outcome.value_or(ConnectionMounter::Outcome {});
     }
 
     VennadelTest::TempTree tree;
@@ -143,13 +162,14 @@ TEST_F(FakeGioTest, APasswordGoesOnlyToTheToolsInput)
     tree.file("prompts", "Authentication Required\nUser [me]: \nPassword: \n");
     // The script prints each line ending in ": " without its line feed and waits for the answer, as gio does.
     QStringList asked;
-    const ConnectionMounter::Outcome outcome = mount(QUrl("smb://me:typed-in-url@nas/share"),
-        [&](const QString &server, const QString &question, bool secret) -> std::optional<QString> {
-            asked.append(server + ' ' + question + (secret ? " hidden" : ""));
-            return QStringLiteral("s3cret pass");
-        });
+    const ConnectionMounter::Outcome outcome =
+        mount(QUrl("smb://me:typed-in-url@nas/share"),
+              [&](const QString &server, const QString &question, bool secret) -> std::optional<QString> {
+                  asked.append(server + ' ' + question + (secret ? " hidden" : ""));
+                  return QStringLiteral("s3cret pass");
+              });
     EXPECT_EQ(outcome.folder, tree.path("mounted"));
-    EXPECT_EQ(asked, QStringList{ "nas Password hidden" });
+    EXPECT_EQ(asked, QStringList { "nas Password hidden" });
     EXPECT_EQ(tree.read("answers"), "me\ns3cret pass\n");
     const QByteArray arguments = tree.read("arguments");
     EXPECT_EQ(arguments, "mount\n--\nsmb://me@nas/share\n");
@@ -160,13 +180,15 @@ TEST_F(FakeGioTest, AQuestionIsNeverAnsweredForTheUser)
 {
     tree.file("prompts", "The identity of the remote computer is unknown.\n[1] Log In Anyway\n[2] Cancel\nChoice: \n");
     bool asked = false;
-    const ConnectionMounter::Outcome outcome = mount(QUrl("smb://nas/share"), [&](const QString &, const QString &, bool) {
-        asked = true;
-        return std::optional<QString>("1");
-    });
+    const ConnectionMounter::Outcome outcome =
+        mount(QUrl("smb://nas/share"), [&](const QString &, const QString &, bool) {
+            asked = true;
+            return std::optional<QString>("1");
+        });
     EXPECT_FALSE(asked);
     EXPECT_FALSE(outcome.folder);
     ASSERT_TRUE(outcome.error);
-    EXPECT_TRUE(outcome.error->contains("The identity of the remote computer is unknown.")) << outcome.error->toStdString();
+    EXPECT_TRUE(outcome.error->contains("The identity of the remote computer is unknown."))
+        << outcome.error->toStdString();
     EXPECT_FALSE(tree.read("answers").contains("1"));
 }

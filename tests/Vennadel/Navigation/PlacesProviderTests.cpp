@@ -55,18 +55,19 @@ QStringList describe(const PlaceList &list)
 TEST_F(PlacesProviderTest, HomeBookmarksFavouritesVolumesAndServersInTheirSections)
 {
     const QString work = tree.folder("Work"), music = tree.folder("Music");
-    bookmarks("file://" + work.toUtf8() + " Work\nfile://" + tree.path("gone").toUtf8() + "\nsftp://me@box.lan/srv Box\n");
+    bookmarks("file://" + work.toUtf8() + " Work\nfile://" + tree.path("gone").toUtf8()
+              + "\nsftp://me@box.lan/srv Box\n");
     put("favorites.json", "[\"" + work.toUtf8() + "\", \"" + music.toUtf8() + "\"]");
     put("connections.json", R"({"connections": [
         {"id": "{6f9f1f4e-0000-4000-8000-000000000001}", "name": "Media", "kind": "smb", "host": "nas", "path": "media", "user": ""},
         {"id": "{6f9f1f4e-0000-4000-8000-000000000002}", "name": "Nowhere", "kind": "smb", "host": "", "path": "", "user": ""},
         {"id": "{6f9f1f4e-0000-4000-8000-000000000003}", "name": "Docs", "kind": "webdav", "host": "cloud", "path": "docs", "user": ""}]})");
-    MountedVolumes::instance()->publishForTesting({ { "/", "File System", true, {} },
-                                                    { "/run/user/1/gvfs/m", "media on nas", false, QUrl("smb://nas/media") } });
+    MountedVolumes::instance()->publishForTesting(
+        { { "/", "File System", true, {} }, { "/run/user/1/gvfs/m", "media on nas", false, QUrl("smb://nas/media") } });
     const QStringList places = describe(PlacesProvider::instance()->load());
-    EXPECT_EQ(places, (QStringList{ "#Favorites", "home 0 1", "Work 0 2", "Music 1 3",
-                                    "#Volumes", "File System 2 Alt+1",
-                                    "#Connections", "media on nas 3 Meta+1", "Docs 4 Meta+2", "Box 4 Meta+3" }))
+    EXPECT_EQ(places,
+              (QStringList { "#Favorites", "home 0 1", "Work 0 2", "Music 1 3", "#Volumes", "File System 2 Alt+1",
+                             "#Connections", "media on nas 3 Meta+1", "Docs 4 Meta+2", "Box 4 Meta+3" }))
         << places.join(" | ").toStdString();
 }
 

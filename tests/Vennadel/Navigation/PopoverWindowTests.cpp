@@ -8,13 +8,13 @@
 
 #include "Config/Storage.h"
 #include "Config/SupportFiles.h"
+#include "Config/ToolbarTool.h"
 #include "Layout/SharedFileList.h"
+#include "Navigation/WindowPlaces.h"
 #include "Support/TempTree.h"
 #include "Support/Toast.h"
 #include "Tiles/FileTableView.h"
 #include "Tiles/PanelFooter.h"
-#include "Navigation/WindowPlaces.h"
-#include "Config/ToolbarTool.h"
 
 #include <QMessageBox>
 
@@ -100,18 +100,19 @@ TEST_F(PopoverWindowTest, GoToByKeysFiltersChoosesAndTogglesClosed)
     GoToPopover *popover = shown<GoToPopover>();
     ASSERT_NE(popover, nullptr);
     EXPECT_EQ(QApplication::focusWidget(), popover->field());
-    EXPECT_EQ(names(popover->list()).mid(0, 4), (QStringList{ "Favorites", "home", "alpha", "beta" }));
+    EXPECT_EQ(names(popover->list()).mid(0, 4), (QStringList { "Favorites", "home", "alpha", "beta" }));
     // The first place is selected; the arrows skip headers and stop at the ends.
     EXPECT_EQ(popover->selectedRow(), 1);
     key(Qt::Key_Up);
     EXPECT_EQ(popover->selectedRow(), 1);
     // A volume mounted while the popover is shown appears, and the selection stays.
     key(Qt::Key_Down);
-    MountedVolumes::instance()->publishForTesting({ { "/", "File System", true, {} }, { "/media/stick", "Stick", true, {} } });
+    MountedVolumes::instance()->publishForTesting(
+        { { "/", "File System", true, {} }, { "/media/stick", "Stick", true, {} } });
     EXPECT_TRUE(names(popover->list()).contains("Stick"));
     EXPECT_EQ(popover->list()->item(popover->selectedRow())->text(), "alpha");
     type("ALP");
-    EXPECT_EQ(names(popover->list()), (QStringList{ "Favorites", "alpha" }));
+    EXPECT_EQ(names(popover->list()), (QStringList { "Favorites", "alpha" }));
     // A bare digit is typed while a filter is there.
     key(Qt::Key_2);
     EXPECT_EQ(popover->field()->text(), "ALP2");
@@ -141,7 +142,7 @@ TEST_F(PopoverWindowTest, GoToAddsAndRemovesOwnFavouritesAndBeepsForOthers)
     EXPECT_EQ(popover->addButton()->text(), "Add “gamma” to Favorites");
     popover->addButton()->click();
     popover->addButton()->click();
-    EXPECT_EQ(Storage::loadFavorites(), QStringList{ tree.path("gamma") });
+    EXPECT_EQ(Storage::loadFavorites(), QStringList { tree.path("gamma") });
     EXPECT_EQ(names(popover->list()).count("gamma"), 1);
     // Ctrl+Backspace on a bookmark of the desktop changes nothing; on our own favourite it removes it.
     key(Qt::Key_Backspace, Qt::ControlModifier);
@@ -166,7 +167,7 @@ TEST_F(PopoverWindowTest, FolderHistoryOpensFromTheKeyAndChoosesByShortcutsOfEac
     FolderHistoryPopover *popover = shown<FolderHistoryPopover>();
     ASSERT_NE(popover, nullptr);
     const QStringList rows = names(popover->list());
-    EXPECT_EQ(rows.mid(0, 3), (QStringList{ "Most Used", "alpha", "beta" })) << rows.join(" | ").toStdString();
+    EXPECT_EQ(rows.mid(0, 3), (QStringList { "Most Used", "alpha", "beta" })) << rows.join(" | ").toStdString();
     EXPECT_EQ(popover->selectedRow(), 1);
     // Alt+2 is the second most recent folder: alpha (beta was the last).
     key(Qt::Key_2, Qt::AltModifier);
@@ -184,7 +185,8 @@ TEST_F(PopoverWindowTest, FolderHistoryFiltersAndListsFoldersOnANetworkVolumeWit
     history.record(tree.path("Überall"), now.addSecs(1));
     history.record(tree.path("deleted"), now.addSecs(2));
     FolderHistoryStore::save(history);
-    MountedVolumes::instance()->publishForTesting({ { "/", "File System", true, {} }, { "/net/share", "share", false, {} } });
+    MountedVolumes::instance()->publishForTesting(
+        { { "/", "File System", true, {} }, { "/net/share", "share", false, {} } });
     window->showFolderHistory();
     FolderHistoryPopover *popover = shown<FolderHistoryPopover>();
     ASSERT_NE(popover, nullptr);
@@ -194,9 +196,9 @@ TEST_F(PopoverWindowTest, FolderHistoryFiltersAndListsFoldersOnANetworkVolumeWit
     EXPECT_EQ(FolderHistoryStore::history().visits.size(), 3);
     type("uber");
     rows = names(popover->list());
-    EXPECT_EQ(rows, (QStringList{ "Most Used", "Überall", "History", "Überall" }));
+    EXPECT_EQ(rows, (QStringList { "Most Used", "Überall", "History", "Überall" }));
     type("zzz");
-    EXPECT_EQ(names(popover->list()), QStringList{ "No folder found" });
+    EXPECT_EQ(names(popover->list()), QStringList { "No folder found" });
     key(Qt::Key_Escape);
     key(Qt::Key_Escape);
     EXPECT_FALSE(popover->isVisible());
@@ -206,7 +208,7 @@ TEST_F(PopoverWindowTest, DisconnectingAServerWithAPanelInsideAsksFirst)
 {
     const QString share = tree.folder("share");
     panel->navigate(share);
-    Place mountedServer{ Place::Kind::MountedConnection, "share", FileUrl::fromPath(share), {}, {} };
+    Place mountedServer { Place::Kind::MountedConnection, "share", FileUrl::fromPath(share), {}, {} };
     WindowPlaces::of(window.get())->disconnectServer(mountedServer);
     QMessageBox *question = window->window()->findChild<QMessageBox *>("disconnectServer");
     ASSERT_NE(question, nullptr);

@@ -3,14 +3,14 @@
 #include "Navigation/SftpMount.h"
 
 #include "Config/SupportFiles.h"
-#include "Operations/Volumes.h"
-#include "Support/TempTree.h"
-#include "Tiles/FileListModel.h"
-#include "Tiles/FilePanelTile.h"
 #include "Layout/ConnectionList.h"
 #include "Navigation/GoToPopover.h"
 #include "Navigation/GvfsMount.h"
 #include "Navigation/PlacesProvider.h"
+#include "Operations/Volumes.h"
+#include "Support/TempTree.h"
+#include "Tiles/FileListModel.h"
+#include "Tiles/FilePanelTile.h"
 
 #include "../Workspace/WindowFixture.h"
 
@@ -37,7 +37,7 @@ namespace {
 int freePort()
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
+    sockaddr_in address {};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
@@ -52,7 +52,7 @@ int freePort()
 bool answers(int port)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
+    sockaddr_in address {};
     address.sin_family = AF_INET;
     address.sin_port = htons(quint16(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -84,20 +84,21 @@ protected:
         if (::getuid() == 0)
             QDir().mkpath("/run/sshd"); // the server's privilege separation folder
         for (const char *key : { "host", "user" })
-            ASSERT_EQ(QProcess::execute("/usr/bin/ssh-keygen",
-                                        { "-q", "-t", "ed25519", "-N", "", "-f", tree.path(key) }), 0);
+            ASSERT_EQ(
+                QProcess::execute("/usr/bin/ssh-keygen", { "-q", "-t", "ed25519", "-N", "", "-f", tree.path(key) }), 0);
         port = freePort();
         ASSERT_GT(port, 0);
         QFile::copy(tree.path("user.pub"), tree.path("authorized_keys"));
         const QString user = QString::fromLocal8Bit(::getpwuid(::getuid())->pw_name);
-        tree.file("sshd_config", QStringLiteral("Port %1\nListenAddress 127.0.0.1\nHostKey %2\nAuthorizedKeysFile %3\n"
-                                                "PidFile %4\nStrictModes no\nUsePAM no\nPasswordAuthentication %6\n"
-                                                "KbdInteractiveAuthentication no\nPermitRootLogin %5\n"
-                                                "Subsystem sftp internal-sftp\nLogLevel ERROR\n")
-                                     .arg(port)
-                                     .arg(tree.path("host"), tree.path("authorized_keys"), tree.path("sshd.pid"),
-                                          passwords ? "yes" : "prohibit-password", passwords ? "yes" : "no")
-                                     .toUtf8());
+        tree.file("sshd_config",
+                  QStringLiteral("Port %1\nListenAddress 127.0.0.1\nHostKey %2\nAuthorizedKeysFile %3\n"
+                                 "PidFile %4\nStrictModes no\nUsePAM no\nPasswordAuthentication %6\n"
+                                 "KbdInteractiveAuthentication no\nPermitRootLogin %5\n"
+                                 "Subsystem sftp internal-sftp\nLogLevel ERROR\n")
+                      .arg(port)
+                      .arg(tree.path("host"), tree.path("authorized_keys"), tree.path("sshd.pid"),
+                           passwords ? "yes" : "prohibit-password", passwords ? "yes" : "no")
+                      .toUtf8());
         QFile hostKey(tree.path("host.pub"));
         ASSERT_TRUE(hostKey.open(QIODevice::ReadOnly));
         tree.file("known_hosts", QStringLiteral("[127.0.0.1]:%1 ").arg(port).toUtf8() + hostKey.readAll());
@@ -111,8 +112,9 @@ protected:
         ASSERT_EQ(server.state(), QProcess::Running) << server.readAllStandardError().toStdString();
         // Some accounts (no login shell, a locked password) cannot log in through ssh at all.
         QProcess login;
-        login.start("/usr/bin/ssh", { "-F", tree.path("ssh_config"), "-o", "BatchMode=yes", "-p", QString::number(port),
-                                      "--", user + "@127.0.0.1", "true" });
+        login.start("/usr/bin/ssh",
+                    { "-F", tree.path("ssh_config"), "-o", "BatchMode=yes", "-p", QString::number(port), "--",
+                      user + "@127.0.0.1", "true" });
         if (!login.waitForFinished(15000) || login.exitCode() != 0)
             GTEST_SKIP() << "this account cannot log in through ssh here: "
                          << login.readAllStandardError().trimmed().toStdString();
@@ -142,10 +144,11 @@ protected:
     }
     void writeClientConfig(const char *knownHosts)
     {
-        tree.file("ssh_config", QStringLiteral("Host *\n  IdentityFile %1\n  IdentitiesOnly yes\n  UserKnownHostsFile %2\n"
-                                               "  GlobalKnownHostsFile /dev/null\n  StrictHostKeyChecking ask\n")
-                                    .arg(tree.path("user"), tree.path(knownHosts))
-                                    .toUtf8());
+        tree.file("ssh_config",
+                  QStringLiteral("Host *\n  IdentityFile %1\n  IdentitiesOnly yes\n  UserKnownHostsFile %2\n"
+                                 "  GlobalKnownHostsFile /dev/null\n  StrictHostKeyChecking ask\n")
+                      .arg(tree.path("user"), tree.path(knownHosts))
+                      .toUtf8());
         ConnectionMounter::setSshfsOptions({ "-F", tree.path("ssh_config") });
     }
     ConnectionMounter::Outcome mount()
@@ -154,7 +157,7 @@ protected:
         QObject context;
         ConnectionMounter::mount(connection, &context, [&](const ConnectionMounter::Outcome &o) { outcome = o; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 60000));
-        return outcome.value_or(ConnectionMounter::Outcome{});
+        return outcome.value_or(ConnectionMounter::Outcome {});
     }
 
     TempTree tree;
@@ -262,7 +265,8 @@ class GvfsSftpTest : public SshfsMountTest
 protected:
     void SetUp() override
     {
-        if (::access("/usr/libexec/gvfsd", X_OK) != 0 || ::access("/usr/bin/dbus-daemon", X_OK) != 0 || !GvfsMount::gio())
+        if (::access("/usr/libexec/gvfsd", X_OK) != 0 || ::access("/usr/bin/dbus-daemon", X_OK) != 0
+            || !GvfsMount::gio())
             GTEST_SKIP() << "GVfs (gvfsd, gio) or dbus-daemon is not installed";
         passwords = true;
         SshfsMountTest::SetUp();
@@ -346,7 +350,9 @@ TEST_F(SshfsMountTest, TheVolumeListFollowsMountsMadeOutsideTheApplication)
     };
     ASSERT_FALSE(listed());
     // Mounted and unmounted by the tools themselves: only the mount table tells.
-    ASSERT_EQ(QProcess::execute(*SftpMount::sshfs(), SftpMount::arguments(connection, outside, { "-F", tree.path("ssh_config") })), 0);
+    ASSERT_EQ(QProcess::execute(*SftpMount::sshfs(),
+                                SftpMount::arguments(connection, outside, { "-F", tree.path("ssh_config") })),
+              0);
     EXPECT_TRUE(QTest::qWaitFor(listed, 10000));
     EXPECT_TRUE(volumes->isOnNetworkShare(outside + "/hello.txt"));
     ASSERT_EQ(QProcess::execute("/usr/bin/fusermount3", { "-u", "--", outside }), 0);

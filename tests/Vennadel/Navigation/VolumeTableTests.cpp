@@ -50,8 +50,9 @@ TEST(VolumeTable, KeepsWhatAPersonCallsVolumesAndMarksNetworkAndFuseMounts)
     QStringList points;
     for (const MountedVolume &v : volumes)
         points.append(v.mountPoint + (v.isLocal ? "" : " [net]"));
-    EXPECT_EQ(points, (QStringList{ "/", "/home", "/media/me/USB STICK", "/mnt/nas [net]", "/srv/share [net]",
-                                    "/home/me/.config/Vennadel/Mounts/box (box.lan) [net]" }));
+    EXPECT_EQ(points,
+              (QStringList { "/", "/home", "/media/me/USB STICK", "/mnt/nas [net]", "/srv/share [net]",
+                             "/home/me/.config/Vennadel/Mounts/box (box.lan) [net]" }));
     EXPECT_EQ(volumes.at(2).name, "USB STICK");
     EXPECT_EQ(volumes.at(3).remote, QUrl("nfs://nas/export/media"));
     EXPECT_EQ(volumes.at(4).remote, QUrl("smb://server/Public"));
@@ -76,10 +77,16 @@ TEST(VolumeTable, NamesVolumesByTheirLabelsAndGvfsMountsByTheirServers)
 
 TEST(VolumeTable, RemoteOfMountSources)
 {
-    const struct { const char *type, *source, *url; } cases[] = {
-        { "cifs", "//h/s", "smb://h/s" },        { "smb3", "//h", "smb://h" },
-        { "nfs", "h:/p/q", "nfs://h/p/q" },      { "fuse.sshfs", "u@h:/p", "sftp://u@h/p" },
-        { "fuse.sshfs", "h:rel", "sftp://h/rel" }, { "ext4", "/dev/sda1", "" },
+    const struct
+    {
+        const char *type, *source, *url;
+    } cases[] = {
+        { "cifs", "//h/s", "smb://h/s" },
+        { "smb3", "//h", "smb://h" },
+        { "nfs", "h:/p/q", "nfs://h/p/q" },
+        { "fuse.sshfs", "u@h:/p", "sftp://u@h/p" },
+        { "fuse.sshfs", "h:rel", "sftp://h/rel" },
+        { "ext4", "/dev/sda1", "" },
         { "nfs", "nocolon", "" },
     };
     for (const auto &c : cases) {
@@ -93,9 +100,13 @@ TEST(MountedVolumes, NetworkShareIsAPrefixAtAComponentBoundaryOfANetworkVolume)
     const QList<MountedVolume> volumes = { { "/", "Root", true, {} },
                                            { "/mnt/share", "share", false, QUrl("smb://h/share") },
                                            { "/media/usb", "usb", true, {} } };
-    const struct { const char *path; bool network; } cases[] = {
-        { "/mnt/share", true }, { "/mnt/share/docs", true }, { "/mnt/share/", true },
-        { "/mnt/shared", false }, { "/media/usb/x", false }, { "/home", false },
+    const struct
+    {
+        const char *path;
+        bool network;
+    } cases[] = {
+        { "/mnt/share", true },   { "/mnt/share/docs", true }, { "/mnt/share/", true },
+        { "/mnt/shared", false }, { "/media/usb/x", false },   { "/home", false },
     };
     for (const auto &c : cases)
         EXPECT_EQ(MountedVolumes::isOnNetworkShare(c.path, volumes), c.network) << c.path;
@@ -112,7 +123,7 @@ TEST(MountedVolumes, OnlyTheNewestReadIsPublished)
         if (call == 1)
             while (!release)
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        return QList<MountedVolume>{ { QStringLiteral("/read/%1").arg(call), "x", true, {} } };
+        return QList<MountedVolume> { { QStringLiteral("/read/%1").arg(call), "x", true, {} } };
     });
     // The first read blocks until released; a later one finishes first; the first one's late result is dropped.
     volumes->refresh();
@@ -130,7 +141,8 @@ TEST(MountedVolumes, OnlyTheNewestReadIsPublished)
 TEST(MountedVolumes, TheRealReadSeesTheRootAndNoPseudoFileSystems)
 {
     const QList<MountedVolume> volumes = MountedVolumes::read();
-    EXPECT_TRUE(std::any_of(volumes.begin(), volumes.end(), [](const MountedVolume &v) { return v.mountPoint == "/"; }));
+    EXPECT_TRUE(
+        std::any_of(volumes.begin(), volumes.end(), [](const MountedVolume &v) { return v.mountPoint == "/"; }));
     for (const MountedVolume &volume : volumes) {
         EXPECT_FALSE(volume.mountPoint.startsWith("/proc")) << volume.mountPoint.toStdString();
         EXPECT_FALSE(volume.mountPoint.startsWith("/sys")) << volume.mountPoint.toStdString();
