@@ -227,6 +227,57 @@
     </message>
 </context>
 <context>
+    <name>ConnectionMounter</name>
+    <message>
+        <source>%1 didn&apos;t answer within %2 seconds; the connection was given up.</source>
+        <translation>%1 hat nicht innerhalb von %2 Sekunden geantwortet; die Verbindung wurde aufgegeben.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t an address of a server.</source>
+        <translation>„%1“ ist keine Serveradresse.</translation>
+    </message>
+    <message>
+        <source>The connection has no server.</source>
+        <translation>Die Verbindung hat keinen Server.</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn&apos;t be made: %2</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>sshfs couldn&apos;t be started.</source>
+        <translation>sshfs konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>sshfs couldn&apos;t connect to %1: %2</source>
+        <translation>sshfs konnte keine Verbindung zu %1 herstellen: %2</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to %1.</source>
+        <translation>Keine Verbindung zu %1.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to %1: %2</source>
+        <translation>Keine Verbindung zu %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 asked a question that needs an answer of your own (connect once with gio mount in a terminal): %2</source>
+        <translation>%1 hat eine Frage gestellt, die Sie selbst beantworten müssen (verbinden Sie sich einmal mit gio mount in einem Terminal): %2</translation>
+    </message>
+</context>
+<context>
     <name>CoreText</name>
     <message>
         <source>The operation was stopped.</source>
@@ -925,12 +976,104 @@
         <source>The operation couldn&apos;t be completed.</source>
         <translation>Der Vorgang konnte nicht abgeschlossen werden.</translation>
     </message>
+    <message>
+        <source>Added “%1” to Favorites</source>
+        <translation>„%1“ zu den Favoriten hinzugefügt</translation>
+    </message>
 </context>
 <context>
     <name>FileTableView</name>
     <message>
         <source>Items</source>
         <translation>Objekte</translation>
+    </message>
+</context>
+<context>
+    <name>FolderHistoryPopover</name>
+    <message>
+        <source>Folder History</source>
+        <translation>Ordnerverlauf</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Filter folders</source>
+        <translation>Ordner filtern</translation>
+    </message>
+    <message>
+        <source>Visited folders</source>
+        <translation>Besuchte Ordner</translation>
+    </message>
+    <message>
+        <source>No folders visited yet</source>
+        <translation>Noch keine Ordner besucht</translation>
+    </message>
+    <message>
+        <source>No folder found</source>
+        <translation>Kein Ordner gefunden</translation>
+    </message>
+    <message>
+        <source>Show Fewer</source>
+        <translation>Weniger zeigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Show All (%n more)</source>
+        <translation>
+            <numerusform>Alle zeigen (%n weiterer)</numerusform>
+            <numerusform>Alle zeigen (%n weitere)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Most Used</source>
+        <translation>Am häufigsten</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+</context>
+<context>
+    <name>GoToPopover</name>
+    <message>
+        <source>Go to</source>
+        <translation>Gehe zu</translation>
+    </message>
+    <message>
+        <source>Filter places</source>
+        <translation>Orte filtern</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Orte</translation>
+    </message>
+    <message>
+        <source>Add “%1” to Favorites</source>
+        <translation>„%1“ zu den Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Aus den Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+</context>
+<context>
+    <name>GvfsMount</name>
+    <message>
+        <source>The connection has no server.</source>
+        <translation>Die Verbindung hat keinen Server.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a server name that can be used.</source>
+        <translation>„%1“ ist kein verwendbarer Servername.</translation>
+    </message>
+    <message>
+        <source>This kind of server needs GVfs: install the gvfs-backends and gvfs-fuse packages.</source>
+        <translation>Diese Art von Server braucht GVfs: Installieren Sie die Pakete gvfs-backends und gvfs-fuse.</translation>
     </message>
 </context>
 <context>
@@ -1574,6 +1717,13 @@
     </message>
 </context>
 <context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Connect to %1</source>
+        <translation>Mit %1 verbinden</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderTile</name>
     <message>
         <source>This version cannot show terminals yet. The tile is kept as it was saved.</source>
@@ -1690,6 +1840,25 @@
     <message>
         <source>The running Vennadel ended before it took the folders.</source>
         <translation>Das laufende Vennadel wurde beendet, bevor es die Ordner übernommen hat.</translation>
+    </message>
+</context>
+<context>
+    <name>SftpMount</name>
+    <message>
+        <source>The connection has no server.</source>
+        <translation>Die Verbindung hat keinen Server.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a server name that can be used.</source>
+        <translation>„%1“ ist kein verwendbarer Servername.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a user name that can be used.</source>
+        <translation>„%1“ ist kein verwendbarer Benutzername.</translation>
+    </message>
+    <message>
+        <source>SFTP needs sshfs: install the sshfs package (for example sudo apt install sshfs).</source>
+        <translation>SFTP braucht sshfs: Installieren Sie das Paket sshfs (zum Beispiel sudo apt install sshfs).</translation>
     </message>
 </context>
 <context>
@@ -2022,6 +2191,60 @@ Strg+Klick öffnet den Link</translation>
     <message>
         <source>Line %1</source>
         <translation>Zeile %1</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeTable</name>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Dateisystem</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPlaces</name>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Verbindung mit %1…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to “%1”.</source>
+        <translation>Keine Verbindung zu „%1“.</translation>
+    </message>
+    <message>
+        <source>Disconnect “%1”?</source>
+        <translation>„%1“ trennen?</translation>
+    </message>
+    <message>
+        <source>Panels, terminals or copies are still using it; they lose their folder when it is disconnected.</source>
+        <translation>Panels, Terminals oder Kopien verwenden ihn noch; sie verlieren ihren Ordner, wenn er getrennt wird.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t disconnect “%1”.</source>
+        <translation>„%1“ konnte nicht getrennt werden.</translation>
+    </message>
+    <message>
+        <source>“%1” wasn&apos;t found.</source>
+        <translation>„%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Change the app of the tool in the settings.</source>
+        <translation>Ändern Sie die App des Werkzeugs in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be started.</source>
+        <translation>„%1“ konnte nicht gestartet werden.</translation>
     </message>
 </context>
 <context>

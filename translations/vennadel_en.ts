@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>FolderHistoryPopover</name>
+    <message numerus="yes">
+        <source>Show All (%n more)</source>
+        <translation>
+            <numerusform>Show All (%n more)</numerusform>
+            <numerusform>Show All (%n more)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PanelQuestions</name>
     <message numerus="yes">
         <source>Delete %n items immediately?</source>

@@ -227,6 +227,57 @@
     </message>
 </context>
 <context>
+    <name>ConnectionMounter</name>
+    <message>
+        <source>%1 didn&apos;t answer within %2 seconds; the connection was given up.</source>
+        <translation>%1 не ответил за %2 с; подключение прервано.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t an address of a server.</source>
+        <translation>«%1» — не адрес сервера.</translation>
+    </message>
+    <message>
+        <source>The connection has no server.</source>
+        <translation>В подключении не указан сервер.</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>ошибка %1</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn&apos;t be made: %2</source>
+        <translation>Не удалось создать папку «%1»: %2</translation>
+    </message>
+    <message>
+        <source>sshfs couldn&apos;t be started.</source>
+        <translation>Не удалось запустить sshfs.</translation>
+    </message>
+    <message>
+        <source>sshfs couldn&apos;t connect to %1: %2</source>
+        <translation>sshfs не удалось подключиться к %1: %2</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to %1.</source>
+        <translation>Не удалось подключиться к %1.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to %1: %2</source>
+        <translation>Не удалось подключиться к %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 asked a question that needs an answer of your own (connect once with gio mount in a terminal): %2</source>
+        <translation>%1 задал вопрос, на который нужно ответить самостоятельно (подключитесь один раз командой gio mount в терминале): %2</translation>
+    </message>
+</context>
+<context>
     <name>CoreText</name>
     <message>
         <source>The operation was stopped.</source>
@@ -925,12 +976,105 @@
         <source>The operation couldn&apos;t be completed.</source>
         <translation>Не удалось завершить операцию.</translation>
     </message>
+    <message>
+        <source>Added “%1” to Favorites</source>
+        <translation>«%1» добавлена в избранное</translation>
+    </message>
 </context>
 <context>
     <name>FileTableView</name>
     <message>
         <source>Items</source>
         <translation>Объекты</translation>
+    </message>
+</context>
+<context>
+    <name>FolderHistoryPopover</name>
+    <message>
+        <source>Folder History</source>
+        <translation>История папок</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Папки</translation>
+    </message>
+    <message>
+        <source>Filter folders</source>
+        <translation>Фильтр папок</translation>
+    </message>
+    <message>
+        <source>Visited folders</source>
+        <translation>Посещённые папки</translation>
+    </message>
+    <message>
+        <source>No folders visited yet</source>
+        <translation>Папки ещё не посещались</translation>
+    </message>
+    <message>
+        <source>No folder found</source>
+        <translation>Папка не найдена</translation>
+    </message>
+    <message>
+        <source>Show Fewer</source>
+        <translation>Показать меньше</translation>
+    </message>
+    <message numerus="yes">
+        <source>Show All (%n more)</source>
+        <translation>
+            <numerusform>Показать все (ещё %n)</numerusform>
+            <numerusform>Показать все (ещё %n)</numerusform>
+            <numerusform>Показать все (ещё %n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Most Used</source>
+        <translation>Часто используемые</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+</context>
+<context>
+    <name>GoToPopover</name>
+    <message>
+        <source>Go to</source>
+        <translation>Перейти</translation>
+    </message>
+    <message>
+        <source>Filter places</source>
+        <translation>Фильтр мест</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Места</translation>
+    </message>
+    <message>
+        <source>Add “%1” to Favorites</source>
+        <translation>Добавить «%1» в избранное</translation>
+    </message>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Удалить из избранного</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+</context>
+<context>
+    <name>GvfsMount</name>
+    <message>
+        <source>The connection has no server.</source>
+        <translation>В подключении не указан сервер.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a server name that can be used.</source>
+        <translation>«%1» нельзя использовать как имя сервера.</translation>
+    </message>
+    <message>
+        <source>This kind of server needs GVfs: install the gvfs-backends and gvfs-fuse packages.</source>
+        <translation>Для такого сервера нужен GVfs: установите пакеты gvfs-backends и gvfs-fuse.</translation>
     </message>
 </context>
 <context>
@@ -1575,6 +1719,13 @@
     </message>
 </context>
 <context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Connect to %1</source>
+        <translation>Подключение к %1</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderTile</name>
     <message>
         <source>This version cannot show terminals yet. The tile is kept as it was saved.</source>
@@ -1691,6 +1842,25 @@
     <message>
         <source>The running Vennadel ended before it took the folders.</source>
         <translation>Запущенный Vennadel завершился, не успев принять папки.</translation>
+    </message>
+</context>
+<context>
+    <name>SftpMount</name>
+    <message>
+        <source>The connection has no server.</source>
+        <translation>В подключении не указан сервер.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a server name that can be used.</source>
+        <translation>«%1» нельзя использовать как имя сервера.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a user name that can be used.</source>
+        <translation>«%1» нельзя использовать как имя пользователя.</translation>
+    </message>
+    <message>
+        <source>SFTP needs sshfs: install the sshfs package (for example sudo apt install sshfs).</source>
+        <translation>Для SFTP нужен sshfs: установите пакет sshfs (например, sudo apt install sshfs).</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2194,60 @@ Ctrl+щелчок открывает ссылку</translation>
     <message>
         <source>Line %1</source>
         <translation>Строка %1</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeTable</name>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 на %2</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Файловая система</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPlaces</name>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Подключение к %1…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to “%1”.</source>
+        <translation>Не удалось подключиться к «%1».</translation>
+    </message>
+    <message>
+        <source>Disconnect “%1”?</source>
+        <translation>Отключить «%1»?</translation>
+    </message>
+    <message>
+        <source>Panels, terminals or copies are still using it; they lose their folder when it is disconnected.</source>
+        <translation>Его ещё используют панели, терминалы или копирования; после отключения они потеряют свою папку.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t disconnect “%1”.</source>
+        <translation>Не удалось отключить «%1».</translation>
+    </message>
+    <message>
+        <source>“%1” wasn&apos;t found.</source>
+        <translation>«%1» не найдено.</translation>
+    </message>
+    <message>
+        <source>Change the app of the tool in the settings.</source>
+        <translation>Измените приложение инструмента в настройках.</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be started.</source>
+        <translation>Не удалось запустить «%1».</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,57 @@
     </message>
 </context>
 <context>
+    <name>ConnectionMounter</name>
+    <message>
+        <source>%1 didn&apos;t answer within %2 seconds; the connection was given up.</source>
+        <translation>%1 在 %2 秒内没有响应，已放弃连接。</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t an address of a server.</source>
+        <translation>“%1”不是服务器地址。</translation>
+    </message>
+    <message>
+        <source>The connection has no server.</source>
+        <translation>该连接没有服务器。</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>错误 %1</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn&apos;t be made: %2</source>
+        <translation>无法创建文件夹“%1”：%2</translation>
+    </message>
+    <message>
+        <source>sshfs couldn&apos;t be started.</source>
+        <translation>无法启动 sshfs。</translation>
+    </message>
+    <message>
+        <source>sshfs couldn&apos;t connect to %1: %2</source>
+        <translation>sshfs 无法连接到 %1：%2</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to %1.</source>
+        <translation>无法连接到 %1。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to %1: %2</source>
+        <translation>无法连接到 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 asked a question that needs an answer of your own (connect once with gio mount in a terminal): %2</source>
+        <translation>%1 提出了一个需要您亲自回答的问题（请先在终端中用 gio mount 连接一次）：%2</translation>
+    </message>
+</context>
+<context>
     <name>CoreText</name>
     <message>
         <source>The operation was stopped.</source>
@@ -925,12 +976,103 @@
         <source>The operation couldn&apos;t be completed.</source>
         <translation>无法完成该操作。</translation>
     </message>
+    <message>
+        <source>Added “%1” to Favorites</source>
+        <translation>已将“%1”添加到收藏夹</translation>
+    </message>
 </context>
 <context>
     <name>FileTableView</name>
     <message>
         <source>Items</source>
         <translation>项目</translation>
+    </message>
+</context>
+<context>
+    <name>FolderHistoryPopover</name>
+    <message>
+        <source>Folder History</source>
+        <translation>文件夹历史</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Filter folders</source>
+        <translation>筛选文件夹</translation>
+    </message>
+    <message>
+        <source>Visited folders</source>
+        <translation>访问过的文件夹</translation>
+    </message>
+    <message>
+        <source>No folders visited yet</source>
+        <translation>尚未访问任何文件夹</translation>
+    </message>
+    <message>
+        <source>No folder found</source>
+        <translation>未找到文件夹</translation>
+    </message>
+    <message>
+        <source>Show Fewer</source>
+        <translation>显示更少</translation>
+    </message>
+    <message numerus="yes">
+        <source>Show All (%n more)</source>
+        <translation>
+            <numerusform>全部显示（还有 %n 个）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Most Used</source>
+        <translation>最常用</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史</translation>
+    </message>
+</context>
+<context>
+    <name>GoToPopover</name>
+    <message>
+        <source>Go to</source>
+        <translation>转到</translation>
+    </message>
+    <message>
+        <source>Filter places</source>
+        <translation>筛选位置</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Add “%1” to Favorites</source>
+        <translation>将“%1”添加到收藏夹</translation>
+    </message>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>从收藏夹中移除</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开连接</translation>
+    </message>
+</context>
+<context>
+    <name>GvfsMount</name>
+    <message>
+        <source>The connection has no server.</source>
+        <translation>该连接没有服务器。</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a server name that can be used.</source>
+        <translation>“%1”不是可用的服务器名称。</translation>
+    </message>
+    <message>
+        <source>This kind of server needs GVfs: install the gvfs-backends and gvfs-fuse packages.</source>
+        <translation>此类服务器需要 GVfs：请安装 gvfs-backends 和 gvfs-fuse 软件包。</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1715,13 @@
     </message>
 </context>
 <context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Connect to %1</source>
+        <translation>连接到 %1</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderTile</name>
     <message>
         <source>This version cannot show terminals yet. The tile is kept as it was saved.</source>
@@ -1689,6 +1838,25 @@
     <message>
         <source>The running Vennadel ended before it took the folders.</source>
         <translation>正在运行的 Vennadel 在接收文件夹之前就已退出。</translation>
+    </message>
+</context>
+<context>
+    <name>SftpMount</name>
+    <message>
+        <source>The connection has no server.</source>
+        <translation>该连接没有服务器。</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a server name that can be used.</source>
+        <translation>“%1”不是可用的服务器名称。</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a user name that can be used.</source>
+        <translation>“%1”不是可用的用户名。</translation>
+    </message>
+    <message>
+        <source>SFTP needs sshfs: install the sshfs package (for example sudo apt install sshfs).</source>
+        <translation>SFTP 需要 sshfs：请安装 sshfs 软件包（例如 sudo apt install sshfs）。</translation>
     </message>
 </context>
 <context>
@@ -2020,6 +2188,60 @@ Ctrl+单击打开链接</translation>
     <message>
         <source>Line %1</source>
         <translation>第 %1 行</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeTable</name>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%2 上的 %1</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>文件系统</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPlaces</name>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>正在连接到 %1…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to “%1”.</source>
+        <translation>无法连接到“%1”。</translation>
+    </message>
+    <message>
+        <source>Disconnect “%1”?</source>
+        <translation>断开“%1”？</translation>
+    </message>
+    <message>
+        <source>Panels, terminals or copies are still using it; they lose their folder when it is disconnected.</source>
+        <translation>仍有面板、终端或复制任务在使用它；断开后它们将失去所在的文件夹。</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开连接</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t disconnect “%1”.</source>
+        <translation>无法断开“%1”。</translation>
+    </message>
+    <message>
+        <source>“%1” wasn&apos;t found.</source>
+        <translation>未找到“%1”。</translation>
+    </message>
+    <message>
+        <source>Change the app of the tool in the settings.</source>
+        <translation>请在设置中更改该工具的应用。</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be started.</source>
+        <translation>无法启动“%1”。</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,9 @@
 #include "PanelCommander.h"
 #include "PanelFooter.h"
 #include "PathLabel.h"
+#include "Navigation/FolderHistoryPopover.h"
+#include "Navigation/FolderHistoryStore.h"
+#include "Navigation/PlacesProvider.h"
 #include "Support/FileProbe.h"
 #include "Support/KeyEventBridge.h"
 #include "Tools/FolderSize.h"
@@ -966,6 +969,7 @@ void FilePanelTile::navigate(const QString &folder, const std::optional<QString>
     d->filterText.clear();
     d->directory = target;
     d->model->setDirectory(target);
+    FolderHistoryStore::record(target);
     load(selecting);
     if (auto *h = m_host.get())
         h->tileDidChange(m_id);
@@ -1073,6 +1077,14 @@ bool FilePanelTile::perform(Command command)
             h->focusTile(m_id);
             h->showGoTo(nullptr);
         }
+        return true;
+    case Command::FolderHistory:
+        if (auto *h = m_host.get())
+            h->focusTile(m_id);
+        showFolderHistory(nullptr);
+        return true;
+    case Command::AddToFavorites:
+        addToFavorites();
         return true;
     case Command::GoBack:
         d->goBack(false);
@@ -2127,4 +2139,36 @@ FileGridView *FilePanelTile::gridView() const { return d->grid; }
 PanelFooter *FilePanelTile::footer() const { return d->footer; }
 FolderWatcher *FilePanelTile::watcher() const { return d->watcher; }
 QString FilePanelTile::pathText() const { return d->pathLabel->fullText(); }
+
+QWidget *FilePanelTile::pathLabel() const { return d->pathLabel; }
+
+void FilePanelTile::showFolderHistory(QWidget *anchor)
+{
+    TileHost *h = m_host.get();
+    auto *popover = new FolderHistoryPopover(h ? h->config().folderHistoryLimit : 50, window());
+    popover->setObjectName(QStringLiteral("folderHistoryPopover"));
+    QPointer<FilePanelTile> self(this);
+    popover->onChoose = [self](const QString &folder) {
+        if (self)
+            self->navigate(folder, std::nullopt, true);
+    };
+    popover->popUp(anchor ? anchor : d->pathLabel, window());
+}
+
+void FilePanelTile::addToFavorites()
+{
+    const QString folder = d->directory;
+    if (const Result<void> added = Storage::addFavorite(folder); !added) {
+        QApplication::beep();
+        return;
+    }
+    PlacesProvider::instance()->invalidate();
+    const QString name = folder == QLatin1String("/") ? folder : NativePath::displayText(lastComponent(folder));
+    setProgressText(tr("Added “%1” to Favorites").arg(name));
+    QPointer<FilePanelTile> self(this);
+    QTimer::singleShot(2000, this, [self] {
+        if (self)
+            self->setProgressText(std::nullopt);
+    });
+}
 QString FilePanelTile::filterLabelText() const { return d->filterLabel->isHidden() ? QString() : d->filterLabel->text(); }

@@ -65,6 +65,14 @@ public:
     // a missing path. False, and nothing changed, when nothing of it can be shown.
     bool open(const QString &address);
 
+    // Opens the folder-history popover, anchored at `anchor` (a toolbar button) or the path line; choosing a
+    // folder navigates there.
+    void showFolderHistory(QWidget *anchor = nullptr);
+    // Adds the panel's folder to the favourites and says so in the footer for 2 seconds.
+    void addToFavorites();
+    // The path line at the top (the popovers' anchor).
+    QWidget *pathLabel() const;
+
     // Carries out a panel command; false when the panel does not handle it. The file commands go to the panel's
     // PanelCommander.
     bool perform(Command command);

@@ -1,5 +1,8 @@
 #include "WorkspaceWindowController.h"
 
+#include "Navigation/MountedVolumes.h"
+#include "Navigation/WindowPlaces.h"
+
 #include "DividerHandle.h"
 #include "PlaceholderTile.h"
 #include "Tiles/TerminalTile.h"
@@ -116,6 +119,8 @@ WorkspaceWindowController::WorkspaceWindowController(const VennadelConfig &confi
     , m_undo(new UndoStack(this))
     , m_runner(new UserCommandRunner(this))
 {
+    // The volume list is read in the background from the first window on, so that it is there when asked for.
+    MountedVolumes::instance();
     m_window->setWindowTitle(QStringLiteral("Vennadel"));
     m_window->setObjectName(QStringLiteral("ZalboMainWindow"));
     m_window->setMinimumSize(480, 320);
@@ -262,9 +267,12 @@ void WorkspaceWindowController::buildContent()
     };
     m_toolbar->onFolderHistory = [self](QWidget *anchor) {
         if (self)
-            self->showGoTo(anchor);
+            self->showFolderHistory(anchor);
     };
-    m_toolbar->onTool = [](const ToolbarTool &) { QApplication::beep(); };
+    m_toolbar->onTool = [self](const ToolbarTool &tool) {
+        if (self)
+            self->open(tool);
+    };
     m_toolbar->isEnabled = [self](const QString &identifier) {
         return self && self->toolbarItemEnabled(identifier);
     };
@@ -566,13 +574,11 @@ bool WorkspaceWindowController::toolbarItemEnabled(const QString &identifier) co
         return false;
     const WorkspaceToolbar::ButtonInfo *info = WorkspaceToolbar::buttonInfo(identifier);
     if (!info)
-        return false; // tools open applications, which comes later
+        return targetPanel() != nullptr; // a tool opens the target panel's folder or selection
     if (info->action)
         return validate(*info->action);
     switch (info->button) {
-    // Go-to, folder history and viewers come later.
-    case WorkspaceToolbar::Button::GoTo:
-    case WorkspaceToolbar::Button::FolderHistory:
+    // Viewers come later.
     case WorkspaceToolbar::Button::Viewer:
         return false;
     default:
@@ -1429,9 +1435,25 @@ void WorkspaceWindowController::letMoveToWindow(ViewerTile *viewer)
     };
 }
 
-void WorkspaceWindowController::showGoTo(QWidget *)
+void WorkspaceWindowController::showGoTo(QWidget *sender)
 {
-    QApplication::beep();
+    WindowPlaces::of(this)->showGoTo(sender);
+}
+
+void WorkspaceWindowController::showFolderHistory(QWidget *sender)
+{
+    WindowPlaces::of(this)->showFolderHistory(sender);
+}
+
+void WorkspaceWindowController::open(const Place &place, FilePanelTile *panel)
+{
+    if (panel)
+        WindowPlaces::of(this)->open(place, panel);
+}
+
+void WorkspaceWindowController::open(const ToolbarTool &tool)
+{
+    WindowPlaces::of(this)->open(tool);
 }
 
 void WorkspaceWindowController::tileDidShowLocation(const TileID &tile)

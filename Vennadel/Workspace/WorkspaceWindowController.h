@@ -20,6 +20,8 @@
 #include <optional>
 
 class FilePanelTile;
+struct Place;
+class ToolbarTool;
 class QKeyEvent;
 class QLabel;
 class QMainWindow;
@@ -158,6 +160,13 @@ public:
     // a toast; with a text field at the keyboard it undoes the typing instead.
     void undo();
     const UndoStack &undoStack() const { return *m_undo; }
+
+    // The target panel's folder-history popover, anchored at `sender` when given (nothing without a panel).
+    void showFolderHistory(QWidget *sender = nullptr);
+    // Focuses the panel and shows the place there, mounting a saved server first.
+    void open(const Place &place, FilePanelTile *panel);
+    // Opens the target panel's folder or selection with the tool's application.
+    void open(const ToolbarTool &tool);
 
     // Receives a workspace moved to a window of its own; while unset, moving a workspace is refused.
     std::function<void(const Session &)> onDetachWorkspace;

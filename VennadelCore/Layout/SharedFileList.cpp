@@ -120,6 +120,12 @@ Result<QList<SharedFileList::Item>> SharedFileList::readKdePlaces(const QString 
 
 QStringList SharedFileList::favoriteFolders(const QString &directory, const QString &home, const QString &kdePlaces)
 {
+    return favoriteFolders(directory, home, kdePlaces, [](const QString &path) { return isFolder(path); });
+}
+
+QStringList SharedFileList::favoriteFolders(const QString &directory, const QString &home, const QString &kdePlaces,
+                                            const std::function<bool(const QString &path)> &isFolder)
+{
     QStringList folders;
     QSet<QString> seen;
     const auto add = [&](const QString &path) {

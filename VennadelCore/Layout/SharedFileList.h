@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 // The desktop's own lists of favourite folders and servers: the GTK bookmarks file
@@ -33,6 +34,10 @@ public:
     // Pictures, Videos).
     static QStringList favoriteFolders(const QString &directory, const QString &home,
                                        const QString &kdePlaces = kdePlacesFile());
+    // The same with the caller's test of whether a path is a folder (a probe with a time limit on the main
+    // thread, where a dead mount must not block).
+    static QStringList favoriteFolders(const QString &directory, const QString &home, const QString &kdePlaces,
+                                       const std::function<bool(const QString &path)> &isFolder);
     // The server entries of the lists (every entry that is not a file and names a server kind the connections
     // know; "dav" and "davs" are given as "http" and "https"), in list order. Empty when the lists are missing
     // or malformed.

@@ -1,0 +1,98 @@
+#include "MountedVolumes.h"
+
+#include "VolumeTable.h"
+
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QThread>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+MountedVolumes::MountedVolumes() = default;
+
+MountedVolumes *MountedVolumes::instance()
+{
+    static MountedVolumes *volumes = [] {
+        auto *created = new MountedVolumes;
+        created->start();
+        return created;
+    }();
+    return volumes;
+}
+
+QList<MountedVolume> MountedVolumes::read()
+{
+    return VolumeTable::volumes(VolumeTable::read());
+}
+
+void MountedVolumes::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    // The kernel wakes a poll for POLLPRI (an exception event) on the mount table when a mount changes.
+    m_fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    if (m_fd >= 0) {
+        m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Exception, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, [this] {
+            // Reading the file to its end clears the event until the next change.
+            char buffer[65536];
+            ::lseek(m_fd, 0, SEEK_SET);
+            while (::read(m_fd, buffer, sizeof buffer) > 0) { }
+            refresh();
+        });
+    }
+    refresh();
+}
+
+void MountedVolumes::refresh()
+{
+    const quint64 generation = ++m_generation;
+    Reader reader = m_reader ? m_reader : Reader(&MountedVolumes::read);
+    QPointer<MountedVolumes> self(this);
+    QThread *thread = QThread::create([self, reader, generation] {
+        QList<MountedVolume> volumes = reader();
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, generation, volumes = std::move(volumes)] {
+                if (!self || generation != self->m_generation)
+                    return;
+                self->m_current = volumes;
+                Q_EMIT self->changed();
+            },
+            Qt::QueuedConnection);
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::LowPriority);
+}
+
+bool MountedVolumes::isOnNetworkShare(const QString &path) const
+{
+    return isOnNetworkShare(path, m_current);
+}
+
+bool MountedVolumes::isOnNetworkShare(const QString &path, const QList<MountedVolume> &volumes)
+{
+    for (const MountedVolume &volume : volumes) {
+        if (volume.isLocal)
+            continue;
+        const QString &mount = volume.mountPoint;
+        if (path == mount || (path.startsWith(mount) && path.size() > mount.size() && path[mount.size()] == '/'))
+            return true;
+    }
+    return false;
+}
+
+void MountedVolumes::setReader(Reader reader)
+{
+    m_reader = std::move(reader);
+}
+
+void MountedVolumes::publishForTesting(const QList<MountedVolume> &volumes)
+{
+    m_reader = [volumes] { return volumes; };
+    ++m_generation;
+    m_current = volumes;
+    Q_EMIT changed();
+}

@@ -1,0 +1,143 @@
+#include "PlacesProvider.h"
+
+#include "MountedVolumes.h"
+
+#include "Config/Storage.h"
+#include "Config/SupportFiles.h"
+#include "Layout/ConnectionList.h"
+#include "Support/FileProbe.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QStandardPaths>
+#include <QStyle>
+
+PlacesProvider::PlacesProvider() = default;
+
+PlacesProvider *PlacesProvider::instance()
+{
+    static PlacesProvider *provider = new PlacesProvider;
+    return provider;
+}
+
+PlacesProvider::Sources PlacesProvider::readSources(const std::function<bool(const QString &path)> &isFolder)
+{
+    Sources sources;
+    sources.desktopFolders.append(QDir::cleanPath(QDir::homePath()));
+    sources.desktopFolders += SharedFileList::favoriteFolders(SharedFileList::directory(), QDir::homePath(),
+                                                              SharedFileList::kdePlacesFile(), isFolder);
+    sources.ownFolders = Storage::loadFavorites();
+    if (const Result<ConnectionList> list = ConnectionList::load()) {
+        for (const Connection &connection : list->connections)
+            if (const std::optional<QUrl> url = connection.url())
+                sources.servers.append({ connection.displayName(), *url });
+    }
+    sources.servers += SharedFileList::favoriteServers(SharedFileList::directory());
+    return sources;
+}
+
+PlaceList PlacesProvider::build(const Sources &sources, const QList<MountedVolume> &volumes)
+{
+    const QList<Place> favorites = PlaceList::favorites(sources.desktopFolders, sources.ownFolders);
+    QList<Place> local;
+    QList<PlaceList::MountedServer> mounted;
+    for (const MountedVolume &volume : volumes) {
+        if (volume.isLocal)
+            local.append({ Place::Kind::Volume, volume.name, FileUrl::fromPath(volume.mountPoint), {}, {} });
+        else
+            mounted.append({ volume.mountPoint, volume.name, volume.remote });
+    }
+    return PlaceList(favorites, local, PlaceList::connections(mounted, sources.servers));
+}
+
+PlaceList PlacesProvider::load()
+{
+    if (!m_sources) {
+        watch();
+        m_sources = readSources([](const QString &path) {
+            const std::optional<FileProbe::Answer> answer = FileProbe::probe(path, 0.25);
+            return !answer || (answer->exists && answer->isFolder);
+        });
+    }
+    return build(*m_sources, MountedVolumes::instance()->current());
+}
+
+void PlacesProvider::invalidate()
+{
+    m_sources.reset();
+}
+
+void PlacesProvider::watch()
+{
+    // The files are replaced whole by their writers, so their folders are watched too; a folder that does not
+    // exist yet is watched through its parent.
+    if (m_watcher)
+        delete m_watcher;
+    m_watcher = new QFileSystemWatcher(this);
+    const QString gtk = SharedFileList::directory();
+    const QStringList files = { gtk + "/bookmarks", SharedFileList::kdePlacesFile(), SupportFiles::favoritesPath(),
+                                SupportFiles::connectionsPath() };
+    const auto exists = [](const QString &path) {
+        const std::optional<FileProbe::Answer> answer = FileProbe::probe(path, 0.25);
+        return answer && answer->exists;
+    };
+    QStringList paths;
+    for (const QString &file : files) {
+        QString folder = QFileInfo(file).absolutePath();
+        if (exists(file))
+            paths.append(file);
+        while (!exists(folder) && folder != "/")
+            folder = QFileInfo(folder).absolutePath();
+        paths.append(folder);
+    }
+    paths.removeDuplicates();
+    m_watcher->addPaths(paths);
+    const auto changed = [this](const QString &) {
+        invalidate();
+        Q_EMIT this->changed();
+    };
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, changed);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, changed);
+}
+
+QIcon PlacesProvider::icon(const Place &place)
+{
+    QStyle *style = QApplication::style();
+    switch (place.kind) {
+    case Place::Kind::MountedConnection:
+    case Place::Kind::SavedConnection: {
+        static const QIcon server = QIcon::fromTheme(
+            "network-server", QIcon::fromTheme("folder-remote", style->standardIcon(QStyle::SP_DriveNetIcon)));
+        return server;
+    }
+    case Place::Kind::Volume: {
+        const QString path = place.folder().value_or(QString());
+        if (path.startsWith("/media/") || path.startsWith("/run/media/"))
+            return QIcon::fromTheme("drive-removable-media", style->standardIcon(QStyle::SP_DriveFDIcon));
+        return QIcon::fromTheme("drive-harddisk", style->standardIcon(QStyle::SP_DriveHDIcon));
+    }
+    case Place::Kind::DesktopFavorite:
+    case Place::Kind::OwnFavorite:
+        break;
+    }
+    // Favourites by their place among the user's folders, never by asking the folder itself.
+    const QString path = place.folder().value_or(QString());
+    const std::pair<QStandardPaths::StandardLocation, const char *> named[] = {
+        { QStandardPaths::HomeLocation, "user-home" },
+        { QStandardPaths::DesktopLocation, "user-desktop" },
+        { QStandardPaths::DocumentsLocation, "folder-documents" },
+        { QStandardPaths::DownloadLocation, "folder-download" },
+        { QStandardPaths::MusicLocation, "folder-music" },
+        { QStandardPaths::PicturesLocation, "folder-pictures" },
+        { QStandardPaths::MoviesLocation, "folder-videos" },
+    };
+    const QIcon folder = QIcon::fromTheme("folder", style->standardIcon(QStyle::SP_DirIcon));
+    if (MountedVolumes::instance()->isOnNetworkShare(path))
+        return folder;
+    for (const auto &[location, name] : named)
+        if (QDir::cleanPath(QStandardPaths::writableLocation(location)) == path)
+            return QIcon::fromTheme(QLatin1String(name), folder);
+    return folder;
+}

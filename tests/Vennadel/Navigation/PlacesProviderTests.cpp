@@ -1,0 +1,92 @@
+#include "Navigation/MountedVolumes.h"
+#include "Navigation/PlacesProvider.h"
+
+#include "Config/SupportFiles.h"
+#include "Layout/SharedFileList.h"
+#include "Support/SupportFolderTest.h"
+#include "Support/TempTree.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PlacesProviderTest : public VennadelTest::SupportFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        SupportFolderTest::SetUp();
+        QDir(SharedFileList::directory()).removeRecursively();
+        QDir().mkpath(SharedFileList::directory());
+        QFile::remove(SharedFileList::kdePlacesFile());
+        PlacesProvider::instance()->invalidate();
+    }
+    void TearDown() override
+    {
+        QDir(SharedFileList::directory()).removeRecursively();
+        MountedVolumes::instance()->publishForTesting({});
+        PlacesProvider::instance()->invalidate();
+        SupportFolderTest::TearDown();
+    }
+    static void bookmarks(const QByteArray &text)
+    {
+        ASSERT_TRUE(SupportFiles::writeAtomically(SharedFileList::directory() + "/bookmarks", text).ok());
+    }
+
+    VennadelTest::TempTree tree;
+};
+
+QStringList describe(const PlaceList &list)
+{
+    QStringList out;
+    for (const PlaceSection &section : list.sections) {
+        out.append('#' + section.title);
+        for (const Place &place : section.places)
+            out.append(place.name + ' ' + QString::number(int(place.kind)) + ' ' + place.shortcut.value_or("-"));
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(PlacesProviderTest, HomeBookmarksFavouritesVolumesAndServersInTheirSections)
+{
+    const QString work = tree.folder("Work"), music = tree.folder("Music");
+    bookmarks("file://" + work.toUtf8() + " Work\nfile://" + tree.path("gone").toUtf8()
+              + "\nsftp://me@box.lan/srv Box\n");
+    put("favorites.json", "[\"" + work.toUtf8() + "\", \"" + music.toUtf8() + "\"]");
+    put("connections.json", R"({"connections": [
+        {"id": "{6f9f1f4e-0000-4000-8000-000000000001}", "name": "Media", "kind": "smb", "host": "nas", "path": "media", "user": ""},
+        {"id": "{6f9f1f4e-0000-4000-8000-000000000002}", "name": "Nowhere", "kind": "smb", "host": "", "path": "", "user": ""},
+        {"id": "{6f9f1f4e-0000-4000-8000-000000000003}", "name": "Docs", "kind": "webdav", "host": "cloud", "path": "docs", "user": ""}]})");
+    MountedVolumes::instance()->publishForTesting(
+        { { "/", "File System", true, {} }, { "/run/user/1/gvfs/m", "media on nas", false, QUrl("smb://nas/media") } });
+    const QStringList places = describe(PlacesProvider::instance()->load());
+    EXPECT_EQ(places,
+              (QStringList { "#Favorites", "home 0 1", "Work 0 2", "Music 1 3", "#Volumes", "File System 2 Alt+1",
+                             "#Connections", "media on nas 3 Meta+1", "Docs 4 Meta+2", "Box 4 Meta+3" }))
+        << places.join(" | ").toStdString();
+}
+
+TEST_F(PlacesProviderTest, ABookmarkAddedToTheGtkFileAppears)
+{
+    bookmarks("");
+    (void)PlacesProvider::instance()->load();
+    QSignalSpy changed(PlacesProvider::instance(), &PlacesProvider::changed);
+    const QString added = tree.folder("Added");
+    bookmarks("file://" + added.toUtf8() + "\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() > 0; }, 5000));
+    EXPECT_TRUE(describe(PlacesProvider::instance()->load()).contains("Added 0 2"));
+}
+
+TEST_F(PlacesProviderTest, ABrokenConnectionsFileLeavesTheRestIntact)
+{
+    put("connections.json", "{ not json");
+    bookmarks("smb://nas/share Share\n");
+    const QStringList places = describe(PlacesProvider::instance()->load());
+    EXPECT_EQ(places.first(), "#Favorites");
+    EXPECT_TRUE(places.contains("Share 4 Alt+1")) << places.join(" | ").toStdString();
+}
