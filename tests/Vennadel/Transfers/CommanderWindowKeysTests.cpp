@@ -24,6 +24,8 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <fcntl.h>
@@ -388,6 +390,10 @@ TEST(CommanderKeys, TheIndicatorAndThePopoverShowTheJobsOwnFigures)
     ASSERT_TRUE(popover);
     ASSERT_TRUE(QTest::qWaitFor([&] { return popover->isVisible() && popover->rows().size() == 1; }, 5000));
     TransferRow *row = popover->rows().first();
+    // One row fits without scrolling.
+    QScrollArea *scroll = popover->findChild<QScrollArea *>();
+    ASSERT_TRUE(scroll);
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
     EXPECT_EQ(row->titleText(), title);
     EXPECT_TRUE(row->statusText().startsWith(TransferQueue::statusText(waiting, job->kind())))
         << qPrintable(row->statusText());
