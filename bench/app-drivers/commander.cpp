@@ -55,8 +55,10 @@ bool waitFor(const std::function<bool()> &done, int ms = 600000)
 void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWidget *target = QApplication::focusWidget();
-    if (!target)
+    if (!target) {
+        std::fprintf(stderr, "bench_commander: nothing has the keyboard\n");
         return;
+    }
     QKeyEvent down(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(target, &down);
     QKeyEvent up(QEvent::KeyRelease, key, modifiers);
@@ -105,11 +107,16 @@ Window open(const QString &item, const QString &destination)
     QMainWindow *main = window.controller->window();
     main->resize(1600, 1000);
     main->show();
+    // No window manager activates it under a bare X server.
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
     window.left = qobject_cast<FilePanelTile *>(window.controller->tile(a));
     window.right = qobject_cast<FilePanelTile *>(window.controller->tile(b));
     const QString name = nameOf(item);
-    if (!waitFor([&] { return !window.left->isLoading() && window.left->model()->rowOfName(name) >= 0; }, 60000))
+    if (!window.left || !waitFor([&] { return !window.left->isLoading() && window.left->model()->rowOfName(name) >= 0; }, 60000)) {
+        std::fprintf(stderr, "bench_commander: the panel did not list %s\n", qPrintable(item));
         return {};
+    }
     settle(500);
     window.left->focus();
     window.left->setCursorRow(window.left->model()->rowOfName(name));
