@@ -413,20 +413,24 @@ TEST(CommanderKeys, TheIndicatorAndThePopoverShowTheJobsOwnFigures)
                                 5000));
 }
 
-// The copy of many files runs while the cursor keeps moving through the window's key path; the copy ends whole.
-TEST(CommanderKeys, TheCursorMovesWhileALargeCopyRuns)
+// Thousands of marked files go into one job at once (the marks are cleared as it is queued); the copy runs while
+// the cursor keeps moving through the window's key path, and ends whole.
+TEST(CommanderKeys, TheCursorMovesWhileACopyOfThousandsOfMarkedFilesRuns)
 {
+    constexpr int files = 6000;
     TempTree tree;
     tree.folder("right");
-    const QString big = tree.folder("left/big");
-    for (int i = 0; i < 6000; ++i)
-        tree.file(QStringLiteral("left/big/f%1").arg(i, 5, 10, QLatin1Char('0')), QByteArray(i % 300, 'x'));
-    for (int i = 0; i < 40; ++i)
-        tree.file(QStringLiteral("left/item%1").arg(i, 2, 10, QLatin1Char('0')), "x");
+    for (int i = 0; i < files; ++i)
+        tree.file(QStringLiteral("left/f%1").arg(i, 5, 10, QLatin1Char('0')), QByteArray(i % 300, 'x'));
     TwoPanels panels(tree);
-    panels.cursor("big");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panels.left->model()->shownCount() == files; }, 30000));
+    panels.key(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(panels.left->marked().size(), files);
+    panels.cursor("f00000");
     panels.key(Qt::Key_F5);
-    ASSERT_FALSE(panels.window->transfers()->isEmpty());
+    ASSERT_EQ(panels.window->transfers()->jobs().size(), 1);
+    EXPECT_EQ(panels.window->transfers()->jobs().first()->sources().size(), files);
+    EXPECT_TRUE(panels.left->marked().isEmpty());
     int moves = 0;
     for (int i = 0; i < 30; ++i) {
         const int before = panels.left->cursorRow();
@@ -436,8 +440,8 @@ TEST(CommanderKeys, TheCursorMovesWhileALargeCopyRuns)
     }
     EXPECT_EQ(moves, 30);
     ASSERT_TRUE(panels.queueEnds());
-    EXPECT_EQ(entries(tree.path("right/big")).size(), 6000);
-    EXPECT_EQ(tree.read("right/big/f00299"), QByteArray(299, 'x'));
+    EXPECT_EQ(entries(tree.path("right")).size(), files);
+    EXPECT_EQ(tree.read("right/f00299"), QByteArray(299, 'x'));
 }
 
 // Back, forward and up by keys put the cursor on the item it was on, and on the folder we came up from.
