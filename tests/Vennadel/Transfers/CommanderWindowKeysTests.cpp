@@ -513,3 +513,24 @@ TEST(CommanderKeys, ViewInAViewerTileAndEditInTheConfiguredEditor)
     EXPECT_EQ(tree.read("editor.log"),
               (tree.path("left/notes $(x).txt") + u'\n' + tree.path("left/two.txt") + u'\n').toUtf8());
 }
+
+// A panel closed while its copy asks about a conflict ends the question with Stop: nothing is overwritten and the
+// job ends.
+TEST(CommanderKeys, ClosingThePanelEndsItsOpenQuestionWithStop)
+{
+    TempTree tree;
+    tree.file("left/a", "mine");
+    tree.file("right/a", "theirs");
+    TwoPanels panels(tree);
+    panels.cursor("a");
+    panels.key(Qt::Key_F5);
+    QPointer<ConflictDialog> dialog;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = panels.question()); }, 30000));
+    const TileID left = panels.left->id();
+    panels.window->closeTile(left);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, 10000));
+    ASSERT_TRUE(panels.queueEnds());
+    EXPECT_EQ(tree.read("right/a"), "theirs");
+    EXPECT_EQ(entries(tree.path("right")), QStringList({ "a" }));
+    EXPECT_EQ(panels.window->tile(left), nullptr);
+}
