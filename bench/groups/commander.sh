@@ -15,7 +15,7 @@ small_folders=$(awk -v s="$scale" 'BEGIN { n = int(2000 * s); print (n < 2 ? 2 :
 delete_files=$(awk -v s="$scale" 'BEGIN { n = int(200000 * s); print (n < 10 ? 10 : n) }')
 delete_folders=$(awk -v s="$scale" 'BEGIN { n = int(20000 * s); print (n < 2 ? 2 : n) }')
 rounds=$(awk -v s="$scale" 'BEGIN { n = int(200 * s); if (n < 20) n = 20; print n }')
-runs=3
+runs=${BENCH_RUNS:-3}
 
 # An X server of the group's own, and a home of its own (the window reads its settings there).
 display=""
