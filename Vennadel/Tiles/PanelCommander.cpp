@@ -91,6 +91,7 @@ PanelCommander::PanelCommander(FilePanelTile *panel)
 
 PanelCommander::~PanelCommander()
 {
+    m_gone.request_stop();
     m_reply->detach();
 }
 
@@ -111,6 +112,20 @@ TransferJob::ConflictQuestion PanelCommander::conflictHandler(QWidget *window)
 {
     // One question per job: its "Apply to all" covers exactly the rest of that job.
     return ConflictDialog::asking(window);
+}
+
+TransferJob::ConflictQuestion PanelCommander::conflictHandler(QWidget *window, std::stop_token panelGone)
+{
+    return [ask = conflictHandler(window), panelGone](const Conflict &conflict, std::stop_token job) {
+        if (panelGone.stop_requested())
+            return ConflictResolution::stop();
+        // The question waits until the job is cancelled or the panel goes, whichever comes first.
+        std::stop_source either;
+        const std::stop_callback onJob(job, [&either] { either.request_stop(); });
+        const std::stop_callback onPanel(panelGone, [&either] { either.request_stop(); });
+        const ConflictResolution answer = ask(conflict, either.get_token());
+        return panelGone.stop_requested() ? ConflictResolution::stop() : answer;
+    };
 }
 
 bool PanelCommander::perform(Command command)
@@ -241,7 +256,7 @@ void PanelCommander::transfer(const QStringList &paths, const QString &destinati
     auto job = std::make_shared<TransferJob>(move ? TransferJob::Kind::Move : TransferJob::Kind::Copy, paths,
                                              destination);
     QPointer<PanelCommander> self(this);
-    host->transfers()->add(job, conflictHandler(m_panel->window()),
+    host->transfers()->add(job, conflictHandler(m_panel->window(), m_gone.get_token()),
                            [self, completion = std::move(completion)](const std::shared_ptr<TransferJob> &done,
                                                                       const Result<void> &outcome) {
                                if (self) {

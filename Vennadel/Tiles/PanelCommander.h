@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 class BackgroundReply;
 class FilePanelTile;
@@ -65,6 +66,9 @@ public:
     // all" answers the rest of that job), Stop once the window is gone or the job is cancelled. Nothing is
     // overwritten without an answer, and what was placed before a Stop stays undoable.
     static TransferJob::ConflictQuestion conflictHandler(QWidget *window);
+    // The same, for a job of a panel that may close first: once `panelGone` is requested every conflict is
+    // answered Stop without asking, and a question open at that moment closes with Stop.
+    static TransferJob::ConflictQuestion conflictHandler(QWidget *window, std::stop_token panelGone);
     // The trash call (FileOperations::trashIfPossible unless a test replaces it; an empty function restores it).
     using TrashCall = std::function<Result<FileOperations::TrashResult>(const QStringList &)>;
     static void setTrashCallForTesting(TrashCall call);
@@ -98,4 +102,6 @@ private:
     FilePanelTile *m_panel;
     std::shared_ptr<BackgroundReply> m_reply;
     std::optional<Renaming> m_renaming;
+    // Requested when the commander (and so its panel) goes.
+    std::stop_source m_gone;
 };

@@ -122,7 +122,9 @@ void TransfersViewController::refresh()
 
     const int height = TransferTexts::popoverHeight(int(jobs.size()));
     m_preferredSize = QSize(TransferTexts::popoverWidth, height);
-    setFixedSize(m_preferredSize);
+    // The rows get the whole size; the frame comes around it.
+    const int frame = frameWidth();
+    setFixedSize(m_preferredSize.grownBy(QMargins(frame, frame, frame, frame)));
 }
 
 void TransfersViewController::popUp(QWidget *anchor)

@@ -1576,6 +1576,11 @@ bool WorkspaceWindowController::handleKey(QKeyEvent *event)
 bool WorkspaceWindowController::handleCommandKey(QKeyEvent *event)
 {
     const std::optional<Command> command = KeyEventBridge::find(m_commandKeymap, *event);
+    // The undo key that no tile took (a text field undoes its own typing) undoes the window's newest operation.
+    if (command == Command::Undo && !hasSheet() && !textFieldHasKeyboard()) {
+        undo();
+        return true;
+    }
     if (!command || !command->isPanelCommand() || hasSheet() || textFieldHasKeyboard())
         return false;
     FilePanelTile *panel = focusedFilePanel();

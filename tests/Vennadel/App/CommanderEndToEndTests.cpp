@@ -1,0 +1,172 @@
+// The real binary in a desktop session of its own: a folder holding a 1 GiB file and 20,000 small files is copied
+// to the other panel by F5, paused and resumed from the transfers popover by keys, and the copy is byte for byte
+// the source.
+#include "Support/XSession.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+using VennadelTest::XSession;
+
+namespace {
+
+constexpr qint64 bigBytes = qint64(1) << 30;
+constexpr int smallFiles = 20000;
+
+// Real blocks (no holes): a pattern that differs from block to block.
+bool writeBig(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0)
+        return false;
+    QByteArray block(1 << 20, '\0');
+    bool written = true;
+    for (qint64 done = 0; written && done < bigBytes; done += block.size()) {
+        for (int i = 0; i < block.size(); i += 4096) {
+            std::memcpy(block.data() + i, &done, sizeof done);
+            block[i + 8] = char(i >> 12);
+        }
+        written = ::write(fd, block.constData(), size_t(block.size())) == block.size();
+    }
+    return ::close(fd) == 0 && written;
+}
+
+// Bytes and files under a folder, hidden ones included.
+std::pair<qint64, int> measure(const QString &folder)
+{
+    qint64 bytes = 0;
+    int files = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        bytes += it.fileInfo().size();
+        ++files;
+    }
+    return { bytes, files };
+}
+
+class CommanderEndToEndTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!session.isRunning())
+            GTEST_SKIP() << session.problem().toStdString();
+        struct statvfs disk {};
+        if (::statvfs(QFile::encodeName(session.home()).constData(), &disk) != 0
+            || qint64(disk.f_bavail) * qint64(disk.f_frsize) < 3 * bigBytes)
+            GTEST_SKIP() << "the disk lacks the 3 GiB a copy of a 1 GiB file needs here";
+    }
+    void TearDown() override
+    {
+        if (app.state() != QProcess::NotRunning) {
+            app.kill();
+            app.waitForFinished();
+        }
+    }
+
+    void keys(const QString &window, const QStringList &sequence)
+    {
+        for (const QString &key : sequence) {
+            ASSERT_TRUE(session.key(window, key)) << key.toStdString();
+            QThread::msleep(150);
+        }
+    }
+    // Keys to whatever has the keyboard now (an open popover keeps it).
+    void type(const QString &key)
+    {
+        int code = -1;
+        session.run(QStringLiteral("xdotool"), { QStringLiteral("key"), key }, &code);
+        ASSERT_EQ(code, 0);
+        QThread::msleep(150);
+    }
+
+    XSession session;
+    QProcess app;
+};
+
+TEST_F(CommanderEndToEndTest, AGigabyteAndTwentyThousandFilesAreCopiedPausedResumedAndComeOutWhole)
+{
+    const QString work = session.path(QStringLiteral("work"));
+    const QString source = work + QStringLiteral("/src");
+    ASSERT_TRUE(QDir().mkpath(source));
+    ASSERT_TRUE(QDir().mkpath(work + QStringLiteral("/dst")));
+    ASSERT_TRUE(writeBig(source + QStringLiteral("/big.bin")));
+    for (int i = 0; i < smallFiles; ++i) {
+        const QString folder = source + QStringLiteral("/small/d%1").arg(i / 100, 3, 10, QLatin1Char('0'));
+        if (i % 100 == 0) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+        }
+        QFile file(folder + QStringLiteral("/f%1.txt").arg(i));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::number(i).repeated(1 + i % 40));
+    }
+    const auto [sourceBytes, sourceFiles] = measure(source);
+
+    ASSERT_TRUE(session.start(app, QStringLiteral(VENNADEL_BINARY), { work }));
+    const QStringList windows = session.waitForWindows(app.processId());
+    ASSERT_FALSE(windows.isEmpty()) << "no window appeared";
+    const QString window = windows.first();
+    QThread::msleep(800);
+    // A second panel on work/, into dst/ (row 1, after the parent row); back to the first panel, cursor on src/
+    // (the last row), F5.
+    keys(window, { "alt+Return" });
+    QThread::msleep(600);
+    keys(window, { "Home", "Down", "Return" });
+    QThread::msleep(400);
+    keys(window, { "Tab", "End", "F5" });
+
+    // The popover, from the indicator's button at the toolbar's right end; its pause button has the keyboard.
+    const QRect frame = session.geometry(window);
+    ASSERT_FALSE(frame.isEmpty());
+    int code = -1;
+    session.run(QStringLiteral("xdotool"),
+                { QStringLiteral("mousemove"), QString::number(frame.right() - 26), QString::number(frame.top() + 38),
+                  QStringLiteral("click"), QStringLiteral("1") }, &code);
+    ASSERT_EQ(code, 0);
+    QThread::msleep(150);
+    type(QStringLiteral("space"));
+    const QString shots = qEnvironmentVariable("VENNADEL_SCREENSHOTS");
+    if (!shots.isEmpty())
+        session.screenshot(shots + QStringLiteral("/commander-paused.png"));
+
+    // Paused: nothing more is written (a block in flight may still land before the first look).
+    const QString target = work + QStringLiteral("/dst");
+    QThread::msleep(700);
+    const auto paused = measure(target);
+    QThread::msleep(1500);
+    EXPECT_EQ(measure(target), paused) << "the copy went on while paused";
+    EXPECT_LT(paused.first, sourceBytes) << "the copy ended before it was paused";
+
+    type(QStringLiteral("space"));
+    bool whole = false;
+    for (int waited = 0; waited < 60000 && !whole; waited += 250) {
+        QThread::msleep(250);
+        const auto now = measure(target);
+        whole = QFileInfo::exists(target + QStringLiteral("/src")) && now.first == sourceBytes
+                && now.second == sourceFiles && measure(target + QStringLiteral("/src")) == now;
+    }
+    ASSERT_TRUE(whole) << "the copy did not end";
+    QThread::msleep(500);
+    QProcess diff;
+    diff.start(QStringLiteral("diff"), { QStringLiteral("-r"), QStringLiteral("--no-dereference"), source,
+                                         target + QStringLiteral("/src") });
+    ASSERT_TRUE(diff.waitForFinished(60000));
+    EXPECT_EQ(diff.exitCode(), 0) << diff.readAllStandardOutput().left(2000).toStdString();
+
+    keys(window, { "ctrl+q" });
+    EXPECT_TRUE(app.waitForFinished(30000));
+}
+
+} // namespace
