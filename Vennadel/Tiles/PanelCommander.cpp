@@ -2,6 +2,9 @@
 
 #include "Transfers/ConflictDialog.h"
 
+#include "ArchiveExtraction.h"
+#include "ArchiveMimeData.h"
+#include "ArchiveTransfers.h"
 #include "BackgroundReply.h"
 #include "Base/FileUrl.h"
 #include "Base/NativePath.h"
@@ -10,6 +13,7 @@
 #include "FileGridView.h"
 #include "FileListModel.h"
 #include "FilePanelTile.h"
+#include "Files/ArchiveLocation.h"
 #include "FileTableView.h"
 #include "InlineRename.h"
 #include "ItemOpener.h"
@@ -21,6 +25,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QStorageInfo>
@@ -115,6 +120,8 @@ TransferJob::ConflictQuestion PanelCommander::conflictHandler(QWidget *window)
 
 bool PanelCommander::perform(Command command)
 {
+    if (ArchiveTransfers::refuses(m_panel, command))
+        return true;
     switch (command) {
     case Command::Open:
         return open(m_panel->cursorRow());
@@ -224,6 +231,11 @@ void PanelCommander::transferSelection(bool move)
                                     tr("Open a second panel with %1 first.").arg(newPanelKey()));
         return;
     }
+    if (const std::optional<bool> queued = ArchiveTransfers::transfer(m_panel, target, items, move)) {
+        if (*queued)
+            clearMarks();
+        return;
+    }
     QPointer<FilePanelTile> other(target);
     transfer(pathsOf(items), target->directory(), move, [other] {
         if (other && !PanelCommander::of(other)->isRenaming())
@@ -263,6 +275,10 @@ void PanelCommander::copySelectionToClipboard()
     const FileItems items = m_panel->selectedItems();
     if (items.isEmpty()) {
         QApplication::beep();
+        return;
+    }
+    if (ArchiveMimeData *entries = ArchiveMimeData::forItems(m_panel, items)) {
+        QGuiApplication::clipboard()->setMimeData(entries);
         return;
     }
     QList<QUrl> urls;
@@ -642,6 +658,27 @@ void PanelCommander::openSelectionExternally()
 
 void PanelCommander::openFiles(const FileItems &files)
 {
+    if (m_panel->archive()) {
+        QPointer<PanelCommander> self(this);
+        ArchiveExtraction::of(m_panel)->withFiles(files, true, [self](const QStringList &copies) {
+            if (!self)
+                return;
+            FileItems extracted;
+            for (const QString &copy : copies) {
+                FileItem item;
+                item.path = copy;
+                item.name = lastComponent(copy);
+                extracted.append(item);
+            }
+            self->openExtracted(extracted);
+        });
+        return;
+    }
+    openExtracted(files);
+}
+
+void PanelCommander::openExtracted(const FileItems &files)
+{
     struct Outcome
     {
         QList<std::pair<QString, bool>> programs; // the path, and whether it is a desktop entry
@@ -745,6 +782,17 @@ void PanelCommander::viewSelectionInViewer(std::optional<ViewerPlacement> placem
         m_panel->measure(*item);
         return;
     }
+    if (m_panel->archive()) {
+        QString shown = item->path;
+        if (const QString home = QDir::homePath(); shown.startsWith(home + u'/'))
+            shown = u'~' + shown.mid(home.size());
+        QPointer<FilePanelTile> panel(m_panel);
+        ArchiveExtraction::of(m_panel)->withFiles({ *item }, false, [panel, placement, shown](const QStringList &copies) {
+            if (panel && panel->host() && !copies.isEmpty())
+                panel->host()->openViewer(copies.first(), placement, NativePath::displayText(shown));
+        });
+        return;
+    }
     if (TileHost *host = m_panel->host())
         host->openViewer(item->path, placement);
 }
@@ -756,15 +804,24 @@ void PanelCommander::editSelection()
         QApplication::beep();
         return;
     }
-    QStringList files;
+    FileItems chosen;
     for (const FileItem &item : items) {
         if (item.isDirectory)
             m_panel->measure(item);
         else
-            files.append(item.path);
+            chosen.append(item);
     }
-    if (files.isEmpty())
+    if (chosen.isEmpty())
         return;
+    QPointer<PanelCommander> self(this);
+    ArchiveExtraction::of(m_panel)->withFiles(chosen, true, [self](const QStringList &files) {
+        if (self && !files.isEmpty())
+            self->editFiles(files);
+    });
+}
+
+void PanelCommander::editFiles(const QStringList &files)
+{
     TileHost *host = m_panel->host();
     const QString setting = host ? host->config().textEditor : QString();
     struct Outcome

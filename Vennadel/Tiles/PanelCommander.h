@@ -92,6 +92,8 @@ private:
     using UndoBuilder = std::function<UndoableOperation(const QString &created)>;
     void create(Creation creation, UndoBuilder undo);
     void openFiles(const FileItems &files);
+    void openExtracted(const FileItems &files);
+    void editFiles(const QStringList &files);
     void runAfterAsking(QList<std::pair<QString, bool>> programs);
     QString newPanelKey() const;
 
