@@ -126,6 +126,32 @@
     </message>
 </context>
 <context>
+    <name>ArchiveExtraction</name>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n Objekt</numerusform>
+            <numerusform>%n Objekte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Extracting %1…</source>
+        <translation>%1 wird entpackt…</translation>
+    </message>
+    <message>
+        <source>Extracting %1… %2 of %3</source>
+        <translation>%1 wird entpackt… %2 von %3</translation>
+    </message>
+    <message>
+        <source>“%1” wasn&apos;t extracted: it would lead out of its folder.</source>
+        <translation>„%1“ wurde nicht entpackt: Es würde aus seinem Ordner hinausführen.</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveNotices</name>
     <message>
         <source>Saved “%@” in “%@”</source>
@@ -138,6 +164,48 @@
     <message>
         <source>%@ The archive wasn&apos;t changed.</source>
         <translation>%@ Das Archiv wurde nicht verändert.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveTransfers</name>
+    <message>
+        <source>“%1” can&apos;t be changed.</source>
+        <translation>„%1“ kann nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Archives are read-only in Vennadel. Copy the items out with F5 to work with them.</source>
+        <translation>Archive sind in Vennadel schreibgeschützt. Kopieren Sie die Objekte mit F5 heraus, um mit ihnen zu arbeiten.</translation>
+    </message>
+    <message>
+        <source>Items can&apos;t be moved into an archive.</source>
+        <translation>Objekte können nicht in ein Archiv bewegt werden.</translation>
+    </message>
+    <message>
+        <source>Items can&apos;t be copied into an archive.</source>
+        <translation>Objekte können nicht in ein Archiv kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Copy them in with F5 instead.</source>
+        <translation>Kopieren Sie sie stattdessen mit F5 hinein.</translation>
+    </message>
+    <message>
+        <source>Archives are read-only in Vennadel. Open a folder in the other panel.</source>
+        <translation>Archive sind in Vennadel schreibgeschützt. Öffnen Sie einen Ordner im anderen Bereich.</translation>
+    </message>
+    <message>
+        <source>Adding %1 to “%2”…</source>
+        <translation>%1 wird zu „%2“ hinzugefügt…</translation>
+    </message>
+    <message>
+        <source>Added to “%1”</source>
+        <translation>Zu „%1“ hinzugefügt</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveWriteBack</name>
+    <message>
+        <source>The edited copy stays in “%1”.</source>
+        <translation>Die bearbeitete Kopie bleibt in „%1“.</translation>
     </message>
 </context>
 <context>
@@ -924,6 +992,10 @@
     <message>
         <source>The operation couldn&apos;t be completed.</source>
         <translation>Der Vorgang konnte nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>Opening “%1”…</source>
+        <translation>„%1“ wird geöffnet…</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,33 @@
     </message>
 </context>
 <context>
+    <name>ArchiveExtraction</name>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n объект</numerusform>
+            <numerusform>%n объекта</numerusform>
+            <numerusform>%n объектов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Extracting %1…</source>
+        <translation>Извлечение %1…</translation>
+    </message>
+    <message>
+        <source>Extracting %1… %2 of %3</source>
+        <translation>Извлечение %1… %2 из %3</translation>
+    </message>
+    <message>
+        <source>“%1” wasn&apos;t extracted: it would lead out of its folder.</source>
+        <translation>«%1» не извлечён: он вёл бы за пределы своей папки.</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveNotices</name>
     <message>
         <source>Saved “%@” in “%@”</source>
@@ -138,6 +165,48 @@
     <message>
         <source>%@ The archive wasn&apos;t changed.</source>
         <translation>%@ Архив не изменён.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveTransfers</name>
+    <message>
+        <source>“%1” can&apos;t be changed.</source>
+        <translation>«%1» нельзя изменить.</translation>
+    </message>
+    <message>
+        <source>Archives are read-only in Vennadel. Copy the items out with F5 to work with them.</source>
+        <translation>В Vennadel архивы доступны только для чтения. Скопируйте объекты с помощью F5, чтобы работать с ними.</translation>
+    </message>
+    <message>
+        <source>Items can&apos;t be moved into an archive.</source>
+        <translation>Объекты нельзя переместить в архив.</translation>
+    </message>
+    <message>
+        <source>Items can&apos;t be copied into an archive.</source>
+        <translation>Объекты нельзя скопировать в архив.</translation>
+    </message>
+    <message>
+        <source>Copy them in with F5 instead.</source>
+        <translation>Вместо этого скопируйте их с помощью F5.</translation>
+    </message>
+    <message>
+        <source>Archives are read-only in Vennadel. Open a folder in the other panel.</source>
+        <translation>В Vennadel архивы доступны только для чтения. Откройте папку в другой панели.</translation>
+    </message>
+    <message>
+        <source>Adding %1 to “%2”…</source>
+        <translation>Добавление %1 в «%2»…</translation>
+    </message>
+    <message>
+        <source>Added to “%1”</source>
+        <translation>Добавлено в «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveWriteBack</name>
+    <message>
+        <source>The edited copy stays in “%1”.</source>
+        <translation>Изменённая копия остаётся в «%1».</translation>
     </message>
 </context>
 <context>
@@ -924,6 +993,10 @@
     <message>
         <source>The operation couldn&apos;t be completed.</source>
         <translation>Не удалось завершить операцию.</translation>
+    </message>
+    <message>
+        <source>Opening “%1”…</source>
+        <translation>Открытие «%1»…</translation>
     </message>
 </context>
 <context>

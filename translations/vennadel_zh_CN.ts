@@ -126,6 +126,31 @@
     </message>
 </context>
 <context>
+    <name>ArchiveExtraction</name>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n 个项目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Extracting %1…</source>
+        <translation>正在解压 %1…</translation>
+    </message>
+    <message>
+        <source>Extracting %1… %2 of %3</source>
+        <translation>正在解压 %1… %2 / %3</translation>
+    </message>
+    <message>
+        <source>“%1” wasn&apos;t extracted: it would lead out of its folder.</source>
+        <translation>“%1”未解压：它会指向其文件夹之外。</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveNotices</name>
     <message>
         <source>Saved “%@” in “%@”</source>
@@ -138,6 +163,48 @@
     <message>
         <source>%@ The archive wasn&apos;t changed.</source>
         <translation>%@ 压缩包未被更改。</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveTransfers</name>
+    <message>
+        <source>“%1” can&apos;t be changed.</source>
+        <translation>无法更改“%1”。</translation>
+    </message>
+    <message>
+        <source>Archives are read-only in Vennadel. Copy the items out with F5 to work with them.</source>
+        <translation>在 Vennadel 中归档是只读的。请用 F5 将项目复制出来再处理。</translation>
+    </message>
+    <message>
+        <source>Items can&apos;t be moved into an archive.</source>
+        <translation>无法将项目移动到归档中。</translation>
+    </message>
+    <message>
+        <source>Items can&apos;t be copied into an archive.</source>
+        <translation>无法将项目拷贝到归档中。</translation>
+    </message>
+    <message>
+        <source>Copy them in with F5 instead.</source>
+        <translation>请改用 F5 将它们拷贝进去。</translation>
+    </message>
+    <message>
+        <source>Archives are read-only in Vennadel. Open a folder in the other panel.</source>
+        <translation>在 Vennadel 中归档是只读的。请在另一个面板中打开一个文件夹。</translation>
+    </message>
+    <message>
+        <source>Adding %1 to “%2”…</source>
+        <translation>正在将 %1 添加到“%2”…</translation>
+    </message>
+    <message>
+        <source>Added to “%1”</source>
+        <translation>已添加到“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveWriteBack</name>
+    <message>
+        <source>The edited copy stays in “%1”.</source>
+        <translation>编辑后的副本保留在“%1”。</translation>
     </message>
 </context>
 <context>
@@ -924,6 +991,10 @@
     <message>
         <source>The operation couldn&apos;t be completed.</source>
         <translation>无法完成该操作。</translation>
+    </message>
+    <message>
+        <source>Opening “%1”…</source>
+        <translation>正在打开“%1”…</translation>
     </message>
 </context>
 <context>
