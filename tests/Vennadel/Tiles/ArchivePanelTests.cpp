@@ -369,6 +369,13 @@ TEST(ArchivePanel, AFailedWriteBackKeepsTheArchiveAndTheEditedCopyAndSaysWhere)
     QFile kept(copy);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "top changed");
+    kept.close();
+    // Closing the window keeps the copy whose write failed, and only that one.
+    const QString folder = writeBack->folder();
+    delete writeBack;
+    EXPECT_TRUE(QFile::exists(copy));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1);
+    QDir(folder).removeRecursively();
 }
 
 TEST(ArchiveMimeData, ItemsTravelAsThePrivateTypeAndMalformedOnesAreDropped)
@@ -406,4 +413,51 @@ TEST(ArchiveTransfers, AFreeNameNumbersTheBaseBeforeTheExtension)
     EXPECT_EQ(ArchiveTransfers::freeName("README", { "README" }), "README 2");
     EXPECT_EQ(ArchiveTransfers::freeName(".profile", { ".profile" }), ".profile 2");
     EXPECT_EQ(ArchiveTransfers::freeName("x.tar.gz", {}), "x.tar 2.gz");
+}
+
+TEST(ArchivePanel, AnEncryptedArchiveIsRefusedAndAFakeOneIsOpenedAsAFile)
+{
+    TempTree tree;
+    tree.file("src/locked.zip/secret.txt", "secret");
+    makeArchive(tree, "work/locked.zip", { "secret.txt" }, { "--options", "zip:encryption=zipcrypt", "--passphrase", "pw" });
+    tree.file("work/fake.zip", "not an archive");
+    Host host;
+    FilePanelTile &panel = *host.addPanel(tree.path("work"));
+    selectName(panel, "locked.zip");
+    press(panel, Qt::Key_Return);
+    QMessageBox *alert = host.box("panelMessage");
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->informativeText(), "“locked.zip” is protected by a password, which Vennadel doesn't support yet.");
+    Host::answer(alert, "OK");
+    EXPECT_FALSE(panel.archive());
+    EXPECT_EQ(cursorName(panel), "locked.zip");
+
+    selectName(panel, "fake.zip");
+    press(panel, Qt::Key_Return);
+    // Handed to the applications instead: nobody here opens zips, which is said.
+    alert = host.box("panelMessage");
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(alert->text().contains("fake.zip"));
+    EXPECT_FALSE(panel.archive());
+}
+
+TEST(ArchivePanel, AnEditNotYetWrittenWhenTheWindowClosesIsWrittenFirst)
+{
+    ArchivePanels panels;
+    panels.enter();
+    ArchiveWriteBack *writeBack = ArchiveWriteBack::of(&panels.host);
+    writeBack->setPollInterval(3600 * 1000);
+    selectName(*panels.left, "top.txt");
+    press(*panels.left, Qt::Key_F3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panels.host.viewed.isEmpty(); }, 10000));
+    const QString copy = panels.host.viewed.first().first;
+    writeBack->track(copy, panels.zip, "top.txt", ArchiveWriteBack::stampOf(copy));
+    QFile edited(copy);
+    ASSERT_TRUE(edited.open(QIODevice::Append));
+    edited.write(" late");
+    edited.close();
+    const QString folder = writeBack->folder();
+    delete writeBack;
+    EXPECT_EQ(entryData(panels.zip, "top.txt"), "top late");
+    EXPECT_FALSE(QFile::exists(folder));
 }
