@@ -42,7 +42,7 @@ ArchiveExtraction *ArchiveExtraction::of(FilePanelTile *panel)
     return new ArchiveExtraction(panel);
 }
 
-QString ArchiveExtraction::extractionFolder(FilePanelTile *panel)
+QString ArchiveExtraction::extractionFolder(const FilePanelTile *panel)
 {
     TileHost *host = panel ? panel->host() : nullptr;
     return ArchiveWriteBack::of(host ? host->hostObject() : nullptr)->folder();

@@ -29,7 +29,7 @@ public:
     ~ArchiveExtraction() override;
 
     // The panel's extraction folder: its window's private folder (one for the application without a window).
-    static QString extractionFolder(FilePanelTile *panel);
+    static QString extractionFolder(const FilePanelTile *panel);
 
     // Calls `perform` on the main thread with real paths for `items`, in their order: at once outside an archive
     // or when every item was extracted before; otherwise after extracting the others. A failure shows its alert,

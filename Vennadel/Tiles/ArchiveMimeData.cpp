@@ -37,7 +37,7 @@ ArchiveMimeData::ArchiveMimeData(QList<Item> items, QString extractionFolder)
 {
 }
 
-ArchiveMimeData *ArchiveMimeData::forItems(FilePanelTile *panel, const FileItems &items)
+ArchiveMimeData *ArchiveMimeData::forItems(const FilePanelTile *panel, const FileItems &items)
 {
     const ArchiveLocation *location = panel ? panel->archive() : nullptr;
     if (!location)

@@ -11,6 +11,8 @@
 
 class FilePanelTile;
 
+// For a drag start: `if (auto *entries = ArchiveMimeData::forItems(panel, items)) return entries;`.
+
 // Archive entries on the clipboard or in a drag. Inside Vennadel they travel as the private type
 // "application/x-vennadel-archive-items" (the archive file and the entry path of each, so that a panel can extract
 // them itself or see that they come from the archive it shows). Other applications get "text/uri-list": the
@@ -35,7 +37,7 @@ public:
     ArchiveMimeData(QList<Item> items, QString extractionFolder);
 
     // The data of `items` shown in `panel`'s archive; none when the panel shows no archive or nothing is given.
-    static ArchiveMimeData *forItems(FilePanelTile *panel, const FileItems &items);
+    static ArchiveMimeData *forItems(const FilePanelTile *panel, const FileItems &items);
 
     // The private type's bytes, and the items read back from any data: only well-formed ones (an absolute archive
     // path, an entry path without "..", empty or "." parts); the others are left out.

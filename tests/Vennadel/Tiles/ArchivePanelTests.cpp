@@ -461,3 +461,23 @@ TEST(ArchivePanel, AnEditNotYetWrittenWhenTheWindowClosesIsWrittenFirst)
     EXPECT_EQ(entryData(panels.zip, "top.txt"), "top late");
     EXPECT_FALSE(QFile::exists(folder));
 }
+
+TEST(ArchivePanel, AProgramInsideAnArchiveRunsOnlyAfterAsking)
+{
+    TempTree tree;
+    const QString marker = tree.path("ran");
+    const QString script = tree.file("src/tools.zip/run.sh", "#!/bin/sh\ntouch \"" + NativePath::encode(marker) + "\"\n");
+    ::chmod(NativePath::encode(script).constData(), 0755);
+    makeArchive(tree, "work/tools.zip", { "run.sh" });
+    Host host;
+    FilePanelTile &panel = *host.addPanel(tree.path("work"));
+    selectName(panel, "tools.zip");
+    press(panel, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.archive() != nullptr; }, 10000));
+    selectName(panel, "run.sh");
+    press(panel, Qt::Key_Return);
+    QMessageBox *question = host.box("runQuestion");
+    ASSERT_TRUE(question);
+    Host::answer(question, "Cancel");
+    EXPECT_FALSE(QFile::exists(marker));
+}
