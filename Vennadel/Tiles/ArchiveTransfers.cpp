@@ -12,6 +12,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <memory>
 #include <thread>
 
@@ -133,6 +134,77 @@ void ArchiveTransfers::extract(FilePanelTile *panel, const FileItems &items, con
                                if (completion)
                                    completion();
                            });
+}
+
+void ArchiveTransfers::extractItems(FilePanelTile *panel, const QList<ArchiveMimeData::Item> &items,
+                                    const QString &destination, std::function<void()> completion)
+{
+    struct Source
+    {
+        QString archive;
+        QStringList paths;
+        ArchiveEntries entries;
+        std::optional<Error> error;
+    };
+    QList<Source> sources;
+    for (const ArchiveMimeData::Item &item : items) {
+        auto same = std::find_if(sources.begin(), sources.end(), [&](const Source &s) { return s.archive == item.archive; });
+        if (same == sources.end())
+            sources.append({ item.archive, { item.path }, {}, {} });
+        else if (!same->paths.contains(item.path))
+            same->paths.append(item.path);
+    }
+    auto reply = std::make_shared<BackgroundReply>(panel);
+    QPointer<FilePanelTile> self(panel);
+    BackgroundReply::run(
+        reply,
+        [sources]() mutable {
+            for (Source &source : sources) {
+                Result<Archive::Listing> listed = Archive::list(source.archive);
+                if (!listed) {
+                    source.error = listed.error();
+                    continue;
+                }
+                QStringList held;
+                for (const QString &path : std::as_const(source.paths)) {
+                    if (std::any_of(listed->entries.begin(), listed->entries.end(),
+                                    [&](const ArchiveEntry &entry) { return entry.path == path; }))
+                        held.append(path);
+                }
+                source.paths = held;
+                source.entries = std::move(listed->entries);
+            }
+            return sources;
+        },
+        [self, reply, destination, completion](QList<Source> listed) {
+            reply->detach();
+            TileHost *host = self ? self->host() : nullptr;
+            if (!host || !host->transfers())
+                return;
+            for (const Source &source : std::as_const(listed)) {
+                if (source.error) {
+                    PanelQuestions::showError(self, *source.error);
+                    continue;
+                }
+                if (source.paths.isEmpty())
+                    continue;
+                auto job = TransferJob::extracting(source.paths, source.archive, source.entries, destination);
+                host->transfers()->add(job, PanelCommander::conflictHandler(self->window()),
+                                       [self, completion](const std::shared_ptr<TransferJob> &done,
+                                                          const Result<void> &outcome) {
+                                           if (self) {
+                                               if (!outcome)
+                                                   PanelQuestions::showError(self, outcome.error());
+                                               if (const auto undo = done->undoableOperation(); undo && self->host())
+                                                   self->host()->registerUndo(*undo);
+                                               if (!PanelCommander::of(self)->isRenaming())
+                                                   self->load();
+                                           }
+                                           if (completion)
+                                               completion();
+                                       });
+            }
+        });
 }
 
 QString ArchiveTransfers::freeName(const QString &name, const QSet<QString> &taken)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArchiveMimeData.h"
 #include "Config/Command.h"
 #include "Files/ArchiveLocation.h"
 #include "Files/FileItem.h"
@@ -36,6 +37,12 @@ public:
     // panel's own steps (an error shown, the extraction registered as a copy for undo).
     static void extract(FilePanelTile *panel, const FileItems &items, const QString &destination,
                         std::function<void()> completion);
+
+    // Queues the extraction of archive entries named by clipboard or drag data into `destination`, one job per
+    // archive: each archive is listed first, off the main thread, and only the entries it holds are extracted.
+    // `completion` runs after each job.
+    static void extractItems(FilePanelTile *panel, const QList<ArchiveMimeData::Item> &items,
+                             const QString &destination, std::function<void()> completion = {});
 
     // Adds `files` under `folder` of the archive `location` shown by `panel`: taken names are asked about as a copy
     // asks (replace, skip, keep both, rename, stop), then the archive is rewritten off the main thread with

@@ -55,6 +55,7 @@ public:
                std::optional<Stamp> written = std::nullopt);
     bool isTracking(const QString &file) const;
     bool isUpdating() const { return m_updating; }
+    bool isChecking() const { return m_checking; }
     // One poll, as the timer runs it.
     void check();
     void setPollInterval(int milliseconds) { m_timer.setInterval(milliseconds); }

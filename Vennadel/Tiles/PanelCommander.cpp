@@ -300,6 +300,12 @@ void PanelCommander::copySelectionToClipboard()
 
 void PanelCommander::pasteFromClipboard(bool move)
 {
+    // Archive entries are extracted by a job of the queue, not by asking the clipboard for files.
+    if (const QList<ArchiveMimeData::Item> entries = ArchiveMimeData::items(QGuiApplication::clipboard()->mimeData());
+        !entries.isEmpty()) {
+        ArchiveTransfers::extractItems(m_panel, entries, m_panel->directory());
+        return;
+    }
     QStringList paths;
     if (const QMimeData *data = QGuiApplication::clipboard()->mimeData(); data && data->hasUrls()) {
         for (const QUrl &url : data->urls()) {

@@ -10,11 +10,13 @@
 #include "Tiles/PanelFooter.h"
 #include "Transfers/ConflictDialog.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -480,4 +482,62 @@ TEST(ArchivePanel, AProgramInsideAnArchiveRunsOnlyAfterAsking)
     ASSERT_TRUE(question);
     Host::answer(question, "Cancel");
     EXPECT_FALSE(QFile::exists(marker));
+}
+
+TEST(ArchiveWriteBack, AChangeIsWrittenOnlyOnceItHasStayedTheSameForAPollAndARevertedOneNever)
+{
+    struct Case
+    {
+        const char *name;
+        bool revert;
+    };
+    for (const Case &test : { Case{ "settled", false }, Case{ "reverted", true } }) {
+        TempTree tree;
+        tree.file("src/c.zip/f.txt", "one");
+        const QString zip = makeArchive(tree, "c.zip", { "f.txt" });
+        const QString copy = tree.file("copy/f.txt", "one");
+        QObject owner;
+        ArchiveWriteBack *writeBack = ArchiveWriteBack::of(&owner);
+        writeBack->setPollInterval(3600 * 1000);
+        int updates = 0;
+        writeBack->onUpdate = [&](const QString &, const QString &, const std::optional<Error> &error, const QString &) {
+            EXPECT_FALSE(error.has_value());
+            ++updates;
+        };
+        struct stat before {};
+        ASSERT_EQ(::lstat(NativePath::encode(copy).constData(), &before), 0);
+        writeBack->track(copy, zip, "f.txt", ArchiveWriteBack::stampOf(copy));
+        auto poll = [&] {
+            writeBack->check();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !writeBack->isChecking() && !writeBack->isUpdating(); }, 10000));
+        };
+        tree.file("copy/f.txt", "two");
+        if (test.revert) {
+            tree.file("copy/f.txt", "one");
+            const struct timespec times[2] = { before.st_atim, before.st_mtim };
+            ASSERT_EQ(::utimensat(AT_FDCWD, NativePath::encode(copy).constData(), times, 0), 0);
+        }
+        poll();
+        EXPECT_EQ(updates, 0) << test.name;
+        EXPECT_EQ(entryData(zip, "f.txt"), "one") << test.name;
+        poll();
+        EXPECT_EQ(updates, test.revert ? 0 : 1) << test.name;
+        EXPECT_EQ(entryData(zip, "f.txt"), test.revert ? "one" : "two") << test.name;
+    }
+}
+
+TEST(ArchivePanel, EntriesCopiedToTheClipboardArePastedByAnExtractionJob)
+{
+    ArchivePanels panels;
+    panels.enter();
+    selectName(*panels.left, "top.txt");
+    press(*panels.left, Qt::Key_C, Qt::ControlModifier);
+    const auto *data = qobject_cast<const ArchiveMimeData *>(QGuiApplication::clipboard()->mimeData());
+    ASSERT_TRUE(data);
+    panels.right->focus();
+    press(*panels.right, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panels.right->model()->rowOfName("top.txt") >= 0; }, 10000));
+    EXPECT_EQ(panels.tree.read("other/top.txt"), "top");
+    EXPECT_FALSE(data->wasExtracted());
+    ASSERT_EQ(panels.host.undos.size(), 1);
 }
