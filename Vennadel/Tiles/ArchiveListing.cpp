@@ -56,7 +56,7 @@ Result<Entered> enter(const Request &request, std::stop_token stop)
         Result<QStringList> extracted = Archive::extract(inner->path, location.archive, copy, {}, stop);
         if (!extracted)
             return extracted.error();
-        entered.nested.append({ copy, location.archive, inner->path });
+        entered.nested.append({ copy, location.archive, inner->path, ArchiveWriteBack::stampOf(copy) });
         auto holder = std::make_shared<const ArchiveLocation>(location.showing(ArchiveLocation::parentOf(inner->path)));
         Request next;
         next.archive = copy;

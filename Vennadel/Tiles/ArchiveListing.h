@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArchiveWriteBack.h"
 #include "Base/Result.h"
 #include "Files/ArchiveLocation.h"
 
@@ -32,6 +33,7 @@ struct Nested
     QString copy;
     QString archive;
     QString entryPath;
+    std::optional<ArchiveWriteBack::Stamp> stamp; // as extracted
 };
 
 struct Entered

@@ -1090,7 +1090,7 @@ void FilePanelTile::enterArchive(const QString &path, const QString &folder, con
         if (TileHost *h = m_host.get()) {
             ArchiveWriteBack *writeBack = ArchiveWriteBack::of(h->hostObject());
             for (const ArchiveListing::Nested &nested : result.archive->nested)
-                writeBack->track(nested.copy, nested.archive, nested.entryPath);
+                writeBack->track(nested.copy, nested.archive, nested.entryPath, nested.stamp);
         }
         if (!wasInArchive) {
             d->directory = parentOf(holder);
@@ -1212,7 +1212,7 @@ bool FilePanelTile::perform(Command command)
         if (cursor < 0)
             return true;
         if (const FileItem *item = d->model->item(cursor);
-            item && !item->isDirectory && !(Archive::isArchive(item->name) && !item->isSymbolicLink))
+            item && !item->isDirectory && !(Archive::isArchive(item->name) && !(d->archive && item->isSymbolicLink)))
             return PanelCommander::of(this)->perform(command);
         d->openRow(cursor);
         return true;
@@ -1436,7 +1436,7 @@ void FilePanelTile::Private::openRow(int row)
             q->showArchive(archive->showing(*entry));
     } else if (item->isDirectory) {
         q->navigate(item->path);
-    } else if (Archive::isArchive(item->name) && !item->isSymbolicLink) {
+    } else if (Archive::isArchive(item->name) && !(archive && item->isSymbolicLink)) {
         q->enterArchive(item->path);
     } else {
         PanelCommander::of(q)->open(row);

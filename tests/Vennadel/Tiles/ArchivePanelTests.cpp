@@ -541,3 +541,31 @@ TEST(ArchivePanel, EntriesCopiedToTheClipboardArePastedByAnExtractionJob)
     EXPECT_FALSE(data->wasExtracted());
     ASSERT_EQ(panels.host.undos.size(), 1);
 }
+
+TEST(ArchivePanel, AnEditInsideAZipInsideATarReachesTheTar)
+{
+    TempTree tree;
+    tree.file("src/inner.zip/note.txt", "inner note");
+    makeArchive(tree, "src/outer.tar/inner.zip", { "note.txt" });
+    const QString outer = makeArchive(tree, "work/outer.tar", { "inner.zip" });
+    const QString editor = tree.file("edit.sh", "#!/bin/sh\nprintf ' edited' >> \"$1\"\n");
+    ::chmod(NativePath::encode(editor).constData(), 0755);
+    Host host;
+    host.m_config.textEditor = editor;
+    ArchiveWriteBack::of(&host)->setPollInterval(50);
+    FilePanelTile &panel = *host.addPanel(tree.path("work"));
+    ASSERT_TRUE(panel.open(outer + "/inner.zip"));
+    ASSERT_TRUE(waitForArchive(panel, outer + "/inner.zip"));
+    selectName(panel, "note.txt");
+    press(panel, Qt::Key_F4);
+    const QString unpacked = tree.path("unpacked.zip");
+    auto innerNote = [&] {
+        QFile file(unpacked);
+        if (!file.open(QIODevice::WriteOnly))
+            return QByteArray();
+        file.write(entryData(outer, "inner.zip"));
+        file.close();
+        return entryData(unpacked, "note.txt");
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return innerNote() == "inner note edited"; }, 15000));
+}
