@@ -3,12 +3,12 @@
 #include "ArchiveWriteBack.h"
 #include "BackgroundReply.h"
 #include "Base/NativePath.h"
+#include "Config/SizeFormat.h"
 #include "FilePanelTile.h"
 #include "Files/Archive.h"
 #include "Files/ArchiveLocation.h"
 #include "PanelQuestions.h"
 
-#include <QLocale>
 #include <QPointer>
 
 #include <atomic>
@@ -65,10 +65,8 @@ QString ArchiveExtraction::progressText(const QString &label)
 
 QString ArchiveExtraction::progressText(const QString &label, qint64 done, qint64 total)
 {
-    const QLocale locale;
     return tr("Extracting %1… %2 of %3")
-        .arg(label, locale.formattedDataSize(done, 1, QLocale::DataSizeTraditionalFormat),
-             locale.formattedDataSize(total, 1, QLocale::DataSizeTraditionalFormat));
+        .arg(label, sizeFormatString(SizeFormat::Short, done), sizeFormatString(SizeFormat::Short, total));
 }
 
 Error ArchiveExtraction::refusedError(const QString &entryPath)
@@ -76,6 +74,14 @@ Error ArchiveExtraction::refusedError(const QString &entryPath)
     return Error(EPERM, entryPath,
                  tr("“%1” wasn't extracted: it would lead out of its folder.")
                      .arg(NativePath::displayText(ArchiveLocation::nameOf(entryPath))));
+}
+
+bool ArchiveExtraction::cancel()
+{
+    if (m_running == 0 || !m_stop)
+        return false;
+    m_stop->request_stop();
+    return true;
 }
 
 std::optional<QString> ArchiveExtraction::copyOf(const QString &itemPath) const
@@ -152,6 +158,9 @@ void ArchiveExtraction::withFiles(const FileItems &items, bool trackingEdits,
     const QString shown = progressText(label);
     m_panel->setProgressText(shown);
     ++m_running;
+    if (!m_stop || m_stop->stop_requested())
+        m_stop = std::make_shared<std::stop_source>();
+    const std::stop_token stop = m_stop->get_token();
 
     struct Outcome
     {
@@ -173,7 +182,7 @@ void ArchiveExtraction::withFiles(const FileItems &items, bool trackingEdits,
     const QString base = extractionFolder(m_panel);
     BackgroundReply::run(
         m_reply,
-        [jobs, archive, base, total, report] {
+        [jobs, archive, base, total, report, stop] {
             Outcome outcome;
             qint64 done = 0;
             auto last = std::chrono::steady_clock::now();
@@ -195,7 +204,7 @@ void ArchiveExtraction::withFiles(const FileItems &items, bool trackingEdits,
                         }
                     };
                 }
-                Result<QStringList> extracted = Archive::extract(job.entryPath, archive, copy, progress);
+                Result<QStringList> extracted = Archive::extract(job.entryPath, archive, copy, progress, stop);
                 if (!extracted) {
                     outcome.failure = extracted.error();
                     return outcome;
@@ -217,7 +226,8 @@ void ArchiveExtraction::withFiles(const FileItems &items, bool trackingEdits,
             if (self->m_panel->progressText() == *shownText)
                 self->m_panel->setProgressText(std::nullopt);
             if (outcome.failure) {
-                PanelQuestions::showError(self->m_panel, *outcome.failure);
+                if (!outcome.failure->isCancelled())
+                    PanelQuestions::showError(self->m_panel, *outcome.failure);
                 return;
             }
             TileHost *host = self->m_panel->host();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 class BackgroundReply;
 class FilePanelTile;
@@ -38,6 +39,8 @@ public:
     // The copy of an item path, when this panel has extracted it.
     std::optional<QString> copyOf(const QString &itemPath) const;
     bool isExtracting() const { return m_running > 0; }
+    // Stops the running extractions (nothing is handed over then); false when none runs.
+    bool cancel();
 
     // The footer's texts.
     static QString progressText(const QString &label);
@@ -55,4 +58,5 @@ private:
     std::shared_ptr<BackgroundReply> m_reply;
     QHash<QString, QString> m_extracted;
     int m_running = 0;
+    std::shared_ptr<std::stop_source> m_stop;
 };

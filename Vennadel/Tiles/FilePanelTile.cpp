@@ -1348,6 +1348,9 @@ bool FilePanelTile::handle(QKeyEvent *event)
     if (!stroke)
         return false;
     const bool plain = stroke->modifiers.isEmpty();
+    // Escape stops an extraction of archive entries first.
+    if (plain && stroke->key.kind() == Key::Escape && d->archive && ArchiveExtraction::of(this)->cancel())
+        return true;
     if (!d->filterText.isEmpty() && plain
         && (stroke->key.kind() == Key::Delete || stroke->key.kind() == Key::Escape)
         && d->handleFilterKey(*stroke, event->text()))
