@@ -4,6 +4,7 @@
 #include "Base/NativePath.h"
 #include "Files/Archive.h"
 #include "Files/ArchiveLocation.h"
+#include "Tiles/ArchiveExtraction.h"
 #include "Tiles/ArchiveMimeData.h"
 #include "Tiles/ArchiveTransfers.h"
 #include "Tiles/ArchiveWriteBack.h"
@@ -568,4 +569,26 @@ TEST(ArchivePanel, AnEditInsideAZipInsideATarReachesTheTar)
         return entryData(unpacked, "note.txt");
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return innerNote() == "inner note edited"; }, 15000));
+}
+
+TEST(ArchivePanel, EscapeStopsTheExtractionOfABigEntry)
+{
+    TempTree tree;
+    QFile random("/dev/urandom");
+    ASSERT_TRUE(random.open(QIODevice::ReadOnly));
+    tree.file("src/big.tar/big.bin", random.read(24 * 1024 * 1024));
+    const QString big = makeArchive(tree, "work/big.tar", { "big.bin" });
+    Host host;
+    FilePanelTile &panel = *host.addPanel(tree.path("work"));
+    selectName(panel, "big.tar");
+    press(panel, Qt::Key_Return);
+    ASSERT_TRUE(waitForArchive(panel, big));
+    selectName(panel, "big.bin");
+    press(panel, Qt::Key_F3);
+    EXPECT_EQ(panel.progressText().value_or(QString()).left(23), QString("Extracting “big.bin”…"));
+    press(panel, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ArchiveExtraction::of(&panel)->isExtracting(); }, 10000));
+    EXPECT_TRUE(host.viewed.isEmpty());
+    EXPECT_FALSE(panel.progressText().has_value());
+    EXPECT_FALSE(host.window.findChild<QMessageBox *>("panelMessage"));
 }
