@@ -150,6 +150,10 @@
         <source>“%1” wasn&apos;t extracted: it would lead out of its folder.</source>
         <translation>„%1“ wurde nicht entpackt: Es würde aus seinem Ordner hinausführen.</translation>
     </message>
+    <message>
+        <source>“%1” couldn&apos;t be opened.</source>
+        <translation>„%1“ konnte nicht geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveNotices</name>

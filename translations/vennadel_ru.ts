@@ -151,6 +151,10 @@
         <source>“%1” wasn&apos;t extracted: it would lead out of its folder.</source>
         <translation>«%1» не извлечён: он вёл бы за пределы своей папки.</translation>
     </message>
+    <message>
+        <source>“%1” couldn&apos;t be opened.</source>
+        <translation>Не удалось открыть «%1».</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveNotices</name>

@@ -149,6 +149,10 @@
         <source>“%1” wasn&apos;t extracted: it would lead out of its folder.</source>
         <translation>“%1”未解压：它会指向其文件夹之外。</translation>
     </message>
+    <message>
+        <source>“%1” couldn&apos;t be opened.</source>
+        <translation>无法打开“%1”。</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveNotices</name>

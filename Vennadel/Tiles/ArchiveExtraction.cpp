@@ -7,8 +7,10 @@
 #include "FilePanelTile.h"
 #include "Files/Archive.h"
 #include "Files/ArchiveLocation.h"
+#include "PanelCommander.h"
 #include "PanelQuestions.h"
 
+#include <QDir>
 #include <QPointer>
 
 #include <atomic>
@@ -82,6 +84,60 @@ bool ArchiveExtraction::cancel()
         return false;
     m_stop->request_stop();
     return true;
+}
+
+QString ArchiveExtraction::couldNotOpen(const QString &entryPath)
+{
+    return tr("“%1” couldn't be opened.").arg(NativePath::displayText(ArchiveLocation::nameOf(entryPath)));
+}
+
+void ArchiveExtraction::openEntry(const QString &archive, const QString &entryPath, bool editing,
+                                  std::function<void(const QString &, const QString &)> report)
+{
+    TileHost *host = m_panel->host();
+    if (editing && !host)
+        return;
+    const QString base = extractionFolder(m_panel);
+    QPointer<ArchiveExtraction> self(this);
+    BackgroundReply::run(
+        m_reply,
+        [archive, entryPath, base]() -> Result<std::pair<QString, std::optional<ArchiveWriteBack::Stamp>>> {
+            Result<QString> folder = ArchiveWriteBack::makeItemFolder(base);
+            if (!folder)
+                return folder.error();
+            const QString copy = *folder + QLatin1Char('/') + ArchiveLocation::nameOf(entryPath);
+            Result<QStringList> extracted = Archive::extract(entryPath, archive, copy);
+            if (!extracted)
+                return extracted.error();
+            const std::optional<ArchiveWriteBack::Stamp> stamp = ArchiveWriteBack::stampOf(copy);
+            if (!stamp || extracted->contains(entryPath))
+                return refusedError(entryPath);
+            return std::pair{ copy, stamp };
+        },
+        [self, archive, entryPath, editing, report](Result<std::pair<QString, std::optional<ArchiveWriteBack::Stamp>>> done) {
+            if (!self)
+                return;
+            if (!done) {
+                if (report)
+                    report(couldNotOpen(entryPath), done.error().text());
+                else
+                    PanelQuestions::showError(self->m_panel, done.error());
+                return;
+            }
+            TileHost *host = self->m_panel->host();
+            if (!host)
+                return;
+            const QString &copy = done->first;
+            if (editing) {
+                ArchiveWriteBack::of(host->hostObject())->track(copy, archive, entryPath, done->second);
+                PanelCommander::of(self->m_panel)->editFiles({ copy });
+                return;
+            }
+            QString shown = archive + QLatin1Char('/') + entryPath;
+            if (const QString home = QDir::homePath(); shown.startsWith(home + QLatin1Char('/')))
+                shown = QLatin1Char('~') + shown.mid(home.size());
+            host->openViewer(copy, std::nullopt, NativePath::displayText(shown));
+        });
 }
 
 std::optional<QString> ArchiveExtraction::copyOf(const QString &itemPath) const

@@ -42,6 +42,13 @@ public:
     // Stops the running extractions (nothing is handed over then); false when none runs.
     bool cancel();
 
+    // Views (or, `editing`, edits and watches) one entry of an archive that the panel need not show, as a search
+    // hit inside an archive is opened: a new copy each time. A failure goes to `report` (a message and its
+    // detail) when given, else to an alert.
+    void openEntry(const QString &archive, const QString &entryPath, bool editing,
+                   std::function<void(const QString &message, const QString &detail)> report = {});
+    static QString couldNotOpen(const QString &entryPath);
+
     // The footer's texts.
     static QString progressText(const QString &label);
     static QString progressText(const QString &label, qint64 done, qint64 total);

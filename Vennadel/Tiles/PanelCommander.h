@@ -57,6 +57,8 @@ public:
     void openSelectionExternally();
     void viewSelectionInViewer(std::optional<ViewerPlacement> placement);
     void editSelection();
+    // Opens files on disk in the configured text editor (the desktop's editor of plain text without one).
+    void editFiles(const QStringList &files);
 
     bool isRenaming() const { return m_renaming.has_value(); }
     InlineRename *renameEditor() const;
@@ -93,7 +95,6 @@ private:
     void create(Creation creation, UndoBuilder undo);
     void openFiles(const FileItems &files);
     void openExtracted(const FileItems &files);
-    void editFiles(const QStringList &files);
     void runAfterAsking(QList<std::pair<QString, bool>> programs);
     QString newPanelKey() const;
 

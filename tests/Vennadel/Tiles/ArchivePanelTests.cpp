@@ -592,3 +592,19 @@ TEST(ArchivePanel, EscapeStopsTheExtractionOfABigEntry)
     EXPECT_FALSE(panel.progressText().has_value());
     EXPECT_FALSE(host.window.findChild<QMessageBox *>("panelMessage"));
 }
+
+TEST(ArchivePanel, AnEntryOfAnArchiveNotShownIsViewedFromAFreshCopyOrReported)
+{
+    ArchivePanels panels;
+    ArchiveExtraction *extraction = ArchiveExtraction::of(panels.right);
+    extraction->openEntry(panels.zip, "docs/a.txt", false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panels.host.viewed.isEmpty(); }, 10000));
+    const QString copy = panels.host.viewed.first().first;
+    EXPECT_TRUE(copy.startsWith(ArchiveWriteBack::of(&panels.host)->folder() + "/"));
+    EXPECT_TRUE(copy.endsWith("/a.txt"));
+    QStringList reported;
+    extraction->openEntry(panels.zip, "docs/gone.txt", false,
+                          [&](const QString &message, const QString &) { reported.append(message); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.isEmpty(); }, 10000));
+    EXPECT_EQ(reported.first(), "“gone.txt” couldn't be opened.");
+}
