@@ -66,14 +66,25 @@ ArchiveWriteBack::~ArchiveWriteBack()
     for (const Session &session : m_sessions)
         sessions.push_back({ session.file, session.archive, session.entryPath, session.written, session.failed });
     const QString folder = m_folder;
-    std::thread([sessions = std::move(sessions), folder] {
+    std::thread([sessions = std::move(sessions), folder]() mutable {
+        // Passes until nothing changes: a write into an inner archive's copy changes that copy, which then goes
+        // into its outer archive.
+        for (int pass = 0; pass < 8; ++pass) {
+            bool wrote = false;
+            for (Pending &session : sessions) {
+                const std::optional<Stamp> now = stampOf(session.file);
+                if (!now || !session.written || *now == *session.written)
+                    continue;
+                session.failed = !Archive::update(session.archive, session.entryPath, session.file);
+                session.written = now;
+                wrote = true;
+            }
+            if (!wrote)
+                break;
+        }
         QSet<QString> kept;
         for (const Pending &session : sessions) {
-            const std::optional<Stamp> now = stampOf(session.file);
-            bool failed = session.failed;
-            if (now && session.written && !(*now == *session.written))
-                failed = !Archive::update(session.archive, session.entryPath, session.file);
-            if (failed && now)
+            if (session.failed && stampOf(session.file))
                 kept.insert(PosixFs::parentPath(session.file));
         }
         if (kept.isEmpty()) {
