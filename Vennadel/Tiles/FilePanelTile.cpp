@@ -1,5 +1,8 @@
 #include "FilePanelTile.h"
 
+#include "ArchiveExtraction.h"
+#include "ArchiveListing.h"
+#include "ArchiveWriteBack.h"
 #include "BackgroundReply.h"
 #include "Base/NativePath.h"
 #include "Config/Permissions.h"
@@ -9,6 +12,8 @@
 #include "FileItemDelegate.h"
 #include "FileListModel.h"
 #include "FileTableView.h"
+#include "Files/Archive.h"
+#include "Files/ArchiveLocation.h"
 #include "Files/FileFilter.h"
 #include "Files/FilterIndex.h"
 #include "Files/Git.h"
@@ -21,6 +26,7 @@
 #include "PanelColors.h"
 #include "PanelFilter.h"
 #include "PanelCommander.h"
+#include "PanelQuestions.h"
 #include "PanelFooter.h"
 #include "PathLabel.h"
 #include "Navigation/FolderHistoryPopover.h"
@@ -130,6 +136,10 @@ struct FilePanelTile::Private
     std::shared_ptr<BackgroundReply> reply;
 
     QString directory;
+    std::optional<ArchiveLocation> archive;
+    quint64 archiveRequest = 0;
+    // False while going back or forward into an archive: that move is not recorded again.
+    bool recordingArchive = true;
     FileSort sort;
     PanelView view = PanelView::Automatic;
     bool showHidden = false;
@@ -284,6 +294,10 @@ struct FilePanelTile::Private
     void openRow(int row);
     void goToParent();
     void goBack(bool forward);
+    // Archives.
+    void loadArchive(const std::optional<QString> &selecting, const std::function<void()> &then);
+    bool openThroughArchive(const QString &path, const std::optional<QString> &selecting, bool recording = true);
+    void openAsFile(const QString &name);
     void followCursorSoon();
     void followCursor();
 
@@ -490,7 +504,7 @@ void FilePanelTile::close()
     d->reply->detach();
 }
 
-QString FilePanelTile::address() const { return d->directory; }
+QString FilePanelTile::address() const { return d->archive ? d->archive->address() : d->directory; }
 
 // Listing ------------------------------------------------------------------------------------------------------
 
@@ -507,6 +521,10 @@ void FilePanelTile::load(const std::optional<QString> &selecting, std::function<
 {
     if (d->closed)
         return;
+    if (d->archive) {
+        d->loadArchive(selecting, then);
+        return;
+    }
     const QString key = d->directory;
     if (d->loading && d->loadingKey == key && !selecting && !then) {
         d->reloadAfterLoading = true;
@@ -728,7 +746,7 @@ FilePanelTile::Private::Filtered FilePanelTile::Private::filtered(const QString 
 
 bool FilePanelTile::showsParentRow() const
 {
-    return d->filterText.isEmpty() && d->directory != QLatin1String("/");
+    return d->filterText.isEmpty() && (d->archive || d->directory != QLatin1String("/"));
 }
 
 void FilePanelTile::Private::showRows(const std::optional<QString> &selecting, const QSet<QString> &previouslySelected,
@@ -892,8 +910,12 @@ void FilePanelTile::Private::showReadError(const Error &error)
 
 void FilePanelTile::Private::showPath()
 {
-    QString text = directory;
     const QString home = QDir::homePath();
+    if (archive) {
+        pathLabel->setFullText(NativePath::displayText(archive->displayPath(home)));
+        return;
+    }
+    QString text = directory;
     if (text == home)
         text = QStringLiteral("~");
     else if (text.startsWith(home + QLatin1Char('/')))
@@ -956,16 +978,19 @@ void FilePanelTile::Private::startWatching()
 void FilePanelTile::navigate(const QString &folder, const std::optional<QString> &selecting, bool recording)
 {
     const QString target = standardized(folder);
-    if (recording && target != d->directory) {
-        NavigationHistory::Place place{ d->directory, std::nullopt };
+    const QString here = address();
+    if (recording && target != here) {
+        NavigationHistory::Place place{ here, std::nullopt };
         if (const FileItem *item = d->cursorItem())
             place.selected = item->name;
         d->navigation.leave(place);
     }
-    if (target != d->directory) {
+    if (target != here) {
         d->stopMeasuring();
         d->model->setMarked({});
     }
+    d->archive.reset();
+    ++d->archiveRequest;
     d->filterText.clear();
     d->directory = target;
     d->model->setDirectory(target);
@@ -989,8 +1014,174 @@ bool FilePanelTile::open(const QString &address)
         navigate(parentOf(path), lastComponent(path));
         return true;
     }
+    if (d->openThroughArchive(path, std::nullopt))
+        return true;
     navigate(FileProbe::nearestFolder(parentOf(path), 0.25));
     return true;
+}
+
+// Archives ------------------------------------------------------------------------------------------------------
+
+const ArchiveLocation *FilePanelTile::archive() const
+{
+    return d->archive ? &*d->archive : nullptr;
+}
+
+void FilePanelTile::Private::loadArchive(const std::optional<QString> &selecting, const std::function<void()> &then)
+{
+    cancelLoading();
+    showPath();
+    const QSet<QString> previous = cursorName();
+    const QString key = archive->address();
+    const bool isNew = shownKey != key;
+    shownKey = key;
+    if (showingReadFailure || showingReadProgress) {
+        showingReadFailure = false;
+        showingReadProgress = false;
+        progressText.reset();
+    }
+    setAllItems(archive->items(showHidden, sort));
+    finishLoading(selecting, previous, !isNew);
+    if (then)
+        then();
+}
+
+void FilePanelTile::enterArchive(const QString &path, const QString &folder, const std::optional<QString> &selecting,
+                                 std::function<void()> then)
+{
+    if (d->closed)
+        return;
+    ArchiveListing::Request request;
+    request.extractionFolder = ArchiveExtraction::extractionFolder(this);
+    const std::optional<QString> inner = d->archive ? d->archive->entryPath(path) : std::nullopt;
+    if (inner) {
+        request.archive = d->archive->archive;
+        request.path = d->archive->path;
+        request.known = std::make_shared<const ArchiveLocation>(*d->archive);
+        request.folder = folder.isEmpty() ? *inner : *inner + QLatin1Char('/') + folder;
+        request.outer = d->archive->outer;
+        request.entryInOuter = d->archive->entryInOuter;
+    } else {
+        request.archive = standardized(path);
+        request.path = request.archive;
+        request.folder = folder;
+    }
+    const quint64 number = ++d->archiveRequest;
+    const QString name = lastComponent(path);
+    const QString opening = tr("Opening “%1”…").arg(NativePath::displayText(name));
+    setProgressText(opening);
+    NavigationHistory::Place left{ address(), std::nullopt };
+    if (const FileItem *item = d->cursorItem())
+        left.selected = item->name;
+    const bool wasInArchive = d->archive.has_value();
+    const bool recording = std::exchange(d->recordingArchive, true);
+    auto apply = [this, number, name, opening, left, wasInArchive, recording, selecting, then,
+                  holder = request.archive](ListingJob::Result result) {
+        if (d->closed || number != d->archiveRequest)
+            return;
+        if (d->progressText == opening)
+            setProgressText(std::nullopt);
+        if (result.error) {
+            if (result.error->code() == Error::Encrypted)
+                PanelQuestions::showError(this, *result.error);
+            else
+                d->openAsFile(name);
+            return;
+        }
+        if (!wasInArchive && recording)
+            d->navigation.leave(left);
+        d->stopMeasuring();
+        if (TileHost *h = m_host.get()) {
+            ArchiveWriteBack *writeBack = ArchiveWriteBack::of(h->hostObject());
+            for (const ArchiveListing::Nested &nested : result.archive->nested)
+                writeBack->track(nested.copy, nested.archive, nested.entryPath, nested.stamp);
+        }
+        if (!wasInArchive) {
+            d->directory = parentOf(holder);
+            d->model->setDirectory(d->directory);
+        }
+        showArchive(result.archive->location, selecting);
+        if (then)
+            then();
+        if (auto *h = m_host.get())
+            h->tileDidChange(m_id);
+    };
+    auto job = std::make_shared<ListingJob>(d->reply, [request](std::stop_token stop) {
+        ListingJob::Result result;
+        Result<ArchiveListing::Entered> entered = ArchiveListing::enter(request, stop);
+        if (entered)
+            result.archive = std::make_shared<const ArchiveListing::Entered>(std::move(entered).value());
+        else
+            result.error = entered.error();
+        return result;
+    });
+    job->start([](const FileItems &) {}, apply);
+    if (auto result = job->wait(std::chrono::milliseconds(25)))
+        apply(std::move(*result));
+}
+
+void FilePanelTile::showArchive(const ArchiveLocation &location, const std::optional<QString> &selecting)
+{
+    d->archive = location;
+    d->model->setMarked({});
+    d->filterText.clear();
+    load(selecting);
+}
+
+void FilePanelTile::rereadArchive(const QString &archivePath, const QString &status)
+{
+    if (!d->archive || d->archive->archive != archivePath)
+        return;
+    const quint64 number = d->archiveRequest;
+    BackgroundReply::run(
+        d->reply, [archivePath] { return Archive::list(archivePath); },
+        [this, number, archivePath, status](Result<Archive::Listing> listed) {
+            if (d->closed || !listed || number != d->archiveRequest || !d->archive
+                || d->archive->archive != archivePath)
+                return;
+            QSet<QString> chosen;
+            for (const FileItem &item : selectedItems())
+                chosen.insert(item.name);
+            d->archive->entries = std::make_shared<const ArchiveEntries>(std::move(listed->entries));
+            d->setAllItems(d->archive->items(d->showHidden, d->sort));
+            d->showRows(std::nullopt, chosen, false);
+            setProgressText(status);
+            QPointer<FilePanelTile> self(this);
+            QTimer::singleShot(3000, this, [self, status] {
+                if (self && self->progressText() == status)
+                    self->setProgressText(std::nullopt);
+            });
+        });
+}
+
+bool FilePanelTile::Private::openThroughArchive(const QString &path, const std::optional<QString> &selecting,
+                                                bool recording)
+{
+    if (!path.startsWith(QLatin1Char('/')))
+        return false;
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString prefix;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        prefix += QLatin1Char('/') + parts[i];
+        if (!Archive::isArchive(parts[i]))
+            continue;
+        const auto answer = FileProbe::probe(prefix, 0.25);
+        if (!answer || !answer->exists)
+            return false;
+        if (answer->isFolder)
+            continue;
+        recordingArchive = recording;
+        q->enterArchive(prefix, parts.mid(i + 1).join(QLatin1Char('/')), selecting);
+        return true;
+    }
+    return false;
+}
+
+void FilePanelTile::Private::openAsFile(const QString &name)
+{
+    const int row = model->rowOfName(name, cursorHint);
+    if (row >= 0)
+        PanelCommander::of(q)->open(row);
 }
 
 // Commands ------------------------------------------------------------------------------------------------------
@@ -1024,7 +1215,8 @@ bool FilePanelTile::perform(Command command)
     case Command::Open:
         if (cursor < 0)
             return true;
-        if (const FileItem *item = d->model->item(cursor); item && !item->isDirectory)
+        if (const FileItem *item = d->model->item(cursor);
+            item && !item->isDirectory && !(Archive::isArchive(item->name) && !(d->archive && item->isSymbolicLink)))
             return PanelCommander::of(this)->perform(command);
         d->openRow(cursor);
         return true;
@@ -1168,6 +1360,9 @@ bool FilePanelTile::handle(QKeyEvent *event)
     if (!stroke)
         return false;
     const bool plain = stroke->modifiers.isEmpty();
+    // Escape stops an extraction of archive entries first.
+    if (plain && stroke->key.kind() == Key::Escape && d->archive && ArchiveExtraction::of(this)->cancel())
+        return true;
     if (!d->filterText.isEmpty() && plain
         && (stroke->key.kind() == Key::Delete || stroke->key.kind() == Key::Escape)
         && d->handleFilterKey(*stroke, event->text()))
@@ -1251,14 +1446,30 @@ void FilePanelTile::Private::openRow(int row)
             goToParent();
         return;
     }
-    if (item->isDirectory)
+    if (archive && item->isDirectory) {
+        if (const std::optional<QString> entry = archive->entryPath(item->path))
+            q->showArchive(archive->showing(*entry));
+    } else if (item->isDirectory) {
         q->navigate(item->path);
-    else
+    } else if (Archive::isArchive(item->name) && !(archive && item->isSymbolicLink)) {
+        q->enterArchive(item->path);
+    } else {
         PanelCommander::of(q)->open(row);
+    }
 }
 
 void FilePanelTile::Private::goToParent()
 {
+    if (archive) {
+        if (!archive->folder.isEmpty())
+            q->showArchive(archive->showing(ArchiveLocation::parentOf(archive->folder)),
+                           ArchiveLocation::nameOf(archive->folder));
+        else if (archive->outer)
+            q->showArchive(*archive->outer, ArchiveLocation::nameOf(archive->entryInOuter));
+        else
+            q->navigate(parentOf(archive->path), lastComponent(archive->path));
+        return;
+    }
     if (directory == QLatin1String("/")) {
         QApplication::beep();
         return;
@@ -1268,7 +1479,7 @@ void FilePanelTile::Private::goToParent()
 
 void FilePanelTile::Private::goBack(bool forward)
 {
-    NavigationHistory::Place current{ directory, std::nullopt };
+    NavigationHistory::Place current{ q->address(), std::nullopt };
     if (const FileItem *item = cursorItem())
         current.selected = item->name;
     const auto place = forward ? navigation.goForward(current) : navigation.goBack(current);
@@ -1276,15 +1487,22 @@ void FilePanelTile::Private::goBack(bool forward)
         QApplication::beep();
         return;
     }
+    if (openThroughArchive(place->folder, place->selected, false))
+        return;
     q->navigate(place->folder, place->selected, false);
 }
 
 QStringList FilePanelTile::Private::previewPaths() const
 {
     QStringList paths;
+    const ArchiveExtraction *extraction = archive ? ArchiveExtraction::of(q) : nullptr;
     for (const FileItem &item : q->selectedItems()) {
-        if (!item.isDirectory)
+        if (item.isDirectory)
+            continue;
+        if (!extraction)
             paths.append(item.path);
+        else if (const std::optional<QString> copy = extraction->copyOf(item.path))
+            paths.append(*copy);
     }
     return paths;
 }
@@ -1298,6 +1516,27 @@ void FilePanelTile::Private::previewOrMeasure()
     for (const FileItem &item : q->selectedItems()) {
         if (item.isDirectory)
             q->measure(item);
+    }
+    if (archive) {
+        FileItems files;
+        for (const FileItem &item : q->selectedItems()) {
+            if (!item.isDirectory)
+                files.append(item);
+        }
+        if (files.isEmpty())
+            return;
+        QPointer<FilePanelTile> self(q);
+        ArchiveExtraction::of(q)->withFiles(files, false, [self](const QStringList &copies) {
+            if (!self || copies.isEmpty())
+                return;
+            if (!self->d->quickLook) {
+                self->d->quickLook = new QuickLookPanel(self->window());
+                self->d->quickLook->setKeyHandler([self](QKeyEvent *event) { return self && self->handle(event); });
+            }
+            self->d->quickLook->setFiles(copies);
+            self->d->quickLook->open();
+        });
+        return;
     }
     const QStringList paths = previewPaths();
     if (paths.isEmpty())
@@ -1525,6 +1764,13 @@ void FilePanelTile::measure(const FileItem &item)
 {
     if (d->measuring.contains(item.path))
         return;
+    if (d->archive) {
+        if (const std::optional<QString> entry = d->archive->entryPath(item.path); entry && d->archive->entries) {
+            d->model->folderSizes.insert(item.path, Archive::size(*entry, *d->archive->entries));
+            d->sizeDidChange(item.path);
+        }
+        return;
+    }
     auto stop = std::make_shared<std::stop_source>();
     d->measuring.insert(item.path, stop);
     d->model->measuring.insert(item.path);
@@ -1771,7 +2017,7 @@ void FilePanelTile::setShowHidden(bool show)
 FilePanelTile::QuickViewTarget FilePanelTile::quickViewTarget() const
 {
     QuickViewTarget target;
-    if (const FileItem *item = d->cursorItem()) {
+    if (const FileItem *item = d->cursorItem(); item && !d->archive) {
         target.path = item->path;
     }
     return target;
@@ -1779,6 +2025,8 @@ FilePanelTile::QuickViewTarget FilePanelTile::quickViewTarget() const
 
 std::optional<UserCommand::Context> FilePanelTile::userCommandContext() const
 {
+    if (d->archive)
+        return std::nullopt;
     UserCommand::Context context;
     context.folder = d->directory;
     for (const FileItem &item : selectedItems())
@@ -2055,7 +2303,7 @@ void FilePanelTile::refreshGit()
         d->showPath();
         d->grid->viewport()->update();
     };
-    if (!d->config().showGitStatus || d->closed) {
+    if (!d->config().showGitStatus || d->closed || d->archive) {
         d->gitStop.reset();
         showGit(std::nullopt);
         return;

@@ -18,6 +18,7 @@
 // The file-panel tile: one folder listed in a table (or a grid), with a cursor, marks apart from the cursor,
 // type-to-filter, a path label and a footer. It lists off the main thread and reaches its window only through
 // its host.
+struct ArchiveLocation;
 class FileGridView;
 class FileListModel;
 class FileTableView;
@@ -72,6 +73,21 @@ public:
     void addToFavorites();
     // The path line at the top (the popovers' anchor).
     QWidget *pathLabel() const;
+    // The folder inside an archive that the panel shows; none while it shows a plain folder. `directory` is then
+    // the folder that holds the (outermost) archive file.
+    const ArchiveLocation *archive() const;
+    // Lists the archive at `path` (a file, or an item of the archive shown) off the main thread and shows its
+    // `folder` ("" for the root; a path through an inner archive enters that one too), with the cursor on
+    // `selecting`, then runs `then`. Meanwhile the panel shows what it showed, with "Opening …" in the footer. An
+    // encrypted archive is refused with an alert; a file that cannot be read as an archive is opened with its
+    // application instead.
+    void enterArchive(const QString &path, const QString &folder = {}, const std::optional<QString> &selecting = {},
+                      std::function<void()> then = {});
+    // Shows another folder of a listed archive; the archive is not read again.
+    void showArchive(const ArchiveLocation &location, const std::optional<QString> &selecting = {});
+    // Reads the archive file `archivePath` again when the panel shows it, keeps the cursor on its item and shows
+    // `status` in the footer for three seconds.
+    void rereadArchive(const QString &archivePath, const QString &status);
 
     // Carries out a panel command; false when the panel does not handle it. The file commands go to the panel's
     // PanelCommander.

@@ -12,6 +12,13 @@ ListingJob::ListingJob(std::shared_ptr<BackgroundReply> reply, QString folder, b
 {
 }
 
+ListingJob::ListingJob(std::shared_ptr<BackgroundReply> reply, Work work)
+    : m_reply(std::move(reply))
+    , m_showHidden(false)
+    , m_work(std::move(work))
+{
+}
+
 void ListingJob::start(PartialHandler partial, ResultHandler finished)
 {
     m_partialHandler = std::move(partial);
@@ -22,6 +29,12 @@ void ListingJob::start(PartialHandler partial, ResultHandler finished)
 void ListingJob::run()
 {
     const std::stop_token stop = m_stop.get_token();
+    if (m_work) {
+        Result result = m_work(stop);
+        if (!stop.stop_requested())
+            deliver(std::move(result));
+        return;
+    }
     auto listed = DirectoryLister::stream(m_folder, m_showHidden, m_sort, 0.5, 0.15, stop,
                                           [this, &stop](const FileItems &items) {
                                               if (!stop.stop_requested())
@@ -34,6 +47,11 @@ void ListingJob::run()
         result.items = std::move(listed).value();
     else
         result.error = listed.error();
+    deliver(std::move(result));
+}
+
+void ListingJob::deliver(Result result)
+{
     std::unique_lock lock(m_mutex);
     if (m_handedOver) {
         lock.unlock();

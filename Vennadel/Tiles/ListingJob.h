@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArchiveListing.h"
 #include "BackgroundReply.h"
 #include "Base/Error.h"
 #include "Files/FileItem.h"
@@ -24,11 +25,16 @@ public:
     {
         FileItems items;
         std::optional<Error> error;
+        // What an archive listing found (see ArchiveListing).
+        std::shared_ptr<const ArchiveListing::Entered> archive;
     };
+    using Work = std::function<Result(std::stop_token)>;
     using PartialHandler = std::function<void(const FileItems &)>;
     using ResultHandler = std::function<void(Result)>;
 
     ListingJob(std::shared_ptr<BackgroundReply> reply, QString folder, bool showHidden, FileSort sort);
+    // A listing of what is not a folder (an archive): `work` runs on the job's thread and gives the result.
+    ListingJob(std::shared_ptr<BackgroundReply> reply, Work work);
 
     // Starts the thread. `partial` and `finished` run on the main thread, through the reply.
     void start(PartialHandler partial, ResultHandler finished);
@@ -40,12 +46,14 @@ public:
 
 private:
     void run();
+    void deliver(Result result);
     void postPartial(const FileItems &items);
 
     std::shared_ptr<BackgroundReply> m_reply;
     QString m_folder;
     bool m_showHidden;
     FileSort m_sort;
+    Work m_work;
     std::stop_source m_stop;
     PartialHandler m_partialHandler;
     ResultHandler m_resultHandler;

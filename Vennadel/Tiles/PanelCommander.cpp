@@ -2,6 +2,9 @@
 
 #include "Transfers/ConflictDialog.h"
 
+#include "ArchiveExtraction.h"
+#include "ArchiveMimeData.h"
+#include "ArchiveTransfers.h"
 #include "BackgroundReply.h"
 #include "Base/FileUrl.h"
 #include "Base/NativePath.h"
@@ -10,6 +13,7 @@
 #include "FileGridView.h"
 #include "FileListModel.h"
 #include "FilePanelTile.h"
+#include "Files/ArchiveLocation.h"
 #include "FileTableView.h"
 #include "InlineRename.h"
 #include "ItemOpener.h"
@@ -21,6 +25,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QStorageInfo>
@@ -130,6 +135,8 @@ TransferJob::ConflictQuestion PanelCommander::conflictHandler(QWidget *window, s
 
 bool PanelCommander::perform(Command command)
 {
+    if (ArchiveTransfers::refuses(m_panel, command))
+        return true;
     switch (command) {
     case Command::Open:
         return open(m_panel->cursorRow());
@@ -239,6 +246,11 @@ void PanelCommander::transferSelection(bool move)
                                     tr("Open a second panel with %1 first.").arg(newPanelKey()));
         return;
     }
+    if (const std::optional<bool> queued = ArchiveTransfers::transfer(m_panel, target, items, move)) {
+        if (*queued)
+            clearMarks();
+        return;
+    }
     QPointer<FilePanelTile> other(target);
     transfer(pathsOf(items), target->directory(), move, [other] {
         if (other && !PanelCommander::of(other)->isRenaming())
@@ -280,6 +292,10 @@ void PanelCommander::copySelectionToClipboard()
         QApplication::beep();
         return;
     }
+    if (ArchiveMimeData *entries = ArchiveMimeData::forItems(m_panel, items)) {
+        QGuiApplication::clipboard()->setMimeData(entries);
+        return;
+    }
     QList<QUrl> urls;
     QByteArray desktopList = "copy";
     QStringList shown;
@@ -299,6 +315,12 @@ void PanelCommander::copySelectionToClipboard()
 
 void PanelCommander::pasteFromClipboard(bool move)
 {
+    // Archive entries are extracted by a job of the queue, not by asking the clipboard for files.
+    if (const QList<ArchiveMimeData::Item> entries = ArchiveMimeData::items(QGuiApplication::clipboard()->mimeData());
+        !entries.isEmpty()) {
+        ArchiveTransfers::extractItems(m_panel, entries, m_panel->directory());
+        return;
+    }
     QStringList paths;
     if (const QMimeData *data = QGuiApplication::clipboard()->mimeData(); data && data->hasUrls()) {
         for (const QUrl &url : data->urls()) {
@@ -657,6 +679,27 @@ void PanelCommander::openSelectionExternally()
 
 void PanelCommander::openFiles(const FileItems &files)
 {
+    if (m_panel->archive()) {
+        QPointer<PanelCommander> self(this);
+        ArchiveExtraction::of(m_panel)->withFiles(files, true, [self](const QStringList &copies) {
+            if (!self)
+                return;
+            FileItems extracted;
+            for (const QString &copy : copies) {
+                FileItem item;
+                item.path = copy;
+                item.name = lastComponent(copy);
+                extracted.append(item);
+            }
+            self->openExtracted(extracted);
+        });
+        return;
+    }
+    openExtracted(files);
+}
+
+void PanelCommander::openExtracted(const FileItems &files)
+{
     struct Outcome
     {
         QList<std::pair<QString, bool>> programs; // the path, and whether it is a desktop entry
@@ -760,6 +803,17 @@ void PanelCommander::viewSelectionInViewer(std::optional<ViewerPlacement> placem
         m_panel->measure(*item);
         return;
     }
+    if (m_panel->archive()) {
+        QString shown = item->path;
+        if (const QString home = QDir::homePath(); shown.startsWith(home + u'/'))
+            shown = u'~' + shown.mid(home.size());
+        QPointer<FilePanelTile> panel(m_panel);
+        ArchiveExtraction::of(m_panel)->withFiles({ *item }, false, [panel, placement, shown](const QStringList &copies) {
+            if (panel && panel->host() && !copies.isEmpty())
+                panel->host()->openViewer(copies.first(), placement, NativePath::displayText(shown));
+        });
+        return;
+    }
     if (TileHost *host = m_panel->host())
         host->openViewer(item->path, placement);
 }
@@ -771,15 +825,24 @@ void PanelCommander::editSelection()
         QApplication::beep();
         return;
     }
-    QStringList files;
+    FileItems chosen;
     for (const FileItem &item : items) {
         if (item.isDirectory)
             m_panel->measure(item);
         else
-            files.append(item.path);
+            chosen.append(item);
     }
-    if (files.isEmpty())
+    if (chosen.isEmpty())
         return;
+    QPointer<PanelCommander> self(this);
+    ArchiveExtraction::of(m_panel)->withFiles(chosen, true, [self](const QStringList &files) {
+        if (self && !files.isEmpty())
+            self->editFiles(files);
+    });
+}
+
+void PanelCommander::editFiles(const QStringList &files)
+{
     TileHost *host = m_panel->host();
     const QString setting = host ? host->config().textEditor : QString();
     struct Outcome

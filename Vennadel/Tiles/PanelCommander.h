@@ -58,6 +58,8 @@ public:
     void openSelectionExternally();
     void viewSelectionInViewer(std::optional<ViewerPlacement> placement);
     void editSelection();
+    // Opens files on disk in the configured text editor (the desktop's editor of plain text without one).
+    void editFiles(const QStringList &files);
 
     bool isRenaming() const { return m_renaming.has_value(); }
     InlineRename *renameEditor() const;
@@ -96,6 +98,7 @@ private:
     using UndoBuilder = std::function<UndoableOperation(const QString &created)>;
     void create(Creation creation, UndoBuilder undo);
     void openFiles(const FileItems &files);
+    void openExtracted(const FileItems &files);
     void runAfterAsking(QList<std::pair<QString, bool>> programs);
     QString newPanelKey() const;
 
