@@ -1,10 +1,12 @@
 #include "Navigation/MountedVolumes.h"
 #include "Navigation/VolumeTable.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -140,9 +142,17 @@ TEST(MountedVolumes, OnlyTheNewestReadIsPublished)
 
 TEST(MountedVolumes, TheRealReadSeesTheRootAndNoPseudoFileSystems)
 {
+    // In a chroot or a container without its own root mount, the process's root is not a mount point.
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    const bool rootMounted = std::ranges::any_of(table.readAll().split('\n'), [](const QByteArray &line) {
+        const QList<QByteArray> fields = line.split(' ');
+        return fields.size() > 4 && fields[4] == "/";
+    });
     const QList<MountedVolume> volumes = MountedVolumes::read();
-    EXPECT_TRUE(
-        std::any_of(volumes.begin(), volumes.end(), [](const MountedVolume &v) { return v.mountPoint == "/"; }));
+    if (rootMounted) {
+        EXPECT_TRUE(std::ranges::any_of(volumes, [](const MountedVolume &v) { return v.mountPoint == "/"; }));
+    }
     for (const MountedVolume &volume : volumes) {
         EXPECT_FALSE(volume.mountPoint.startsWith("/proc")) << volume.mountPoint.toStdString();
         EXPECT_FALSE(volume.mountPoint.startsWith("/sys")) << volume.mountPoint.toStdString();
