@@ -4,6 +4,7 @@
 #include "Support/XSession.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -82,6 +83,39 @@ protected:
         if (!shots.isEmpty())
             QFile::copy(png, shots + u'/' + name + QStringLiteral(".png"));
         return QImage(png).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The screen once it holds what `ready` looks for and has stopped changing (two shots in a row alike but for
+    // a blinking cursor); the last shot when that does not happen within `timeoutMs`. A loaded machine may take
+    // its time to paint, so the tests wait for what they check instead of sleeping a fixed time.
+    QImage settledScreen(const QString &name, const std::function<bool(const QImage &)> &ready = {},
+                         int timeoutMs = 20000)
+    {
+        QImage previous;
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            QImage shot = screen(name);
+            const bool settled = !previous.isNull() && differing(previous, shot) < 400;
+            if ((settled && (!ready || ready(shot))) || clock.elapsed() > timeoutMs)
+                return shot;
+            previous = std::move(shot);
+            QThread::msleep(250);
+        }
+    }
+
+    // The first screen for which `ready` holds, taken as often as the screenshots allow; the last one when it
+    // never does within `timeoutMs`.
+    QImage screenWhen(const QString &name, const std::function<bool(const QImage &)> &ready, int timeoutMs = 20000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            QImage shot = screen(name);
+            if (ready(shot) || clock.elapsed() > timeoutMs)
+                return shot;
+            QThread::msleep(50);
+        }
     }
 
     // The pixels of an image for which `test` holds.
@@ -196,19 +230,21 @@ TEST_F(TileEndToEndTest, ATwoGigabyteLogOpensAtOnceShowsItsEndAndFindsARareLine)
     keys(window, { "End", "F3" });
     const QJsonObject saved = savedSession([](const QJsonObject &s) { return hasTile(s, QStringLiteral("viewer")); });
     ASSERT_FALSE(saved.isEmpty());
-    QThread::msleep(1500); // the first screen, and the index of the written lines and the holes
-    const QImage top = screen(QStringLiteral("viewer-top"));
+    const QImage top = settledScreen(QStringLiteral("viewer-top"));
 
     keys(window, { "End" });
-    QThread::msleep(800);
-    const QImage end = screen(QStringLiteral("viewer-end"));
+    const qint64 redAtTop = count(top, isRed);
+    const QImage end = settledScreen(QStringLiteral("viewer-end"),
+                                     [&](const QImage &shot) { return count(shot, isRed) > redAtTop + 300; });
     // The end of the log shows its error lines, which its start has none of.
     EXPECT_GT(count(end, isRed), count(top, isRed) + 300);
 
     keys(window, { "slash" });
     type(QStringLiteral("RARE-NEEDLE-4711"));
-    QThread::msleep(2500); // searches 2 GiB
-    const QImage found = screen(QStringLiteral("viewer-found"));
+    const qint64 yellowAtEnd = count(end, isYellow);
+    const QImage found = settledScreen(QStringLiteral("viewer-found"), [&](const QImage &shot) {
+        return count(shot, isYellow) > yellowAtEnd + 300;
+    }, 60000); // searches 2 GiB
     // The match is marked (the find colour), and the error lines of the end are out of sight.
     EXPECT_GT(count(found, isYellow), count(end, isYellow) + 300);
     EXPECT_LT(count(found, isRed), count(end, isRed) - 300);
@@ -229,26 +265,26 @@ TEST_F(TileEndToEndTest, TerminalShowsWhatCommandsPrintAndGetsItsScreenBackAfter
 
     // A plain prompt, so that the screens depend on the commands only.
     type(QStringLiteral("PS1='$ '; clear\n"));
-    QThread::msleep(600);
-    const QImage empty = screen(QStringLiteral("terminal-empty"));
+    const QImage empty = settledScreen(QStringLiteral("terminal-empty"));
     type(QStringLiteral("clear; ls -1\n"));
-    QThread::msleep(600);
-    const QImage listed = screen(QStringLiteral("terminal-ls"));
+    const QImage listed = settledScreen(QStringLiteral("terminal-ls"),
+                                        [&](const QImage &shot) { return differing(empty, shot) > 1500; });
 
     // A full-screen editor (when the system has one) takes the whole tile and gives the screen back when it ends.
     QImage editor;
     if (!QStandardPaths::findExecutable(QStringLiteral("vi")).isEmpty()) {
         type(QStringLiteral("vi alpha.txt\n"));
-        QThread::msleep(1200);
-        editor = screen(QStringLiteral("terminal-vi"));
+        editor = settledScreen(QStringLiteral("terminal-vi"),
+                               [&](const QImage &shot) { return differing(listed, shot) > 1500; });
         type(QStringLiteral(":q\n"));
-        QThread::msleep(600);
+        settledScreen(QStringLiteral("terminal-vi-left"));
     }
 
     // A full-screen program of escape sequences: the alternate screen painted blue, then left.
     type(QStringLiteral("printf '\\033[?1049h\\033[44m\\033[2J\\033[H'; sleep 1.5; printf '\\033[0m\\033[?1049l'\n"));
-    QThread::msleep(800);
-    const QImage blue = screen(QStringLiteral("terminal-fullscreen"));
+    const qint64 blueListed = count(listed, isBlue);
+    const QImage blue = screenWhen(QStringLiteral("terminal-fullscreen"),
+                                   [&](const QImage &shot) { return count(shot, isBlue) > blueListed + 20000; });
     EXPECT_GT(count(blue, isBlue), count(listed, isBlue) + 20000);
     // The program filled the terminal: that is where the terminal's text is (the panels' free space may change).
     const QRect terminal = bounds(blue, isBlue);
@@ -259,12 +295,15 @@ TEST_F(TileEndToEndTest, TerminalShowsWhatCommandsPrintAndGetsItsScreenBackAfter
     if (!editor.isNull()) {
         EXPECT_GT(differing(listed, editor, terminal), 1500);
     }
-    QThread::msleep(1500);
+    // The program's screen is left again.
+    settledScreen(QStringLiteral("terminal-fullscreen-left"),
+                  [&](const QImage &shot) { return count(shot, isBlue) < blueListed + 500; });
 
     // The same commands again give the same screen (only the blinking cursor may differ).
     type(QStringLiteral("clear; ls -1\n"));
-    QThread::msleep(800);
-    const QImage again = screen(QStringLiteral("terminal-ls-again"));
+    const QImage again = settledScreen(QStringLiteral("terminal-ls-again"), [&](const QImage &shot) {
+        return differing(listed, shot, terminal) < 400;
+    });
     EXPECT_LT(differing(listed, again, terminal), 400);
     EXPECT_LT(count(again, isBlue), count(listed, isBlue) + 500);
 }
