@@ -805,7 +805,8 @@ void Previewer::play(const QString &path, bool video)
 
 void Previewer::stopPlayer()
 {
-    if (!m_player)
+    // A player with nothing loaded has nothing to stop (stopping goes through the media framework each time).
+    if (!m_player || m_player->source().isEmpty())
         return;
     m_player->stop();
     m_player->setSource(QUrl());
