@@ -85,6 +85,9 @@ private:
     void appendTextPieces(quint64 generation);
     void play(const QString &path, bool video);
     void stopPlayer();
+    void releasePlayer();
+    // Drops the loads under way and pauses the player.
+    void halt();
     void ensurePlayer();
     void updatePlayControls();
     void applyTitleColours();
