@@ -486,7 +486,7 @@ void Previewer::setTarget(const std::optional<QString> &path, const std::optiona
     m_title->setText(m_titleText);
     if (note || !path) {
         m_shown.reset();
-        stop();
+        halt();
         if (note)
             showPlaceholder(*note, Shows::Note);
         else
@@ -503,6 +503,12 @@ void Previewer::setTarget(const std::optional<QString> &path, const std::optiona
 }
 
 void Previewer::stop()
+{
+    halt();
+    releasePlayer();
+}
+
+void Previewer::halt()
 {
     // A load cut short leaves nothing finished on screen, and a stopped player nothing to play: the same item is
     // loaded again when it comes back.
@@ -805,7 +811,15 @@ void Previewer::play(const QString &path, bool video)
 
 void Previewer::stopPlayer()
 {
-    if (!m_player)
+    // Moving on pauses: tearing the media framework's pipeline down can hold the main thread for up to a
+    // second. The pipeline is replaced when the next sound or film plays, and released when the previewer stops.
+    if (m_player && m_player->playbackState() == QMediaPlayer::PlayingState)
+        m_player->pause();
+}
+
+void Previewer::releasePlayer()
+{
+    if (!m_player || m_player->source().isEmpty())
         return;
     m_player->stop();
     m_player->setSource(QUrl());

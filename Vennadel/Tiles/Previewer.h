@@ -46,6 +46,8 @@ public:
     // Stops the player and drops the loads under way; the item stays shown (and is read again when given anew,
     // had its load not finished).
     void stop();
+    // Makes the media player now, so that the first sound or film shown does not wait for it.
+    void preparePlayer() { ensurePlayer(); }
 
     Shows shows() const { return m_shows; }
     std::optional<QString> shownPath() const { return m_shown; }
@@ -83,6 +85,9 @@ private:
     void appendTextPieces(quint64 generation);
     void play(const QString &path, bool video);
     void stopPlayer();
+    void releasePlayer();
+    // Drops the loads under way and pauses the player.
+    void halt();
     void ensurePlayer();
     void updatePlayControls();
     void applyTitleColours();

@@ -3,6 +3,7 @@
 #include "Previewer.h"
 
 #include <QDir>
+#include <QTimer>
 #include <QVBoxLayout>
 
 QuickViewTile::QuickViewTile(const TileID &id, QWidget *parent)
@@ -16,6 +17,9 @@ QuickViewTile::QuickViewTile(const TileID &id, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_previewer);
+    // The media player is made with the tile, a turn later, rather than when the cursor first reaches a sound
+    // or a film: setting up the media framework takes the main thread for a moment.
+    QTimer::singleShot(0, m_previewer, [previewer = m_previewer] { previewer->preparePlayer(); });
 }
 
 QuickViewTile::~QuickViewTile() = default;
