@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -345,8 +346,8 @@ QStringList FileDiff::lines(const QByteArray &bytes)
     return result;
 }
 
-FileDiff::Comparison FileDiff::compareLines(const QStringList &left, const QStringList &right,
-                                            const Options &options, std::stop_token stop)
+FileDiff::Comparison FileDiff::compareLines(const QStringList &left, const QStringList &right, const Options &options,
+                                            std::stop_token stop)
 {
     auto kept = std::make_shared<std::pair<QStringList, QStringList>>(left, right);
     std::vector<QStringView> a, b;
@@ -361,9 +362,8 @@ FileDiff::Comparison FileDiff::compareLines(const QStringList &left, const QStri
     return result;
 }
 
-FileDiff::Comparison FileDiff::compareLines(const std::vector<QStringView> &left,
-                                            const std::vector<QStringView> &right, const Options &options,
-                                            std::stop_token stop)
+FileDiff::Comparison FileDiff::compareLines(const std::vector<QStringView> &left, const std::vector<QStringView> &right,
+                                            const Options &options, std::stop_token stop)
 {
     Comparison result;
     // Each distinct (normalised) line gets a number; the script is computed over the numbers.
@@ -443,6 +443,21 @@ FileDiff::Comparison FileDiff::compareLines(const std::vector<QStringView> &left
     return result;
 }
 
+namespace {
+
+// The offset of the first byte at which two buffers differ within `common` bytes, or `common` when none does.
+int64_t firstUnequal(const char *a, const char *b, int64_t common)
+{
+    int64_t at = 0;
+    while (at + 4096 <= common && std::memcmp(a + at, b + at, 4096) == 0)
+        at += 4096;
+    while (at < common && a[at] == b[at])
+        ++at;
+    return at;
+}
+
+} // namespace
+
 Result<std::optional<int64_t>> FileDiff::firstDifference(const QString &left, const QString &right,
                                                          std::stop_token stop)
 {
@@ -452,29 +467,61 @@ Result<std::optional<int64_t>> FileDiff::firstDifference(const QString &left, co
     const FileDescriptor b = openForReading(right);
     if (!b)
         return Error::fromErrno(right);
+    // Compares the block at `offset` of both files: the offset of its first difference (a read that ends early, or
+    // fails, ends the file there), or nothing when the block is equal in both; `ended` when both ended in it.
+    auto compareBlock = [&](int64_t offset, char *bufferA, char *bufferB, bool *ended) -> std::optional<int64_t> {
+        const int64_t gotA = std::max<int64_t>(TextFile::readAt(a.get(), bufferA, offset, chunkSize), 0);
+        const int64_t gotB = std::max<int64_t>(TextFile::readAt(b.get(), bufferB, offset, chunkSize), 0);
+        const int64_t common = std::min(gotA, gotB);
+        const int64_t at = firstUnequal(bufferA, bufferB, common);
+        if (at < common || gotA != gotB)
+            return offset + at;
+        if (ended)
+            *ended = gotA < chunkSize;
+        return std::nullopt;
+    };
+    // The blocks that both files hold go to several workers at once, handed out in order of their offsets: once a
+    // difference is known, no block after it is begun, and the earliest one found is the first.
+    struct stat infoA, infoB;
+    int64_t known = 0;
+    if (::fstat(a.get(), &infoA) == 0 && ::fstat(b.get(), &infoB) == 0)
+        known = std::max<int64_t>(int64_t(std::max(infoA.st_size, infoB.st_size)), 0);
+    const int64_t blocks = (known + chunkSize - 1) / chunkSize;
+    std::atomic<int64_t> next { 0 };
+    std::atomic<int64_t> first { INT64_MAX };
+    std::atomic<bool> cancelled { false };
+    WorkerGroup::run(WorkerGroup::countFor(blocks / 4, 8), [&](int) {
+        std::vector<char> bufferA(static_cast<size_t>(chunkSize)), bufferB(static_cast<size_t>(chunkSize));
+        for (;;) {
+            const int64_t block = next.fetch_add(1);
+            if (block >= blocks || block * chunkSize > first.load())
+                return;
+            if (stop.stop_requested()) {
+                cancelled = true;
+                return;
+            }
+            if (const std::optional<int64_t> at =
+                    compareBlock(block * chunkSize, bufferA.data(), bufferB.data(), nullptr)) {
+                int64_t seen = first.load();
+                while (*at < seen && !first.compare_exchange_weak(seen, *at)) { }
+                return;
+            }
+        }
+    });
+    if (cancelled)
+        return Error::cancelled();
+    if (first.load() != INT64_MAX)
+        return std::optional<int64_t>(first.load());
+    // Equal as far as they were long when opened: whatever either gained since is compared too.
     std::vector<char> bufferA(static_cast<size_t>(chunkSize)), bufferB(static_cast<size_t>(chunkSize));
-    int64_t offset = 0;
-    for (;;) {
+    for (int64_t offset = blocks * chunkSize;; offset += chunkSize) {
         if (stop.stop_requested())
             return Error::cancelled();
-        int64_t gotA = TextFile::readAt(a.get(), bufferA.data(), offset, chunkSize);
-        int64_t gotB = TextFile::readAt(b.get(), bufferB.data(), offset, chunkSize);
-        gotA = std::max<int64_t>(gotA, 0);
-        gotB = std::max<int64_t>(gotB, 0);
-        if (gotA == 0 && gotB == 0)
+        bool ended = false;
+        if (const std::optional<int64_t> at = compareBlock(offset, bufferA.data(), bufferB.data(), &ended))
+            return at;
+        if (ended)
             return std::optional<int64_t>();
-        const int64_t common = std::min(gotA, gotB);
-        if (gotA == gotB && std::memcmp(bufferA.data(), bufferB.data(), size_t(common)) == 0) {
-            offset += gotA;
-            continue;
-        }
-        // Narrow down in 4 KiB blocks with memcmp, then byte by byte.
-        int64_t at = 0;
-        while (at + 4096 <= common && std::memcmp(bufferA.data() + at, bufferB.data() + at, 4096) == 0)
-            at += 4096;
-        while (at < common && bufferA[size_t(at)] == bufferB[size_t(at)])
-            ++at;
-        return std::optional<int64_t>(offset + at);
     }
 }
 
@@ -530,14 +577,9 @@ FileDiff::Comparison FileDiff::compare(const QString &left, const QString &right
     };
     if (hasZero(*leftBytes) || hasZero(*rightBytes)) {
         // Both files are in memory already: find the first difference there.
-        const qsizetype common = std::min(leftBytes->size(), rightBytes->size());
-        qsizetype at = 0;
-        while (at + 4096 <= common && std::memcmp(leftBytes->constData() + at, rightBytes->constData() + at, 4096) == 0)
-            at += 4096;
-        while (at < common && leftBytes->at(at) == rightBytes->at(at))
-            ++at;
         result.kind = Comparison::Kind::Binary;
-        result.firstDifference = at;
+        result.firstDifference = firstUnequal(leftBytes->constData(), rightBytes->constData(),
+                                              std::min(leftBytes->size(), rightBytes->size()));
         result.leftSize = *leftSize;
         result.rightSize = *rightSize;
         return result;
