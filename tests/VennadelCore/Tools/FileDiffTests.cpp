@@ -191,6 +191,28 @@ TEST(FileDiff, ByteComparisonBeyondTheTextLimit)
     EXPECT_EQ(atLimit.rows.size(), 2);
 }
 
+TEST(FileDiff, FilesGiveTheRowsOfTheirDecodedLines)
+{
+    // Files are compared on their bytes where those are well-formed UTF-8, and on their repaired text otherwise:
+    // either way the rows are those of the decoded lines, with every kind of line break.
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        { "one\ntwo\nthree\n", "one\n2\nthree\nfour" },
+        { "a\r\nb\rc\nd", "a\nb\r\nC\rd\n" },
+        { "x\xC2\x85y\xE2\x80\xA8z\xE2\x80\xA9w", "x\ny\nz\nw\nv" },
+        { "\xEF\xBB\xBF" "caf\xC3\xA9\n\xF0\x9F\x98\x80\n", "caf\xC3\xA9\n\xF0\x9F\x98\x80\n\xE2\x82\xAC\n" },
+        { "same\nbad \xFF\nend\n", "same\nbad \xFE\nend\nmore\n" }, // both bytes repair to U+FFFD
+        { "cut \xE2\x82\n\xC2\n", "cut \xE2\x82\n\xC2\nx\n" },
+    };
+    for (const auto &[leftBytes, rightBytes] : cases) {
+        TempTree tree;
+        const auto compared = FileDiff::compare(tree.file("left", leftBytes), tree.file("right", rightBytes), {});
+        const auto expected = FileDiff::compareLines(FileDiff::lines(leftBytes), FileDiff::lines(rightBytes), {});
+        ASSERT_EQ(compared.kind, Kind::Text) << leftBytes.toStdString();
+        EXPECT_EQ(compared.rows, expected.rows) << leftBytes.toStdString();
+        EXPECT_EQ(compared.changes, expected.changes) << leftBytes.toStdString();
+    }
+}
+
 TEST(FileDiff, FirstDifferenceOfLargeFilesIsTheEarliestOfAllBlocks)
 {
     // Forty blocks, compared by several workers: whichever worker meets a difference first, the earliest one wins.
