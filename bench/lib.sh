@@ -2,7 +2,9 @@
 #   bench_seconds CMD...        runs CMD (output discarded), prints the wall time in seconds; fails with CMD
 #   bench_best N CMD...         the best of N runs
 #   bench_peak_kib CMD...       runs CMD, prints its peak resident memory in KiB
-#   bench_report CASE OURS REF REFNAME [NOTE]   prints "CASE: ours X s, REFNAME Y s[, NOTE], ratio R"
+#   bench_report CASE OURS REF REFNAME [NOTE] [GOAL]
+#                               prints "CASE: ours X s, REFNAME Y s[, NOTE], ratio R[, goal at most GOAL]"; the
+#                               ratio is ours over the reference's, and the goal is a bound on that ratio
 #   bench_fail CASE WHY         prints the failure and marks the group as failed
 #   bench_have TOOL             true when TOOL is installed
 # The group's exit status is non-zero when any case failed (call bench_finish last).
@@ -31,14 +33,14 @@ bench_peak_kib() {
 }
 
 bench_report() {
-    local name=$1 ours=$2 ref=$3 refname=$4 note=${5:-}
-    local ratio
+    local name=$1 ours=$2 ref=$3 refname=$4 note=${5:-} goal=${6:-}
+    local ratio line
     ratio=$(awk -v a="$ours" -v b="$ref" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "inf" }')
-    if [ -n "$note" ]; then
-        echo "$name: ours $ours s, $refname $ref s, $note, ratio $ratio"
-    else
-        echo "$name: ours $ours s, $refname $ref s, ratio $ratio"
-    fi
+    line="$name: ours $ours s, $refname $ref s"
+    [ -n "$note" ] && line="$line, $note"
+    line="$line, ratio $ratio"
+    [ -n "$goal" ] && line="$line, goal at most $goal"
+    echo "$line"
 }
 
 bench_fail() {

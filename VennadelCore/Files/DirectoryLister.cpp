@@ -126,10 +126,14 @@ void readEntry(int dirFd, const char *name, unsigned char type, const QString &f
 class MetadataReaders
 {
 public:
-    explicit MetadataReaders(int threads)
-        : m_threads(threads)
+    explicit MetadataReaders(int threads) { grow(threads); }
+
+    // More threads, between groups (never while one is in flight).
+    void grow(int threads)
     {
-        m_group.start(threads, [this](int, std::stop_token stop) { run(stop); });
+        const quint64 generation = m_generation;
+        for (; m_threads < threads; ++m_threads)
+            m_group.start([this, generation](std::stop_token stop) { run(stop, generation); });
     }
     ~MetadataReaders()
     {
@@ -173,9 +177,8 @@ private:
         }
     }
 
-    void run(const std::stop_token &stop)
+    void run(const std::stop_token &stop, quint64 seen)
     {
-        quint64 seen = 0;
         for (;;) {
             {
                 std::unique_lock lock(m_mutex);
@@ -192,7 +195,7 @@ private:
         }
     }
 
-    int m_threads;
+    int m_threads = 0;
     std::mutex m_mutex;
     std::condition_variable_any m_wake;
     std::condition_variable m_done;
@@ -212,10 +215,12 @@ constexpr size_t ParallelFrom = 256;
 // Before the first batch, new items are sorted into the earlier ones once this many have come.
 constexpr qsizetype PresortFrom = 16384;
 
-// Threads besides the caller: one fewer than the cores, at least one, at most 15.
-int readerThreads()
+// Threads besides the caller. A small folder is listed as fast by a few as by many, and each thread costs the
+// caller its start and its end; once a folder proves large it gets one fewer than the cores, at most 15.
+constexpr size_t LargeFrom = 16384;
+int readerThreads(size_t entries)
 {
-    return std::max(1, WorkerGroup::countFor(16, 16) - 1);
+    return std::max(1, WorkerGroup::countFor(16, entries >= LargeFrom ? 16 : 6) - 1);
 }
 
 // Collects slots, hands out sorted partial lists on their deadlines, and builds the final list.
@@ -368,8 +373,11 @@ public:
             raw.clear();
             return true;
         }
+        m_entries += raw.size();
         if (!m_readers)
-            m_readers = std::make_unique<MetadataReaders>(readerThreads());
+            m_readers = std::make_unique<MetadataReaders>(readerThreads(m_entries));
+        else
+            m_readers->grow(readerThreads(m_entries));
         m_readers->start(raw.size(), work);
         m_pending = group;
         m_current = 1 - group;
@@ -399,6 +407,7 @@ private:
     std::vector<Slot> m_slots[2];
     int m_current = 0;
     int m_pending = -1;
+    size_t m_entries = 0; // handed over so far
     std::unique_ptr<MetadataReaders> m_readers; // last, so that it is gone first
 };
 

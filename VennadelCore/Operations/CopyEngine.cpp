@@ -24,8 +24,10 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <linux/magic.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -33,7 +35,16 @@
 namespace {
 
 constexpr size_t rangeChunk = size_t(16) << 20;
-constexpr size_t bufferSize = size_t(1) << 20;
+// The read/write path's buffer stays in the core's own cache between the read and the write; a buffer as large as
+// that cache would send every byte to memory and back once more.
+constexpr size_t bufferSize = size_t(128) << 10;
+// Written data is handed to the disk every this many bytes, so that its write-back runs beside the copy instead of
+// after it.
+constexpr off_t writeBackStep = off_t(16) << 20;
+// A file at least this long that goes by read/write is read by a worker of its own while the copy's pieces are
+// written: the writes into one file take turns whoever makes them, but the reads need not wait for them.
+constexpr off_t splitFrom = off_t(32) << 20;
+constexpr size_t pipeSize = size_t(512) << 10;
 constexpr int nameMax = 255;
 
 constexpr const char accessAcl[] = "system.posix_acl_access";
@@ -229,6 +240,18 @@ bool flushed(int fd, const QByteArray &path)
     return ::fsync(fd) == 0;
 }
 
+// Whether copy_file_range is the way for a large file into the file system holding `fd`. Where the kernel only
+// copies through the page cache itself (measured on ext4, and tmpfs does not take it from another file system),
+// reads on a worker of their own ahead of the writes are faster; elsewhere the kernel may share the data or copy
+// it on the server (btrfs, XFS, NFS, SMB), which no copy of ours can match.
+bool kernelCopyPays(int fd)
+{
+    struct statfs info;
+    if (::fstatfs(fd, &info) != 0)
+        return true;
+    return info.f_type != EXT4_SUPER_MAGIC && info.f_type != TMPFS_MAGIC;
+}
+
 // A file's data copy, kept across the spans it copies: which kernel path still works, and whether a chunk went
 // already (the first chunk of a file follows the check before the file).
 class DataCopy
@@ -262,6 +285,19 @@ public:
     bool span(off_t from, off_t to, off_t *reached)
     {
         off_t at = from;
+        m_handedTo = from;
+        if (to < 0 && from == 0 && m_st.st_size >= splitFrom && !kernelCopyPays(m_out)) {
+            m_useRange = false;
+            off_t length = 0;
+            if (!pipelined(m_st.st_size, &length))
+                return false;
+            if (length < m_st.st_size) {
+                *reached = length;
+                return true;
+            }
+            at = length; // and on, should the original have grown since it was listed
+            m_handedTo = at;
+        }
         for (;;) {
             if (to >= 0 && at >= to)
                 break;
@@ -277,6 +313,17 @@ public:
                 if (n < 0 && !m_started
                     && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
                     m_useRange = false;
+                    if (to < 0 && at == 0 && m_st.st_size >= splitFrom) {
+                        off_t length = 0;
+                        if (!pipelined(m_st.st_size, &length))
+                            return false;
+                        if (length < m_st.st_size) {
+                            *reached = length;
+                            return true;
+                        }
+                        at = length;
+                        m_handedTo = at;
+                    }
                     continue;
                 }
                 if (n == 0 && !m_started && m_st.st_size > 0) {
@@ -301,12 +348,99 @@ public:
             at += n;
             m_started = true;
             m_run.progress(n);
+            if (at - m_handedTo >= writeBackStep) {
+                ::sync_file_range(m_out, m_handedTo, at - m_handedTo, SYNC_FILE_RANGE_WRITE);
+                m_handedTo = at;
+            }
         }
         *reached = at;
         return true;
     }
 
 private:
+    // Copies [0, end) by read/write with the reads on a worker of their own, a few pieces ahead of the writes;
+    // `length` receives how long the copy is, which is short of `end` only when the original ended earlier.
+    bool pipelined(off_t end, off_t *length)
+    {
+        constexpr int ring = 4;
+        struct Piece
+        {
+            std::unique_ptr<char[]> data { new char[pipeSize] };
+            ssize_t size = 0;
+        };
+        Piece pieces[ring];
+        std::mutex lock;
+        std::condition_variable changed;
+        qint64 filled = 0, emptied = 0; // pieces read and written so far
+        bool readEnded = false, writeEnded = false;
+        off_t read = 0, written = 0;
+        WorkerGroup::run(2, [&](int worker) {
+            if (worker == 1) {
+                for (off_t at = 0;;) {
+                    qint64 index;
+                    {
+                        std::unique_lock guard(lock);
+                        changed.wait(guard, [&] { return filled - emptied < ring || writeEnded; });
+                        if (writeEnded)
+                            break;
+                        index = filled;
+                    }
+                    Piece &piece = pieces[index % ring];
+                    const size_t want = size_t(std::min<off_t>(end - at, off_t(pipeSize)));
+                    piece.size = want == 0 ? 0 : ::pread(m_in, piece.data.get(), want, at);
+                    if (piece.size < 0 && errno == EINTR)
+                        continue;
+                    if (piece.size < 0)
+                        m_run.fail(errno, m_path);
+                    at += std::max<ssize_t>(piece.size, 0);
+                    {
+                        std::lock_guard guard(lock);
+                        ++filled;
+                        read = at;
+                        readEnded = piece.size <= 0;
+                    }
+                    changed.notify_all();
+                    if (piece.size <= 0)
+                        break;
+                }
+                return;
+            }
+            for (off_t at = 0;;) {
+                qint64 index;
+                {
+                    std::unique_lock guard(lock);
+                    changed.wait(guard, [&] { return filled > emptied; });
+                    index = emptied;
+                }
+                Piece &piece = pieces[index % ring];
+                const bool go = piece.size > 0 && step() && writeAll(piece.data.get(), size_t(piece.size), at);
+                if (go) {
+                    at += piece.size;
+                    m_started = true;
+                    m_run.progress(piece.size);
+                    if (at - m_handedTo >= writeBackStep) {
+                        ::sync_file_range(m_out, m_handedTo, at - m_handedTo, SYNC_FILE_RANGE_WRITE);
+                        m_handedTo = at;
+                    }
+                }
+                {
+                    std::lock_guard guard(lock);
+                    ++emptied;
+                    written = at;
+                    writeEnded = !go;
+                }
+                changed.notify_all();
+                if (!go)
+                    return;
+            }
+        });
+        m_started = true;
+        if (m_run.halted())
+            return false;
+        *length = written;
+        return read == written;
+    }
+
     bool writeAll(const char *data, size_t size, off_t at)
     {
         size_t written = 0;
@@ -330,6 +464,7 @@ private:
     const QByteArray &m_path;
     bool m_useRange = true;
     bool m_started = false;
+    off_t m_handedTo = 0; // the copy's data before this offset went to the disk's write-back already
     std::unique_ptr<char[]> m_buffer;
 };
 

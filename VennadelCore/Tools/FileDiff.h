@@ -14,16 +14,17 @@
 
 // The comparison of two files: identical, different as binary data (from a given byte on) or different as text,
 // with a line-by-line list of unchanged, removed and added lines (a shortest edit script) that can be folded to
-// the changes. Files up to `textLimit` are compared as text; larger ones byte by byte in 1 MiB chunks.
+// the changes. Files up to `textLimit` are compared as text; larger ones byte by byte, in blocks of `chunkSize`
+// compared by several workers at once.
 //
-// Every comparison stops soon after its std::stop_token is requested, and memory stays bounded: the text comparison keeps the edit trace only
-// while it is small and otherwise finds the same number of changed lines in linear space.
+// Every comparison stops soon after its std::stop_token is requested, and memory stays bounded: the text comparison
+// keeps the edit trace only while it is small and otherwise finds the same number of changed lines in linear space.
 class FileDiff
 {
 public:
     static constexpr int64_t textLimit = 67108864;
     static constexpr int64_t sniffLength = 8192;
-    static constexpr int64_t chunkSize = 1048576;
+    static constexpr int64_t chunkSize = 262144;
 
     struct Options
     {

@@ -196,7 +196,9 @@ bool searchWindow(char *window, std::size_t unfoldedFrom, std::size_t size, cons
     return ::memmem(window, size, needle.constData(), std::size_t(needle.size())) != nullptr;
 }
 
-// Scans an open file for the needle in pieces of 1 MiB, keeping needle-length-minus-one bytes between pieces.
+// Scans an open file for the needle in pieces of `chunkSize`, keeping needle-length-minus-one bytes between pieces.
+// The piece stays in the core's own cache between the read that fills it and the scan: with pieces as large as
+// that cache, every byte would go to memory and back once more, and many workers would share its bandwidth.
 bool scanDescriptor(int fd, const QByteArray &needle, const std::stop_token &stop)
 {
     if (needle.isEmpty())

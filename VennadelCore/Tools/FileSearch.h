@@ -63,7 +63,8 @@ public:
         std::string m_window;
     };
 
-    static constexpr qint64 chunkSize = 1048576;
+    // The read size of the content search (128 KiB).
+    static constexpr qint64 chunkSize = 131072;
 
     // Walks `folder` and reports every item that passes `criteria`. Returns when done or stopped; once `stop` is
     // requested no further folder is read and no further hit is reported. Hits come in the order the workers find

@@ -26,7 +26,7 @@ if cmp -s "$BENCH_TMP/ours-diff.txt" "$BENCH_TMP/diff-norm.txt" && [ "$newer" -g
     # diff exits with 1 when the trees differ; time it through a wrapper that accepts that.
     ref=$(bench_best 3 sh -c 'diff -rq "$1" "$2"; [ $? -le 1 ]' sh "$left" "$right")
     bench_report "compare contents (2 x $((folders * 100)) files)" "$ours" "$ref" "diff -rq" \
-        "same $(wc -l <"$BENCH_TMP/diff-norm.txt") differences, $newer touched"
+        "same $(wc -l <"$BENCH_TMP/diff-norm.txt") differences, $newer touched" 0.5
 else
     bench_fail "compare" "difference sets differ (ours $(wc -l <"$BENCH_TMP/ours-diff.txt"), diff $(wc -l <"$BENCH_TMP/diff-norm.txt"))"
 fi

@@ -45,26 +45,27 @@ best_of() {
     echo "$best"
 }
 
+# Goals: at most 0.8x cp's time for the big file, 0.5x for the small files.
 run_case() {
-    local name=$1 item=$2 where=$3 ours ref
+    local name=$1 item=$2 where=$3 goal=$4 ours ref
     ours=$(best_of "$where/ours" "$BENCH_BIN/bench_copy" "$item") || { bench_fail "$name" "bench_copy failed"; return; }
     ref=$(best_of "$where/cp" cp -a "$item") || { bench_fail "$name" "cp failed"; return; }
-    bench_report "$name" "$ours" "$ref" "cp -a"
+    bench_report "$name" "$ours" "$ref" "cp -a" "" "$goal"
 }
 
-run_case "copy ${big_mib} MiB file, same file system" "$src/big.bin" "$BENCH_TMP/out"
-run_case "copy ${big_mib} MiB file, into tmpfs" "$src/big.bin" "$second"
-run_case "copy $small_files small files, same file system" "$src/small" "$BENCH_TMP/out"
-run_case "copy $small_files small files, into tmpfs" "$src/small" "$second"
+run_case "copy ${big_mib} MiB file, same file system" "$src/big.bin" "$BENCH_TMP/out" 0.8
+run_case "copy ${big_mib} MiB file, into tmpfs" "$src/big.bin" "$second" 0.8
+run_case "copy $small_files small files, same file system" "$src/small" "$BENCH_TMP/out" 0.5
+run_case "copy $small_files small files, into tmpfs" "$src/small" "$second" 0.5
 rm -rf "$src/big.bin"
 
-# Memory: a copy of very many small files.
+# Memory: a copy of very many small files; the goal is under 200 MB (195,312 KiB), and the ratio is ours over it.
 python3 "$here/tree.py" "$src/many" "$many_files" "$many_folders" 64 || bench_fail "copy memory" "no tree"
 mkdir -p "$BENCH_TMP/out/many"
 peak=$(bench_peak_kib "$BENCH_BIN/bench_copy" "$src/many" "$BENCH_TMP/out/many")
 ref_peak=$(bench_peak_kib cp -a "$src/many" "$BENCH_TMP/out/cp-many")
 if [ -n "$peak" ] && [ -n "$ref_peak" ]; then
-    echo "copy $many_files small files, peak memory: ours $((peak / 1024)) MiB, cp -a $((ref_peak / 1024)) MiB (goal under 200 MB), ratio $(awk -v a="$peak" -v b="$ref_peak" 'BEGIN { printf "%.2f", a / b }')"
+    echo "copy $many_files small files, peak memory: ours $((peak / 1024)) MiB, cp -a $((ref_peak / 1024)) MiB, ratio $(awk -v a="$peak" 'BEGIN { printf "%.2f", a / 195312 }') of the goal, goal under 200 MB"
     [ "$peak" -lt 195312 ] || bench_fail "copy memory" "peak $peak KiB is above 200 MB"
 else
     bench_fail "copy memory" "could not measure"

@@ -22,7 +22,7 @@ if "$gen" names "$names" "$folders" 10 && sync; then
         ours=$(bench_best 3 "$search" names "$names" report)
         fd=$(bench_best 3 fdfind -H -I -i -F report "$names")
         findt=$(bench_best 3 find "$names" -iname '*report*')
-        bench_report "search names ($((folders * 10)) files)" "$ours" "$fd" "fdfind" "find $findt s, same $hits hits"
+        bench_report "search names ($((folders * 10)) files)" "$ours" "$fd" "fdfind" "find $findt s, same $hits hits" 1.0
     else
         bench_fail "search names" "hit sets differ (ours $hits, fd $(wc -l <"$BENCH_TMP/fd.txt"), find $(wc -l <"$BENCH_TMP/find.txt"))"
     fi
@@ -47,7 +47,7 @@ if "$gen" content "$content" "$bytes" "$files" "$needle" && sync; then
         rgt=$(bench_best 3 rg -l -F -i -uuu "$needle" "$content")
         grept=$(LC_ALL=C bench_best 3 grep -rlF -i "$needle" "$content")
         bench_report "search content ($((bytes / 1048576)) MiB in $files files)" "$ours" "$rgt" "rg" \
-            "grep $grept s, same $hits hits"
+            "grep $grept s, same $hits hits" 1.0
     else
         bench_fail "search content" "hit sets differ (ours $hits, rg $(wc -l <"$BENCH_TMP/c-rg.txt"), grep $(wc -l <"$BENCH_TMP/c-grep.txt"))"
     fi

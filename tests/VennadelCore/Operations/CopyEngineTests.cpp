@@ -399,6 +399,45 @@ TEST(CopyEngine, AStopRequestEndsCopyCountAndComparisonEarly)
               std::nullopt);
 }
 
+TEST(CopyEngine, ALargeFileArrivesWholeOnDiskAndInMemoryAndStopsWhenAsked)
+{
+    // Large enough for the copy that reads ahead of its writes; every 4 KiB block tells its own number.
+    QByteArray big(40 * 1024 * 1024 + 123, Qt::Uninitialized);
+    for (qsizetype i = 0; i < big.size(); ++i)
+        big[i] = char((i / 4096) * 7 + i % 251);
+    TempTree tree;
+    const QString source = tree.file("big", big);
+    QStringList targets { tree.path("copy") };
+    char shm[] = "/dev/shm/vennadel-copy-test-XXXXXX";
+    const bool inMemory = ::mkdtemp(shm) != nullptr;
+    if (inMemory)
+        targets.append(QString::fromLatin1(shm) + "/copy");
+    for (const QString &target : targets) {
+        qint64 counted = 0;
+        CopyEngine::Options options;
+        options.progress = [&](qint64 bytes) { counted += bytes; };
+        const Result<CopyEngine::Copied> copied = CopyEngine::copy(source, target, options);
+        ASSERT_TRUE(copied) << target.toStdString();
+        EXPECT_FALSE(copied->cancelled);
+        EXPECT_TRUE(contentsOf(target) == big) << target.toStdString();
+        EXPECT_EQ(counted, big.size());
+        ::unlink(NativePath::encode(target).constData());
+
+        std::stop_source stop;
+        CopyEngine::Options stopping;
+        stopping.stop = stop.get_token();
+        stopping.progress = [&](qint64) { stop.request_stop(); };
+        const Result<CopyEngine::Copied> stopped = CopyEngine::copy(source, target, stopping);
+        ASSERT_TRUE(stopped);
+        EXPECT_TRUE(stopped->cancelled);
+        // Nothing of the copy is left, its temporary included.
+        const QStringList before = target.startsWith(QLatin1String(shm)) ? QStringList() : QStringList { "big" };
+        EXPECT_EQ(namesIn(PosixFs::parentPath(target)), before);
+    }
+    if (inMemory)
+        ::rmdir(shm);
+}
+
 TEST(FileOperations, NamesThatAreNotUtf8ReachExactlyTheirFile)
 {
     // Names with bytes that are not UTF-8, two that differ only in those bytes, and a real UTF-8 name that is the

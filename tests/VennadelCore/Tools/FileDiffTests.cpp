@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stop_token>
+#include <vector>
 
 using VennadelTest::TempTree;
 using Row = FileDiff::Row;
@@ -104,7 +106,8 @@ TEST(FileDiff, FoldedRowsOutliveTheComparisonTheyCameFrom)
     for (const FileDiff::Options options : { FileDiff::Options {}, FileDiff::Options { true, true } }) {
         folded = FileDiff::folded(FileDiff::compare(l, r, options), 1);
         EXPECT_EQ(shape(folded.rows), QStringLiteral("(24)=line number 24-line number 25+changed=line number 26(23)"));
-        folded = FileDiff::folded(FileDiff::compareLines(QStringList { "a", "b" }, QStringList { "a", "c" }, options), 0);
+        folded =
+            FileDiff::folded(FileDiff::compareLines(QStringList { "a", "b" }, QStringList { "a", "c" }, options), 0);
         EXPECT_EQ(shape(folded.rows), QStringLiteral("(1)-b+c"));
     }
 }
@@ -186,6 +189,65 @@ TEST(FileDiff, ByteComparisonBeyondTheTextLimit)
     const auto atLimit = FileDiff::compare(tree.file("limit", QByteArray(FileDiff::textLimit, 'a')), prefix, {});
     ASSERT_EQ(atLimit.kind, Kind::Text);
     EXPECT_EQ(atLimit.rows.size(), 2);
+}
+
+TEST(FileDiff, FilesGiveTheRowsOfTheirDecodedLines)
+{
+    // Files are compared on their bytes where those are well-formed UTF-8, and on their repaired text otherwise:
+    // either way the rows are those of the decoded lines, with every kind of line break.
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        { "one\ntwo\nthree\n", "one\n2\nthree\nfour" },
+        { "a\r\nb\rc\nd", "a\nb\r\nC\rd\n" },
+        { "x\xC2\x85y\xE2\x80\xA8z\xE2\x80\xA9w", "x\ny\nz\nw\nv" },
+        { "\xEF\xBB\xBF" "caf\xC3\xA9\n\xF0\x9F\x98\x80\n", "caf\xC3\xA9\n\xF0\x9F\x98\x80\n\xE2\x82\xAC\n" },
+        { "same\nbad \xFF\nend\n", "same\nbad \xFE\nend\nmore\n" }, // both bytes repair to U+FFFD
+        { "cut \xE2\x82\n\xC2\n", "cut \xE2\x82\n\xC2\nx\n" },
+    };
+    for (const auto &[leftBytes, rightBytes] : cases) {
+        TempTree tree;
+        const auto compared = FileDiff::compare(tree.file("left", leftBytes), tree.file("right", rightBytes), {});
+        const auto expected = FileDiff::compareLines(FileDiff::lines(leftBytes), FileDiff::lines(rightBytes), {});
+        ASSERT_EQ(compared.kind, Kind::Text) << leftBytes.toStdString();
+        EXPECT_EQ(compared.rows, expected.rows) << leftBytes.toStdString();
+        EXPECT_EQ(compared.changes, expected.changes) << leftBytes.toStdString();
+    }
+}
+
+TEST(FileDiff, FirstDifferenceOfLargeFilesIsTheEarliestOfAllBlocks)
+{
+    // Forty blocks, compared by several workers: whichever worker meets a difference first, the earliest one wins.
+    constexpr int64_t block = FileDiff::chunkSize;
+    const QByteArray base(qsizetype(40 * block), 'a');
+    struct Case
+    {
+        std::vector<int64_t> changed; // offsets changed on the right
+        int64_t rightLength;
+        std::optional<int64_t> expected;
+    };
+    const Case cases[] = {
+        { {}, 40 * block, std::nullopt },
+        { { 30 * block + 7, 3 * block + 5, 39 * block }, 40 * block, 3 * block + 5 },
+        { { block - 1, block }, 40 * block, block - 1 },
+        { { 40 * block - 1 }, 40 * block, 40 * block - 1 },
+        { {}, 17 * block + 3, 17 * block + 3 }, // the right one is a prefix
+        { { 25 * block }, 41 * block, 25 * block },
+        { {}, 40 * block + 1, 40 * block }, // one byte longer
+    };
+    TempTree tree;
+    const QString left = tree.file("left", base);
+    for (const Case &c : cases) {
+        QByteArray right = base;
+        right.resize(qsizetype(c.rightLength), 'a');
+        for (int64_t at : c.changed)
+            right[qsizetype(at)] = 'b';
+        const QString path = tree.file("right", right);
+        const auto found = FileDiff::firstDifference(left, path);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(*found, c.expected) << c.rightLength;
+        const auto back = FileDiff::firstDifference(path, left);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(*back, c.expected) << c.rightLength;
+    }
 }
 
 TEST(FileDiff, Folding)

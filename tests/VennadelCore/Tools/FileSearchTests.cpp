@@ -147,7 +147,7 @@ TEST(FileSearchContent, FilesAcrossTheChunkBoundaryLongNeedlesAndBinaryBytes)
 {
     TempTree tree;
     QByteArray big(FileSearch::chunkSize * 2 + 100, 'a');
-    big.replace(FileSearch::chunkSize - 2, 5, "NeEdL"); // bytes 1,048,574 .. 1,048,578
+    big.replace(FileSearch::chunkSize - 2, 5, "NeEdL"); // two bytes before the boundary, three after
     const QString straddle = tree.file("straddle.bin", big);
     const QString nothing = tree.file("nothing.bin", QByteArray(FileSearch::chunkSize * 2, 'a'));
     // A needle longer than one read chunk, ending just before the end of the file.
