@@ -3,6 +3,9 @@
 #include "FileListModel.h"
 #include "ItemIcons.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -26,6 +29,8 @@ FileGridView::FileGridView(const FileListModel *model, QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setAccessibleName(tr("Items"));
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     setMode(GridGeometry::Mode::Brief);
     auto relayoutSoon = [this] { relayout(); };
     connect(model, &QAbstractItemModel::modelReset, this, relayoutSoon);
@@ -214,8 +219,73 @@ void FileGridView::mousePressEvent(QMouseEvent *event)
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
+    m_pressPoint = event->position().toPoint();
+    m_pressRow = rowAtViewport(m_pressPoint);
     if (onPress)
-        onPress(rowAtViewport(event->position().toPoint()), event->modifiers());
+        onPress(m_pressRow, event->modifiers());
+}
+
+void FileGridView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_pressRow >= 0 && (event->buttons() & Qt::LeftButton)
+        && (event->position().toPoint() - m_pressPoint).manhattanLength() >= QApplication::startDragDistance()) {
+        const int row = m_pressRow;
+        m_pressRow = -1;
+        if (onStartDrag)
+            onStartDrag(row);
+        return;
+    }
+    QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+void FileGridView::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_pressRow = -1;
+    QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+void FileGridView::answerDrag(QDropEvent *event, bool dropping)
+{
+    const int row = rowAtViewport(event->position().toPoint());
+    const Qt::DropAction action = onDrop ? onDrop(event, row, dropping) : Qt::IgnoreAction;
+    if (action == Qt::IgnoreAction) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(action);
+    event->accept();
+}
+
+void FileGridView::dragEnterEvent(QDragEnterEvent *event)
+{
+    answerDrag(event, false);
+    event->accept();
+}
+
+void FileGridView::dragMoveEvent(QDragMoveEvent *event)
+{
+    answerDrag(event, false);
+}
+
+void FileGridView::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    event->accept();
+}
+
+void FileGridView::dropEvent(QDropEvent *event)
+{
+    answerDrag(event, true);
+}
+
+void FileGridView::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!onContextMenu) {
+        event->ignore();
+        return;
+    }
+    onContextMenu(rowAtViewport(viewport()->mapFromGlobal(event->globalPos())), event->globalPos(),
+                  event->reason() == QContextMenuEvent::Keyboard);
+    event->accept();
 }
 
 void FileGridView::mouseDoubleClickEvent(QMouseEvent *event)

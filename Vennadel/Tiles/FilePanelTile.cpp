@@ -21,6 +21,9 @@
 #include "PanelColors.h"
 #include "PanelFilter.h"
 #include "PanelCommander.h"
+#include "PanelDragData.h"
+#include "PanelDrop.h"
+#include "ItemContextMenu.h"
 #include "PanelFooter.h"
 #include "PathLabel.h"
 #include "Support/FileProbe.h"
@@ -418,6 +421,9 @@ FilePanelTile::FilePanelTile(const TileID &id, const QString &directory, std::op
     connect(header, &QHeaderView::sectionResized, this,
             [this](int logical, int, int width) { d->saveColumnWidth(logical, width); });
 
+    PanelDrop::install(this);
+    ItemContextMenu::install(this);
+
     rebuildColumns();
     applyTheme();
     load();
@@ -438,6 +444,12 @@ FilePanelTile::~FilePanelTile()
     d->grid->isFocused = {};
     d->grid->onPress = {};
     d->grid->onOpen = {};
+    d->table->onDrop = {};
+    d->table->onStartDrag = {};
+    d->table->onContextMenu = {};
+    d->grid->onDrop = {};
+    d->grid->onStartDrag = {};
+    d->grid->onContextMenu = {};
     if (!d->closed) {
         if (d->loading)
             d->loading->cancel();
@@ -1026,6 +1038,12 @@ bool FilePanelTile::perform(Command command)
         return true;
     case Command::QuickLook:
         d->previewOrMeasure();
+        return true;
+    case Command::ContextMenu:
+        ItemContextMenu::showAtCursor(this);
+        return true;
+    case Command::CopyPaths:
+        ItemContextMenu::copyPaths(this);
         return true;
     case Command::ToggleMark:
         d->toggleMarkAndMoveDown(false);
@@ -2119,6 +2137,14 @@ void FilePanelTile::updateFooter()
 }
 
 // Accessors -----------------------------------------------------------------------------------------------------
+
+QMimeData *FilePanelTile::dragData(const FileItems &items) const
+{
+    QStringList paths;
+    for (const FileItem &item : items)
+        paths.append(item.path);
+    return paths.isEmpty() ? nullptr : PanelDragData::make(paths);
+}
 
 bool FilePanelTile::isLoading() const { return d->loading != nullptr; }
 FileListModel *FilePanelTile::model() const { return d->model; }

@@ -1,5 +1,8 @@
 #include "FileTableView.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -27,6 +30,9 @@ FileTableView::FileTableView(QWidget *parent)
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setAccessibleName(tr("Items"));
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDropIndicatorShown(false);
 }
 
 bool FileTableView::event(QEvent *event)
@@ -53,6 +59,13 @@ void FileTableView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    const bool menuKey = event->key() == Qt::Key_Menu
+        || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey && onContextMenu) {
+        onContextMenu(currentIndex().isValid() ? currentIndex().row() : -1, QPoint(), true);
+        event->accept();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -73,6 +86,8 @@ void FileTableView::keyPressEvent(QKeyEvent *event)
 void FileTableView::mousePressEvent(QMouseEvent *event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
+    m_pressRow = event->button() == Qt::LeftButton && index.isValid() ? index.row() : -1;
+    m_pressPoint = event->position().toPoint();
     if (!index.isValid()) {
         setFocus(Qt::MouseFocusReason);
         if (onEmptyClick)
@@ -97,6 +112,74 @@ void FileTableView::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     }
     QTableView::mouseDoubleClickEvent(event);
+}
+
+void FileTableView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_pressRow >= 0 && (event->buttons() & Qt::LeftButton)) {
+        if ((event->position().toPoint() - m_pressPoint).manhattanLength() >= QApplication::startDragDistance()) {
+            const int row = m_pressRow;
+            m_pressRow = -1;
+            if (onStartDrag)
+                onStartDrag(row);
+        }
+        return;
+    }
+    QTableView::mouseMoveEvent(event);
+}
+
+void FileTableView::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_pressRow = -1;
+    QTableView::mouseReleaseEvent(event);
+}
+
+void FileTableView::answerDrag(QDropEvent *event, bool dropping)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const Qt::DropAction action = onDrop ? onDrop(event, index.isValid() ? index.row() : -1, dropping)
+                                         : Qt::IgnoreAction;
+    if (action == Qt::IgnoreAction) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(action);
+    event->accept();
+}
+
+void FileTableView::dragEnterEvent(QDragEnterEvent *event)
+{
+    answerDrag(event, false);
+    // Entering is always let through, so that the rows under the pointer are asked as it moves.
+    event->accept();
+}
+
+void FileTableView::dragMoveEvent(QDragMoveEvent *event)
+{
+    answerDrag(event, false);
+}
+
+void FileTableView::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    event->accept();
+}
+
+void FileTableView::dropEvent(QDropEvent *event)
+{
+    answerDrag(event, true);
+}
+
+void FileTableView::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!onContextMenu) {
+        event->ignore();
+        return;
+    }
+    const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
+    const QModelIndex index = indexAt(viewport()->mapFromGlobal(event->globalPos()));
+    onContextMenu(keyboard ? (currentIndex().isValid() ? currentIndex().row() : -1) : (index.isValid() ? index.row() : -1),
+                  event->globalPos(), keyboard);
+    event->accept();
 }
 
 void FileTableView::focusInEvent(QFocusEvent *event)

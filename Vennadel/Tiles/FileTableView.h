@@ -19,6 +19,13 @@ public:
     // A press outside every row.
     std::function<void()> onEmptyClick;
     std::function<void(int row)> onOpen;
+    // A drag that starts on a row.
+    std::function<void(int row)> onStartDrag;
+    // A drag over the table (dropping false) or its drop (true) at a row (-1: outside every row); the answer is
+    // the drop action, IgnoreAction to refuse.
+    std::function<Qt::DropAction(const QDropEvent *event, int row, bool dropping)> onDrop;
+    // A menu asked for at a row (-1: outside every row), by the mouse at `global` or by the keyboard.
+    std::function<void(int row, QPoint global, bool keyboard)> onContextMenu;
 
     void keyboardSearch(const QString &) override {}
 
@@ -27,6 +34,19 @@ protected:
     bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void answerDrag(QDropEvent *event, bool dropping);
+
+    int m_pressRow = -1;
+    QPoint m_pressPoint;
 };
