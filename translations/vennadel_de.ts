@@ -941,6 +941,148 @@
     </message>
 </context>
 <context>
+    <name>ItemContextMenu</name>
+    <message>
+        <source>No file manager answered.</source>
+        <translation>Kein Dateimanager hat geantwortet.</translation>
+    </message>
+    <message>
+        <source>The folder couldn&apos;t be added to the favourites.</source>
+        <translation>Der Ordner konnte nicht zu den Favoriten hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Items</source>
+        <translation>
+            <numerusform>%n Objekt</numerusform>
+            <numerusform>%n Objekte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>View in Viewer</source>
+        <translation>Im Betrachter anzeigen</translation>
+    </message>
+    <message>
+        <source>View as Tile</source>
+        <translation>Als Kachel anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>Datei bearbeiten</translation>
+    </message>
+    <message>
+        <source>Quick Look</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Extract to Other Panel</source>
+        <translation>In das andere Feld entpacken</translation>
+    </message>
+    <message>
+        <source>Copy to Other Panel</source>
+        <translation>In das andere Feld kopieren</translation>
+    </message>
+    <message>
+        <source>Move to Other Panel</source>
+        <translation>In das andere Feld bewegen</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Umbenennen …</translation>
+    </message>
+    <message>
+        <source>Batch Rename…</source>
+        <translation>Stapelweise umbenennen …</translation>
+    </message>
+    <message>
+        <source>Attributes…</source>
+        <translation>Attribute …</translation>
+    </message>
+    <message>
+        <source>Checksums…</source>
+        <translation>Prüfsummen …</translation>
+    </message>
+    <message>
+        <source>Compare Files…</source>
+        <translation>Dateien vergleichen …</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Compress %1</source>
+        <translation>%1 komprimieren</translation>
+    </message>
+    <message>
+        <source>Compress %1 in Other Panel</source>
+        <translation>%1 im anderen Feld komprimieren</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb legen</translation>
+    </message>
+    <message>
+        <source>Delete Permanently…</source>
+        <translation>Endgültig löschen …</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>%1 kopieren</translation>
+    </message>
+    <message>
+        <source>Copy %1 as Pathname</source>
+        <translation>%1 als Pfad kopieren</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>New Folder…</source>
+        <translation>Neuer Ordner …</translation>
+    </message>
+    <message>
+        <source>New Terminal Here</source>
+        <translation>Neues Terminal hier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einsetzen</translation>
+    </message>
+    <message>
+        <source>Move Item Here</source>
+        <translation>Objekt hierher bewegen</translation>
+    </message>
+    <message>
+        <source>Show or Hide Hidden Files</source>
+        <translation>Unsichtbare Dateien ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Space Map…</source>
+        <translation>Speicherkarte …</translation>
+    </message>
+    <message>
+        <source>Add Folder to Favorites</source>
+        <translation>Ordner zu Favoriten hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Vennadel</source>
@@ -1419,6 +1561,49 @@
     </message>
 </context>
 <context>
+    <name>OpenWithMenu</name>
+    <message>
+        <source>Always Open With</source>
+        <translation>Immer öffnen mit</translation>
+    </message>
+    <message>
+        <source>Open With</source>
+        <translation>Öffnen mit</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (Standard)</translation>
+    </message>
+    <message>
+        <source>Other…</source>
+        <translation>Andere …</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be opened.</source>
+        <translation>„%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The default app couldn&apos;t be changed.</source>
+        <translation>Die Standard-App konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Choose an app to open the selected files with.</source>
+        <translation>Wähle eine App, mit der die ausgewählten Dateien geöffnet werden sollen.</translation>
+    </message>
+    <message>
+        <source>Applications (*.desktop)</source>
+        <translation>Programme (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t an application.</source>
+        <translation>„%1“ ist kein Programm.</translation>
+    </message>
+</context>
+<context>
     <name>OutsideRequest</name>
     <message>
         <source>“%1” is a relative path: only absolute paths and file:// URIs are accepted.</source>
@@ -1490,6 +1675,39 @@
     <message>
         <source>“%1” in the settings isn&apos;t an application on this computer.</source>
         <translation>„%1“ aus den Einstellungen ist kein Programm auf diesem Computer.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelCompression</name>
+    <message>
+        <source>Compressing “%1”…</source>
+        <translation>„%1“ wird komprimiert …</translation>
+    </message>
+    <message numerus="yes">
+        <source>Compressing %n items…</source>
+        <translation>
+            <numerusform>%n Objekt wird komprimiert …</numerusform>
+            <numerusform>%n Objekte werden komprimiert …</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The items couldn&apos;t be compressed.</source>
+        <translation>Die Objekte konnten nicht komprimiert werden.</translation>
+    </message>
+    <message>
+        <source>There&apos;s no other file panel with a folder to compress into.</source>
+        <translation>Es gibt kein anderes Dateifeld mit einem Ordner, in den komprimiert werden kann.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelDrop</name>
+    <message>
+        <source>These items can&apos;t be copied here.</source>
+        <translation>Diese Objekte können nicht hierher kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Only files of this computer can be dropped or pasted; “%1” isn&apos;t one.</source>
+        <translation>Nur Dateien dieses Computers können abgelegt oder eingesetzt werden; „%1“ ist keine.</translation>
     </message>
 </context>
 <context>
@@ -1686,6 +1904,29 @@
     <message>
         <source>The running Vennadel ended before it took the folders.</source>
         <translation>Das laufende Vennadel wurde beendet, bevor es die Ordner übernommen hat.</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMenu</name>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Nothing on this computer can share items (xdg-email isn&apos;t installed).</source>
+        <translation>Auf diesem Computer kann nichts Objekte teilen (xdg-email ist nicht installiert).</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>The e-mail couldn&apos;t be started.</source>
+        <translation>Die E-Mail konnte nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>Only files can be sent, not folders.</source>
+        <translation>Nur Dateien können gesendet werden, keine Ordner.</translation>
     </message>
 </context>
 <context>

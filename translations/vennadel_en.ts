@@ -2,6 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ItemContextMenu</name>
+    <message numerus="yes">
+        <source>%n Items</source>
+        <translation>
+            <numerusform>%n Item</numerusform>
+            <numerusform>%n Items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PanelCompression</name>
+    <message numerus="yes">
+        <source>Compressing %n items…</source>
+        <translation>
+            <numerusform>Compressing %n item…</numerusform>
+            <numerusform>Compressing %n items…</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PanelQuestions</name>
     <message numerus="yes">
         <source>Delete %n items immediately?</source>

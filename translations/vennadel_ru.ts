@@ -941,6 +941,149 @@
     </message>
 </context>
 <context>
+    <name>ItemContextMenu</name>
+    <message>
+        <source>No file manager answered.</source>
+        <translation>Ни один файловый менеджер не ответил.</translation>
+    </message>
+    <message>
+        <source>The folder couldn&apos;t be added to the favourites.</source>
+        <translation>Не удалось добавить папку в избранное.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Items</source>
+        <translation>
+            <numerusform>%n объект</numerusform>
+            <numerusform>%n объекта</numerusform>
+            <numerusform>%n объектов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>View in Viewer</source>
+        <translation>Открыть в просмотрщике</translation>
+    </message>
+    <message>
+        <source>View as Tile</source>
+        <translation>Просмотр в плитке</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>Редактировать файл</translation>
+    </message>
+    <message>
+        <source>Quick Look</source>
+        <translation>Быстрый просмотр</translation>
+    </message>
+    <message>
+        <source>Extract to Other Panel</source>
+        <translation>Извлечь в другую панель</translation>
+    </message>
+    <message>
+        <source>Copy to Other Panel</source>
+        <translation>Копировать в другую панель</translation>
+    </message>
+    <message>
+        <source>Move to Other Panel</source>
+        <translation>Переместить в другую панель</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Переименовать…</translation>
+    </message>
+    <message>
+        <source>Batch Rename…</source>
+        <translation>Пакетное переименование…</translation>
+    </message>
+    <message>
+        <source>Attributes…</source>
+        <translation>Атрибуты…</translation>
+    </message>
+    <message>
+        <source>Checksums…</source>
+        <translation>Контрольные суммы…</translation>
+    </message>
+    <message>
+        <source>Compare Files…</source>
+        <translation>Сравнить файлы…</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Дублировать</translation>
+    </message>
+    <message>
+        <source>Compress %1</source>
+        <translation>Сжать %1</translation>
+    </message>
+    <message>
+        <source>Compress %1 in Other Panel</source>
+        <translation>Сжать %1 в другую панель</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Переместить в корзину</translation>
+    </message>
+    <message>
+        <source>Delete Permanently…</source>
+        <translation>Удалить навсегда…</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Копировать %1</translation>
+    </message>
+    <message>
+        <source>Copy %1 as Pathname</source>
+        <translation>Копировать путь к %1</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Показать в файловом менеджере</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Добавить в избранное</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>New Folder…</source>
+        <translation>Новая папка…</translation>
+    </message>
+    <message>
+        <source>New Terminal Here</source>
+        <translation>Новый терминал здесь</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Move Item Here</source>
+        <translation>Переместить сюда</translation>
+    </message>
+    <message>
+        <source>Show or Hide Hidden Files</source>
+        <translation>Показать или скрыть скрытые файлы</translation>
+    </message>
+    <message>
+        <source>Space Map…</source>
+        <translation>Карта места…</translation>
+    </message>
+    <message>
+        <source>Add Folder to Favorites</source>
+        <translation>Добавить папку в избранное</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Vennadel</source>
@@ -1419,6 +1562,49 @@
     </message>
 </context>
 <context>
+    <name>OpenWithMenu</name>
+    <message>
+        <source>Always Open With</source>
+        <translation>Всегда открывать в</translation>
+    </message>
+    <message>
+        <source>Open With</source>
+        <translation>Открыть в</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>Other…</source>
+        <translation>Другое…</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be opened.</source>
+        <translation>Не удалось открыть «%1».</translation>
+    </message>
+    <message>
+        <source>The default app couldn&apos;t be changed.</source>
+        <translation>Не удалось изменить приложение по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Choose an app to open the selected files with.</source>
+        <translation>Выберите приложение для открытия выбранных файлов.</translation>
+    </message>
+    <message>
+        <source>Applications (*.desktop)</source>
+        <translation>Приложения (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t an application.</source>
+        <translation>«%1» не является приложением.</translation>
+    </message>
+</context>
+<context>
     <name>OutsideRequest</name>
     <message>
         <source>“%1” is a relative path: only absolute paths and file:// URIs are accepted.</source>
@@ -1490,6 +1676,40 @@
     <message>
         <source>“%1” in the settings isn&apos;t an application on this computer.</source>
         <translation>Приложение «%1» из настроек не найдено на этом компьютере.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelCompression</name>
+    <message>
+        <source>Compressing “%1”…</source>
+        <translation>Сжатие «%1»…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Compressing %n items…</source>
+        <translation>
+            <numerusform>Сжатие %n объекта…</numerusform>
+            <numerusform>Сжатие %n объектов…</numerusform>
+            <numerusform>Сжатие %n объектов…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The items couldn&apos;t be compressed.</source>
+        <translation>Не удалось сжать объекты.</translation>
+    </message>
+    <message>
+        <source>There&apos;s no other file panel with a folder to compress into.</source>
+        <translation>Нет другой файловой панели с папкой для сжатия.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelDrop</name>
+    <message>
+        <source>These items can&apos;t be copied here.</source>
+        <translation>Эти объекты нельзя скопировать сюда.</translation>
+    </message>
+    <message>
+        <source>Only files of this computer can be dropped or pasted; “%1” isn&apos;t one.</source>
+        <translation>Перетащить или вставить можно только файлы этого компьютера; «%1» к ним не относится.</translation>
     </message>
 </context>
 <context>
@@ -1687,6 +1907,29 @@
     <message>
         <source>The running Vennadel ended before it took the folders.</source>
         <translation>Запущенный Vennadel завершился, не успев принять папки.</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMenu</name>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>Nothing on this computer can share items (xdg-email isn&apos;t installed).</source>
+        <translation>На этом компьютере нечем поделиться объектами (xdg-email не установлен).</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Электронная почта</translation>
+    </message>
+    <message>
+        <source>The e-mail couldn&apos;t be started.</source>
+        <translation>Не удалось начать письмо.</translation>
+    </message>
+    <message>
+        <source>Only files can be sent, not folders.</source>
+        <translation>Отправлять можно только файлы, не папки.</translation>
     </message>
 </context>
 <context>

@@ -941,6 +941,147 @@
     </message>
 </context>
 <context>
+    <name>ItemContextMenu</name>
+    <message>
+        <source>No file manager answered.</source>
+        <translation>没有文件管理器响应。</translation>
+    </message>
+    <message>
+        <source>The folder couldn&apos;t be added to the favourites.</source>
+        <translation>无法将文件夹添加到收藏夹。</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Items</source>
+        <translation>
+            <numerusform>%n 个项目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>View in Viewer</source>
+        <translation>在查看器中查看</translation>
+    </message>
+    <message>
+        <source>View as Tile</source>
+        <translation>以图块查看</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>编辑文件</translation>
+    </message>
+    <message>
+        <source>Quick Look</source>
+        <translation>快速查看</translation>
+    </message>
+    <message>
+        <source>Extract to Other Panel</source>
+        <translation>解压到另一面板</translation>
+    </message>
+    <message>
+        <source>Copy to Other Panel</source>
+        <translation>复制到另一面板</translation>
+    </message>
+    <message>
+        <source>Move to Other Panel</source>
+        <translation>移动到另一面板</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>重命名…</translation>
+    </message>
+    <message>
+        <source>Batch Rename…</source>
+        <translation>批量重命名…</translation>
+    </message>
+    <message>
+        <source>Attributes…</source>
+        <translation>属性…</translation>
+    </message>
+    <message>
+        <source>Checksums…</source>
+        <translation>校验和…</translation>
+    </message>
+    <message>
+        <source>Compare Files…</source>
+        <translation>比较文件…</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>创建副本</translation>
+    </message>
+    <message>
+        <source>Compress %1</source>
+        <translation>压缩 %1</translation>
+    </message>
+    <message>
+        <source>Compress %1 in Other Panel</source>
+        <translation>将 %1 压缩到另一面板</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>移到废纸篓</translation>
+    </message>
+    <message>
+        <source>Delete Permanently…</source>
+        <translation>永久删除…</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>复制 %1</translation>
+    </message>
+    <message>
+        <source>Copy %1 as Pathname</source>
+        <translation>将 %1 拷贝为路径名</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>在文件管理器中显示</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>添加到收藏夹</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>New Folder…</source>
+        <translation>新建文件夹…</translation>
+    </message>
+    <message>
+        <source>New Terminal Here</source>
+        <translation>在此处新建终端</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Move Item Here</source>
+        <translation>将项目移到这里</translation>
+    </message>
+    <message>
+        <source>Show or Hide Hidden Files</source>
+        <translation>显示或隐藏隐藏文件</translation>
+    </message>
+    <message>
+        <source>Space Map…</source>
+        <translation>空间地图…</translation>
+    </message>
+    <message>
+        <source>Add Folder to Favorites</source>
+        <translation>将文件夹添加到收藏夹</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Vennadel</source>
@@ -1419,6 +1560,49 @@
     </message>
 </context>
 <context>
+    <name>OpenWithMenu</name>
+    <message>
+        <source>Always Open With</source>
+        <translation>始终打开方式</translation>
+    </message>
+    <message>
+        <source>Open With</source>
+        <translation>打开方式</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1（默认）</translation>
+    </message>
+    <message>
+        <source>Other…</source>
+        <translation>其他…</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be opened.</source>
+        <translation>无法打开“%1”。</translation>
+    </message>
+    <message>
+        <source>The default app couldn&apos;t be changed.</source>
+        <translation>无法更改默认应用。</translation>
+    </message>
+    <message>
+        <source>Choose an app to open the selected files with.</source>
+        <translation>选择用于打开所选文件的应用。</translation>
+    </message>
+    <message>
+        <source>Applications (*.desktop)</source>
+        <translation>应用程序 (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t an application.</source>
+        <translation>“%1”不是应用程序。</translation>
+    </message>
+</context>
+<context>
     <name>OutsideRequest</name>
     <message>
         <source>“%1” is a relative path: only absolute paths and file:// URIs are accepted.</source>
@@ -1490,6 +1674,38 @@
     <message>
         <source>“%1” in the settings isn&apos;t an application on this computer.</source>
         <translation>设置中的“%1”不是此计算机上的应用程序。</translation>
+    </message>
+</context>
+<context>
+    <name>PanelCompression</name>
+    <message>
+        <source>Compressing “%1”…</source>
+        <translation>正在压缩“%1”…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Compressing %n items…</source>
+        <translation>
+            <numerusform>正在压缩 %n 个项目…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The items couldn&apos;t be compressed.</source>
+        <translation>无法压缩这些项目。</translation>
+    </message>
+    <message>
+        <source>There&apos;s no other file panel with a folder to compress into.</source>
+        <translation>没有其他显示文件夹的文件面板可供压缩。</translation>
+    </message>
+</context>
+<context>
+    <name>PanelDrop</name>
+    <message>
+        <source>These items can&apos;t be copied here.</source>
+        <translation>无法将这些项目复制到这里。</translation>
+    </message>
+    <message>
+        <source>Only files of this computer can be dropped or pasted; “%1” isn&apos;t one.</source>
+        <translation>只能拖放或粘贴本计算机上的文件；“%1”不是。</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +1901,29 @@
     <message>
         <source>The running Vennadel ended before it took the folders.</source>
         <translation>正在运行的 Vennadel 在接收文件夹之前就已退出。</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMenu</name>
+    <message>
+        <source>Share</source>
+        <translation>共享</translation>
+    </message>
+    <message>
+        <source>Nothing on this computer can share items (xdg-email isn&apos;t installed).</source>
+        <translation>此计算机上没有可共享项目的程序（未安装 xdg-email）。</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>The e-mail couldn&apos;t be started.</source>
+        <translation>无法开始撰写电子邮件。</translation>
+    </message>
+    <message>
+        <source>Only files can be sent, not folders.</source>
+        <translation>只能发送文件，不能发送文件夹。</translation>
     </message>
 </context>
 <context>
