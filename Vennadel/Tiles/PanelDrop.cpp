@@ -1,6 +1,7 @@
 #include "PanelDrop.h"
 
 #include "Base/NativePath.h"
+#include "DirectSave.h"
 #include "FileGridView.h"
 #include "FileListModel.h"
 #include "FilePanelTile.h"
@@ -10,11 +11,16 @@
 #include "PanelCommander.h"
 #include "PanelQuestions.h"
 
+#include <QDir>
 #include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
+
+#include <cstdlib>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -134,7 +140,10 @@ Qt::DropAction PanelDrop::validate(const FilePanelTile *panel, const QMimeData *
     const std::optional<QString> folder = target(panel, row);
     if (!folder)
         return Qt::IgnoreAction;
-    return actionOf(decide(PanelDragData::read(data), *folder, modifiers, possible, mountTableVolumes()));
+    const PanelDragData::Contents contents = PanelDragData::read(data);
+    if (contents.paths.isEmpty() && contents.remote.isEmpty())
+        return DirectSave::offered(data) && (possible & Qt::CopyAction) ? Qt::CopyAction : Qt::IgnoreAction;
+    return actionOf(decide(contents, *folder, modifiers, possible, mountTableVolumes()));
 }
 
 Qt::DropAction PanelDrop::accept(FilePanelTile *panel, const QMimeData *data, int row,
@@ -144,6 +153,10 @@ Qt::DropAction PanelDrop::accept(FilePanelTile *panel, const QMimeData *data, in
     if (!folder)
         return Qt::IgnoreAction;
     const PanelDragData::Contents contents = PanelDragData::read(data);
+    if (contents.paths.isEmpty() && contents.remote.isEmpty())
+        return DirectSave::offered(data) && (possible & Qt::CopyAction) && receiveDirectSave(panel, data, *folder)
+            ? Qt::CopyAction
+            : Qt::IgnoreAction;
     const Operation operation = decide(contents, *folder, modifiers, possible, mountTableVolumes());
     if (operation == Operation::None)
         return Qt::IgnoreAction;
@@ -157,6 +170,27 @@ Qt::DropAction PanelDrop::accept(FilePanelTile *panel, const QMimeData *data, in
     // The panel reloads when the job ends; other panels on the folders follow their watchers.
     PanelCommander::of(panel)->transfer(contents.paths, *folder, operation == Operation::Move, {});
     return actionOf(operation);
+}
+
+bool PanelDrop::receiveDirectSave(FilePanelTile *panel, const QMimeData *data, const QString &folder)
+{
+    TileHost *host = panel->host();
+    if (!host || !host->transfers())
+        return false;
+    // The source writes into a private folder of ours; the move from there asks before any name is replaced.
+    QByteArray pattern = NativePath::encode(QDir::tempPath()) + "/vennadel-drop-XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        return false;
+    const QString privateFolder = NativePath::decode(pattern);
+    const auto removeFolder = [pattern] { std::thread([pattern] { ::rmdir(pattern.constData()); }).detach(); };
+    const Result<QString> written = DirectSave::receive(data, privateFolder);
+    if (!written) {
+        removeFolder();
+        PanelQuestions::showError(panel, written.error());
+        return false;
+    }
+    PanelCommander::of(panel)->transfer({ *written }, folder, true, removeFolder);
+    return true;
 }
 
 void PanelDrop::refuseRemote(QWidget *panel, const QList<QUrl> &urls)

@@ -52,6 +52,9 @@ public:
     static Qt::DropAction accept(FilePanelTile *panel, const QMimeData *data, int row,
                                  Qt::KeyboardModifiers modifiers, Qt::DropActions possible);
 
+    // A file that the drag's source writes itself (XdndDirectSave): into a private folder, then moved into
+    // `folder` through the queue. False when nothing was received (a failure says why).
+    static bool receiveDirectSave(FilePanelTile *panel, const QMimeData *data, const QString &folder);
     // The message for items that are not files of this computer.
     static void refuseRemote(QWidget *panel, const QList<QUrl> &urls);
 

@@ -1,6 +1,8 @@
 #include "DropTestSupport.h"
 
 #include "Base/FileUrl.h"
+#include "Base/NativePath.h"
+#include "Tiles/DirectSave.h"
 #include "Tiles/FileGridView.h"
 #include "Tiles/PanelDragData.h"
 #include "Tiles/PanelDrop.h"
@@ -229,4 +231,20 @@ TEST(Drop, TheGridTakesDropsOnItsFolderCellsAndDragsCarryTheMarkedItems)
     EXPECT_EQ(PanelDragData::parseUriList(dragged->data("text/uri-list")).size(), 2);
     EXPECT_TRUE(dragged->hasFormat("x-special/gnome-copied-files"));
     EXPECT_EQ(panels.left->dragData({}), nullptr);
+}
+
+TEST(Drop, ASourceThatSavesItselfMayNameOnlyOnePlainFile)
+{
+    EXPECT_EQ(DirectSave::checkedName("notes.txt"), "notes.txt");
+    EXPECT_EQ(DirectSave::checkedName("caf\xE9"), NativePath::decode("caf\xE9"));
+    for (const QByteArray &bad : { QByteArray(), QByteArray("."), QByteArray(".."), QByteArray("../x"),
+                                   QByteArray("/etc/passwd"), QByteArray("a/b"), QByteArray("a\0b", 3) })
+        EXPECT_FALSE(DirectSave::checkedName(bad)) << bad.constData();
+
+    // Without X11 nothing is offered, and a drag that carries nothing else is refused.
+    TwoPanels panels;
+    auto data = std::make_unique<QMimeData>();
+    data->setData(DirectSave::format, "");
+    EXPECT_EQ(dragAndDrop(panels.right->tableView()->viewport(), emptySpace(panels.right), data.get()),
+              std::make_pair(Qt::IgnoreAction, Qt::IgnoreAction));
 }
