@@ -1,5 +1,6 @@
-// The real binary and the real X clipboard: files copied in Vennadel are what another program reads as
-// text/uri-list and as GNOME's copied files, and files another file manager put on the clipboard paste in.
+// The real binary with the real X clipboard and a real mouse drag: files copied in Vennadel are what another
+// program reads as text/uri-list and as GNOME's copied files, files another file manager put on the clipboard paste
+// in, and a file dragged from one panel onto the other moves there.
 #include "Support/XSession.h"
 
 #include <QDir>
@@ -14,15 +15,13 @@ using VennadelTest::XSession;
 
 namespace {
 
-class ClipboardEndToEndTest : public testing::Test
+class ClipboardAndDragEndToEndTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
         if (!session.isRunning())
             GTEST_SKIP() << session.problem().toStdString();
-        if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
-            GTEST_SKIP() << "xclip is not installed";
         QDir().mkpath(session.path(QStringLiteral("work")));
         QDir().mkpath(session.path(QStringLiteral("elsewhere")));
     }
@@ -59,8 +58,10 @@ protected:
     QProcess app;
 };
 
-TEST_F(ClipboardEndToEndTest, FilesCopiedInVennadelPasteElsewhereAndFilesCopiedElsewherePasteInVennadel)
+TEST_F(ClipboardAndDragEndToEndTest, FilesCopiedInVennadelPasteElsewhereAndFilesCopiedElsewherePasteInVennadel)
 {
+    if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
+        GTEST_SKIP() << "xclip is not installed";
     const QString work = session.path(QStringLiteral("work"));
     write(work + QStringLiteral("/one.txt"), "one");
     ASSERT_TRUE(session.start(app, QStringLiteral(VENNADEL_BINARY), { work }));
@@ -95,6 +96,56 @@ TEST_F(ClipboardEndToEndTest, FilesCopiedInVennadelPasteElsewhereAndFilesCopiedE
     ASSERT_TRUE(pasted.open(QIODevice::ReadOnly));
     EXPECT_EQ(pasted.readAll(), "two");
     EXPECT_TRUE(QFile::exists(other));
+}
+
+TEST_F(ClipboardAndDragEndToEndTest, AFileDraggedWithTheMouseOntoTheOtherPanelMovesIntoItsFolder)
+{
+    // The window shows the home folder and "work"; "work" is filled with files, so that the middle of its panel
+    // is a file whatever the layout.
+    const QString work = session.path(QStringLiteral("work"));
+    QStringList names;
+    for (int i = 0; i < 80; ++i) {
+        names << QStringLiteral("file-%1.txt").arg(i, 2, 10, QLatin1Char('0'));
+        write(work + u'/' + names.last(), "x");
+    }
+    ASSERT_TRUE(session.start(app, QStringLiteral(VENNADEL_BINARY), { work }));
+    const QStringList windows = session.waitForWindows(app.processId());
+    ASSERT_FALSE(windows.isEmpty());
+    QThread::msleep(1200);
+    const QRect frame = session.geometry(windows.first());
+    ASSERT_FALSE(frame.isEmpty());
+    const auto mouse = [&](const QStringList &arguments) {
+        int code = -1;
+        session.run(QStringLiteral("xdotool"), arguments, &code);
+        QThread::msleep(60);
+        return code == 0;
+    };
+    const auto at = [&](double x, double y) {
+        return QStringList{ QStringLiteral("mousemove"), QString::number(frame.x() + int(frame.width() * x)),
+                            QString::number(frame.y() + int(frame.height() * y)) };
+    };
+    ASSERT_TRUE(mouse(at(0.75, 0.5)));
+    ASSERT_TRUE(mouse({ QStringLiteral("mousedown"), QStringLiteral("1") }));
+    for (double x = 0.74; x > 0.25; x -= 0.05)
+        ASSERT_TRUE(mouse(at(x, 0.55)));
+    ASSERT_TRUE(mouse(at(0.25, 0.6)));
+    QThread::msleep(300);
+    ASSERT_TRUE(mouse({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+
+    // Exactly one file left "work" for the home folder, whole.
+    QStringList moved;
+    for (int waited = 0; waited < 15000 && moved.isEmpty(); waited += 200) {
+        moved = QDir(session.home()).entryList({ QStringLiteral("file-*.txt") }, QDir::Files);
+        QThread::msleep(200);
+    }
+    if (moved.size() != 1)
+        session.screenshot(QDir::tempPath() + QStringLiteral("/vennadel-drag-end-to-end.png"));
+    ASSERT_EQ(moved.size(), 1) << "see vennadel-drag-end-to-end.png in the temporary folder";
+    EXPECT_FALSE(QFile::exists(work + u'/' + moved.first()));
+    EXPECT_EQ(QDir(work).entryList(QDir::Files).size(), names.size() - 1);
+    QFile file(session.home() + u'/' + moved.first());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "x");
 }
 
 } // namespace
