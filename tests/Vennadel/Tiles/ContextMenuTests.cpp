@@ -7,11 +7,13 @@
 #include "Tiles/PanelCompression.h"
 #include "Tiles/ShareMenu.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QStandardPaths>
 
 using namespace PanelTest;
@@ -191,6 +193,23 @@ TEST(ContextMenu, ARightClickOnAnUnmarkedRowChoosesItAndEmptySpaceGivesTheFolder
     }, 5000));
     EXPECT_EQ(shown->pos(), *ItemContextMenu::cursorAnchor(panels.left));
     shown->close();
+
+    // The Menu key and Shift+F10 open the item menu of the cursor row.
+    for (const auto &[key, modifiers] : { std::pair(Qt::Key_Menu, Qt::NoModifier), std::pair(Qt::Key_F10, Qt::ShiftModifier) }) {
+        QApplication::processEvents();
+        selectName(*panels.left, "a");
+        QTest::keyClick(panels.left->tableView(), key, modifiers);
+        QMenu *items = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (QMenu *candidate : panels.left->findChildren<QMenu *>("itemMenu"))
+                items = candidate->isVisible() ? candidate : items;
+            return items != nullptr;
+        }, 5000));
+        EXPECT_TRUE(entry(items, "Copy “a”"));
+        QPointer<QMenu> closing(items);
+        items->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closing || !closing->isVisible(); }, 5000));
+    }
 }
 
 TEST(ContextMenu, OpenWithListsTheDesktopsApplicationsAndAlwaysWritesTheDefault)
