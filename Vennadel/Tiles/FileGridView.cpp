@@ -124,6 +124,8 @@ void FileGridView::paintEvent(QPaintEvent *event)
             continue;
         paintCell(painter, row, cell.translated(-offset()), row == cursor, focused, wanted);
     }
+    painter.end();
+    paintDropRow();
     if (!wanted.isEmpty() && wantThumbnails)
         wantThumbnails(wanted);
 }
@@ -248,12 +250,35 @@ void FileGridView::answerDrag(QDropEvent *event, bool dropping)
 {
     const int row = rowAtViewport(event->position().toPoint());
     const Qt::DropAction action = onDrop ? onDrop(event, row, dropping) : Qt::IgnoreAction;
+    const int target = row;
+    setDropRow(!dropping && action != Qt::IgnoreAction && target >= 0 && isDropRow && isDropRow(target) ? target : -1);
     if (action == Qt::IgnoreAction) {
         event->ignore();
         return;
     }
     event->setDropAction(action);
     event->accept();
+}
+
+void FileGridView::setDropRow(int row)
+{
+    if (row == m_dropRow)
+        return;
+    m_dropRow = row;
+    viewport()->update();
+}
+
+void FileGridView::paintDropRow()
+{
+    if (m_dropRow < 0)
+        return;
+    QRect area = viewportRectOfRow(m_dropRow);
+    
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(area).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
 }
 
 void FileGridView::dragEnterEvent(QDragEnterEvent *event)
@@ -269,12 +294,14 @@ void FileGridView::dragMoveEvent(QDragMoveEvent *event)
 
 void FileGridView::dragLeaveEvent(QDragLeaveEvent *event)
 {
+    setDropRow(-1);
     event->accept();
 }
 
 void FileGridView::dropEvent(QDropEvent *event)
 {
     answerDrag(event, true);
+    setDropRow(-1);
 }
 
 void FileGridView::contextMenuEvent(QContextMenuEvent *event)

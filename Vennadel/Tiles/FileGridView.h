@@ -34,6 +34,10 @@ public:
     std::function<void(int row)> onStartDrag;
     std::function<Qt::DropAction(const QDropEvent *event, int row, bool dropping)> onDrop;
     std::function<void(int row, QPoint global, bool keyboard)> onContextMenu;
+    // Whether a drop onto the row lands in the row's own folder (the row is then outlined while a drag is over it).
+    std::function<bool(int row)> isDropRow;
+    // The outlined row, -1 for none.
+    int dropRow() const { return m_dropRow; }
     // The thumbnail to draw for an item in the icons mode (a null image: its icon), and the items drawn
     // without one, asked for after each paint.
     std::function<QImage(const FileItem &)> thumbnail;
@@ -69,9 +73,12 @@ private:
                    QList<const FileItem *> &wanted);
 
     void answerDrag(QDropEvent *event, bool dropping);
+    void setDropRow(int row);
+    void paintDropRow();
 
     const FileListModel *m_model;
     int m_pressRow = -1;
+    int m_dropRow = -1;
     QPoint m_pressPoint;
     GridGeometry m_geometry;
     PanelColors m_colors;

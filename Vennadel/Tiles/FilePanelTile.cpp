@@ -447,6 +447,8 @@ FilePanelTile::~FilePanelTile()
     d->table->onDrop = {};
     d->table->onStartDrag = {};
     d->table->onContextMenu = {};
+    d->table->isDropRow = {};
+    d->grid->isDropRow = {};
     d->grid->onDrop = {};
     d->grid->onStartDrag = {};
     d->grid->onContextMenu = {};

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 FileTableView::FileTableView(QWidget *parent)
     : QTableView(parent)
@@ -139,12 +140,35 @@ void FileTableView::answerDrag(QDropEvent *event, bool dropping)
     const QModelIndex index = indexAt(event->position().toPoint());
     const Qt::DropAction action = onDrop ? onDrop(event, index.isValid() ? index.row() : -1, dropping)
                                          : Qt::IgnoreAction;
+    const int target = index.isValid() ? index.row() : -1;
+    setDropRow(!dropping && action != Qt::IgnoreAction && target >= 0 && isDropRow && isDropRow(target) ? target : -1);
     if (action == Qt::IgnoreAction) {
         event->ignore();
         return;
     }
     event->setDropAction(action);
     event->accept();
+}
+
+void FileTableView::setDropRow(int row)
+{
+    if (row == m_dropRow)
+        return;
+    m_dropRow = row;
+    viewport()->update();
+}
+
+void FileTableView::paintDropRow()
+{
+    if (m_dropRow < 0)
+        return;
+    QRect area = visualRect(model()->index(m_dropRow, 0));
+    area = QRect(0, area.top(), viewport()->width(), area.height());
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(area).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
 }
 
 void FileTableView::dragEnterEvent(QDragEnterEvent *event)
@@ -161,12 +185,14 @@ void FileTableView::dragMoveEvent(QDragMoveEvent *event)
 
 void FileTableView::dragLeaveEvent(QDragLeaveEvent *event)
 {
+    setDropRow(-1);
     event->accept();
 }
 
 void FileTableView::dropEvent(QDropEvent *event)
 {
     answerDrag(event, true);
+    setDropRow(-1);
 }
 
 void FileTableView::contextMenuEvent(QContextMenuEvent *event)
@@ -180,6 +206,12 @@ void FileTableView::contextMenuEvent(QContextMenuEvent *event)
     onContextMenu(keyboard ? (currentIndex().isValid() ? currentIndex().row() : -1) : (index.isValid() ? index.row() : -1),
                   event->globalPos(), keyboard);
     event->accept();
+}
+
+void FileTableView::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    paintDropRow();
 }
 
 void FileTableView::focusInEvent(QFocusEvent *event)

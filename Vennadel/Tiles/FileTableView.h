@@ -26,6 +26,10 @@ public:
     std::function<Qt::DropAction(const QDropEvent *event, int row, bool dropping)> onDrop;
     // A menu asked for at a row (-1: outside every row), by the mouse at `global` or by the keyboard.
     std::function<void(int row, QPoint global, bool keyboard)> onContextMenu;
+    // Whether a drop onto the row lands in the row's own folder (the row is then outlined while a drag is over it).
+    std::function<bool(int row)> isDropRow;
+    // The outlined row, -1 for none.
+    int dropRow() const { return m_dropRow; }
 
     void keyboardSearch(const QString &) override {}
 
@@ -41,12 +45,16 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void answerDrag(QDropEvent *event, bool dropping);
+    void setDropRow(int row);
+    void paintDropRow();
 
     int m_pressRow = -1;
+    int m_dropRow = -1;
     QPoint m_pressPoint;
 };

@@ -230,6 +230,9 @@ void PanelDrop::install(FilePanelTile *panel)
     };
     panel->tableView()->onDrop = drop;
     panel->gridView()->onDrop = drop;
+    auto isDropRow = [guard](int row) { return guard && rowTarget(guard, row).has_value(); };
+    panel->tableView()->isDropRow = isDropRow;
+    panel->gridView()->isDropRow = isDropRow;
     panel->tableView()->onStartDrag = [guard](int row) {
         if (guard)
             startDrag(guard, row, guard->tableView()->viewport());

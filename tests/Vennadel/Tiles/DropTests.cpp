@@ -216,8 +216,20 @@ TEST(Drop, TheGridTakesDropsOnItsFolderCellsAndDragsCarryTheMarkedItems)
     FileGridView *grid = panels.left->gridView();
     ASSERT_TRUE(grid->isVisible());
     std::unique_ptr<QMimeData> data(fromAnotherFileManager({ panels.tree.path("left/a") }));
-    const QPoint sub = grid->viewportRectOfRow(panels.left->model()->rowOfName("sub")).center();
+    const int subRow = panels.left->model()->rowOfName("sub");
+    const QPoint sub = grid->viewportRectOfRow(subRow).center();
+    // While the drag is over the folder's cell, that cell is outlined; a file's cell is not.
+    QDragEnterEvent enter(sub, all, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid->viewport(), &enter);
+    EXPECT_EQ(grid->dropRow(), subRow);
+    QDragMoveEvent overFile(grid->viewportRectOfRow(panels.left->model()->rowOfName("b")).center(), all, data.get(),
+                            Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid->viewport(), &overFile);
+    EXPECT_EQ(grid->dropRow(), -1);
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(grid->viewport(), &leave);
     EXPECT_EQ(dragAndDrop(grid->viewport(), sub, data.get()).second, Qt::MoveAction);
+    EXPECT_EQ(grid->dropRow(), -1);
     ASSERT_TRUE(panels.settled());
     EXPECT_EQ(panels.tree.read("left/sub/a"), "a");
 
