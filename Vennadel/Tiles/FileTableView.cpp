@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 FileTableView::FileTableView(QWidget *parent)
     : QTableView(parent)
@@ -34,6 +35,15 @@ FileTableView::FileTableView(QWidget *parent)
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     setDropIndicatorShown(false);
+    m_dragScroll.setInterval(60);
+    connect(&m_dragScroll, &QTimer::timeout, this, [this] {
+        const int step = dragScrollStep();
+        if (step == 0) {
+            m_dragScroll.stop();
+            return;
+        }
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + step * verticalHeader()->defaultSectionSize());
+    });
 }
 
 bool FileTableView::event(QEvent *event)
@@ -181,16 +191,36 @@ void FileTableView::dragEnterEvent(QDragEnterEvent *event)
 void FileTableView::dragMoveEvent(QDragMoveEvent *event)
 {
     answerDrag(event, false);
+    // Near the top or bottom edge the list scrolls, so that any row can be reached.
+    m_dragY = event->position().toPoint().y();
+    if (dragScrollStep() != 0 && !m_dragScroll.isActive())
+        m_dragScroll.start();
+}
+
+int FileTableView::dragScrollStep() const
+{
+    const int margin = verticalHeader()->defaultSectionSize();
+    if (m_dragY < 0)
+        return 0;
+    if (m_dragY < margin)
+        return -1;
+    if (m_dragY > viewport()->height() - margin)
+        return 1;
+    return 0;
 }
 
 void FileTableView::dragLeaveEvent(QDragLeaveEvent *event)
 {
+    m_dragScroll.stop();
+    m_dragY = -1;
     setDropRow(-1);
     event->accept();
 }
 
 void FileTableView::dropEvent(QDropEvent *event)
 {
+    m_dragScroll.stop();
+    m_dragY = -1;
     answerDrag(event, true);
     setDropRow(-1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTableView>
+#include <QTimer>
 
 #include <functional>
 
@@ -53,8 +54,12 @@ private:
     void answerDrag(QDropEvent *event, bool dropping);
     void setDropRow(int row);
     void paintDropRow();
+    // -1 or 1 while a drag hovers at the top or bottom edge, else 0.
+    int dragScrollStep() const;
 
     int m_pressRow = -1;
     int m_dropRow = -1;
+    int m_dragY = -1;
+    QTimer m_dragScroll;
     QPoint m_pressPoint;
 };

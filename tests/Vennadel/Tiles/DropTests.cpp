@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScrollBar>
 
 using namespace PanelTest;
 using DropTest::listing;
@@ -259,4 +260,24 @@ TEST(Drop, ASourceThatSavesItselfMayNameOnlyOnePlainFile)
     data->setData(DirectSave::format, "");
     EXPECT_EQ(dragAndDrop(panels.right->tableView()->viewport(), emptySpace(panels.right), data.get()),
               std::make_pair(Qt::IgnoreAction, Qt::IgnoreAction));
+}
+
+TEST(Drop, ADragHeldAtTheBottomEdgeScrollsTheList)
+{
+    TwoPanels panels;
+    makeEmptyFiles(panels.tree.path("right"), "many", 200);
+    panels.right->load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panels.right->model()->rowCount() > 200; }, 10000));
+    QScrollBar *bar = panels.right->tableView()->verticalScrollBar();
+    bar->setValue(0);
+    std::unique_ptr<QMimeData> data(fromAnotherFileManager({ panels.tree.path("left/a") }));
+    QWidget *viewport = panels.right->tableView()->viewport();
+    const QPoint edge(40, viewport->height() - 3);
+    QDragEnterEvent enter(edge, all, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(edge, all, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &move);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() > 0; }, 5000));
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(viewport, &leave);
 }
