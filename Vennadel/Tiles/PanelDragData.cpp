@@ -98,6 +98,11 @@ PanelDragData::Contents PanelDragData::read(const QMimeData *data)
     const QString ours = QString::fromLatin1(itemsType);
     const QString gnome = QString::fromLatin1(gnomeType);
     const QString uris = QString::fromLatin1(uriListType);
+    if (data->hasFormat(QString::fromLatin1(archiveItemsType))) {
+        contents.archiveItems = true;
+        contents.fromUs = true;
+        return contents;
+    }
     if (data->hasFormat(ours)) {
         contents.paths = decodedPaths(data->data(ours));
         contents.fromUs = true;

@@ -19,6 +19,9 @@ public:
     static constexpr const char *uriListType = "text/uri-list";
     static constexpr const char *gnomeType = "x-special/gnome-copied-files";
     static constexpr const char *kdeCutType = "application/x-kde-cutselection";
+    // Entries of an archive shown by a panel of ours: their URI list is made by extracting them, so it is never
+    // read here.
+    static constexpr const char *archiveItemsType = "application/x-vennadel-archive-items";
 
     enum class Intent { Copy, Cut };
 
@@ -33,6 +36,7 @@ public:
         QList<QUrl> remote; // URLs of other machines or schemes, which cannot be read as files
         bool cut = false; // the sender asked for a move (cut in a file manager)
         bool fromUs = false; // written by this program
+        bool archiveItems = false; // entries of an archive (archiveItemsType): nothing else was read
     };
     // What `data` holds, from the most exact form it carries: ours, then the desktop's copied files, then the URI
     // list, then plain text when every line of it is an absolute path or a file URL.

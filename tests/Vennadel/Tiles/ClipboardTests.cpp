@@ -124,3 +124,28 @@ TEST(Clipboard, CopyPathsPutsTheChosenPathsOnLinesAsTextOnly)
     panels.left->perform(Command::CopyPaths);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), a + "\n" + b);
 }
+
+TEST(Clipboard, ArchiveEntriesAreNeverAskedForTheirFileList)
+{
+    // Their URI list is made by extracting them: reading must not ask for it.
+    class Counting : public QMimeData
+    {
+    public:
+        mutable int asked = 0;
+        QStringList formats() const override { return { PanelDragData::archiveItemsType, "text/uri-list" }; }
+        bool hasFormat(const QString &type) const override { return formats().contains(type); }
+
+    protected:
+        QVariant retrieveData(const QString &type, QMetaType) const override
+        {
+            if (type == "text/uri-list")
+                ++asked;
+            return QByteArray("file:///x\r\n");
+        }
+    };
+    Counting data;
+    const PanelDragData::Contents contents = PanelDragData::read(&data);
+    EXPECT_TRUE(contents.archiveItems);
+    EXPECT_TRUE(contents.paths.isEmpty());
+    EXPECT_EQ(data.asked, 0);
+}
