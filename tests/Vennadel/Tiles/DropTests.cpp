@@ -281,3 +281,50 @@ TEST(Drop, ADragHeldAtTheBottomEdgeScrollsTheList)
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(viewport, &leave);
 }
+
+TEST(Drop, EverySourceAndKeyLandsOnDiskAsItSays)
+{
+    struct Source
+    {
+        const char *name;
+        std::function<QMimeData *(TwoPanels &, const QString &path)> make;
+    };
+    const QList<Source> sources = {
+        { "our panel", [](TwoPanels &panels, const QString &path) {
+              return panels.left->dragData({ *panels.left->model()->item(panels.left->model()->rowOfName(
+                  path.mid(path.lastIndexOf('/') + 1))) });
+          } },
+        { "a GNOME file manager", [](TwoPanels &, const QString &path) {
+              auto *data = new QMimeData;
+              data->setData("text/uri-list", PanelDragData::uriList({ path }));
+              data->setData("x-special/gnome-icon-list", "whatever");
+              return data;
+          } },
+        { "a KDE file manager", [](TwoPanels &, const QString &path) {
+              auto *data = new QMimeData;
+              data->setData("application/x-kde4-urilist", PanelDragData::uriList({ path }));
+              data->setData("text/uri-list", PanelDragData::uriList({ path }));
+              return data;
+          } },
+        { "copied files only", [](TwoPanels &, const QString &path) {
+              auto *data = new QMimeData;
+              data->setData("x-special/gnome-copied-files", "copy\n" + FileUrl::fromPath(path).toEncoded());
+              return data;
+          } },
+    };
+    const QList<std::pair<Qt::KeyboardModifiers, bool>> keys = {
+        { Qt::NoModifier, true }, { Qt::ControlModifier, false }, { Qt::ShiftModifier, true } };
+    for (const Source &source : sources) {
+        for (const auto &[modifiers, moves] : keys) {
+            SCOPED_TRACE(std::string(source.name) + " with modifiers " + std::to_string(int(modifiers)));
+            TwoPanels panels;
+            std::unique_ptr<QMimeData> data(source.make(panels, panels.tree.path("left/a")));
+            EXPECT_EQ(dragAndDrop(panels.right->tableView()->viewport(), emptySpace(panels.right), data.get(),
+                                  modifiers).second,
+                      moves ? Qt::MoveAction : Qt::CopyAction);
+            ASSERT_TRUE(panels.settled());
+            EXPECT_EQ(panels.tree.read("right/a"), "a");
+            EXPECT_EQ(panels.tree.exists("left/a"), !moves);
+        }
+    }
+}
