@@ -31,6 +31,17 @@ FileGridView::FileGridView(const FileListModel *model, QWidget *parent)
     setAccessibleName(tr("Items"));
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
+    m_dragScroll.setInterval(60);
+    connect(&m_dragScroll, &QTimer::timeout, this, [this] {
+        const int step = dragScrollStep();
+        if (step == 0) {
+            m_dragScroll.stop();
+            return;
+        }
+        const bool sideways = m_geometry.mode() == GridGeometry::Mode::Brief;
+        QScrollBar *bar = sideways ? horizontalScrollBar() : verticalScrollBar();
+        bar->setValue(bar->value() + step * (sideways ? m_geometry.cellSize().width() / 3 : m_geometry.cellSize().height() / 3));
+    });
     setMode(GridGeometry::Mode::Brief);
     auto relayoutSoon = [this] { relayout(); };
     connect(model, &QAbstractItemModel::modelReset, this, relayoutSoon);
@@ -290,16 +301,35 @@ void FileGridView::dragEnterEvent(QDragEnterEvent *event)
 void FileGridView::dragMoveEvent(QDragMoveEvent *event)
 {
     answerDrag(event, false);
+    // Near the edges the rows scroll (sideways in the brief list), so that any cell can be reached.
+    m_dragPoint = event->position().toPoint();
+    if (dragScrollStep() != 0 && !m_dragScroll.isActive())
+        m_dragScroll.start();
+}
+
+int FileGridView::dragScrollStep() const
+{
+    if (m_dragPoint.x() < 0)
+        return 0;
+    const bool sideways = m_geometry.mode() == GridGeometry::Mode::Brief;
+    const int at = sideways ? m_dragPoint.x() : m_dragPoint.y();
+    const int length = sideways ? viewport()->width() : viewport()->height();
+    const int margin = 20;
+    return at < margin ? -1 : at > length - margin ? 1 : 0;
 }
 
 void FileGridView::dragLeaveEvent(QDragLeaveEvent *event)
 {
+    m_dragScroll.stop();
+    m_dragPoint = QPoint(-1, -1);
     setDropRow(-1);
     event->accept();
 }
 
 void FileGridView::dropEvent(QDropEvent *event)
 {
+    m_dragScroll.stop();
+    m_dragPoint = QPoint(-1, -1);
     answerDrag(event, true);
     setDropRow(-1);
 }

@@ -4,6 +4,7 @@
 #include "PanelColors.h"
 
 #include <QAbstractScrollArea>
+#include <QTimer>
 
 #include <functional>
 
@@ -75,10 +76,14 @@ private:
     void answerDrag(QDropEvent *event, bool dropping);
     void setDropRow(int row);
     void paintDropRow();
+    // -1 or 1 while a drag hovers at an edge in the direction the rows scroll, else 0.
+    int dragScrollStep() const;
 
     const FileListModel *m_model;
     int m_pressRow = -1;
     int m_dropRow = -1;
+    QPoint m_dragPoint { -1, -1 };
+    QTimer m_dragScroll;
     QPoint m_pressPoint;
     GridGeometry m_geometry;
     PanelColors m_colors;

@@ -262,7 +262,7 @@ TEST(Drop, ASourceThatSavesItselfMayNameOnlyOnePlainFile)
               std::make_pair(Qt::IgnoreAction, Qt::IgnoreAction));
 }
 
-TEST(Drop, ADragHeldAtTheBottomEdgeScrollsTheList)
+TEST(Drop, ADragHeldAtAnEdgeScrollsTheListAndTheBriefGrid)
 {
     TwoPanels panels;
     makeEmptyFiles(panels.tree.path("right"), "many", 200);
@@ -280,6 +280,20 @@ TEST(Drop, ADragHeldAtTheBottomEdgeScrollsTheList)
     EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() > 0; }, 5000));
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(viewport, &leave);
+
+    // The brief list scrolls sideways at its right edge.
+    panels.right->setView(PanelView::Brief);
+    FileGridView *grid = panels.right->gridView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->isVisible() && grid->horizontalScrollBar()->maximum() > 0; }, 5000));
+    grid->horizontalScrollBar()->setValue(0);
+    const QPoint side(grid->viewport()->width() - 3, 40);
+    QDragEnterEvent gridEnter(side, all, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid->viewport(), &gridEnter);
+    QDragMoveEvent gridMove(side, all, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid->viewport(), &gridMove);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid->horizontalScrollBar()->value() > 0; }, 5000));
+    QDragLeaveEvent gridLeave;
+    QCoreApplication::sendEvent(grid->viewport(), &gridLeave);
 }
 
 TEST(Drop, EverySourceAndKeyLandsOnDiskAsItSays)
