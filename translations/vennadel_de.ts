@@ -1,2546 +1,2787 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
-    <context>
-        <name>AboutWindowController</name>
-        <message>
-            <source>About Vennadel</source>
-            <translation>Über Vennadel</translation>
-        </message>
-        <message>
-            <source>Copy the version</source>
-            <translation>Version kopieren</translation>
-        </message>
-        <message>
-            <source>A keyboard-driven file manager with tiling panels.</source>
-            <translation>Ein Dateimanager für die Tastatur, mit gekachelten Panels.</translation>
-        </message>
-        <message>
-            <source>The terminal uses libvterm by Paul Evans, under the MIT licence.</source>
-            <translation>Das Terminal verwendet libvterm von Paul Evans unter der MIT-Lizenz.</translation>
-        </message>
-        <message>
-            <source>© 2026 the Vennadel authors</source>
-            <translation>© 2026 die Vennadel-Autoren</translation>
-        </message>
-        <message>
-            <source>Development build</source>
-            <translation>Entwicklungsversion</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>Version %1</translation>
-        </message>
-        <message>
-            <source>The version is copied.</source>
-            <translation>Die Version wurde kopiert.</translation>
-        </message>
-    </context>
-    <context>
-        <name>AddressBar</name>
-        <message>
-            <source>Address</source>
-            <translation>Adresse</translation>
-        </message>
-        <message>
-            <source>Recent Addresses</source>
-            <translation>Letzte Adressen</translation>
-        </message>
-        <message>
-            <source>Recent addresses: click here or press ↓.</source>
-            <translation>Letzte Adressen: hier klicken oder ↓ drücken.</translation>
-        </message>
-        <message>
-            <source>No addresses yet</source>
-            <translation>Noch keine Adressen</translation>
-        </message>
-        <message>
-            <source>Clear Recent Addresses</source>
-            <translation>Letzte Adressen löschen</translation>
-        </message>
-    </context>
-    <context>
-        <name>AddressField</name>
-        <message>
-            <source>Address</source>
-            <translation>Adresse</translation>
-        </message>
-    </context>
-    <context>
-        <name>AppDelegate</name>
-        <message>
-            <source>Some settings in the configuration file were ignored.</source>
-            <translation>Einige Einstellungen in der Konfigurationsdatei wurden ignoriert.</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Open Configuration</source>
-            <translation>Konfiguration öffnen</translation>
-        </message>
-        <message>
-            <source>The language changes the next time Vennadel starts.</source>
-            <translation>Die Sprache wechselt beim nächsten Start von Vennadel.</translation>
-        </message>
-        <message>
-            <source>Copies or moves are still in progress.</source>
-            <translation>Es laufen noch Kopier- oder Verschiebevorgänge.</translation>
-        </message>
-        <message>
-            <source>Quitting cancels them. Items already copied stay, the item being copied is removed.</source>
-            <translation>Beim Beenden werden sie abgebrochen. Bereits kopierte Objekte bleiben erhalten, das gerade kopierte Objekt wird entfernt.</translation>
-        </message>
-        <message>
-            <source>Quit</source>
-            <translation>Beenden</translation>
-        </message>
-        <message>
-            <source>Continue</source>
-            <translation>Weiter</translation>
-        </message>
-        <message>
-            <source>Folders open in Vennadel now, but the running file manager keeps the desktop's requests to show items until it ends.</source>
-            <translation>Ordner öffnen sich jetzt in Vennadel, doch der laufende Dateimanager nimmt die Anfragen des Desktops zum Anzeigen von Objekten an, bis er beendet wird.</translation>
-        </message>
-        <message>
-            <source>The settings couldn't be saved.</source>
-            <translation>Die Einstellungen konnten nicht gesichert werden.</translation>
-        </message>
-        <message>
-            <source>Restart Vennadel in the new language?</source>
-            <translation>Vennadel in der neuen Sprache neu starten?</translation>
-        </message>
-        <message>
-            <source>The windows and tiles open again as they are now.</source>
-            <translation>Die Fenster und Kacheln öffnen sich wieder so, wie sie jetzt sind.</translation>
-        </message>
-        <message>
-            <source>Restart Now</source>
-            <translation>Jetzt neu starten</translation>
-        </message>
-        <message>
-            <source>Later</source>
-            <translation>Später</translation>
-        </message>
-    </context>
-    <context>
-        <name>ArchiveNotices</name>
-        <message>
-            <source>Saved “%@” in “%@”</source>
-            <translation>„%@“ in „%@“ gesichert</translation>
-        </message>
-        <message>
-            <source>The changes to “%@” couldn't be saved in “%@”.</source>
-            <translation>Die Änderungen an „%@“ konnten nicht in „%@“ gesichert werden.</translation>
-        </message>
-        <message>
-            <source>%@ The archive wasn't changed.</source>
-            <translation>%@ Das Archiv wurde nicht verändert.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CommandLineTool</name>
-        <message>
-            <source>The command line tool comes with an installed Vennadel, not with Vennadel run from its build folder.</source>
-            <translation>Das Befehlszeilenwerkzeug gehört zu einem installierten Vennadel, nicht zu einem Vennadel, das aus seinem Build-Ordner gestartet wurde.</translation>
-        </message>
-        <message>
-            <source>Install Vennadel with “cmake --install”, then choose this again.</source>
-            <translation>Vennadel mit „cmake --install“ installieren und dies dann erneut wählen.</translation>
-        </message>
-        <message>
-            <source>The command line tool couldn't be installed: %1</source>
-            <translation>Das Befehlszeilenwerkzeug konnte nicht installiert werden: %1</translation>
-        </message>
-        <message>
-            <source>“%1” is not a link to Vennadel, so it was left as it is.</source>
-            <translation>„%1“ ist kein Link auf Vennadel und bleibt daher unverändert.</translation>
-        </message>
-        <message>
-            <source>The folder “%1” couldn't be made.</source>
-            <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
-        </message>
-        <message>
-            <source>The command line tool is installed.</source>
-            <translation>Das Befehlszeilenwerkzeug ist installiert.</translation>
-        </message>
-        <message>
-            <source>In a terminal, “vennadel .” shows the folder in Vennadel, “vennadel ~/Downloads” another one.</source>
-            <translation>In einem Terminal zeigt „vennadel .“ den aktuellen Ordner in Vennadel, „vennadel ~/Downloads“ einen anderen.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConflictDialog</name>
-        <message>
-            <source>Apply to all</source>
-            <translation>Für alle übernehmen</translation>
-        </message>
-        <message>
-            <source>Rename</source>
-            <translation>Umbenennen</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Stoppen</translation>
-        </message>
-        <message>
-            <source>Skip</source>
-            <translation>Überspringen</translation>
-        </message>
-        <message>
-            <source>Replace</source>
-            <translation>Ersetzen</translation>
-        </message>
-        <message>
-            <source>Keep Both</source>
-            <translation>Beide behalten</translation>
-        </message>
-        <message>
-            <source>Name Conflict</source>
-            <translation>Namenskonflikt</translation>
-        </message>
-        <message>
-            <source>“%@” already exists in “%@”.</source>
-            <translation>„%@“ ist in „%@“ bereits vorhanden.</translation>
-        </message>
-        <message>
-            <source>Replacing it moves the existing item to the Trash.</source>
-            <translation>Beim Ersetzen wird das vorhandene Objekt in den Papierkorb verschoben.</translation>
-        </message>
-        <message>
-            <source>Existing</source>
-            <translation>Vorhanden</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>Neu</translation>
-        </message>
-        <message>
-            <source>New name:</source>
-            <translation>Neuer Name:</translation>
-        </message>
-        <message>
-            <source>%@ · %@</source>
-            <translation>%@ · %@</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConnectionMounter</name>
-        <message>
-            <source>%1 didn't answer within %2 seconds; the connection was given up.</source>
-            <translation>%1 hat nicht innerhalb von %2 Sekunden geantwortet; die Verbindung wurde aufgegeben.</translation>
-        </message>
-        <message>
-            <source>“%1” isn't an address of a server.</source>
-            <translation>„%1“ ist keine Serveradresse.</translation>
-        </message>
-        <message>
-            <source>The connection has no server.</source>
-            <translation>Die Verbindung hat keinen Server.</translation>
-        </message>
-        <message>
-            <source>error %1</source>
-            <translation>Fehler %1</translation>
-        </message>
-        <message>
-            <source>The folder “%1” couldn't be made: %2</source>
-            <translation>Der Ordner „%1“ konnte nicht angelegt werden: %2</translation>
-        </message>
-        <message>
-            <source>sshfs couldn't be started.</source>
-            <translation>sshfs konnte nicht gestartet werden.</translation>
-        </message>
-        <message>
-            <source>sshfs couldn't connect to %1: %2</source>
-            <translation>sshfs konnte keine Verbindung zu %1 herstellen: %2</translation>
-        </message>
-        <message>
-            <source>Password</source>
-            <translation>Passwort</translation>
-        </message>
-        <message>
-            <source>User name</source>
-            <translation>Benutzername</translation>
-        </message>
-        <message>
-            <source>Couldn't connect to %1.</source>
-            <translation>Keine Verbindung zu %1.</translation>
-        </message>
-        <message>
-            <source>Couldn't connect to %1: %2</source>
-            <translation>Keine Verbindung zu %1: %2</translation>
-        </message>
-        <message>
-            <source>%1 asked a question that needs an answer of your own (connect once with gio mount in a terminal): %2</source>
-            <translation>%1 hat eine Frage gestellt, die Sie selbst beantworten müssen (verbinden Sie sich einmal mit gio mount in einem Terminal): %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>CoreText</name>
-        <message>
-            <source>The operation was stopped.</source>
-            <translation>Der Vorgang wurde abgebrochen.</translation>
-        </message>
-        <message>
-            <source>The operation couldn't be completed.</source>
-            <translation>Der Vorgang konnte nicht abgeschlossen werden.</translation>
-        </message>
-        <message>
-            <source>“%@”: %@.</source>
-            <translation>„%@“: %@.</translation>
-        </message>
-        <message>
-            <source>Left</source>
-            <translation>Links</translation>
-        </message>
-        <message>
-            <source>Right</source>
-            <translation>Rechts</translation>
-        </message>
-        <message>
-            <source>Up</source>
-            <translation>Hoch</translation>
-        </message>
-        <message>
-            <source>Down</source>
-            <translation>Herunter</translation>
-        </message>
-        <message>
-            <source>Return</source>
-            <translation>Return</translation>
-        </message>
-        <message>
-            <source>Tab</source>
-            <translation>Tab</translation>
-        </message>
-        <message>
-            <source>Space</source>
-            <translation>Leertaste</translation>
-        </message>
-        <message>
-            <source>Esc</source>
-            <translation>Esc</translation>
-        </message>
-        <message>
-            <source>Backspace</source>
-            <translation>Rücktaste</translation>
-        </message>
-        <message>
-            <source>Home</source>
-            <translation>Pos1</translation>
-        </message>
-        <message>
-            <source>End</source>
-            <translation>Ende</translation>
-        </message>
-        <message>
-            <source>PgUp</source>
-            <translation>Bild aufwärts</translation>
-        </message>
-        <message>
-            <source>PgDown</source>
-            <translation>Bild abwärts</translation>
-        </message>
-        <message>
-            <source>Ins</source>
-            <translation>Einfg</translation>
-        </message>
-        <message>
-            <source>Insert</source>
-            <translation>Einfg</translation>
-        </message>
-        <message>
-            <source>The super key “%@” isn't made of cmd, option, ctrl and shift; option (%@) is used instead.</source>
-            <translation>Die Super-Taste „%@“ besteht nicht aus cmd, option, ctrl und shift; stattdessen gilt option (%@).</translation>
-        </message>
-        <message>
-            <source>“%@” in “bindings” is neither a window action nor a panel command.</source>
-            <translation>„%@“ in „bindings“ ist weder eine Fensteraktion noch ein Panel-Befehl.</translation>
-        </message>
-        <message>
-            <source>The key “%@” of “%@” was ignored: %@.</source>
-            <translation>Die Taste „%@“ für „%@“ wurde ignoriert: %@.</translation>
-        </message>
-        <message>
-            <source>%@ is bound to more than one action (%@); only “%@” gets it.</source>
-            <translation>%@ ist mehreren Aktionen zugewiesen (%@); sie gilt nur für „%@“.</translation>
-        </message>
-        <message>
-            <source>a modifier is missing between two “+”</source>
-            <translation>zwischen zwei „+“ fehlt eine Sondertaste</translation>
-        </message>
-        <message>
-            <source>“%@” isn't a modifier</source>
-            <translation>„%@“ ist keine Sondertaste</translation>
-        </message>
-        <message>
-            <source>“%@” isn't a key</source>
-            <translation>„%@“ ist keine Taste</translation>
-        </message>
-        <message>
-            <source>the text is empty</source>
-            <translation>der Text ist leer</translation>
-        </message>
-        <message>
-            <source>Meta</source>
-            <translation>Meta</translation>
-        </message>
-        <message>
-            <source>Ctrl</source>
-            <translation>Strg</translation>
-        </message>
-        <message>
-            <source>Alt</source>
-            <translation>Alt</translation>
-        </message>
-        <message>
-            <source>Shift</source>
-            <translation>Umschalt</translation>
-        </message>
-        <message>
-            <source>Zero bytes</source>
-            <translation>Null Byte</translation>
-        </message>
-        <message>
-            <source>1 byte</source>
-            <translation>1 Byte</translation>
-        </message>
-        <message>
-            <source>%@ bytes</source>
-            <translation>%@ Byte</translation>
-        </message>
-        <message>
-            <source>KB</source>
-            <translation>KB</translation>
-        </message>
-        <message>
-            <source>MB</source>
-            <translation>MB</translation>
-        </message>
-        <message>
-            <source>GB</source>
-            <translation>GB</translation>
-        </message>
-        <message>
-            <source>TB</source>
-            <translation>TB</translation>
-        </message>
-        <message>
-            <source>PB</source>
-            <translation>PB</translation>
-        </message>
-        <message>
-            <source>EB</source>
-            <translation>EB</translation>
-        </message>
-        <message>
-            <source>The favorites file “%@” can't be read and was left as it is.</source>
-            <translation>Die Favoritendatei „%@“ kann nicht gelesen werden und bleibt unverändert.</translation>
-        </message>
-        <message>
-            <source>“%@” is not a regular file and was not read.</source>
-            <translation>„%@“ ist keine normale Datei und wurde nicht gelesen.</translation>
-        </message>
-        <message>
-            <source>a toolbar tool must be an object</source>
-            <translation>ein Werkzeug der Symbolleiste muss ein Objekt sein</translation>
-        </message>
-        <message>
-            <source>“name” must be a text that is not empty</source>
-            <translation>„name“ muss ein nicht leerer Text sein</translation>
-        </message>
-        <message>
-            <source>“app” must be a text that is not empty</source>
-            <translation>„app“ muss ein nicht leerer Text sein</translation>
-        </message>
-        <message>
-            <source>“symbol” must be a text</source>
-            <translation>„symbol“ muss ein Text sein</translation>
-        </message>
-        <message>
-            <source>“opens” must be “folder” or “selection”</source>
-            <translation>„opens“ muss „folder“ oder „selection“ sein</translation>
-        </message>
-        <message>
-            <source>a user command must be an object</source>
-            <translation>ein eigener Befehl muss ein Objekt sein</translation>
-        </message>
-        <message>
-            <source>“command” must be a text</source>
-            <translation>„command“ muss ein Text sein</translation>
-        </message>
-        <message>
-            <source>“key” must be a text</source>
-            <translation>„key“ muss ein Text sein</translation>
-        </message>
-        <message>
-            <source>“runsIn” must be “terminal” or “background”</source>
-            <translation>„runsIn“ muss „terminal“ oder „background“ sein</translation>
-        </message>
-        <message>
-            <source>“%@” was ignored: %@.</source>
-            <translation>„%@“ wurde ignoriert: %@.</translation>
-        </message>
-        <message>
-            <source>it must be true or false</source>
-            <translation>der Wert muss true oder false sein</translation>
-        </message>
-        <message>
-            <source>it must be a text in double quotes</source>
-            <translation>der Wert muss ein Text in doppelten Anführungszeichen sein</translation>
-        </message>
-        <message>
-            <source>it must be a number</source>
-            <translation>der Wert muss eine Zahl sein</translation>
-        </message>
-        <message>
-            <source>it must be a number, %@ or more</source>
-            <translation>der Wert muss eine Zahl ab %@ sein</translation>
-        </message>
-        <message>
-            <source>it must be a number from %@ to %@</source>
-            <translation>der Wert muss eine Zahl von %@ bis %@ sein</translation>
-        </message>
-        <message>
-            <source>it must be a colour such as “#89b4fa”</source>
-            <translation>der Wert muss eine Farbe wie „#89b4fa“ sein</translation>
-        </message>
-        <message>
-            <source>it must be one of %@</source>
-            <translation>der Wert muss einer von %@ sein</translation>
-        </message>
-        <message>
-            <source>it must be a number above 0 and below 1</source>
-            <translation>der Wert muss eine Zahl größer als 0 und kleiner als 1 sein</translation>
-        </message>
-        <message>
-            <source>it must be a whole number</source>
-            <translation>der Wert muss eine ganze Zahl sein</translation>
-        </message>
-        <message>
-            <source>it must be an object with the numbers “inner” and “outer”, 0 or more</source>
-            <translation>der Wert muss ein Objekt mit den Zahlen „inner“ und „outer“ sein, jeweils 0 oder mehr</translation>
-        </message>
-        <message>
-            <source>it must be a list of column names</source>
-            <translation>der Wert muss eine Liste von Spaltennamen sein</translation>
-        </message>
-        <message>
-            <source>The column %@ in “columns” was ignored: the columns are %@.</source>
-            <translation>Die Spalte %@ in „columns“ wurde ignoriert: Die Spalten sind %@.</translation>
-        </message>
-        <message>
-            <source>it must be an object of action and command names, each with a list of keys</source>
-            <translation>der Wert muss ein Objekt aus Aktions- und Befehlsnamen sein, jeweils mit einer Liste von Tasten</translation>
-        </message>
-        <message>
-            <source>The keys of “%@” in “bindings” were ignored: they must be a list of texts such as ["super+return"].</source>
-            <translation>Die Tasten von „%@“ in „bindings“ wurden ignoriert: Sie müssen eine Liste von Texten wie ["super+return"] sein.</translation>
-        </message>
-        <message>
-            <source>it must be a list of tools</source>
-            <translation>der Wert muss eine Liste von Werkzeugen sein</translation>
-        </message>
-        <message>
-            <source>Tool %lld in “toolbarTools” was ignored: %@.</source>
-            <translation>Werkzeug %lld in „toolbarTools“ wurde ignoriert: %@.</translation>
-        </message>
-        <message>
-            <source>it must be a list of commands</source>
-            <translation>der Wert muss eine Liste von Befehlen sein</translation>
-        </message>
-        <message>
-            <source>Command %lld in “userCommands” was ignored: %@.</source>
-            <translation>Befehl %lld in „userCommands“ wurde ignoriert: %@.</translation>
-        </message>
-        <message>
-            <source>The file isn't valid JSON (%@, line %lld).</source>
-            <translation>Die Datei ist kein gültiges JSON (%@, Zeile %lld).</translation>
-        </message>
-        <message>
-            <source>The file doesn't hold a JSON object.</source>
-            <translation>Die Datei enthält kein JSON-Objekt.</translation>
-        </message>
-        <message>
-            <source>The file couldn't be changed because it isn't in the correct format.</source>
-            <translation>Die Datei konnte nicht geändert werden, da sie nicht das richtige Format hat.</translation>
-        </message>
-        <message>
-            <source>The theme “%@” isn't known; the themes are none, %@.</source>
-            <translation>Das Farbschema „%@“ ist unbekannt; verfügbar sind none, %@.</translation>
-        </message>
-        <message>
-            <source>The key “%@” of the command “%@” was ignored: %@.</source>
-            <translation>Die Taste „%@“ des Befehls „%@“ wurde ignoriert: %@.</translation>
-        </message>
-        <message>
-            <source>The key %@ of the command “%@” was ignored: it belongs to “%@”.</source>
-            <translation>Die Taste %@ des Befehls „%@“ wurde ignoriert: Sie gehört zu „%@“.</translation>
-        </message>
-        <message>
-            <source>The key %@ of the command “%@” was ignored: the command “%@” has it.</source>
-            <translation>Die Taste %@ des Befehls „%@“ wurde ignoriert: Der Befehl „%@“ hat sie bereits.</translation>
-        </message>
-        <message>
-            <source>unknown format or damaged file</source>
-            <translation>unbekanntes Format oder beschädigte Datei</translation>
-        </message>
-        <message>
-            <source>“%@” can't be read: %@</source>
-            <translation>„%@“ kann nicht gelesen werden: %@</translation>
-        </message>
-        <message>
-            <source>“%@” is protected by a password, which Vennadel doesn't support yet.</source>
-            <translation>„%@“ ist durch ein Passwort geschützt, was Vennadel noch nicht unterstützt.</translation>
-        </message>
-        <message>
-            <source>“%@” isn't in the archive any more.</source>
-            <translation>„%@“ ist nicht mehr im Archiv.</translation>
-        </message>
-        <message>
-            <source>“%@” can't be updated: Vennadel can't write %@ archives, only zip, 7z, tar and cpio.</source>
-            <translation>„%@“ kann nicht aktualisiert werden: Vennadel kann keine %@-Archive schreiben, nur zip, 7z, tar und cpio.</translation>
-        </message>
-        <message>
-            <source>“%@” can't be written: %@</source>
-            <translation>„%@“ kann nicht geschrieben werden: %@</translation>
-        </message>
-        <message>
-            <source>“%@” doesn't exist.</source>
-            <translation>„%@“ existiert nicht.</translation>
-        </message>
-        <message>
-            <source>The server is missing.</source>
-            <translation>Der Server fehlt.</translation>
-        </message>
-        <message>
-            <source>The server can't contain spaces or slashes.</source>
-            <translation>Der Server darf keine Leerzeichen oder Schrägstriche enthalten.</translation>
-        </message>
-        <message>
-            <source>The port must be between 1 and 65535.</source>
-            <translation>Der Port muss zwischen 1 und 65535 liegen.</translation>
-        </message>
-        <message>
-            <source>The address isn't valid.</source>
-            <translation>Die Adresse ist ungültig.</translation>
-        </message>
-        <message>
-            <source>cannot keep the damaged file %@</source>
-            <translation>die beschädigte Datei %@ kann nicht aufbewahrt werden</translation>
-        </message>
-        <message>
-            <source>Favorites</source>
-            <translation>Favoriten</translation>
-        </message>
-        <message>
-            <source>Volumes</source>
-            <translation>Datenträger</translation>
-        </message>
-        <message>
-            <source>Connections</source>
-            <translation>Verbindungen</translation>
-        </message>
-        <message>
-            <source>“%@” wasn't deleted: it holds items that were added after the deletion began, or another volume is mounted in it.</source>
-            <translation>„%@“ wurde nicht gelöscht: Darin befinden sich Objekte, die nach Beginn des Löschens hinzugekommen sind, oder darin ist ein anderer Datenträger eingehängt.</translation>
-        </message>
-        <message>
-            <source>“%@” changed after the deletion began and was left alone.</source>
-            <translation>„%@“ hat sich nach Beginn des Löschens geändert und wurde nicht angetastet.</translation>
-        </message>
-        <message>
-            <source>“%@” can't be copied or moved into itself.</source>
-            <translation>„%@“ kann nicht in sich selbst kopiert oder verschoben werden.</translation>
-        </message>
-        <message>
-            <source>“%@” is not a valid name.</source>
-            <translation>„%@“ ist kein gültiger Name.</translation>
-        </message>
-        <message>
-            <source>An item named “%@” already exists.</source>
-            <translation>Ein Objekt namens „%@“ existiert bereits.</translation>
-        </message>
-        <message>
-            <source>“%@” can't be replaced: it is the item being placed there, or holds it.</source>
-            <translation>„%@“ kann nicht ersetzt werden: Es ist das Objekt, das dort abgelegt wird, oder enthält es.</translation>
-        </message>
-        <message>
-            <source>“%@” was left under the hidden name “%@”.</source>
-            <translation>„%@“ blieb unter dem versteckten Namen „%@“ zurück.</translation>
-        </message>
-        <message>
-            <source>“%@” was copied to “%@”, but the original couldn't be removed: %@</source>
-            <translation>„%@“ wurde nach „%@“ kopiert, aber das Original konnte nicht entfernt werden: %@</translation>
-        </message>
-        <message>
-            <source>“%@” couldn't be copied: %@.</source>
-            <translation>„%@“ konnte nicht kopiert werden: %@.</translation>
-        </message>
-        <message>
-            <source>The copy of “%@” isn't the same as the original. It was removed.</source>
-            <translation>Die Kopie von „%@“ stimmt nicht mit dem Original überein. Sie wurde entfernt.</translation>
-        </message>
-        <message>
-            <source>%@/s</source>
-            <translation>%@/s</translation>
-        </message>
-        <message>
-            <source>%@ · %@ left</source>
-            <translation>%@ · noch %@</translation>
-        </message>
-        <message>
-            <source>“%@”</source>
-            <translation>„%@“</translation>
-        </message>
-        <message>
-            <source>%lld items</source>
-            <translation>%lld Objekte</translation>
-        </message>
-        <message>
-            <source>Copying %@ to %@</source>
-            <translation>%@ wird nach %@ kopiert</translation>
-        </message>
-        <message>
-            <source>Moving %@ to %@</source>
-            <translation>%@ wird nach %@ verschoben</translation>
-        </message>
-        <message>
-            <source>Extracting %@ to %@</source>
-            <translation>%@ wird nach %@ entpackt</translation>
-        </message>
-        <message>
-            <source>Deleting %@ from %@</source>
-            <translation>%@ wird aus %@ gelöscht</translation>
-        </message>
-        <message>
-            <source>Looking for items…</source>
-            <translation>Objekte werden gesucht …</translation>
-        </message>
-        <message>
-            <source>Looking for items… %@ found</source>
-            <translation>Objekte werden gesucht … %@ gefunden</translation>
-        </message>
-        <message>
-            <source>%@ of %@ items</source>
-            <translation>%@ von %@ Objekten</translation>
-        </message>
-        <message>
-            <source>Preparing…</source>
-            <translation>Wird vorbereitet …</translation>
-        </message>
-        <message>
-            <source>%@ of %@</source>
-            <translation>%@ von %@</translation>
-        </message>
-        <message>
-            <source>Paused, waiting</source>
-            <translation>Angehalten, wartet</translation>
-        </message>
-        <message>
-            <source>Waiting</source>
-            <translation>Wartet</translation>
-        </message>
-        <message>
-            <source>The network went away, trying again (%lld)…</source>
-            <translation>Die Netzwerkverbindung ist weg, neuer Versuch (%lld) …</translation>
-        </message>
-        <message>
-            <source>Checking the copy of %@</source>
-            <translation>Die Kopie von %@ wird geprüft</translation>
-        </message>
-        <message>
-            <source>Paused · %@</source>
-            <translation>Angehalten · %@</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Fertig</translation>
-        </message>
-        <message>
-            <source>Cancelled</source>
-            <translation>Abgebrochen</translation>
-        </message>
-        <message>
-            <source>“%@” can't be moved to the Trash: its volume has none.</source>
-            <translation>„%@“ kann nicht in den Papierkorb verschoben werden: Sein Datenträger hat keinen.</translation>
-        </message>
-        <message>
-            <source>It isn't there any more.</source>
-            <translation>Es ist nicht mehr da.</translation>
-        </message>
-        <message>
-            <source>“%@” is another item now, so it was left where it is.</source>
-            <translation>„%@“ ist jetzt ein anderes Objekt und bleibt daher, wo es ist.</translation>
-        </message>
-        <message>
-            <source>Rename</source>
-            <translation>Umbenennen</translation>
-        </message>
-        <message>
-            <source>Move</source>
-            <translation>Verschieben</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Kopieren</translation>
-        </message>
-        <message>
-            <source>Move to Trash</source>
-            <translation>In den Papierkorb verschieben</translation>
-        </message>
-        <message>
-            <source>New Item</source>
-            <translation>Neues Objekt</translation>
-        </message>
-        <message>
-            <source>“%@” isn't empty any more, so it was left where it is.</source>
-            <translation>„%@“ ist nicht mehr leer und bleibt daher, wo es ist.</translation>
-        </message>
-        <message>
-            <source>Linux can't change the creation date of an item.</source>
-            <translation>Linux kann das Erstellungsdatum eines Objekts nicht ändern.</translation>
-        </message>
-        <message>
-            <source>This file flag doesn't exist on Linux.</source>
-            <translation>Dieses Dateiattribut gibt es unter Linux nicht.</translation>
-        </message>
-        <message>
-            <source>Unknown placeholder [%@]</source>
-            <translation>Unbekannter Platzhalter [%@]</translation>
-        </message>
-        <message>
-            <source>A “[” isn't closed. Write “[[” for the bracket itself.</source>
-            <translation>Eine „[“ ist nicht geschlossen. Für die Klammer selbst „[[“ schreiben.</translation>
-        </message>
-        <message>
-            <source>The search isn't a valid regular expression.</source>
-            <translation>Die Suche ist kein gültiger regulärer Ausdruck.</translation>
-        </message>
-        <message>
-            <source>“%@” changed while it was read.</source>
-            <translation>„%@“ hat sich beim Lesen geändert.</translation>
-        </message>
-        <message>
-            <source>“%@” is not a regular file.</source>
-            <translation>„%@“ ist keine normale Datei.</translation>
-        </message>
-        <message>
-            <source>No file index is available: plocate is not installed. Search without the index.</source>
-            <translation>Kein Dateiindex verfügbar: plocate ist nicht installiert. Bitte ohne Index suchen.</translation>
-        </message>
-        <message>
-            <source>No file index is available: the index could not be asked.</source>
-            <translation>Kein Dateiindex verfügbar: Der Index konnte nicht abgefragt werden.</translation>
-        </message>
-        <message>
-            <source>No file index is available: the index has not been built (run updatedb). Search without the index.</source>
-            <translation>Kein Dateiindex verfügbar: Der Index wurde noch nicht erstellt (updatedb ausführen). Bitte ohne Index suchen.</translation>
-        </message>
-        <message>
-            <source>The file “%@” couldn’t be opened because there is no such file.</source>
-            <translation>Die Datei „%@“ konnte nicht geöffnet werden, da sie nicht existiert.</translation>
-        </message>
-    </context>
-    <context>
-        <name>DefaultFileViewer</name>
-        <message>
-            <source>Only an installed Vennadel can open folders instead of the file manager of the desktop, not Vennadel run from its build folder.</source>
-            <translation>Nur ein installiertes Vennadel kann Ordner anstelle des Dateimanagers des Desktops öffnen, nicht ein Vennadel aus seinem Build-Ordner.</translation>
-        </message>
-        <message>
-            <source>The folder of “%1” couldn't be made.</source>
-            <translation>Der Ordner für „%1“ konnte nicht angelegt werden.</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileGridView</name>
-        <message>
-            <source>Items</source>
-            <translation>Objekte</translation>
-        </message>
-    </context>
-    <context>
-        <name>FilePanelTile</name>
-        <message>
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Kind</source>
-            <translation>Art</translation>
-        </message>
-        <message>
-            <source>Size</source>
-            <translation>Größe</translation>
-        </message>
-        <message>
-            <source>Modified</source>
-            <translation>Geändert</translation>
-        </message>
-        <message>
-            <source>Created</source>
-            <translation>Erstellt</translation>
-        </message>
-        <message>
-            <source>Permissions</source>
-            <translation>Zugriffsrechte</translation>
-        </message>
-        <message>
-            <source>Tags</source>
-            <translation>Tags</translation>
-        </message>
-        <message>
-            <source>Git status: M changed, A added, ? new, D deleted, R renamed, U conflict</source>
-            <translation>Git-Status: M geändert, A hinzugefügt, ? neu, D gelöscht, R umbenannt, U Konflikt</translation>
-        </message>
-        <message>
-            <source>Folder</source>
-            <translation>Ordner</translation>
-        </message>
-        <message>
-            <source>Filter</source>
-            <translation>Filter</translation>
-        </message>
-        <message>
-            <source>Reading the folder…</source>
-            <translation>Ordner wird gelesen …</translation>
-        </message>
-        <message>
-            <source>Reading the folder… %1 items</source>
-            <translation>Ordner wird gelesen … %1 Objekte</translation>
-        </message>
-        <message>
-            <source>Filter: %1</source>
-            <translation>Filter: %1</translation>
-        </message>
-        <message>
-            <source>“%1” is no longer there.</source>
-            <translation>„%1“ ist nicht mehr vorhanden.</translation>
-        </message>
-        <message>
-            <source>The folder can't be read: %1</source>
-            <translation>Der Ordner kann nicht gelesen werden: %1</translation>
-        </message>
-        <message>
-            <source>detached HEAD</source>
-            <translation>losgelöster HEAD</translation>
-        </message>
-        <message>
-            <source>%1 items selected by the mask</source>
-            <translation>%1 Objekte per Maske ausgewählt</translation>
-        </message>
-        <message>
-            <source>%1 items deselected by the mask</source>
-            <translation>Auswahl von %1 Objekten per Maske aufgehoben</translation>
-        </message>
-        <message>
-            <source>Sorting…</source>
-            <translation>Wird sortiert …</translation>
-        </message>
-        <message>
-            <source>%1 selected</source>
-            <translation>%1 ausgewählt</translation>
-        </message>
-        <message>
-            <source>Calculating…</source>
-            <translation>Wird berechnet …</translation>
-        </message>
-        <message>
-            <source>(%1 of %2)</source>
-            <translation>(%1 von %2)</translation>
-        </message>
-        <message>
-            <source>%1 available</source>
-            <translation>%1 verfügbar</translation>
-        </message>
-        <message>
-            <source>As Thumbnails</source>
-            <translation>Als Miniaturen</translation>
-        </message>
-        <message>
-            <source>As Details</source>
-            <translation>Als Details</translation>
-        </message>
-        <message>
-            <source>As Brief List</source>
-            <translation>Als Kurzliste</translation>
-        </message>
-        <message>
-            <source>Automatic</source>
-            <translation>Automatisch</translation>
-        </message>
-        <message>
-            <source>The operation couldn't be completed.</source>
-            <translation>Der Vorgang konnte nicht abgeschlossen werden.</translation>
-        </message>
-        <message>
-            <source>Added “%1” to Favorites</source>
-            <translation>„%1“ zu den Favoriten hinzugefügt</translation>
-        </message>
-        <message>
-            <source>Opening “%1”…</source>
-            <translation>„%1“ wird geöffnet…</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileTableView</name>
-        <message>
-            <source>Items</source>
-            <translation>Objekte</translation>
-        </message>
-    </context>
-    <context>
-        <name>FolderHistoryPopover</name>
-        <message>
-            <source>Folder History</source>
-            <translation>Ordnerverlauf</translation>
-        </message>
-        <message>
-            <source>Folders</source>
-            <translation>Ordner</translation>
-        </message>
-        <message>
-            <source>Filter folders</source>
-            <translation>Ordner filtern</translation>
-        </message>
-        <message>
-            <source>Visited folders</source>
-            <translation>Besuchte Ordner</translation>
-        </message>
-        <message>
-            <source>No folders visited yet</source>
-            <translation>Noch keine Ordner besucht</translation>
-        </message>
-        <message>
-            <source>No folder found</source>
-            <translation>Kein Ordner gefunden</translation>
-        </message>
-        <message>
-            <source>Show Fewer</source>
-            <translation>Weniger zeigen</translation>
-        </message>
-        <message numerus="yes">
-            <source>Show All (%n more)</source>
-            <translation>
-                <numerusform>Alle zeigen (%n weiterer)</numerusform>
-                <numerusform>Alle zeigen (%n weitere)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Most Used</source>
-            <translation>Am häufigsten</translation>
-        </message>
-        <message>
-            <source>History</source>
-            <translation>Verlauf</translation>
-        </message>
-    </context>
-    <context>
-        <name>GoToPopover</name>
-        <message>
-            <source>Go to</source>
-            <translation>Gehe zu</translation>
-        </message>
-        <message>
-            <source>Filter places</source>
-            <translation>Orte filtern</translation>
-        </message>
-        <message>
-            <source>Places</source>
-            <translation>Orte</translation>
-        </message>
-        <message>
-            <source>Add “%1” to Favorites</source>
-            <translation>„%1“ zu den Favoriten hinzufügen</translation>
-        </message>
-        <message>
-            <source>Remove from Favorites</source>
-            <translation>Aus den Favoriten entfernen</translation>
-        </message>
-        <message>
-            <source>Disconnect</source>
-            <translation>Trennen</translation>
-        </message>
-    </context>
-    <context>
-        <name>GvfsMount</name>
-        <message>
-            <source>The connection has no server.</source>
-            <translation>Die Verbindung hat keinen Server.</translation>
-        </message>
-        <message>
-            <source>“%1” isn't a server name that can be used.</source>
-            <translation>„%1“ ist kein verwendbarer Servername.</translation>
-        </message>
-        <message>
-            <source>This kind of server needs GVfs: install the gvfs-backends and gvfs-fuse packages.</source>
-            <translation>Diese Art von Server braucht GVfs: Installieren Sie die Pakete gvfs-backends und gvfs-fuse.</translation>
-        </message>
-    </context>
-    <context>
-        <name>InlineRename</name>
-        <message>
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-    </context>
-    <context>
-        <name>MainMenu</name>
-        <message>
-            <source>Vennadel</source>
-            <translation>Vennadel</translation>
-        </message>
-        <message>
-            <source>About Vennadel</source>
-            <translation>Über Vennadel</translation>
-        </message>
-        <message>
-            <source>Check for Updates…</source>
-            <translation>Nach Updates suchen …</translation>
-        </message>
-        <message>
-            <source>Settings…</source>
-            <translation>Einstellungen …</translation>
-        </message>
-        <message>
-            <source>Install Command Line Tool…</source>
-            <translation>Befehlszeilenwerkzeug installieren …</translation>
-        </message>
-        <message>
-            <source>Open Settings File</source>
-            <translation>Einstellungsdatei öffnen</translation>
-        </message>
-        <message>
-            <source>Reload Settings</source>
-            <translation>Einstellungen neu laden</translation>
-        </message>
-        <message>
-            <source>Open Folders with Vennadel</source>
-            <translation>Ordner mit Vennadel öffnen</translation>
-        </message>
-        <message>
-            <source>Hide Vennadel</source>
-            <translation>Vennadel ausblenden</translation>
-        </message>
-        <message>
-            <source>Quit Vennadel</source>
-            <translation>Vennadel beenden</translation>
-        </message>
-        <message>
-            <source>File</source>
-            <translation>Datei</translation>
-        </message>
-        <message>
-            <source>New Window</source>
-            <translation>Neues Fenster</translation>
-        </message>
-        <message>
-            <source>New Folder…</source>
-            <translation>Neuer Ordner …</translation>
-        </message>
-        <message>
-            <source>New Folder with Selection…</source>
-            <translation>Neuer Ordner mit Auswahl …</translation>
-        </message>
-        <message>
-            <source>New File…</source>
-            <translation>Neue Datei …</translation>
-        </message>
-        <message>
-            <source>New File Panel</source>
-            <translation>Neues Datei-Panel</translation>
-        </message>
-        <message>
-            <source>New Terminal</source>
-            <translation>Neues Terminal</translation>
-        </message>
-        <message>
-            <source>Close Tile</source>
-            <translation>Kachel schließen</translation>
-        </message>
-        <message>
-            <source>View in Viewer</source>
-            <translation>Im Betrachter anzeigen</translation>
-        </message>
-        <message>
-            <source>View as Tile</source>
-            <translation>Als Kachel anzeigen</translation>
-        </message>
-        <message>
-            <source>Edit File</source>
-            <translation>Datei bearbeiten</translation>
-        </message>
-        <message>
-            <source>Copy to Other Panel</source>
-            <translation>In anderes Panel kopieren</translation>
-        </message>
-        <message>
-            <source>Move to Other Panel</source>
-            <translation>In anderes Panel verschieben</translation>
-        </message>
-        <message>
-            <source>Rename…</source>
-            <translation>Umbenennen …</translation>
-        </message>
-        <message>
-            <source>Open With…</source>
-            <translation>Öffnen mit …</translation>
-        </message>
-        <message>
-            <source>Batch Rename…</source>
-            <translation>Mehrere umbenennen …</translation>
-        </message>
-        <message>
-            <source>Attributes…</source>
-            <translation>Attribute …</translation>
-        </message>
-        <message>
-            <source>Checksums…</source>
-            <translation>Prüfsummen …</translation>
-        </message>
-        <message>
-            <source>Compare Files…</source>
-            <translation>Dateien vergleichen …</translation>
-        </message>
-        <message>
-            <source>Download Now</source>
-            <translation>Jetzt herunterladen</translation>
-        </message>
-        <message>
-            <source>Remove Download</source>
-            <translation>Download entfernen</translation>
-        </message>
-        <message>
-            <source>Move to Trash</source>
-            <translation>In den Papierkorb verschieben</translation>
-        </message>
-        <message>
-            <source>Go</source>
-            <translation>Gehe zu</translation>
-        </message>
-        <message>
-            <source>Back</source>
-            <translation>Zurück</translation>
-        </message>
-        <message>
-            <source>Forward</source>
-            <translation>Vorwärts</translation>
-        </message>
-        <message>
-            <source>Go to…</source>
-            <translation>Gehe zu …</translation>
-        </message>
-        <message>
-            <source>Folder History…</source>
-            <translation>Ordnerverlauf …</translation>
-        </message>
-        <message>
-            <source>Connections…</source>
-            <translation>Verbindungen …</translation>
-        </message>
-        <message>
-            <source>Command Palette…</source>
-            <translation>Befehlspalette …</translation>
-        </message>
-        <message>
-            <source>Jump to Folder…</source>
-            <translation>Zu Ordner springen …</translation>
-        </message>
-        <message>
-            <source>Go to Address…</source>
-            <translation>Gehe zu Adresse …</translation>
-        </message>
-        <message>
-            <source>Find Files…</source>
-            <translation>Dateien suchen …</translation>
-        </message>
-        <message>
-            <source>Compare Folders…</source>
-            <translation>Ordner vergleichen …</translation>
-        </message>
-        <message>
-            <source>Quick View</source>
-            <translation>Schnellansicht</translation>
-        </message>
-        <message>
-            <source>Sync Terminal with Panel</source>
-            <translation>Terminal mit Panel abgleichen</translation>
-        </message>
-        <message>
-            <source>Add to Favorites</source>
-            <translation>Zu Favoriten hinzufügen</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Bearbeiten</translation>
-        </message>
-        <message>
-            <source>Undo</source>
-            <translation>Widerrufen</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Kopieren</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Einfügen</translation>
-        </message>
-        <message>
-            <source>Move Item Here</source>
-            <translation>Objekt hierher verschieben</translation>
-        </message>
-        <message>
-            <source>Select All</source>
-            <translation>Alles auswählen</translation>
-        </message>
-        <message>
-            <source>Deselect All</source>
-            <translation>Auswahl aufheben</translation>
-        </message>
-        <message>
-            <source>Invert Selection</source>
-            <translation>Auswahl umkehren</translation>
-        </message>
-        <message>
-            <source>Select by Mask…</source>
-            <translation>Nach Maske auswählen …</translation>
-        </message>
-        <message>
-            <source>Deselect by Mask…</source>
-            <translation>Auswahl nach Maske aufheben …</translation>
-        </message>
-        <message>
-            <source>Select Same Extension</source>
-            <translation>Gleiche Endung auswählen</translation>
-        </message>
-        <message>
-            <source>Deselect Same Extension</source>
-            <translation>Auswahl gleicher Endung aufheben</translation>
-        </message>
-        <message>
-            <source>View</source>
-            <translation>Ansicht</translation>
-        </message>
-        <message>
-            <source>As Thumbnails</source>
-            <translation>Als Miniaturen</translation>
-        </message>
-        <message>
-            <source>As Details</source>
-            <translation>Als Details</translation>
-        </message>
-        <message>
-            <source>As Brief List</source>
-            <translation>Als Kurzliste</translation>
-        </message>
-        <message>
-            <source>Automatic</source>
-            <translation>Automatisch</translation>
-        </message>
-        <message>
-            <source>Show Hidden Files</source>
-            <translation>Versteckte Dateien anzeigen</translation>
-        </message>
-        <message>
-            <source>Refresh</source>
-            <translation>Aktualisieren</translation>
-        </message>
-        <message>
-            <source>Space Map…</source>
-            <translation>Speicherbelegung …</translation>
-        </message>
-        <message>
-            <source>Show Toolbar</source>
-            <translation>Symbolleiste anzeigen</translation>
-        </message>
-        <message>
-            <source>Customize Toolbar…</source>
-            <translation>Symbolleiste anpassen …</translation>
-        </message>
-        <message>
-            <source>Theme</source>
-            <translation>Farbschema</translation>
-        </message>
-        <message>
-            <source>Sort By</source>
-            <translation>Sortieren nach</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Extension</source>
-            <translation>Endung</translation>
-        </message>
-        <message>
-            <source>Date Modified</source>
-            <translation>Änderungsdatum</translation>
-        </message>
-        <message>
-            <source>Size</source>
-            <translation>Größe</translation>
-        </message>
-        <message>
-            <source>Commands</source>
-            <translation>Befehle</translation>
-        </message>
-        <message>
-            <source>Tile</source>
-            <translation>Kachel</translation>
-        </message>
-        <message>
-            <source>Focus Left</source>
-            <translation>Fokus nach links</translation>
-        </message>
-        <message>
-            <source>Focus Right</source>
-            <translation>Fokus nach rechts</translation>
-        </message>
-        <message>
-            <source>Focus Up</source>
-            <translation>Fokus nach oben</translation>
-        </message>
-        <message>
-            <source>Focus Down</source>
-            <translation>Fokus nach unten</translation>
-        </message>
-        <message>
-            <source>Move Left</source>
-            <translation>Nach links verschieben</translation>
-        </message>
-        <message>
-            <source>Move Right</source>
-            <translation>Nach rechts verschieben</translation>
-        </message>
-        <message>
-            <source>Move Up</source>
-            <translation>Nach oben verschieben</translation>
-        </message>
-        <message>
-            <source>Move Down</source>
-            <translation>Nach unten verschieben</translation>
-        </message>
-        <message>
-            <source>Grow Left</source>
-            <translation>Nach links vergrößern</translation>
-        </message>
-        <message>
-            <source>Grow Right</source>
-            <translation>Nach rechts vergrößern</translation>
-        </message>
-        <message>
-            <source>Grow Up</source>
-            <translation>Nach oben vergrößern</translation>
-        </message>
-        <message>
-            <source>Grow Down</source>
-            <translation>Nach unten vergrößern</translation>
-        </message>
-        <message>
-            <source>Toggle Split</source>
-            <translation>Teilung umschalten</translation>
-        </message>
-        <message>
-            <source>Fullscreen Tile</source>
-            <translation>Kachel im Vollbild</translation>
-        </message>
-        <message>
-            <source>Workspaces</source>
-            <translation>Arbeitsbereiche</translation>
-        </message>
-        <message>
-            <source>Workspace %1</source>
-            <translation>Arbeitsbereich %1</translation>
-        </message>
-        <message>
-            <source>Move Tile to Workspace %1</source>
-            <translation>Kachel in Arbeitsbereich %1 verschieben</translation>
-        </message>
-        <message>
-            <source>Rename Workspace…</source>
-            <translation>Arbeitsbereich umbenennen …</translation>
-        </message>
-        <message>
-            <source>Move Workspace to New Window</source>
-            <translation>Arbeitsbereich in neues Fenster verschieben</translation>
-        </message>
-        <message>
-            <source>Close Workspace…</source>
-            <translation>Arbeitsbereich schließen …</translation>
-        </message>
-        <message>
-            <source>Window</source>
-            <translation>Fenster</translation>
-        </message>
-        <message>
-            <source>Minimize</source>
-            <translation>Minimieren</translation>
-        </message>
-        <message>
-            <source>Zoom</source>
-            <translation>Maximieren</translation>
-        </message>
-        <message>
-            <source>Enter Full Screen</source>
-            <translation>Vollbild aktivieren</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Hilfe</translation>
-        </message>
-        <message>
-            <source>Welcome Tour</source>
-            <translation>Einführung</translation>
-        </message>
-        <message>
-            <source>Report a Bug…</source>
-            <translation>Fehler melden …</translation>
-        </message>
-        <message>
-            <source>Suggest a Feature…</source>
-            <translation>Funktion vorschlagen …</translation>
-        </message>
-        <message>
-            <source>System Colors</source>
-            <translation>Systemfarben</translation>
-        </message>
-        <message>
-            <source>Edit Commands…</source>
-            <translation>Befehle bearbeiten …</translation>
-        </message>
-    </context>
-    <context>
-        <name>MaskSelectionDialog</name>
-        <message>
-            <source>Regular expression</source>
-            <translation>Regulärer Ausdruck</translation>
-        </message>
-        <message>
-            <source>Select by Mask</source>
-            <translation>Nach Maske auswählen</translation>
-        </message>
-        <message>
-            <source>Deselect by Mask</source>
-            <translation>Auswahl nach Maske aufheben</translation>
-        </message>
-        <message>
-            <source>Mark the items whose names match:</source>
-            <translation>Objekte markieren, deren Namen hierauf passen:</translation>
-        </message>
-        <message>
-            <source>Unmark the items whose names match:</source>
-            <translation>Markierung der Objekte aufheben, deren Namen hierauf passen:</translation>
-        </message>
-        <message>
-            <source>Mask</source>
-            <translation>Maske</translation>
-        </message>
-        <message>
-            <source>*.txt; *.md</source>
-            <translation>*.txt; *.md</translation>
-        </message>
-        <message>
-            <source>Matches</source>
-            <translation>Treffer</translation>
-        </message>
-        <message>
-            <source>Select</source>
-            <translation>Auswählen</translation>
-        </message>
-        <message>
-            <source>Deselect</source>
-            <translation>Abwählen</translation>
-        </message>
-        <message>
-            <source>Matching: %1 of %2</source>
-            <translation>Passend: %1 von %2</translation>
-        </message>
-        <message>
-            <source>Not a valid regular expression</source>
-            <translation>Kein gültiger regulärer Ausdruck</translation>
-        </message>
-    </context>
-    <context>
-        <name>OutsideRequest</name>
-        <message>
-            <source>“%1” is a relative path: only absolute paths and file:// URIs are accepted.</source>
-            <translation>„%1“ ist ein relativer Pfad: Nur absolute Pfade und file://-URIs werden angenommen.</translation>
-        </message>
-        <message>
-            <source>“%1” is not a local file: only absolute paths and file:// URIs are accepted.</source>
-            <translation>„%1“ ist keine lokale Datei: Nur absolute Pfade und file://-URIs werden angenommen.</translation>
-        </message>
-        <message>
-            <source>“%1” holds a line break, which no name shown here may hold.</source>
-            <translation>„%1“ enthält einen Zeilenumbruch, den kein hier angezeigter Name enthalten darf.</translation>
-        </message>
-        <message>
-            <source>“%1” holds bytes that are not UTF-8 text.</source>
-            <translation>„%1“ enthält Bytes, die kein UTF-8-Text sind.</translation>
-        </message>
-        <message>
-            <source>“%1” does not exist.</source>
-            <translation>„%1“ existiert nicht.</translation>
-        </message>
-        <message>
-            <source>Vennadel has no action “%1”.</source>
-            <translation>Vennadel hat keine Aktion „%1“.</translation>
-        </message>
-    </context>
-    <context>
-        <name>PanelCommander</name>
-        <message>
-            <source>the keyboard</source>
-            <translation>der Tastatur</translation>
-        </message>
-        <message>
-            <source>There's no other file panel to move to.</source>
-            <translation>Es gibt kein anderes Datei-Panel zum Verschieben.</translation>
-        </message>
-        <message>
-            <source>There's no other file panel to copy to.</source>
-            <translation>Es gibt kein anderes Datei-Panel zum Kopieren.</translation>
-        </message>
-        <message>
-            <source>Open a second panel with %1 first.</source>
-            <translation>Zuerst mit %1 ein zweites Panel öffnen.</translation>
-        </message>
-        <message>
-            <source>untitled folder</source>
-            <translation>Neuer Ordner</translation>
-        </message>
-        <message>
-            <source>untitled.txt</source>
-            <translation>Unbenannt.txt</translation>
-        </message>
-        <message>
-            <source>New Folder With Items</source>
-            <translation>Neuer Ordner mit Objekten</translation>
-        </message>
-        <message>
-            <source>There's no application to open “%1”.</source>
-            <translation>Es gibt kein Programm, das „%1“ öffnen kann.</translation>
-        </message>
-        <message>
-            <source>No application on this computer is set to open files of its type.</source>
-            <translation>Auf diesem Computer ist kein Programm zum Öffnen von Dateien dieses Typs eingerichtet.</translation>
-        </message>
-        <message>
-            <source>The text editor wasn't found.</source>
-            <translation>Der Texteditor wurde nicht gefunden.</translation>
-        </message>
-        <message>
-            <source>“%1” in the settings isn't an application on this computer.</source>
-            <translation>„%1“ aus den Einstellungen ist kein Programm auf diesem Computer.</translation>
-        </message>
-    </context>
-    <context>
-        <name>PanelFooter</name>
-        <message>
-            <source>Cursor item</source>
-            <translation>Objekt am Cursor</translation>
-        </message>
-        <message>
-            <source>Size</source>
-            <translation>Größe</translation>
-        </message>
-        <message>
-            <source>Modified</source>
-            <translation>Geändert</translation>
-        </message>
-        <message>
-            <source>Item count</source>
-            <translation>Anzahl der Objekte</translation>
-        </message>
-        <message>
-            <source>Free space</source>
-            <translation>Freier Speicher</translation>
-        </message>
-    </context>
-    <context>
-        <name>PanelQuestions</name>
-        <message>
-            <source>The operation couldn't be completed.</source>
-            <translation>Der Vorgang konnte nicht abgeschlossen werden.</translation>
-        </message>
-        <message>
-            <source>Delete “%1” immediately?</source>
-            <translation>„%1“ sofort löschen?</translation>
-        </message>
-        <message numerus="yes">
-            <source>Delete %n items immediately?</source>
-            <translation>
-                <numerusform>%n Objekt sofort löschen?</numerusform>
-                <numerusform>%n Objekte sofort löschen?</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>It won't go to the Trash. You can't undo this action.</source>
-            <translation>Es wird nicht in den Papierkorb verschoben. Dieser Vorgang kann nicht widerrufen werden.</translation>
-        </message>
-        <message>
-            <source>They won't go to the Trash. You can't undo this action.</source>
-            <translation>Sie werden nicht in den Papierkorb verschoben. Dieser Vorgang kann nicht widerrufen werden.</translation>
-        </message>
-        <message>
-            <source>This volume has no Trash, so it can't be put back. You can't undo this action.</source>
-            <translation>Dieser Datenträger hat keinen Papierkorb, daher lässt es sich nicht wiederherstellen. Dieser Vorgang kann nicht widerrufen werden.</translation>
-        </message>
-        <message>
-            <source>This volume has no Trash, so they can't be put back. You can't undo this action.</source>
-            <translation>Dieser Datenträger hat keinen Papierkorb, daher lassen sie sich nicht wiederherstellen. Dieser Vorgang kann nicht widerrufen werden.</translation>
-        </message>
-        <message>
-            <source>“%1” has no Trash, so it can't be put back. You can't undo this action.</source>
-            <translation>„%1“ hat keinen Papierkorb, daher lässt es sich nicht wiederherstellen. Dieser Vorgang kann nicht widerrufen werden.</translation>
-        </message>
-        <message>
-            <source>“%1” has no Trash, so they can't be put back. You can't undo this action.</source>
-            <translation>„%1“ hat keinen Papierkorb, daher lassen sie sich nicht wiederherstellen. Dieser Vorgang kann nicht widerrufen werden.</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-        <message>
-            <source>Do you want to run “%1”?</source>
-            <translation>„%1“ ausführen?</translation>
-        </message>
-        <message>
-            <source>It is a program. Run it only if you trust where it came from.</source>
-            <translation>Es ist ein Programm. Führen Sie es nur aus, wenn Sie seiner Herkunft vertrauen.</translation>
-        </message>
-        <message>
-            <source>Run</source>
-            <translation>Ausführen</translation>
-        </message>
-    </context>
-    <context>
-        <name>PasswordPrompt</name>
-        <message>
-            <source>Connect to %1</source>
-            <translation>Mit %1 verbinden</translation>
-        </message>
-    </context>
-    <context>
-        <name>PlaceholderTile</name>
-        <message>
-            <source>This version cannot show terminals yet. The tile is kept as it was saved.</source>
-            <translation>Diese Version kann noch keine Terminals anzeigen. Die Kachel bleibt so erhalten, wie sie gespeichert wurde.</translation>
-        </message>
-        <message>
-            <source>This version cannot show viewer tiles yet. The tile is kept as it was saved.</source>
-            <translation>Diese Version kann noch keine Betrachter-Kacheln anzeigen. Die Kachel bleibt so erhalten, wie sie gespeichert wurde.</translation>
-        </message>
-        <message>
-            <source>This version cannot show the quick view yet. The tile is kept as it was saved.</source>
-            <translation>Diese Version kann die Schnellansicht noch nicht anzeigen. Die Kachel bleibt so erhalten, wie sie gespeichert wurde.</translation>
-        </message>
-        <message>
-            <source>This tile is kept as it was saved.</source>
-            <translation>Diese Kachel bleibt so erhalten, wie sie gespeichert wurde.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Previewer</name>
-        <message>
-            <source>%1 of %2 pages shown</source>
-            <translation>%1 von %2 Seiten angezeigt</translation>
-        </message>
-        <message>
-            <source>Picture</source>
-            <translation>Bild</translation>
-        </message>
-        <message>
-            <source>Document pages</source>
-            <translation>Dokumentseiten</translation>
-        </message>
-        <message>
-            <source>Text</source>
-            <translation>Text</translation>
-        </message>
-        <message>
-            <source>Position</source>
-            <translation>Position</translation>
-        </message>
-        <message>
-            <source>Time</source>
-            <translation>Zeit</translation>
-        </message>
-        <message>
-            <source>Quick View</source>
-            <translation>Schnellansicht</translation>
-        </message>
-        <message>
-            <source>Nothing under the cursor</source>
-            <translation>Nichts unter dem Cursor</translation>
-        </message>
-        <message>
-            <source>1 item</source>
-            <translation>1 Objekt</translation>
-        </message>
-        <message>
-            <source>%1 items</source>
-            <translation>%1 Objekte</translation>
-        </message>
-        <message>
-            <source>Counting items…</source>
-            <translation>Objekte werden gezählt …</translation>
-        </message>
-        <message>
-            <source>Cannot be read</source>
-            <translation>Nicht lesbar</translation>
-        </message>
-        <message>
-            <source>No preview</source>
-            <translation>Keine Vorschau</translation>
-        </message>
-        <message>
-            <source>Pause</source>
-            <translation>Pause</translation>
-        </message>
-        <message>
-            <source>Play</source>
-            <translation>Abspielen</translation>
-        </message>
-        <message>
-            <source>%1 of %2 entries shown</source>
-            <translation>%1 von %2 Einträgen angezeigt</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickLookPanel</name>
-        <message>
-            <source>Preview</source>
-            <translation>Vorschau</translation>
-        </message>
-        <message>
-            <source>Previous File</source>
-            <translation>Vorherige Datei</translation>
-        </message>
-        <message>
-            <source>Next File</source>
-            <translation>Nächste Datei</translation>
-        </message>
-        <message>
-            <source>%1 of %2</source>
-            <translation>%1 von %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickViewTile</name>
-        <message>
-            <source>Quick View</source>
-            <translation>Schnellansicht</translation>
-        </message>
-    </context>
-    <context>
-        <name>SessionBus</name>
-        <message>
-            <source>The running Vennadel ended before it took the folders.</source>
-            <translation>Das laufende Vennadel wurde beendet, bevor es die Ordner übernommen hat.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SftpMount</name>
-        <message>
-            <source>The connection has no server.</source>
-            <translation>Die Verbindung hat keinen Server.</translation>
-        </message>
-        <message>
-            <source>“%1” isn't a server name that can be used.</source>
-            <translation>„%1“ ist kein verwendbarer Servername.</translation>
-        </message>
-        <message>
-            <source>“%1” isn't a user name that can be used.</source>
-            <translation>„%1“ ist kein verwendbarer Benutzername.</translation>
-        </message>
-        <message>
-            <source>SFTP needs sshfs: install the sshfs package (for example sudo apt install sshfs).</source>
-            <translation>SFTP braucht sshfs: Installieren Sie das Paket sshfs (zum Beispiel sudo apt install sshfs).</translation>
-        </message>
-    </context>
-    <context>
-        <name>TerminalView</name>
-        <message>
-            <source>Terminal</source>
-            <translation>Terminal</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Kopieren</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Einfügen</translation>
-        </message>
-        <message>
-            <source>%1
+<context>
+    <name>AboutWindowController</name>
+    <message>
+        <source>About Vennadel</source>
+        <translation>Über Vennadel</translation>
+    </message>
+    <message>
+        <source>Copy the version</source>
+        <translation>Version kopieren</translation>
+    </message>
+    <message>
+        <source>A keyboard-driven file manager with tiling panels.</source>
+        <translation>Ein Dateimanager für die Tastatur, mit gekachelten Panels.</translation>
+    </message>
+    <message>
+        <source>The terminal uses libvterm by Paul Evans, under the MIT licence.</source>
+        <translation>Das Terminal verwendet libvterm von Paul Evans unter der MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <source>© 2026 the Vennadel authors</source>
+        <translation>© 2026 die Vennadel-Autoren</translation>
+    </message>
+    <message>
+        <source>Development build</source>
+        <translation>Entwicklungsversion</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>The version is copied.</source>
+        <translation>Die Version wurde kopiert.</translation>
+    </message>
+</context>
+<context>
+    <name>AddressBar</name>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Recent Addresses</source>
+        <translation>Letzte Adressen</translation>
+    </message>
+    <message>
+        <source>Recent addresses: click here or press ↓.</source>
+        <translation>Letzte Adressen: hier klicken oder ↓ drücken.</translation>
+    </message>
+    <message>
+        <source>No addresses yet</source>
+        <translation>Noch keine Adressen</translation>
+    </message>
+    <message>
+        <source>Clear Recent Addresses</source>
+        <translation>Letzte Adressen löschen</translation>
+    </message>
+</context>
+<context>
+    <name>AddressField</name>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+</context>
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>Some settings in the configuration file were ignored.</source>
+        <translation>Einige Einstellungen in der Konfigurationsdatei wurden ignoriert.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open Configuration</source>
+        <translation>Konfiguration öffnen</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Vennadel starts.</source>
+        <translation>Die Sprache wechselt beim nächsten Start von Vennadel.</translation>
+    </message>
+    <message>
+        <source>Copies or moves are still in progress.</source>
+        <translation>Es laufen noch Kopier- oder Verschiebevorgänge.</translation>
+    </message>
+    <message>
+        <source>Quitting cancels them. Items already copied stay, the item being copied is removed.</source>
+        <translation>Beim Beenden werden sie abgebrochen. Bereits kopierte Objekte bleiben erhalten, das gerade kopierte Objekt wird entfernt.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Folders open in Vennadel now, but the running file manager keeps the desktop&apos;s requests to show items until it ends.</source>
+        <translation>Ordner öffnen sich jetzt in Vennadel, doch der laufende Dateimanager nimmt die Anfragen des Desktops zum Anzeigen von Objekten an, bis er beendet wird.</translation>
+    </message>
+    <message>
+        <source>The settings couldn&apos;t be saved.</source>
+        <translation>Die Einstellungen konnten nicht gesichert werden.</translation>
+    </message>
+    <message>
+        <source>Restart Vennadel in the new language?</source>
+        <translation>Vennadel in der neuen Sprache neu starten?</translation>
+    </message>
+    <message>
+        <source>The windows and tiles open again as they are now.</source>
+        <translation>Die Fenster und Kacheln öffnen sich wieder so, wie sie jetzt sind.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Jetzt neu starten</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveExtraction</name>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n Objekt</numerusform>
+            <numerusform>%n Objekte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Extracting %1…</source>
+        <translation>%1 wird entpackt…</translation>
+    </message>
+    <message>
+        <source>Extracting %1… %2 of %3</source>
+        <translation>%1 wird entpackt… %2 von %3</translation>
+    </message>
+    <message>
+        <source>“%1” wasn&apos;t extracted: it would lead out of its folder.</source>
+        <translation>„%1“ wurde nicht entpackt: Es würde aus seinem Ordner hinausführen.</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be opened.</source>
+        <translation>„%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveNotices</name>
+    <message>
+        <source>Saved “%@” in “%@”</source>
+        <translation>„%@“ in „%@“ gesichert</translation>
+    </message>
+    <message>
+        <source>The changes to “%@” couldn&apos;t be saved in “%@”.</source>
+        <translation>Die Änderungen an „%@“ konnten nicht in „%@“ gesichert werden.</translation>
+    </message>
+    <message>
+        <source>%@ The archive wasn&apos;t changed.</source>
+        <translation>%@ Das Archiv wurde nicht verändert.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveTransfers</name>
+    <message>
+        <source>“%1” can&apos;t be changed.</source>
+        <translation>„%1“ kann nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Archives are read-only in Vennadel. Copy the items out with F5 to work with them.</source>
+        <translation>Archive sind in Vennadel schreibgeschützt. Kopieren Sie die Objekte mit F5 heraus, um mit ihnen zu arbeiten.</translation>
+    </message>
+    <message>
+        <source>Items can&apos;t be moved into an archive.</source>
+        <translation>Objekte können nicht in ein Archiv bewegt werden.</translation>
+    </message>
+    <message>
+        <source>Items can&apos;t be copied into an archive.</source>
+        <translation>Objekte können nicht in ein Archiv kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Copy them in with F5 instead.</source>
+        <translation>Kopieren Sie sie stattdessen mit F5 hinein.</translation>
+    </message>
+    <message>
+        <source>Archives are read-only in Vennadel. Open a folder in the other panel.</source>
+        <translation>Archive sind in Vennadel schreibgeschützt. Öffnen Sie einen Ordner im anderen Bereich.</translation>
+    </message>
+    <message>
+        <source>Adding %1 to “%2”…</source>
+        <translation>%1 wird zu „%2“ hinzugefügt…</translation>
+    </message>
+    <message>
+        <source>Added to “%1”</source>
+        <translation>Zu „%1“ hinzugefügt</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveWriteBack</name>
+    <message>
+        <source>The edited copy stays in “%1”.</source>
+        <translation>Die bearbeitete Kopie bleibt in „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineTool</name>
+    <message>
+        <source>The command line tool comes with an installed Vennadel, not with Vennadel run from its build folder.</source>
+        <translation>Das Befehlszeilenwerkzeug gehört zu einem installierten Vennadel, nicht zu einem Vennadel, das aus seinem Build-Ordner gestartet wurde.</translation>
+    </message>
+    <message>
+        <source>Install Vennadel with “cmake --install”, then choose this again.</source>
+        <translation>Vennadel mit „cmake --install“ installieren und dies dann erneut wählen.</translation>
+    </message>
+    <message>
+        <source>The command line tool couldn&apos;t be installed: %1</source>
+        <translation>Das Befehlszeilenwerkzeug konnte nicht installiert werden: %1</translation>
+    </message>
+    <message>
+        <source>“%1” is not a link to Vennadel, so it was left as it is.</source>
+        <translation>„%1“ ist kein Link auf Vennadel und bleibt daher unverändert.</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn&apos;t be made.</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The command line tool is installed.</source>
+        <translation>Das Befehlszeilenwerkzeug ist installiert.</translation>
+    </message>
+    <message>
+        <source>In a terminal, “vennadel .” shows the folder in Vennadel, “vennadel ~/Downloads” another one.</source>
+        <translation>In einem Terminal zeigt „vennadel .“ den aktuellen Ordner in Vennadel, „vennadel ~/Downloads“ einen anderen.</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictDialog</name>
+    <message>
+        <source>Apply to all</source>
+        <translation>Für alle übernehmen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Beide behalten</translation>
+    </message>
+    <message>
+        <source>Name Conflict</source>
+        <translation>Namenskonflikt</translation>
+    </message>
+    <message>
+        <source>“%@” already exists in “%@”.</source>
+        <translation>„%@“ ist in „%@“ bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Replacing it moves the existing item to the Trash.</source>
+        <translation>Beim Ersetzen wird das vorhandene Objekt in den Papierkorb verschoben.</translation>
+    </message>
+    <message>
+        <source>Existing</source>
+        <translation>Vorhanden</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Neuer Name:</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionMounter</name>
+    <message>
+        <source>%1 didn&apos;t answer within %2 seconds; the connection was given up.</source>
+        <translation>%1 hat nicht innerhalb von %2 Sekunden geantwortet; die Verbindung wurde aufgegeben.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t an address of a server.</source>
+        <translation>„%1“ ist keine Serveradresse.</translation>
+    </message>
+    <message>
+        <source>The connection has no server.</source>
+        <translation>Die Verbindung hat keinen Server.</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn&apos;t be made: %2</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>sshfs couldn&apos;t be started.</source>
+        <translation>sshfs konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>sshfs couldn&apos;t connect to %1: %2</source>
+        <translation>sshfs konnte keine Verbindung zu %1 herstellen: %2</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to %1.</source>
+        <translation>Keine Verbindung zu %1.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to %1: %2</source>
+        <translation>Keine Verbindung zu %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 asked a question that needs an answer of your own (connect once with gio mount in a terminal): %2</source>
+        <translation>%1 hat eine Frage gestellt, die Sie selbst beantworten müssen (verbinden Sie sich einmal mit gio mount in einem Terminal): %2</translation>
+    </message>
+</context>
+<context>
+    <name>CoreText</name>
+    <message>
+        <source>The operation was stopped.</source>
+        <translation>Der Vorgang wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The operation couldn&apos;t be completed.</source>
+        <translation>Der Vorgang konnte nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>“%@”: %@.</source>
+        <translation>„%@“: %@.</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Herunter</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Bild aufwärts</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Bild abwärts</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <translation>Einfg</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfg</translation>
+    </message>
+    <message>
+        <source>The super key “%@” isn&apos;t made of cmd, option, ctrl and shift; option (%@) is used instead.</source>
+        <translation>Die Super-Taste „%@“ besteht nicht aus cmd, option, ctrl und shift; stattdessen gilt option (%@).</translation>
+    </message>
+    <message>
+        <source>“%@” in “bindings” is neither a window action nor a panel command.</source>
+        <translation>„%@“ in „bindings“ ist weder eine Fensteraktion noch ein Panel-Befehl.</translation>
+    </message>
+    <message>
+        <source>The key “%@” of “%@” was ignored: %@.</source>
+        <translation>Die Taste „%@“ für „%@“ wurde ignoriert: %@.</translation>
+    </message>
+    <message>
+        <source>%@ is bound to more than one action (%@); only “%@” gets it.</source>
+        <translation>%@ ist mehreren Aktionen zugewiesen (%@); sie gilt nur für „%@“.</translation>
+    </message>
+    <message>
+        <source>a modifier is missing between two “+”</source>
+        <translation>zwischen zwei „+“ fehlt eine Sondertaste</translation>
+    </message>
+    <message>
+        <source>“%@” isn&apos;t a modifier</source>
+        <translation>„%@“ ist keine Sondertaste</translation>
+    </message>
+    <message>
+        <source>“%@” isn&apos;t a key</source>
+        <translation>„%@“ ist keine Taste</translation>
+    </message>
+    <message>
+        <source>the text is empty</source>
+        <translation>der Text ist leer</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Zero bytes</source>
+        <translation>Null Byte</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <source>%@ bytes</source>
+        <translation>%@ Byte</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
+    </message>
+    <message>
+        <source>EB</source>
+        <translation>EB</translation>
+    </message>
+    <message>
+        <source>The favorites file “%@” can&apos;t be read and was left as it is.</source>
+        <translation>Die Favoritendatei „%@“ kann nicht gelesen werden und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>“%@” is not a regular file and was not read.</source>
+        <translation>„%@“ ist keine normale Datei und wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>a toolbar tool must be an object</source>
+        <translation>ein Werkzeug der Symbolleiste muss ein Objekt sein</translation>
+    </message>
+    <message>
+        <source>“name” must be a text that is not empty</source>
+        <translation>„name“ muss ein nicht leerer Text sein</translation>
+    </message>
+    <message>
+        <source>“app” must be a text that is not empty</source>
+        <translation>„app“ muss ein nicht leerer Text sein</translation>
+    </message>
+    <message>
+        <source>“symbol” must be a text</source>
+        <translation>„symbol“ muss ein Text sein</translation>
+    </message>
+    <message>
+        <source>“opens” must be “folder” or “selection”</source>
+        <translation>„opens“ muss „folder“ oder „selection“ sein</translation>
+    </message>
+    <message>
+        <source>a user command must be an object</source>
+        <translation>ein eigener Befehl muss ein Objekt sein</translation>
+    </message>
+    <message>
+        <source>“command” must be a text</source>
+        <translation>„command“ muss ein Text sein</translation>
+    </message>
+    <message>
+        <source>“key” must be a text</source>
+        <translation>„key“ muss ein Text sein</translation>
+    </message>
+    <message>
+        <source>“runsIn” must be “terminal” or “background”</source>
+        <translation>„runsIn“ muss „terminal“ oder „background“ sein</translation>
+    </message>
+    <message>
+        <source>“%@” was ignored: %@.</source>
+        <translation>„%@“ wurde ignoriert: %@.</translation>
+    </message>
+    <message>
+        <source>it must be true or false</source>
+        <translation>der Wert muss true oder false sein</translation>
+    </message>
+    <message>
+        <source>it must be a text in double quotes</source>
+        <translation>der Wert muss ein Text in doppelten Anführungszeichen sein</translation>
+    </message>
+    <message>
+        <source>it must be a number</source>
+        <translation>der Wert muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>it must be a number, %@ or more</source>
+        <translation>der Wert muss eine Zahl ab %@ sein</translation>
+    </message>
+    <message>
+        <source>it must be a number from %@ to %@</source>
+        <translation>der Wert muss eine Zahl von %@ bis %@ sein</translation>
+    </message>
+    <message>
+        <source>it must be a colour such as “#89b4fa”</source>
+        <translation>der Wert muss eine Farbe wie „#89b4fa“ sein</translation>
+    </message>
+    <message>
+        <source>it must be one of %@</source>
+        <translation>der Wert muss einer von %@ sein</translation>
+    </message>
+    <message>
+        <source>it must be a number above 0 and below 1</source>
+        <translation>der Wert muss eine Zahl größer als 0 und kleiner als 1 sein</translation>
+    </message>
+    <message>
+        <source>it must be a whole number</source>
+        <translation>der Wert muss eine ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>it must be an object with the numbers “inner” and “outer”, 0 or more</source>
+        <translation>der Wert muss ein Objekt mit den Zahlen „inner“ und „outer“ sein, jeweils 0 oder mehr</translation>
+    </message>
+    <message>
+        <source>it must be a list of column names</source>
+        <translation>der Wert muss eine Liste von Spaltennamen sein</translation>
+    </message>
+    <message>
+        <source>The column %@ in “columns” was ignored: the columns are %@.</source>
+        <translation>Die Spalte %@ in „columns“ wurde ignoriert: Die Spalten sind %@.</translation>
+    </message>
+    <message>
+        <source>it must be an object of action and command names, each with a list of keys</source>
+        <translation>der Wert muss ein Objekt aus Aktions- und Befehlsnamen sein, jeweils mit einer Liste von Tasten</translation>
+    </message>
+    <message>
+        <source>The keys of “%@” in “bindings” were ignored: they must be a list of texts such as [&quot;super+return&quot;].</source>
+        <translation>Die Tasten von „%@“ in „bindings“ wurden ignoriert: Sie müssen eine Liste von Texten wie [&quot;super+return&quot;] sein.</translation>
+    </message>
+    <message>
+        <source>it must be a list of tools</source>
+        <translation>der Wert muss eine Liste von Werkzeugen sein</translation>
+    </message>
+    <message>
+        <source>Tool %lld in “toolbarTools” was ignored: %@.</source>
+        <translation>Werkzeug %lld in „toolbarTools“ wurde ignoriert: %@.</translation>
+    </message>
+    <message>
+        <source>it must be a list of commands</source>
+        <translation>der Wert muss eine Liste von Befehlen sein</translation>
+    </message>
+    <message>
+        <source>Command %lld in “userCommands” was ignored: %@.</source>
+        <translation>Befehl %lld in „userCommands“ wurde ignoriert: %@.</translation>
+    </message>
+    <message>
+        <source>The file isn&apos;t valid JSON (%@, line %lld).</source>
+        <translation>Die Datei ist kein gültiges JSON (%@, Zeile %lld).</translation>
+    </message>
+    <message>
+        <source>The file doesn&apos;t hold a JSON object.</source>
+        <translation>Die Datei enthält kein JSON-Objekt.</translation>
+    </message>
+    <message>
+        <source>The file couldn&apos;t be changed because it isn&apos;t in the correct format.</source>
+        <translation>Die Datei konnte nicht geändert werden, da sie nicht das richtige Format hat.</translation>
+    </message>
+    <message>
+        <source>The theme “%@” isn&apos;t known; the themes are none, %@.</source>
+        <translation>Das Farbschema „%@“ ist unbekannt; verfügbar sind none, %@.</translation>
+    </message>
+    <message>
+        <source>The key “%@” of the command “%@” was ignored: %@.</source>
+        <translation>Die Taste „%@“ des Befehls „%@“ wurde ignoriert: %@.</translation>
+    </message>
+    <message>
+        <source>The key %@ of the command “%@” was ignored: it belongs to “%@”.</source>
+        <translation>Die Taste %@ des Befehls „%@“ wurde ignoriert: Sie gehört zu „%@“.</translation>
+    </message>
+    <message>
+        <source>The key %@ of the command “%@” was ignored: the command “%@” has it.</source>
+        <translation>Die Taste %@ des Befehls „%@“ wurde ignoriert: Der Befehl „%@“ hat sie bereits.</translation>
+    </message>
+    <message>
+        <source>unknown format or damaged file</source>
+        <translation>unbekanntes Format oder beschädigte Datei</translation>
+    </message>
+    <message>
+        <source>“%@” can&apos;t be read: %@</source>
+        <translation>„%@“ kann nicht gelesen werden: %@</translation>
+    </message>
+    <message>
+        <source>“%@” is protected by a password, which Vennadel doesn&apos;t support yet.</source>
+        <translation>„%@“ ist durch ein Passwort geschützt, was Vennadel noch nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>“%@” isn&apos;t in the archive any more.</source>
+        <translation>„%@“ ist nicht mehr im Archiv.</translation>
+    </message>
+    <message>
+        <source>“%@” can&apos;t be updated: Vennadel can&apos;t write %@ archives, only zip, 7z, tar and cpio.</source>
+        <translation>„%@“ kann nicht aktualisiert werden: Vennadel kann keine %@-Archive schreiben, nur zip, 7z, tar und cpio.</translation>
+    </message>
+    <message>
+        <source>“%@” can&apos;t be written: %@</source>
+        <translation>„%@“ kann nicht geschrieben werden: %@</translation>
+    </message>
+    <message>
+        <source>“%@” doesn&apos;t exist.</source>
+        <translation>„%@“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The server is missing.</source>
+        <translation>Der Server fehlt.</translation>
+    </message>
+    <message>
+        <source>The server can&apos;t contain spaces or slashes.</source>
+        <translation>Der Server darf keine Leerzeichen oder Schrägstriche enthalten.</translation>
+    </message>
+    <message>
+        <source>The port must be between 1 and 65535.</source>
+        <translation>Der Port muss zwischen 1 und 65535 liegen.</translation>
+    </message>
+    <message>
+        <source>The address isn&apos;t valid.</source>
+        <translation>Die Adresse ist ungültig.</translation>
+    </message>
+    <message>
+        <source>cannot keep the damaged file %@</source>
+        <translation>die beschädigte Datei %@ kann nicht aufbewahrt werden</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Volumes</source>
+        <translation>Datenträger</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Verbindungen</translation>
+    </message>
+    <message>
+        <source>“%@” wasn&apos;t deleted: it holds items that were added after the deletion began, or another volume is mounted in it.</source>
+        <translation>„%@“ wurde nicht gelöscht: Darin befinden sich Objekte, die nach Beginn des Löschens hinzugekommen sind, oder darin ist ein anderer Datenträger eingehängt.</translation>
+    </message>
+    <message>
+        <source>“%@” changed after the deletion began and was left alone.</source>
+        <translation>„%@“ hat sich nach Beginn des Löschens geändert und wurde nicht angetastet.</translation>
+    </message>
+    <message>
+        <source>“%@” can&apos;t be copied or moved into itself.</source>
+        <translation>„%@“ kann nicht in sich selbst kopiert oder verschoben werden.</translation>
+    </message>
+    <message>
+        <source>“%@” is not a valid name.</source>
+        <translation>„%@“ ist kein gültiger Name.</translation>
+    </message>
+    <message>
+        <source>An item named “%@” already exists.</source>
+        <translation>Ein Objekt namens „%@“ existiert bereits.</translation>
+    </message>
+    <message>
+        <source>“%@” can&apos;t be replaced: it is the item being placed there, or holds it.</source>
+        <translation>„%@“ kann nicht ersetzt werden: Es ist das Objekt, das dort abgelegt wird, oder enthält es.</translation>
+    </message>
+    <message>
+        <source>“%@” was left under the hidden name “%@”.</source>
+        <translation>„%@“ blieb unter dem versteckten Namen „%@“ zurück.</translation>
+    </message>
+    <message>
+        <source>“%@” was copied to “%@”, but the original couldn&apos;t be removed: %@</source>
+        <translation>„%@“ wurde nach „%@“ kopiert, aber das Original konnte nicht entfernt werden: %@</translation>
+    </message>
+    <message>
+        <source>“%@” couldn&apos;t be copied: %@.</source>
+        <translation>„%@“ konnte nicht kopiert werden: %@.</translation>
+    </message>
+    <message>
+        <source>The copy of “%@” isn&apos;t the same as the original. It was removed.</source>
+        <translation>Die Kopie von „%@“ stimmt nicht mit dem Original überein. Sie wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>%@/s</source>
+        <translation>%@/s</translation>
+    </message>
+    <message>
+        <source>%@ · %@ left</source>
+        <translation>%@ · noch %@</translation>
+    </message>
+    <message>
+        <source>“%@”</source>
+        <translation>„%@“</translation>
+    </message>
+    <message>
+        <source>%lld items</source>
+        <translation>%lld Objekte</translation>
+    </message>
+    <message>
+        <source>Copying %@ to %@</source>
+        <translation>%@ wird nach %@ kopiert</translation>
+    </message>
+    <message>
+        <source>Moving %@ to %@</source>
+        <translation>%@ wird nach %@ verschoben</translation>
+    </message>
+    <message>
+        <source>Extracting %@ to %@</source>
+        <translation>%@ wird nach %@ entpackt</translation>
+    </message>
+    <message>
+        <source>Deleting %@ from %@</source>
+        <translation>%@ wird aus %@ gelöscht</translation>
+    </message>
+    <message>
+        <source>Looking for items…</source>
+        <translation>Objekte werden gesucht …</translation>
+    </message>
+    <message>
+        <source>Looking for items… %@ found</source>
+        <translation>Objekte werden gesucht … %@ gefunden</translation>
+    </message>
+    <message>
+        <source>%@ of %@ items</source>
+        <translation>%@ von %@ Objekten</translation>
+    </message>
+    <message>
+        <source>Preparing…</source>
+        <translation>Wird vorbereitet …</translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <translation>%@ von %@</translation>
+    </message>
+    <message>
+        <source>Paused, waiting</source>
+        <translation>Angehalten, wartet</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <source>The network went away, trying again (%lld)…</source>
+        <translation>Die Netzwerkverbindung ist weg, neuer Versuch (%lld) …</translation>
+    </message>
+    <message>
+        <source>Checking the copy of %@</source>
+        <translation>Die Kopie von %@ wird geprüft</translation>
+    </message>
+    <message>
+        <source>Paused · %@</source>
+        <translation>Angehalten · %@</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>“%@” can&apos;t be moved to the Trash: its volume has none.</source>
+        <translation>„%@“ kann nicht in den Papierkorb verschoben werden: Sein Datenträger hat keinen.</translation>
+    </message>
+    <message>
+        <source>It isn&apos;t there any more.</source>
+        <translation>Es ist nicht mehr da.</translation>
+    </message>
+    <message>
+        <source>“%@” is another item now, so it was left where it is.</source>
+        <translation>„%@“ ist jetzt ein anderes Objekt und bleibt daher, wo es ist.</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>New Item</source>
+        <translation>Neues Objekt</translation>
+    </message>
+    <message>
+        <source>“%@” isn&apos;t empty any more, so it was left where it is.</source>
+        <translation>„%@“ ist nicht mehr leer und bleibt daher, wo es ist.</translation>
+    </message>
+    <message>
+        <source>Linux can&apos;t change the creation date of an item.</source>
+        <translation>Linux kann das Erstellungsdatum eines Objekts nicht ändern.</translation>
+    </message>
+    <message>
+        <source>This file flag doesn&apos;t exist on Linux.</source>
+        <translation>Dieses Dateiattribut gibt es unter Linux nicht.</translation>
+    </message>
+    <message>
+        <source>Unknown placeholder [%@]</source>
+        <translation>Unbekannter Platzhalter [%@]</translation>
+    </message>
+    <message>
+        <source>A “[” isn&apos;t closed. Write “[[” for the bracket itself.</source>
+        <translation>Eine „[“ ist nicht geschlossen. Für die Klammer selbst „[[“ schreiben.</translation>
+    </message>
+    <message>
+        <source>The search isn&apos;t a valid regular expression.</source>
+        <translation>Die Suche ist kein gültiger regulärer Ausdruck.</translation>
+    </message>
+    <message>
+        <source>“%@” changed while it was read.</source>
+        <translation>„%@“ hat sich beim Lesen geändert.</translation>
+    </message>
+    <message>
+        <source>“%@” is not a regular file.</source>
+        <translation>„%@“ ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>No file index is available: plocate is not installed. Search without the index.</source>
+        <translation>Kein Dateiindex verfügbar: plocate ist nicht installiert. Bitte ohne Index suchen.</translation>
+    </message>
+    <message>
+        <source>No file index is available: the index could not be asked.</source>
+        <translation>Kein Dateiindex verfügbar: Der Index konnte nicht abgefragt werden.</translation>
+    </message>
+    <message>
+        <source>No file index is available: the index has not been built (run updatedb). Search without the index.</source>
+        <translation>Kein Dateiindex verfügbar: Der Index wurde noch nicht erstellt (updatedb ausführen). Bitte ohne Index suchen.</translation>
+    </message>
+    <message>
+        <source>The file “%@” couldn’t be opened because there is no such file.</source>
+        <translation>Die Datei „%@“ konnte nicht geöffnet werden, da sie nicht existiert.</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultFileViewer</name>
+    <message>
+        <source>Only an installed Vennadel can open folders instead of the file manager of the desktop, not Vennadel run from its build folder.</source>
+        <translation>Nur ein installiertes Vennadel kann Ordner anstelle des Dateimanagers des Desktops öffnen, nicht ein Vennadel aus seinem Build-Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder of “%1” couldn&apos;t be made.</source>
+        <translation>Der Ordner für „%1“ konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>FileGridView</name>
+    <message>
+        <source>Items</source>
+        <translation>Objekte</translation>
+    </message>
+</context>
+<context>
+    <name>FilePanelTile</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Zugriffsrechte</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>Git status: M changed, A added, ? new, D deleted, R renamed, U conflict</source>
+        <translation>Git-Status: M geändert, A hinzugefügt, ? neu, D gelöscht, R umbenannt, U Konflikt</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Reading the folder…</source>
+        <translation>Ordner wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Reading the folder… %1 items</source>
+        <translation>Ordner wird gelesen … %1 Objekte</translation>
+    </message>
+    <message>
+        <source>Filter: %1</source>
+        <translation>Filter: %1</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer there.</source>
+        <translation>„%1“ ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>The folder can&apos;t be read: %1</source>
+        <translation>Der Ordner kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>detached HEAD</source>
+        <translation>losgelöster HEAD</translation>
+    </message>
+    <message>
+        <source>%1 items selected by the mask</source>
+        <translation>%1 Objekte per Maske ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 items deselected by the mask</source>
+        <translation>Auswahl von %1 Objekten per Maske aufgehoben</translation>
+    </message>
+    <message>
+        <source>Sorting…</source>
+        <translation>Wird sortiert …</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>Calculating…</source>
+        <translation>Wird berechnet …</translation>
+    </message>
+    <message>
+        <source>(%1 of %2)</source>
+        <translation>(%1 von %2)</translation>
+    </message>
+    <message>
+        <source>%1 available</source>
+        <translation>%1 verfügbar</translation>
+    </message>
+    <message>
+        <source>As Thumbnails</source>
+        <translation>Als Miniaturen</translation>
+    </message>
+    <message>
+        <source>As Details</source>
+        <translation>Als Details</translation>
+    </message>
+    <message>
+        <source>As Brief List</source>
+        <translation>Als Kurzliste</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>The operation couldn&apos;t be completed.</source>
+        <translation>Der Vorgang konnte nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>Added “%1” to Favorites</source>
+        <translation>„%1“ zu den Favoriten hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Opening “%1”…</source>
+        <translation>„%1“ wird geöffnet…</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableView</name>
+    <message>
+        <source>Items</source>
+        <translation>Objekte</translation>
+    </message>
+</context>
+<context>
+    <name>FolderHistoryPopover</name>
+    <message>
+        <source>Folder History</source>
+        <translation>Ordnerverlauf</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Filter folders</source>
+        <translation>Ordner filtern</translation>
+    </message>
+    <message>
+        <source>Visited folders</source>
+        <translation>Besuchte Ordner</translation>
+    </message>
+    <message>
+        <source>No folders visited yet</source>
+        <translation>Noch keine Ordner besucht</translation>
+    </message>
+    <message>
+        <source>No folder found</source>
+        <translation>Kein Ordner gefunden</translation>
+    </message>
+    <message>
+        <source>Show Fewer</source>
+        <translation>Weniger zeigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Show All (%n more)</source>
+        <translation>
+            <numerusform>Alle zeigen (%n weiterer)</numerusform>
+            <numerusform>Alle zeigen (%n weitere)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Most Used</source>
+        <translation>Am häufigsten</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+</context>
+<context>
+    <name>GoToPopover</name>
+    <message>
+        <source>Go to</source>
+        <translation>Gehe zu</translation>
+    </message>
+    <message>
+        <source>Filter places</source>
+        <translation>Orte filtern</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Orte</translation>
+    </message>
+    <message>
+        <source>Add “%1” to Favorites</source>
+        <translation>„%1“ zu den Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Aus den Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+</context>
+<context>
+    <name>GvfsMount</name>
+    <message>
+        <source>The connection has no server.</source>
+        <translation>Die Verbindung hat keinen Server.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a server name that can be used.</source>
+        <translation>„%1“ ist kein verwendbarer Servername.</translation>
+    </message>
+    <message>
+        <source>This kind of server needs GVfs: install the gvfs-backends and gvfs-fuse packages.</source>
+        <translation>Diese Art von Server braucht GVfs: Installieren Sie die Pakete gvfs-backends und gvfs-fuse.</translation>
+    </message>
+</context>
+<context>
+    <name>InlineRename</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>ItemContextMenu</name>
+    <message>
+        <source>No file manager answered.</source>
+        <translation>Kein Dateimanager hat geantwortet.</translation>
+    </message>
+    <message>
+        <source>The folder couldn&apos;t be added to the favourites.</source>
+        <translation>Der Ordner konnte nicht zu den Favoriten hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Items</source>
+        <translation>
+            <numerusform>%n Objekt</numerusform>
+            <numerusform>%n Objekte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>View in Viewer</source>
+        <translation>Im Betrachter anzeigen</translation>
+    </message>
+    <message>
+        <source>View as Tile</source>
+        <translation>Als Kachel anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>Datei bearbeiten</translation>
+    </message>
+    <message>
+        <source>Quick Look</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Extract to Other Panel</source>
+        <translation>In das andere Feld entpacken</translation>
+    </message>
+    <message>
+        <source>Copy to Other Panel</source>
+        <translation>In das andere Feld kopieren</translation>
+    </message>
+    <message>
+        <source>Move to Other Panel</source>
+        <translation>In das andere Feld bewegen</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Umbenennen …</translation>
+    </message>
+    <message>
+        <source>Batch Rename…</source>
+        <translation>Stapelweise umbenennen …</translation>
+    </message>
+    <message>
+        <source>Attributes…</source>
+        <translation>Attribute …</translation>
+    </message>
+    <message>
+        <source>Checksums…</source>
+        <translation>Prüfsummen …</translation>
+    </message>
+    <message>
+        <source>Compare Files…</source>
+        <translation>Dateien vergleichen …</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Compress %1</source>
+        <translation>%1 komprimieren</translation>
+    </message>
+    <message>
+        <source>Compress %1 in Other Panel</source>
+        <translation>%1 im anderen Feld komprimieren</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb legen</translation>
+    </message>
+    <message>
+        <source>Delete Permanently…</source>
+        <translation>Endgültig löschen …</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>%1 kopieren</translation>
+    </message>
+    <message>
+        <source>Copy %1 as Pathname</source>
+        <translation>%1 als Pfad kopieren</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>New Folder…</source>
+        <translation>Neuer Ordner …</translation>
+    </message>
+    <message>
+        <source>New Terminal Here</source>
+        <translation>Neues Terminal hier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einsetzen</translation>
+    </message>
+    <message>
+        <source>Move Item Here</source>
+        <translation>Objekt hierher bewegen</translation>
+    </message>
+    <message>
+        <source>Show or Hide Hidden Files</source>
+        <translation>Unsichtbare Dateien ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Space Map…</source>
+        <translation>Speicherkarte …</translation>
+    </message>
+    <message>
+        <source>Add Folder to Favorites</source>
+        <translation>Ordner zu Favoriten hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Vennadel</source>
+        <translation>Vennadel</translation>
+    </message>
+    <message>
+        <source>About Vennadel</source>
+        <translation>Über Vennadel</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Nach Updates suchen …</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>Install Command Line Tool…</source>
+        <translation>Befehlszeilenwerkzeug installieren …</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>Einstellungsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Reload Settings</source>
+        <translation>Einstellungen neu laden</translation>
+    </message>
+    <message>
+        <source>Open Folders with Vennadel</source>
+        <translation>Ordner mit Vennadel öffnen</translation>
+    </message>
+    <message>
+        <source>Hide Vennadel</source>
+        <translation>Vennadel ausblenden</translation>
+    </message>
+    <message>
+        <source>Quit Vennadel</source>
+        <translation>Vennadel beenden</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>Neues Fenster</translation>
+    </message>
+    <message>
+        <source>New Folder…</source>
+        <translation>Neuer Ordner …</translation>
+    </message>
+    <message>
+        <source>New Folder with Selection…</source>
+        <translation>Neuer Ordner mit Auswahl …</translation>
+    </message>
+    <message>
+        <source>New File…</source>
+        <translation>Neue Datei …</translation>
+    </message>
+    <message>
+        <source>New File Panel</source>
+        <translation>Neues Datei-Panel</translation>
+    </message>
+    <message>
+        <source>New Terminal</source>
+        <translation>Neues Terminal</translation>
+    </message>
+    <message>
+        <source>Close Tile</source>
+        <translation>Kachel schließen</translation>
+    </message>
+    <message>
+        <source>View in Viewer</source>
+        <translation>Im Betrachter anzeigen</translation>
+    </message>
+    <message>
+        <source>View as Tile</source>
+        <translation>Als Kachel anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>Datei bearbeiten</translation>
+    </message>
+    <message>
+        <source>Copy to Other Panel</source>
+        <translation>In anderes Panel kopieren</translation>
+    </message>
+    <message>
+        <source>Move to Other Panel</source>
+        <translation>In anderes Panel verschieben</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Umbenennen …</translation>
+    </message>
+    <message>
+        <source>Open With…</source>
+        <translation>Öffnen mit …</translation>
+    </message>
+    <message>
+        <source>Batch Rename…</source>
+        <translation>Mehrere umbenennen …</translation>
+    </message>
+    <message>
+        <source>Attributes…</source>
+        <translation>Attribute …</translation>
+    </message>
+    <message>
+        <source>Checksums…</source>
+        <translation>Prüfsummen …</translation>
+    </message>
+    <message>
+        <source>Compare Files…</source>
+        <translation>Dateien vergleichen …</translation>
+    </message>
+    <message>
+        <source>Download Now</source>
+        <translation>Jetzt herunterladen</translation>
+    </message>
+    <message>
+        <source>Remove Download</source>
+        <translation>Download entfernen</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Gehe zu</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Go to…</source>
+        <translation>Gehe zu …</translation>
+    </message>
+    <message>
+        <source>Folder History…</source>
+        <translation>Ordnerverlauf …</translation>
+    </message>
+    <message>
+        <source>Connections…</source>
+        <translation>Verbindungen …</translation>
+    </message>
+    <message>
+        <source>Command Palette…</source>
+        <translation>Befehlspalette …</translation>
+    </message>
+    <message>
+        <source>Jump to Folder…</source>
+        <translation>Zu Ordner springen …</translation>
+    </message>
+    <message>
+        <source>Go to Address…</source>
+        <translation>Gehe zu Adresse …</translation>
+    </message>
+    <message>
+        <source>Find Files…</source>
+        <translation>Dateien suchen …</translation>
+    </message>
+    <message>
+        <source>Compare Folders…</source>
+        <translation>Ordner vergleichen …</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>Schnellansicht</translation>
+    </message>
+    <message>
+        <source>Sync Terminal with Panel</source>
+        <translation>Terminal mit Panel abgleichen</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Widerrufen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Move Item Here</source>
+        <translation>Objekt hierher verschieben</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>Auswahl umkehren</translation>
+    </message>
+    <message>
+        <source>Select by Mask…</source>
+        <translation>Nach Maske auswählen …</translation>
+    </message>
+    <message>
+        <source>Deselect by Mask…</source>
+        <translation>Auswahl nach Maske aufheben …</translation>
+    </message>
+    <message>
+        <source>Select Same Extension</source>
+        <translation>Gleiche Endung auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect Same Extension</source>
+        <translation>Auswahl gleicher Endung aufheben</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>As Thumbnails</source>
+        <translation>Als Miniaturen</translation>
+    </message>
+    <message>
+        <source>As Details</source>
+        <translation>Als Details</translation>
+    </message>
+    <message>
+        <source>As Brief List</source>
+        <translation>Als Kurzliste</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Show Hidden Files</source>
+        <translation>Versteckte Dateien anzeigen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Space Map…</source>
+        <translation>Speicherbelegung …</translation>
+    </message>
+    <message>
+        <source>Show Toolbar</source>
+        <translation>Symbolleiste anzeigen</translation>
+    </message>
+    <message>
+        <source>Customize Toolbar…</source>
+        <translation>Symbolleiste anpassen …</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Farbschema</translation>
+    </message>
+    <message>
+        <source>Sort By</source>
+        <translation>Sortieren nach</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Endung</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>Kachel</translation>
+    </message>
+    <message>
+        <source>Focus Left</source>
+        <translation>Fokus nach links</translation>
+    </message>
+    <message>
+        <source>Focus Right</source>
+        <translation>Fokus nach rechts</translation>
+    </message>
+    <message>
+        <source>Focus Up</source>
+        <translation>Fokus nach oben</translation>
+    </message>
+    <message>
+        <source>Focus Down</source>
+        <translation>Fokus nach unten</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Nach links verschieben</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Nach rechts verschieben</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Grow Left</source>
+        <translation>Nach links vergrößern</translation>
+    </message>
+    <message>
+        <source>Grow Right</source>
+        <translation>Nach rechts vergrößern</translation>
+    </message>
+    <message>
+        <source>Grow Up</source>
+        <translation>Nach oben vergrößern</translation>
+    </message>
+    <message>
+        <source>Grow Down</source>
+        <translation>Nach unten vergrößern</translation>
+    </message>
+    <message>
+        <source>Toggle Split</source>
+        <translation>Teilung umschalten</translation>
+    </message>
+    <message>
+        <source>Fullscreen Tile</source>
+        <translation>Kachel im Vollbild</translation>
+    </message>
+    <message>
+        <source>Workspaces</source>
+        <translation>Arbeitsbereiche</translation>
+    </message>
+    <message>
+        <source>Workspace %1</source>
+        <translation>Arbeitsbereich %1</translation>
+    </message>
+    <message>
+        <source>Move Tile to Workspace %1</source>
+        <translation>Kachel in Arbeitsbereich %1 verschieben</translation>
+    </message>
+    <message>
+        <source>Rename Workspace…</source>
+        <translation>Arbeitsbereich umbenennen …</translation>
+    </message>
+    <message>
+        <source>Move Workspace to New Window</source>
+        <translation>Arbeitsbereich in neues Fenster verschieben</translation>
+    </message>
+    <message>
+        <source>Close Workspace…</source>
+        <translation>Arbeitsbereich schließen …</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Vollbild aktivieren</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Welcome Tour</source>
+        <translation>Einführung</translation>
+    </message>
+    <message>
+        <source>Report a Bug…</source>
+        <translation>Fehler melden …</translation>
+    </message>
+    <message>
+        <source>Suggest a Feature…</source>
+        <translation>Funktion vorschlagen …</translation>
+    </message>
+    <message>
+        <source>System Colors</source>
+        <translation>Systemfarben</translation>
+    </message>
+    <message>
+        <source>Edit Commands…</source>
+        <translation>Befehle bearbeiten …</translation>
+    </message>
+</context>
+<context>
+    <name>MaskSelectionDialog</name>
+    <message>
+        <source>Regular expression</source>
+        <translation>Regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <source>Select by Mask</source>
+        <translation>Nach Maske auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect by Mask</source>
+        <translation>Auswahl nach Maske aufheben</translation>
+    </message>
+    <message>
+        <source>Mark the items whose names match:</source>
+        <translation>Objekte markieren, deren Namen hierauf passen:</translation>
+    </message>
+    <message>
+        <source>Unmark the items whose names match:</source>
+        <translation>Markierung der Objekte aufheben, deren Namen hierauf passen:</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>*.txt; *.md</source>
+        <translation>*.txt; *.md</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Abwählen</translation>
+    </message>
+    <message>
+        <source>Matching: %1 of %2</source>
+        <translation>Passend: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Not a valid regular expression</source>
+        <translation>Kein gültiger regulärer Ausdruck</translation>
+    </message>
+</context>
+<context>
+    <name>OpenWithMenu</name>
+    <message>
+        <source>Always Open With</source>
+        <translation>Immer öffnen mit</translation>
+    </message>
+    <message>
+        <source>Open With</source>
+        <translation>Öffnen mit</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (Standard)</translation>
+    </message>
+    <message>
+        <source>Other…</source>
+        <translation>Andere …</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be opened.</source>
+        <translation>„%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The default app couldn&apos;t be changed.</source>
+        <translation>Die Standard-App konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Choose an app to open the selected files with.</source>
+        <translation>Wähle eine App, mit der die ausgewählten Dateien geöffnet werden sollen.</translation>
+    </message>
+    <message>
+        <source>Applications (*.desktop)</source>
+        <translation>Programme (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t an application.</source>
+        <translation>„%1“ ist kein Programm.</translation>
+    </message>
+</context>
+<context>
+    <name>OutsideRequest</name>
+    <message>
+        <source>“%1” is a relative path: only absolute paths and file:// URIs are accepted.</source>
+        <translation>„%1“ ist ein relativer Pfad: Nur absolute Pfade und file://-URIs werden angenommen.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a local file: only absolute paths and file:// URIs are accepted.</source>
+        <translation>„%1“ ist keine lokale Datei: Nur absolute Pfade und file://-URIs werden angenommen.</translation>
+    </message>
+    <message>
+        <source>“%1” holds a line break, which no name shown here may hold.</source>
+        <translation>„%1“ enthält einen Zeilenumbruch, den kein hier angezeigter Name enthalten darf.</translation>
+    </message>
+    <message>
+        <source>“%1” holds bytes that are not UTF-8 text.</source>
+        <translation>„%1“ enthält Bytes, die kein UTF-8-Text sind.</translation>
+    </message>
+    <message>
+        <source>“%1” does not exist.</source>
+        <translation>„%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Vennadel has no action “%1”.</source>
+        <translation>Vennadel hat keine Aktion „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelCommander</name>
+    <message>
+        <source>the keyboard</source>
+        <translation>der Tastatur</translation>
+    </message>
+    <message>
+        <source>There&apos;s no other file panel to move to.</source>
+        <translation>Es gibt kein anderes Datei-Panel zum Verschieben.</translation>
+    </message>
+    <message>
+        <source>There&apos;s no other file panel to copy to.</source>
+        <translation>Es gibt kein anderes Datei-Panel zum Kopieren.</translation>
+    </message>
+    <message>
+        <source>Open a second panel with %1 first.</source>
+        <translation>Zuerst mit %1 ein zweites Panel öffnen.</translation>
+    </message>
+    <message>
+        <source>untitled folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>untitled.txt</source>
+        <translation>Unbenannt.txt</translation>
+    </message>
+    <message>
+        <source>New Folder With Items</source>
+        <translation>Neuer Ordner mit Objekten</translation>
+    </message>
+    <message>
+        <source>There&apos;s no application to open “%1”.</source>
+        <translation>Es gibt kein Programm, das „%1“ öffnen kann.</translation>
+    </message>
+    <message>
+        <source>No application on this computer is set to open files of its type.</source>
+        <translation>Auf diesem Computer ist kein Programm zum Öffnen von Dateien dieses Typs eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The text editor wasn&apos;t found.</source>
+        <translation>Der Texteditor wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>“%1” in the settings isn&apos;t an application on this computer.</source>
+        <translation>„%1“ aus den Einstellungen ist kein Programm auf diesem Computer.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelCompression</name>
+    <message>
+        <source>Compressing “%1”…</source>
+        <translation>„%1“ wird komprimiert …</translation>
+    </message>
+    <message numerus="yes">
+        <source>Compressing %n items…</source>
+        <translation>
+            <numerusform>%n Objekt wird komprimiert …</numerusform>
+            <numerusform>%n Objekte werden komprimiert …</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The items couldn&apos;t be compressed.</source>
+        <translation>Die Objekte konnten nicht komprimiert werden.</translation>
+    </message>
+    <message>
+        <source>There&apos;s no other file panel with a folder to compress into.</source>
+        <translation>Es gibt kein anderes Dateifeld mit einem Ordner, in den komprimiert werden kann.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelDrop</name>
+    <message>
+        <source>These items can&apos;t be copied here.</source>
+        <translation>Diese Objekte können nicht hierher kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Only files of this computer can be dropped or pasted; “%1” isn&apos;t one.</source>
+        <translation>Nur Dateien dieses Computers können abgelegt oder eingesetzt werden; „%1“ ist keine.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelFooter</name>
+    <message>
+        <source>Cursor item</source>
+        <translation>Objekt am Cursor</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Item count</source>
+        <translation>Anzahl der Objekte</translation>
+    </message>
+    <message>
+        <source>Free space</source>
+        <translation>Freier Speicher</translation>
+    </message>
+</context>
+<context>
+    <name>PanelQuestions</name>
+    <message>
+        <source>The operation couldn&apos;t be completed.</source>
+        <translation>Der Vorgang konnte nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>Delete “%1” immediately?</source>
+        <translation>„%1“ sofort löschen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items immediately?</source>
+        <translation>
+            <numerusform>%n Objekt sofort löschen?</numerusform>
+            <numerusform>%n Objekte sofort löschen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It won&apos;t go to the Trash. You can&apos;t undo this action.</source>
+        <translation>Es wird nicht in den Papierkorb verschoben. Dieser Vorgang kann nicht widerrufen werden.</translation>
+    </message>
+    <message>
+        <source>They won&apos;t go to the Trash. You can&apos;t undo this action.</source>
+        <translation>Sie werden nicht in den Papierkorb verschoben. Dieser Vorgang kann nicht widerrufen werden.</translation>
+    </message>
+    <message>
+        <source>This volume has no Trash, so it can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>Dieser Datenträger hat keinen Papierkorb, daher lässt es sich nicht wiederherstellen. Dieser Vorgang kann nicht widerrufen werden.</translation>
+    </message>
+    <message>
+        <source>This volume has no Trash, so they can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>Dieser Datenträger hat keinen Papierkorb, daher lassen sie sich nicht wiederherstellen. Dieser Vorgang kann nicht widerrufen werden.</translation>
+    </message>
+    <message>
+        <source>“%1” has no Trash, so it can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>„%1“ hat keinen Papierkorb, daher lässt es sich nicht wiederherstellen. Dieser Vorgang kann nicht widerrufen werden.</translation>
+    </message>
+    <message>
+        <source>“%1” has no Trash, so they can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>„%1“ hat keinen Papierkorb, daher lassen sie sich nicht wiederherstellen. Dieser Vorgang kann nicht widerrufen werden.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Do you want to run “%1”?</source>
+        <translation>„%1“ ausführen?</translation>
+    </message>
+    <message>
+        <source>It is a program. Run it only if you trust where it came from.</source>
+        <translation>Es ist ein Programm. Führen Sie es nur aus, wenn Sie seiner Herkunft vertrauen.</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Connect to %1</source>
+        <translation>Mit %1 verbinden</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderTile</name>
+    <message>
+        <source>This version cannot show terminals yet. The tile is kept as it was saved.</source>
+        <translation>Diese Version kann noch keine Terminals anzeigen. Die Kachel bleibt so erhalten, wie sie gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>This version cannot show viewer tiles yet. The tile is kept as it was saved.</source>
+        <translation>Diese Version kann noch keine Betrachter-Kacheln anzeigen. Die Kachel bleibt so erhalten, wie sie gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>This version cannot show the quick view yet. The tile is kept as it was saved.</source>
+        <translation>Diese Version kann die Schnellansicht noch nicht anzeigen. Die Kachel bleibt so erhalten, wie sie gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>This tile is kept as it was saved.</source>
+        <translation>Diese Kachel bleibt so erhalten, wie sie gespeichert wurde.</translation>
+    </message>
+</context>
+<context>
+    <name>Previewer</name>
+    <message>
+        <source>%1 of %2 pages shown</source>
+        <translation>%1 von %2 Seiten angezeigt</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Document pages</source>
+        <translation>Dokumentseiten</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>Schnellansicht</translation>
+    </message>
+    <message>
+        <source>Nothing under the cursor</source>
+        <translation>Nichts unter dem Cursor</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 Objekt</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Objekte</translation>
+    </message>
+    <message>
+        <source>Counting items…</source>
+        <translation>Objekte werden gezählt …</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Nicht lesbar</translation>
+    </message>
+    <message>
+        <source>No preview</source>
+        <translation>Keine Vorschau</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 entries shown</source>
+        <translation>%1 von %2 Einträgen angezeigt</translation>
+    </message>
+</context>
+<context>
+    <name>QuickLookPanel</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Previous File</source>
+        <translation>Vorherige Datei</translation>
+    </message>
+    <message>
+        <source>Next File</source>
+        <translation>Nächste Datei</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuickViewTile</name>
+    <message>
+        <source>Quick View</source>
+        <translation>Schnellansicht</translation>
+    </message>
+</context>
+<context>
+    <name>SessionBus</name>
+    <message>
+        <source>The running Vennadel ended before it took the folders.</source>
+        <translation>Das laufende Vennadel wurde beendet, bevor es die Ordner übernommen hat.</translation>
+    </message>
+</context>
+<context>
+    <name>SftpMount</name>
+    <message>
+        <source>The connection has no server.</source>
+        <translation>Die Verbindung hat keinen Server.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a server name that can be used.</source>
+        <translation>„%1“ ist kein verwendbarer Servername.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a user name that can be used.</source>
+        <translation>„%1“ ist kein verwendbarer Benutzername.</translation>
+    </message>
+    <message>
+        <source>SFTP needs sshfs: install the sshfs package (for example sudo apt install sshfs).</source>
+        <translation>SFTP braucht sshfs: Installieren Sie das Paket sshfs (zum Beispiel sudo apt install sshfs).</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMenu</name>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Nothing on this computer can share items (xdg-email isn&apos;t installed).</source>
+        <translation>Auf diesem Computer kann nichts Objekte teilen (xdg-email ist nicht installiert).</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>The e-mail couldn&apos;t be started.</source>
+        <translation>Die E-Mail konnte nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>Only files can be sent, not folders.</source>
+        <translation>Nur Dateien können gesendet werden, keine Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalView</name>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>%1
 Ctrl+click to open the link</source>
-            <translation>%1
+        <translation>%1
 Strg+Klick öffnet den Link</translation>
-        </message>
-    </context>
-    <context>
-        <name>TextViewerView</name>
-        <message>
-            <source>Text</source>
-            <translation>Text</translation>
-        </message>
-    </context>
-    <context>
-        <name>TileControls</name>
-        <message>
-            <source>Close Tile</source>
-            <translation>Kachel schließen</translation>
-        </message>
-        <message>
-            <source>Restore Tile</source>
-            <translation>Kachel wiederherstellen</translation>
-        </message>
-        <message>
-            <source>Maximize Tile</source>
-            <translation>Kachel maximieren</translation>
-        </message>
-    </context>
-    <context>
-        <name>ToolbarCustomizationDialog</name>
-        <message>
-            <source>Customize Toolbar</source>
-            <translation>Symbolleiste anpassen</translation>
-        </message>
-        <message>
-            <source>Available items</source>
-            <translation>Verfügbare Elemente</translation>
-        </message>
-        <message>
-            <source>Toolbar items</source>
-            <translation>Elemente der Symbolleiste</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Hinzufügen</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>Entfernen</translation>
-        </message>
-        <message>
-            <source>Move Up</source>
-            <translation>Nach oben</translation>
-        </message>
-        <message>
-            <source>Move Down</source>
-            <translation>Nach unten</translation>
-        </message>
-        <message>
-            <source>Reset to Defaults</source>
-            <translation>Standard wiederherstellen</translation>
-        </message>
-        <message>
-            <source>Available items:</source>
-            <translation>Verfügbare Elemente:</translation>
-        </message>
-        <message>
-            <source>Toolbar items:</source>
-            <translation>Elemente der Symbolleiste:</translation>
-        </message>
-    </context>
-    <context>
-        <name>TransferRow</name>
-        <message>
-            <source>Progress</source>
-            <translation>Fortschritt</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Resume</source>
-            <translation>Fortsetzen</translation>
-        </message>
-        <message>
-            <source>Pause</source>
-            <translation>Anhalten</translation>
-        </message>
-    </context>
-    <context>
-        <name>TransferTexts</name>
-        <message>
-            <source>Paused: %@</source>
-            <translation>Angehalten: %@</translation>
-        </message>
-        <message>
-            <source>%@ – %lld%%</source>
-            <translation>%@ – %lld %%</translation>
-        </message>
-        <message>
-            <source>  (+%lld)</source>
-            <translation>  (+%lld)</translation>
-        </message>
-        <message>
-            <source>%@ · %@</source>
-            <translation>%@ · %@</translation>
-        </message>
-        <message>
-            <source>Folder</source>
-            <translation>Ordner</translation>
-        </message>
-        <message>
-            <source>—</source>
-            <translation>—</translation>
-        </message>
-        <message>
-            <source>Newer</source>
-            <translation>Neuer</translation>
-        </message>
-        <message>
-            <source>Bigger</source>
-            <translation>Größer</translation>
-        </message>
-    </context>
-    <context>
-        <name>TransfersIndicator</name>
-        <message>
-            <source>File operations</source>
-            <translation>Dateivorgänge</translation>
-        </message>
-        <message>
-            <source>Transfers</source>
-            <translation>Übertragungen</translation>
-        </message>
-        <message>
-            <source>Progress</source>
-            <translation>Fortschritt</translation>
-        </message>
-    </context>
-    <context>
-        <name>TransfersViewController</name>
-        <message>
-            <source>No file operations</source>
-            <translation>Keine Dateivorgänge</translation>
-        </message>
-        <message>
-            <source>File operations</source>
-            <translation>Dateivorgänge</translation>
-        </message>
-    </context>
-    <context>
-        <name>UndoStack</name>
-        <message>
-            <source>Undone: %1</source>
-            <translation>Widerrufen: %1</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n items couldn't be put back.</source>
-            <translation>
-                <numerusform>%n Objekt konnte nicht zurückgelegt werden.</numerusform>
-                <numerusform>%n Objekte konnten nicht zurückgelegt werden.</numerusform>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>UserCommandRunner</name>
-        <message>
-            <source>Commands work on files, not on items of archives.</source>
-            <translation>Befehle wirken auf Dateien, nicht auf Objekte in Archiven.</translation>
-        </message>
-        <message>
-            <source>“%1” can't be typed into a terminal.</source>
-            <translation>„%1“ kann nicht in ein Terminal eingegeben werden.</translation>
-        </message>
-        <message>
-            <source>A name in it holds a control character, which the terminal would act on.</source>
-            <translation>Ein Name darin enthält ein Steuerzeichen, auf das das Terminal reagieren würde.</translation>
-        </message>
-        <message>
-            <source>Running “%1”…</source>
-            <translation>„%1“ wird ausgeführt …</translation>
-        </message>
-        <message>
-            <source>“%1” couldn't be started.</source>
-            <translation>„%1“ konnte nicht gestartet werden.</translation>
-        </message>
-        <message>
-            <source>“%1” was stopped by signal %2.</source>
-            <translation>„%1“ wurde durch Signal %2 beendet.</translation>
-        </message>
-        <message>
-            <source>“%1” ended with error %2.</source>
-            <translation>„%1“ wurde mit Fehler %2 beendet.</translation>
-        </message>
-        <message>
-            <source>“%1” is done.</source>
-            <translation>„%1“ ist fertig.</translation>
-        </message>
-    </context>
-    <context>
-        <name>VennadelIntents</name>
-        <message>
-            <source>Only files and folders on this computer can be used.</source>
-            <translation>Nur Dateien und Ordner auf diesem Computer können verwendet werden.</translation>
-        </message>
-        <message>
-            <source>The copy didn't finish: %1</source>
-            <translation>Das Kopieren wurde nicht abgeschlossen: %1</translation>
-        </message>
-        <message>
-            <source>Only programs of the same user may ask this.</source>
-            <translation>Nur Programme desselben Benutzers dürfen das anfragen.</translation>
-        </message>
-        <message>
-            <source>“%1” is not a folder.</source>
-            <translation>„%1“ ist kein Ordner.</translation>
-        </message>
-        <message>
-            <source>no Vennadel window is open</source>
-            <translation>es ist kein Vennadel-Fenster geöffnet</translation>
-        </message>
-    </context>
-    <context>
-        <name>ViewerFindBar</name>
-        <message>
-            <source>Find</source>
-            <translation>Suchen</translation>
-        </message>
-        <message>
-            <source>Previous (Shift+Return, Shift+Ctrl+G)</source>
-            <translation>Vorheriger Treffer (Umschalt+Return, Umschalt+Strg+G)</translation>
-        </message>
-        <message>
-            <source>Next (Return, Ctrl+G)</source>
-            <translation>Nächster Treffer (Return, Strg+G)</translation>
-        </message>
-        <message>
-            <source>Match Case</source>
-            <translation>Groß-/Kleinschreibung beachten</translation>
-        </message>
-        <message>
-            <source>Find status</source>
-            <translation>Suchstatus</translation>
-        </message>
-        <message>
-            <source>Close the search (Esc)</source>
-            <translation>Suche schließen (Esc)</translation>
-        </message>
-    </context>
-    <context>
-        <name>ViewerTile</name>
-        <message>
-            <source>Viewer</source>
-            <translation>Betrachter</translation>
-        </message>
-        <message>
-            <source>File summary</source>
-            <translation>Dateiübersicht</translation>
-        </message>
-        <message>
-            <source>Find in the file. Keys: Ctrl+F or /</source>
-            <translation>In der Datei suchen. Tasten: Strg+F oder /</translation>
-        </message>
-        <message>
-            <source>Find</source>
-            <translation>Suchen</translation>
-        </message>
-        <message>
-            <source>Keep the end of the file in view while it grows, like tail -f. Key: F</source>
-            <translation>Das Dateiende im Blick behalten, während die Datei wächst, wie tail -f. Taste: F</translation>
-        </message>
-        <message>
-            <source>Follow</source>
-            <translation>Verfolgen</translation>
-        </message>
-        <message>
-            <source>Open in Window</source>
-            <translation>In Fenster öffnen</translation>
-        </message>
-        <message>
-            <source>Show as Tile</source>
-            <translation>Als Kachel anzeigen</translation>
-        </message>
-        <message>
-            <source>The file can't be read.</source>
-            <translation>Die Datei kann nicht gelesen werden.</translation>
-        </message>
-        <message>
-            <source>Deleted</source>
-            <translation>Gelöscht</translation>
-        </message>
-        <message>
-            <source>%1 lines · %2 · indexed %3%</source>
-            <translation>%1 Zeilen · %2 · %3 % indiziert</translation>
-        </message>
-        <message>
-            <source>%1 lines · %2</source>
-            <translation>%1 Zeilen · %2</translation>
-        </message>
-        <message>
-            <source>Searching…</source>
-            <translation>Wird gesucht …</translation>
-        </message>
-        <message>
-            <source>Not found</source>
-            <translation>Nicht gefunden</translation>
-        </message>
-        <message>
-            <source>Line %1, from the other end</source>
-            <translation>Zeile %1, vom anderen Ende her</translation>
-        </message>
-        <message>
-            <source>Line %1</source>
-            <translation>Zeile %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>VolumeTable</name>
-        <message>
-            <source>%1 on %2</source>
-            <translation>%1 auf %2</translation>
-        </message>
-        <message>
-            <source>File System</source>
-            <translation>Dateisystem</translation>
-        </message>
-    </context>
-    <context>
-        <name>WindowPlaces</name>
-        <message>
-            <source>Connecting to %1…</source>
-            <translation>Verbindung mit %1…</translation>
-        </message>
-        <message>
-            <source>Couldn't connect to “%1”.</source>
-            <translation>Keine Verbindung zu „%1“.</translation>
-        </message>
-        <message>
-            <source>Disconnect “%1”?</source>
-            <translation>„%1“ trennen?</translation>
-        </message>
-        <message>
-            <source>Panels, terminals or copies are still using it; they lose their folder when it is disconnected.</source>
-            <translation>Panels, Terminals oder Kopien verwenden ihn noch; sie verlieren ihren Ordner, wenn er getrennt wird.</translation>
-        </message>
-        <message>
-            <source>Disconnect</source>
-            <translation>Trennen</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Couldn't disconnect “%1”.</source>
-            <translation>„%1“ konnte nicht getrennt werden.</translation>
-        </message>
-        <message>
-            <source>“%1” wasn't found.</source>
-            <translation>„%1“ wurde nicht gefunden.</translation>
-        </message>
-        <message>
-            <source>Change the app of the tool in the settings.</source>
-            <translation>Ändern Sie die App des Werkzeugs in den Einstellungen.</translation>
-        </message>
-        <message>
-            <source>“%1” couldn't be started.</source>
-            <translation>„%1“ konnte nicht gestartet werden.</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkspaceTabBar</name>
-        <message>
-            <source>Workspaces</source>
-            <translation>Arbeitsbereiche</translation>
-        </message>
-        <message>
-            <source>New Workspace</source>
-            <translation>Neuer Arbeitsbereich</translation>
-        </message>
-        <message>
-            <source>Rename Workspace…</source>
-            <translation>Arbeitsbereich umbenennen …</translation>
-        </message>
-        <message>
-            <source>Move Workspace to New Window</source>
-            <translation>Arbeitsbereich in neues Fenster verschieben</translation>
-        </message>
-        <message>
-            <source>Close Workspace…</source>
-            <translation>Arbeitsbereich schließen …</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkspaceTabView</name>
-        <message>
-            <source>Workspace %1</source>
-            <translation>Arbeitsbereich %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkspaceToolbar</name>
-        <message>
-            <source>Back</source>
-            <translation>Zurück</translation>
-        </message>
-        <message>
-            <source>Forward</source>
-            <translation>Vorwärts</translation>
-        </message>
-        <message>
-            <source>Go to</source>
-            <translation>Gehe zu</translation>
-        </message>
-        <message>
-            <source>Folder History</source>
-            <translation>Ordnerverlauf</translation>
-        </message>
-        <message>
-            <source>Find Files</source>
-            <translation>Dateien suchen</translation>
-        </message>
-        <message>
-            <source>View File</source>
-            <translation>Datei anzeigen</translation>
-        </message>
-        <message>
-            <source>Edit File</source>
-            <translation>Datei bearbeiten</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Kopieren</translation>
-        </message>
-        <message>
-            <source>Move</source>
-            <translation>Verschieben</translation>
-        </message>
-        <message>
-            <source>New Folder</source>
-            <translation>Neuer Ordner</translation>
-        </message>
-        <message>
-            <source>Move to Trash</source>
-            <translation>In den Papierkorb verschieben</translation>
-        </message>
-        <message>
-            <source>Hidden Files</source>
-            <translation>Versteckte Dateien</translation>
-        </message>
-        <message>
-            <source>Refresh</source>
-            <translation>Aktualisieren</translation>
-        </message>
-        <message>
-            <source>New File Panel</source>
-            <translation>Neues Datei-Panel</translation>
-        </message>
-        <message>
-            <source>New Terminal</source>
-            <translation>Neues Terminal</translation>
-        </message>
-        <message>
-            <source>Sync Terminal</source>
-            <translation>Terminal abgleichen</translation>
-        </message>
-        <message>
-            <source>Toggle Split</source>
-            <translation>Teilung umschalten</translation>
-        </message>
-        <message>
-            <source>Fullscreen Tile</source>
-            <translation>Kachel im Vollbild</translation>
-        </message>
-        <message>
-            <source>Close Tile</source>
-            <translation>Kachel schließen</translation>
-        </message>
-        <message>
-            <source>Toolbar</source>
-            <translation>Symbolleiste</translation>
-        </message>
-        <message>
-            <source>Address</source>
-            <translation>Adresse</translation>
-        </message>
-        <message>
-            <source>Space</source>
-            <translation>Abstand</translation>
-        </message>
-        <message>
-            <source>Flexible Space</source>
-            <translation>Variabler Abstand</translation>
-        </message>
-        <message>
-            <source>The folder of the active panel. Type a path and press Return to go there (%1).</source>
-            <translation>Der Ordner des aktiven Panels. Einen Pfad eingeben und die Eingabetaste drücken, um dorthin zu wechseln (%1).</translation>
-        </message>
-        <message>
-            <source>The folder of the active panel. Type a path and press Return to go there.</source>
-            <translation>Der Ordner des aktiven Panels. Einen Pfad eingeben und die Eingabetaste drücken, um dorthin zu wechseln.</translation>
-        </message>
-        <message>
-            <source>Open the selected items in %1</source>
-            <translation>Ausgewählte Objekte in %1 öffnen</translation>
-        </message>
-        <message>
-            <source>Open the folder in %1</source>
-            <translation>Ordner in %1 öffnen</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkspaceWindowController</name>
-        <message>
-            <source>There's no terminal to sync.</source>
-            <translation>Es gibt kein Terminal zum Abgleichen.</translation>
-        </message>
-        <message>
-            <source>Undo</source>
-            <translation>Widerrufen</translation>
-        </message>
-        <message>
-            <source>Undo %1</source>
-            <translation>%1 widerrufen</translation>
-        </message>
-        <message>
-            <source>Press %1 to open a file panel.</source>
-            <translation>%1 drücken, um ein Datei-Panel zu öffnen.</translation>
-        </message>
-        <message>
-            <source>Workspace %1</source>
-            <translation>Arbeitsbereich %1</translation>
-        </message>
-        <message>
-            <source>Moved to workspace %1</source>
-            <translation>In Arbeitsbereich %1 verschoben</translation>
-        </message>
-        <message>
-            <source>Rename Workspace</source>
-            <translation>Arbeitsbereich umbenennen</translation>
-        </message>
-        <message>
-            <source>Name of workspace %1</source>
-            <translation>Name von Arbeitsbereich %1</translation>
-        </message>
-        <message>
-            <source>Shown when switching to it and in the command palette. Empty for none.</source>
-            <translation>Wird beim Wechseln zu ihm und in der Befehlspalette angezeigt. Leer lassen für keinen Namen.</translation>
-        </message>
-        <message>
-            <source>Workspace name</source>
-            <translation>Name des Arbeitsbereichs</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Close workspace %1?</source>
-            <translation>Arbeitsbereich %1 schließen?</translation>
-        </message>
-        <message>
-            <source>Its tiles close, and the terminals in it end.</source>
-            <translation>Seine Kacheln werden geschlossen und die Terminals darin beendet.</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-        <message>
-            <source>Open one with %1.</source>
-            <translation>Mit %1 lässt sich eines öffnen.</translation>
-        </message>
-        <message>
-            <source>There's no file panel to sync.</source>
-            <translation>Es gibt kein Datei-Panel zum Abgleichen.</translation>
-        </message>
-        <message>
-            <source>The terminal is busy.</source>
-            <translation>Das Terminal ist beschäftigt.</translation>
-        </message>
-        <message>
-            <source>A program runs in it, its folder changes once it's back at the prompt.</source>
-            <translation>Darin läuft ein Programm; der Ordner wechselt, sobald die Eingabeaufforderung wieder erscheint.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ArchiveExtraction</name>
-        <message>
-            <source>“%1”</source>
-            <translation>„%1“</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n items</source>
-            <translation>
-                <numerusform>%n Objekt</numerusform>
-                <numerusform>%n Objekte</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Extracting %1…</source>
-            <translation>%1 wird entpackt…</translation>
-        </message>
-        <message>
-            <source>Extracting %1… %2 of %3</source>
-            <translation>%1 wird entpackt… %2 von %3</translation>
-        </message>
-        <message>
-            <source>“%1” wasn't extracted: it would lead out of its folder.</source>
-            <translation>„%1“ wurde nicht entpackt: Es würde aus seinem Ordner hinausführen.</translation>
-        </message>
-        <message>
-            <source>“%1” couldn't be opened.</source>
-            <translation>„%1“ konnte nicht geöffnet werden.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ArchiveTransfers</name>
-        <message>
-            <source>“%1” can't be changed.</source>
-            <translation>„%1“ kann nicht geändert werden.</translation>
-        </message>
-        <message>
-            <source>Archives are read-only in Vennadel. Copy the items out with F5 to work with them.</source>
-            <translation>Archive sind in Vennadel schreibgeschützt. Kopieren Sie die Objekte mit F5 heraus, um mit ihnen zu arbeiten.</translation>
-        </message>
-        <message>
-            <source>Items can't be moved into an archive.</source>
-            <translation>Objekte können nicht in ein Archiv bewegt werden.</translation>
-        </message>
-        <message>
-            <source>Items can't be copied into an archive.</source>
-            <translation>Objekte können nicht in ein Archiv kopiert werden.</translation>
-        </message>
-        <message>
-            <source>Copy them in with F5 instead.</source>
-            <translation>Kopieren Sie sie stattdessen mit F5 hinein.</translation>
-        </message>
-        <message>
-            <source>Archives are read-only in Vennadel. Open a folder in the other panel.</source>
-            <translation>Archive sind in Vennadel schreibgeschützt. Öffnen Sie einen Ordner im anderen Bereich.</translation>
-        </message>
-        <message>
-            <source>Adding %1 to “%2”…</source>
-            <translation>%1 wird zu „%2“ hinzugefügt…</translation>
-        </message>
-        <message>
-            <source>Added to “%1”</source>
-            <translation>Zu „%1“ hinzugefügt</translation>
-        </message>
-    </context>
-    <context>
-        <name>ArchiveWriteBack</name>
-        <message>
-            <source>The edited copy stays in “%1”.</source>
-            <translation>Die bearbeitete Kopie bleibt in „%1“.</translation>
-        </message>
-    </context>
+    </message>
+</context>
+<context>
+    <name>TextViewerView</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>TileControls</name>
+    <message>
+        <source>Close Tile</source>
+        <translation>Kachel schließen</translation>
+    </message>
+    <message>
+        <source>Restore Tile</source>
+        <translation>Kachel wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Maximize Tile</source>
+        <translation>Kachel maximieren</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarCustomizationDialog</name>
+    <message>
+        <source>Customize Toolbar</source>
+        <translation>Symbolleiste anpassen</translation>
+    </message>
+    <message>
+        <source>Available items</source>
+        <translation>Verfügbare Elemente</translation>
+    </message>
+    <message>
+        <source>Toolbar items</source>
+        <translation>Elemente der Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Available items:</source>
+        <translation>Verfügbare Elemente:</translation>
+    </message>
+    <message>
+        <source>Toolbar items:</source>
+        <translation>Elemente der Symbolleiste:</translation>
+    </message>
+</context>
+<context>
+    <name>TransferRow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Anhalten</translation>
+    </message>
+</context>
+<context>
+    <name>TransferTexts</name>
+    <message>
+        <source>Paused: %@</source>
+        <translation>Angehalten: %@</translation>
+    </message>
+    <message>
+        <source>%@ – %lld%%</source>
+        <translation>%@ – %lld %%</translation>
+    </message>
+    <message>
+        <source>  (+%lld)</source>
+        <translation>  (+%lld)</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Newer</source>
+        <translation>Neuer</translation>
+    </message>
+    <message>
+        <source>Bigger</source>
+        <translation>Größer</translation>
+    </message>
+</context>
+<context>
+    <name>TransfersIndicator</name>
+    <message>
+        <source>File operations</source>
+        <translation>Dateivorgänge</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Übertragungen</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+</context>
+<context>
+    <name>TransfersViewController</name>
+    <message>
+        <source>No file operations</source>
+        <translation>Keine Dateivorgänge</translation>
+    </message>
+    <message>
+        <source>File operations</source>
+        <translation>Dateivorgänge</translation>
+    </message>
+</context>
+<context>
+    <name>UndoStack</name>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Widerrufen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items couldn&apos;t be put back.</source>
+        <translation>
+            <numerusform>%n Objekt konnte nicht zurückgelegt werden.</numerusform>
+            <numerusform>%n Objekte konnten nicht zurückgelegt werden.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UserCommandRunner</name>
+    <message>
+        <source>Commands work on files, not on items of archives.</source>
+        <translation>Befehle wirken auf Dateien, nicht auf Objekte in Archiven.</translation>
+    </message>
+    <message>
+        <source>“%1” can&apos;t be typed into a terminal.</source>
+        <translation>„%1“ kann nicht in ein Terminal eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>A name in it holds a control character, which the terminal would act on.</source>
+        <translation>Ein Name darin enthält ein Steuerzeichen, auf das das Terminal reagieren würde.</translation>
+    </message>
+    <message>
+        <source>Running “%1”…</source>
+        <translation>„%1“ wird ausgeführt …</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be started.</source>
+        <translation>„%1“ konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>“%1” was stopped by signal %2.</source>
+        <translation>„%1“ wurde durch Signal %2 beendet.</translation>
+    </message>
+    <message>
+        <source>“%1” ended with error %2.</source>
+        <translation>„%1“ wurde mit Fehler %2 beendet.</translation>
+    </message>
+    <message>
+        <source>“%1” is done.</source>
+        <translation>„%1“ ist fertig.</translation>
+    </message>
+</context>
+<context>
+    <name>VennadelIntents</name>
+    <message>
+        <source>Only files and folders on this computer can be used.</source>
+        <translation>Nur Dateien und Ordner auf diesem Computer können verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The copy didn&apos;t finish: %1</source>
+        <translation>Das Kopieren wurde nicht abgeschlossen: %1</translation>
+    </message>
+    <message>
+        <source>Only programs of the same user may ask this.</source>
+        <translation>Nur Programme desselben Benutzers dürfen das anfragen.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a folder.</source>
+        <translation>„%1“ ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>no Vennadel window is open</source>
+        <translation>es ist kein Vennadel-Fenster geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerFindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Previous (Shift+Return, Shift+Ctrl+G)</source>
+        <translation>Vorheriger Treffer (Umschalt+Return, Umschalt+Strg+G)</translation>
+    </message>
+    <message>
+        <source>Next (Return, Ctrl+G)</source>
+        <translation>Nächster Treffer (Return, Strg+G)</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>Find status</source>
+        <translation>Suchstatus</translation>
+    </message>
+    <message>
+        <source>Close the search (Esc)</source>
+        <translation>Suche schließen (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerTile</name>
+    <message>
+        <source>Viewer</source>
+        <translation>Betrachter</translation>
+    </message>
+    <message>
+        <source>File summary</source>
+        <translation>Dateiübersicht</translation>
+    </message>
+    <message>
+        <source>Find in the file. Keys: Ctrl+F or /</source>
+        <translation>In der Datei suchen. Tasten: Strg+F oder /</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Keep the end of the file in view while it grows, like tail -f. Key: F</source>
+        <translation>Das Dateiende im Blick behalten, während die Datei wächst, wie tail -f. Taste: F</translation>
+    </message>
+    <message>
+        <source>Follow</source>
+        <translation>Verfolgen</translation>
+    </message>
+    <message>
+        <source>Open in Window</source>
+        <translation>In Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>Show as Tile</source>
+        <translation>Als Kachel anzeigen</translation>
+    </message>
+    <message>
+        <source>The file can&apos;t be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message>
+        <source>%1 lines · %2 · indexed %3%</source>
+        <translation>%1 Zeilen · %2 · %3 % indiziert</translation>
+    </message>
+    <message>
+        <source>%1 lines · %2</source>
+        <translation>%1 Zeilen · %2</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Wird gesucht …</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Line %1, from the other end</source>
+        <translation>Zeile %1, vom anderen Ende her</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeTable</name>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Dateisystem</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPlaces</name>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Verbindung mit %1…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to “%1”.</source>
+        <translation>Keine Verbindung zu „%1“.</translation>
+    </message>
+    <message>
+        <source>Disconnect “%1”?</source>
+        <translation>„%1“ trennen?</translation>
+    </message>
+    <message>
+        <source>Panels, terminals or copies are still using it; they lose their folder when it is disconnected.</source>
+        <translation>Panels, Terminals oder Kopien verwenden ihn noch; sie verlieren ihren Ordner, wenn er getrennt wird.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t disconnect “%1”.</source>
+        <translation>„%1“ konnte nicht getrennt werden.</translation>
+    </message>
+    <message>
+        <source>“%1” wasn&apos;t found.</source>
+        <translation>„%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Change the app of the tool in the settings.</source>
+        <translation>Ändern Sie die App des Werkzeugs in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be started.</source>
+        <translation>„%1“ konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceTabBar</name>
+    <message>
+        <source>Workspaces</source>
+        <translation>Arbeitsbereiche</translation>
+    </message>
+    <message>
+        <source>New Workspace</source>
+        <translation>Neuer Arbeitsbereich</translation>
+    </message>
+    <message>
+        <source>Rename Workspace…</source>
+        <translation>Arbeitsbereich umbenennen …</translation>
+    </message>
+    <message>
+        <source>Move Workspace to New Window</source>
+        <translation>Arbeitsbereich in neues Fenster verschieben</translation>
+    </message>
+    <message>
+        <source>Close Workspace…</source>
+        <translation>Arbeitsbereich schließen …</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceTabView</name>
+    <message>
+        <source>Workspace %1</source>
+        <translation>Arbeitsbereich %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceToolbar</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Gehe zu</translation>
+    </message>
+    <message>
+        <source>Folder History</source>
+        <translation>Ordnerverlauf</translation>
+    </message>
+    <message>
+        <source>Find Files</source>
+        <translation>Dateien suchen</translation>
+    </message>
+    <message>
+        <source>View File</source>
+        <translation>Datei anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>Datei bearbeiten</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Hidden Files</source>
+        <translation>Versteckte Dateien</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>New File Panel</source>
+        <translation>Neues Datei-Panel</translation>
+    </message>
+    <message>
+        <source>New Terminal</source>
+        <translation>Neues Terminal</translation>
+    </message>
+    <message>
+        <source>Sync Terminal</source>
+        <translation>Terminal abgleichen</translation>
+    </message>
+    <message>
+        <source>Toggle Split</source>
+        <translation>Teilung umschalten</translation>
+    </message>
+    <message>
+        <source>Fullscreen Tile</source>
+        <translation>Kachel im Vollbild</translation>
+    </message>
+    <message>
+        <source>Close Tile</source>
+        <translation>Kachel schließen</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Variabler Abstand</translation>
+    </message>
+    <message>
+        <source>The folder of the active panel. Type a path and press Return to go there (%1).</source>
+        <translation>Der Ordner des aktiven Panels. Einen Pfad eingeben und die Eingabetaste drücken, um dorthin zu wechseln (%1).</translation>
+    </message>
+    <message>
+        <source>The folder of the active panel. Type a path and press Return to go there.</source>
+        <translation>Der Ordner des aktiven Panels. Einen Pfad eingeben und die Eingabetaste drücken, um dorthin zu wechseln.</translation>
+    </message>
+    <message>
+        <source>Open the selected items in %1</source>
+        <translation>Ausgewählte Objekte in %1 öffnen</translation>
+    </message>
+    <message>
+        <source>Open the folder in %1</source>
+        <translation>Ordner in %1 öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceWindowController</name>
+    <message>
+        <source>There&apos;s no terminal to sync.</source>
+        <translation>Es gibt kein Terminal zum Abgleichen.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Widerrufen</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>%1 widerrufen</translation>
+    </message>
+    <message>
+        <source>Press %1 to open a file panel.</source>
+        <translation>%1 drücken, um ein Datei-Panel zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Workspace %1</source>
+        <translation>Arbeitsbereich %1</translation>
+    </message>
+    <message>
+        <source>Moved to workspace %1</source>
+        <translation>In Arbeitsbereich %1 verschoben</translation>
+    </message>
+    <message>
+        <source>Rename Workspace</source>
+        <translation>Arbeitsbereich umbenennen</translation>
+    </message>
+    <message>
+        <source>Name of workspace %1</source>
+        <translation>Name von Arbeitsbereich %1</translation>
+    </message>
+    <message>
+        <source>Shown when switching to it and in the command palette. Empty for none.</source>
+        <translation>Wird beim Wechseln zu ihm und in der Befehlspalette angezeigt. Leer lassen für keinen Namen.</translation>
+    </message>
+    <message>
+        <source>Workspace name</source>
+        <translation>Name des Arbeitsbereichs</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close workspace %1?</source>
+        <translation>Arbeitsbereich %1 schließen?</translation>
+    </message>
+    <message>
+        <source>Its tiles close, and the terminals in it end.</source>
+        <translation>Seine Kacheln werden geschlossen und die Terminals darin beendet.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Open one with %1.</source>
+        <translation>Mit %1 lässt sich eines öffnen.</translation>
+    </message>
+    <message>
+        <source>There&apos;s no file panel to sync.</source>
+        <translation>Es gibt kein Datei-Panel zum Abgleichen.</translation>
+    </message>
+    <message>
+        <source>The terminal is busy.</source>
+        <translation>Das Terminal ist beschäftigt.</translation>
+    </message>
+    <message>
+        <source>A program runs in it, its folder changes once it&apos;s back at the prompt.</source>
+        <translation>Darin läuft ein Programm; der Ordner wechselt, sobald die Eingabeaufforderung wieder erscheint.</translation>
+    </message>
+</context>
 </TS>

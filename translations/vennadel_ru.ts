@@ -1,2550 +1,2793 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
-    <context>
-        <name>AboutWindowController</name>
-        <message>
-            <source>About Vennadel</source>
-            <translation>О программе Vennadel</translation>
-        </message>
-        <message>
-            <source>Copy the version</source>
-            <translation>Скопировать версию</translation>
-        </message>
-        <message>
-            <source>A keyboard-driven file manager with tiling panels.</source>
-            <translation>Файловый менеджер для работы с клавиатуры, с плиточным расположением панелей.</translation>
-        </message>
-        <message>
-            <source>The terminal uses libvterm by Paul Evans, under the MIT licence.</source>
-            <translation>Терминал использует libvterm Пола Эванса (лицензия MIT).</translation>
-        </message>
-        <message>
-            <source>© 2026 the Vennadel authors</source>
-            <translation>© 2026 авторы Vennadel</translation>
-        </message>
-        <message>
-            <source>Development build</source>
-            <translation>Сборка для разработки</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>Версия %1</translation>
-        </message>
-        <message>
-            <source>The version is copied.</source>
-            <translation>Версия скопирована.</translation>
-        </message>
-    </context>
-    <context>
-        <name>AddressBar</name>
-        <message>
-            <source>Address</source>
-            <translation>Адрес</translation>
-        </message>
-        <message>
-            <source>Recent Addresses</source>
-            <translation>Недавние адреса</translation>
-        </message>
-        <message>
-            <source>Recent addresses: click here or press ↓.</source>
-            <translation>Недавние адреса: щёлкните здесь или нажмите ↓.</translation>
-        </message>
-        <message>
-            <source>No addresses yet</source>
-            <translation>Адресов пока нет</translation>
-        </message>
-        <message>
-            <source>Clear Recent Addresses</source>
-            <translation>Очистить недавние адреса</translation>
-        </message>
-    </context>
-    <context>
-        <name>AddressField</name>
-        <message>
-            <source>Address</source>
-            <translation>Адрес</translation>
-        </message>
-    </context>
-    <context>
-        <name>AppDelegate</name>
-        <message>
-            <source>Some settings in the configuration file were ignored.</source>
-            <translation>Некоторые настройки в файле конфигурации были пропущены.</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Open Configuration</source>
-            <translation>Открыть файл конфигурации</translation>
-        </message>
-        <message>
-            <source>The language changes the next time Vennadel starts.</source>
-            <translation>Язык сменится при следующем запуске Vennadel.</translation>
-        </message>
-        <message>
-            <source>Copies or moves are still in progress.</source>
-            <translation>Ещё выполняется копирование или перемещение.</translation>
-        </message>
-        <message>
-            <source>Quitting cancels them. Items already copied stay, the item being copied is removed.</source>
-            <translation>Выход прервёт их. Уже скопированные объекты останутся, а копируемый сейчас объект будет удалён.</translation>
-        </message>
-        <message>
-            <source>Quit</source>
-            <translation>Выйти</translation>
-        </message>
-        <message>
-            <source>Continue</source>
-            <translation>Продолжить</translation>
-        </message>
-        <message>
-            <source>Folders open in Vennadel now, but the running file manager keeps the desktop's requests to show items until it ends.</source>
-            <translation>Теперь папки открываются в Vennadel, но запущенный файловый менеджер будет принимать запросы рабочего стола на показ объектов, пока не завершится.</translation>
-        </message>
-        <message>
-            <source>The settings couldn't be saved.</source>
-            <translation>Не удалось сохранить настройки.</translation>
-        </message>
-        <message>
-            <source>Restart Vennadel in the new language?</source>
-            <translation>Перезапустить Vennadel на новом языке?</translation>
-        </message>
-        <message>
-            <source>The windows and tiles open again as they are now.</source>
-            <translation>Окна и плитки откроются снова в нынешнем виде.</translation>
-        </message>
-        <message>
-            <source>Restart Now</source>
-            <translation>Перезапустить</translation>
-        </message>
-        <message>
-            <source>Later</source>
-            <translation>Позже</translation>
-        </message>
-    </context>
-    <context>
-        <name>ArchiveNotices</name>
-        <message>
-            <source>Saved “%@” in “%@”</source>
-            <translation>Файл «%@» сохранён в «%@»</translation>
-        </message>
-        <message>
-            <source>The changes to “%@” couldn't be saved in “%@”.</source>
-            <translation>Не удалось сохранить изменения «%@» в «%@».</translation>
-        </message>
-        <message>
-            <source>%@ The archive wasn't changed.</source>
-            <translation>%@ Архив не изменён.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CommandLineTool</name>
-        <message>
-            <source>The command line tool comes with an installed Vennadel, not with Vennadel run from its build folder.</source>
-            <translation>Инструмент командной строки входит в установленный Vennadel, а не в Vennadel, запущенный из папки сборки.</translation>
-        </message>
-        <message>
-            <source>Install Vennadel with “cmake --install”, then choose this again.</source>
-            <translation>Установите Vennadel командой «cmake --install» и выберите этот пункт снова.</translation>
-        </message>
-        <message>
-            <source>The command line tool couldn't be installed: %1</source>
-            <translation>Не удалось установить инструмент командной строки: %1</translation>
-        </message>
-        <message>
-            <source>“%1” is not a link to Vennadel, so it was left as it is.</source>
-            <translation>Объект «%1» не является ссылкой на Vennadel, поэтому он оставлен без изменений.</translation>
-        </message>
-        <message>
-            <source>The folder “%1” couldn't be made.</source>
-            <translation>Не удалось создать папку «%1».</translation>
-        </message>
-        <message>
-            <source>The command line tool is installed.</source>
-            <translation>Инструмент командной строки установлен.</translation>
-        </message>
-        <message>
-            <source>In a terminal, “vennadel .” shows the folder in Vennadel, “vennadel ~/Downloads” another one.</source>
-            <translation>В терминале «vennadel .» показывает текущую папку в Vennadel, а «vennadel ~/Downloads» — другую.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConflictDialog</name>
-        <message>
-            <source>Apply to all</source>
-            <translation>Применить ко всем</translation>
-        </message>
-        <message>
-            <source>Rename</source>
-            <translation>Переименовать</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Остановить</translation>
-        </message>
-        <message>
-            <source>Skip</source>
-            <translation>Пропустить</translation>
-        </message>
-        <message>
-            <source>Replace</source>
-            <translation>Заменить</translation>
-        </message>
-        <message>
-            <source>Keep Both</source>
-            <translation>Оставить оба</translation>
-        </message>
-        <message>
-            <source>Name Conflict</source>
-            <translation>Конфликт имён</translation>
-        </message>
-        <message>
-            <source>“%@” already exists in “%@”.</source>
-            <translation>«%@» уже есть в «%@».</translation>
-        </message>
-        <message>
-            <source>Replacing it moves the existing item to the Trash.</source>
-            <translation>При замене существующий объект будет перемещён в корзину.</translation>
-        </message>
-        <message>
-            <source>Existing</source>
-            <translation>Существующий</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>Новый</translation>
-        </message>
-        <message>
-            <source>New name:</source>
-            <translation>Новое имя:</translation>
-        </message>
-        <message>
-            <source>%@ · %@</source>
-            <translation>%@ · %@</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConnectionMounter</name>
-        <message>
-            <source>%1 didn't answer within %2 seconds; the connection was given up.</source>
-            <translation>%1 не ответил за %2 с; подключение прервано.</translation>
-        </message>
-        <message>
-            <source>“%1” isn't an address of a server.</source>
-            <translation>«%1» — не адрес сервера.</translation>
-        </message>
-        <message>
-            <source>The connection has no server.</source>
-            <translation>В подключении не указан сервер.</translation>
-        </message>
-        <message>
-            <source>error %1</source>
-            <translation>ошибка %1</translation>
-        </message>
-        <message>
-            <source>The folder “%1” couldn't be made: %2</source>
-            <translation>Не удалось создать папку «%1»: %2</translation>
-        </message>
-        <message>
-            <source>sshfs couldn't be started.</source>
-            <translation>Не удалось запустить sshfs.</translation>
-        </message>
-        <message>
-            <source>sshfs couldn't connect to %1: %2</source>
-            <translation>sshfs не удалось подключиться к %1: %2</translation>
-        </message>
-        <message>
-            <source>Password</source>
-            <translation>Пароль</translation>
-        </message>
-        <message>
-            <source>User name</source>
-            <translation>Имя пользователя</translation>
-        </message>
-        <message>
-            <source>Couldn't connect to %1.</source>
-            <translation>Не удалось подключиться к %1.</translation>
-        </message>
-        <message>
-            <source>Couldn't connect to %1: %2</source>
-            <translation>Не удалось подключиться к %1: %2</translation>
-        </message>
-        <message>
-            <source>%1 asked a question that needs an answer of your own (connect once with gio mount in a terminal): %2</source>
-            <translation>%1 задал вопрос, на который нужно ответить самостоятельно (подключитесь один раз командой gio mount в терминале): %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>CoreText</name>
-        <message>
-            <source>The operation was stopped.</source>
-            <translation>Операция была остановлена.</translation>
-        </message>
-        <message>
-            <source>The operation couldn't be completed.</source>
-            <translation>Не удалось завершить операцию.</translation>
-        </message>
-        <message>
-            <source>“%@”: %@.</source>
-            <translation>«%@»: %@.</translation>
-        </message>
-        <message>
-            <source>Left</source>
-            <translation>Влево</translation>
-        </message>
-        <message>
-            <source>Right</source>
-            <translation>Вправо</translation>
-        </message>
-        <message>
-            <source>Up</source>
-            <translation>Вверх</translation>
-        </message>
-        <message>
-            <source>Down</source>
-            <translation>Вниз</translation>
-        </message>
-        <message>
-            <source>Return</source>
-            <translation>Return</translation>
-        </message>
-        <message>
-            <source>Tab</source>
-            <translation>Tab</translation>
-        </message>
-        <message>
-            <source>Space</source>
-            <translation>Пробел</translation>
-        </message>
-        <message>
-            <source>Esc</source>
-            <translation>Esc</translation>
-        </message>
-        <message>
-            <source>Backspace</source>
-            <translation>Backspace</translation>
-        </message>
-        <message>
-            <source>Home</source>
-            <translation>Home</translation>
-        </message>
-        <message>
-            <source>End</source>
-            <translation>End</translation>
-        </message>
-        <message>
-            <source>PgUp</source>
-            <translation>PgUp</translation>
-        </message>
-        <message>
-            <source>PgDown</source>
-            <translation>PgDown</translation>
-        </message>
-        <message>
-            <source>Ins</source>
-            <translation>Ins</translation>
-        </message>
-        <message>
-            <source>Insert</source>
-            <translation>Insert</translation>
-        </message>
-        <message>
-            <source>The super key “%@” isn't made of cmd, option, ctrl and shift; option (%@) is used instead.</source>
-            <translation>Клавиша super «%@» составлена не из cmd, option, ctrl и shift; вместо неё используется option (%@).</translation>
-        </message>
-        <message>
-            <source>“%@” in “bindings” is neither a window action nor a panel command.</source>
-            <translation>«%@» в «bindings» не является ни действием окна, ни командой панели.</translation>
-        </message>
-        <message>
-            <source>The key “%@” of “%@” was ignored: %@.</source>
-            <translation>Клавиша «%@» для «%@» пропущена: %@.</translation>
-        </message>
-        <message>
-            <source>%@ is bound to more than one action (%@); only “%@” gets it.</source>
-            <translation>Клавиша %@ назначена нескольким действиям (%@); она остаётся только за «%@».</translation>
-        </message>
-        <message>
-            <source>a modifier is missing between two “+”</source>
-            <translation>между двумя «+» не хватает клавиши-модификатора</translation>
-        </message>
-        <message>
-            <source>“%@” isn't a modifier</source>
-            <translation>«%@» не является клавишей-модификатором</translation>
-        </message>
-        <message>
-            <source>“%@” isn't a key</source>
-            <translation>«%@» не является клавишей</translation>
-        </message>
-        <message>
-            <source>the text is empty</source>
-            <translation>текст пуст</translation>
-        </message>
-        <message>
-            <source>Meta</source>
-            <translation>Meta</translation>
-        </message>
-        <message>
-            <source>Ctrl</source>
-            <translation>Ctrl</translation>
-        </message>
-        <message>
-            <source>Alt</source>
-            <translation>Alt</translation>
-        </message>
-        <message>
-            <source>Shift</source>
-            <translation>Shift</translation>
-        </message>
-        <message>
-            <source>Zero bytes</source>
-            <translation>Ноль байт</translation>
-        </message>
-        <message>
-            <source>1 byte</source>
-            <translation>1 байт</translation>
-        </message>
-        <message>
-            <source>%@ bytes</source>
-            <translation>%@ байт</translation>
-        </message>
-        <message>
-            <source>KB</source>
-            <translation>КБ</translation>
-        </message>
-        <message>
-            <source>MB</source>
-            <translation>МБ</translation>
-        </message>
-        <message>
-            <source>GB</source>
-            <translation>ГБ</translation>
-        </message>
-        <message>
-            <source>TB</source>
-            <translation>ТБ</translation>
-        </message>
-        <message>
-            <source>PB</source>
-            <translation>ПБ</translation>
-        </message>
-        <message>
-            <source>EB</source>
-            <translation>ЭБ</translation>
-        </message>
-        <message>
-            <source>The favorites file “%@” can't be read and was left as it is.</source>
-            <translation>Не удаётся прочитать файл избранного «%@»; он оставлен без изменений.</translation>
-        </message>
-        <message>
-            <source>“%@” is not a regular file and was not read.</source>
-            <translation>Объект «%@» не является обычным файлом и не был прочитан.</translation>
-        </message>
-        <message>
-            <source>a toolbar tool must be an object</source>
-            <translation>инструмент панели инструментов должен быть объектом</translation>
-        </message>
-        <message>
-            <source>“name” must be a text that is not empty</source>
-            <translation>«name» должно быть непустым текстом</translation>
-        </message>
-        <message>
-            <source>“app” must be a text that is not empty</source>
-            <translation>«app» должно быть непустым текстом</translation>
-        </message>
-        <message>
-            <source>“symbol” must be a text</source>
-            <translation>«symbol» должно быть текстом</translation>
-        </message>
-        <message>
-            <source>“opens” must be “folder” or “selection”</source>
-            <translation>«opens» должно быть «folder» или «selection»</translation>
-        </message>
-        <message>
-            <source>a user command must be an object</source>
-            <translation>пользовательская команда должна быть объектом</translation>
-        </message>
-        <message>
-            <source>“command” must be a text</source>
-            <translation>«command» должно быть текстом</translation>
-        </message>
-        <message>
-            <source>“key” must be a text</source>
-            <translation>«key» должно быть текстом</translation>
-        </message>
-        <message>
-            <source>“runsIn” must be “terminal” or “background”</source>
-            <translation>«runsIn» должно быть «terminal» или «background»</translation>
-        </message>
-        <message>
-            <source>“%@” was ignored: %@.</source>
-            <translation>Параметр «%@» пропущен: %@.</translation>
-        </message>
-        <message>
-            <source>it must be true or false</source>
-            <translation>значение должно быть true или false</translation>
-        </message>
-        <message>
-            <source>it must be a text in double quotes</source>
-            <translation>значение должно быть текстом в двойных кавычках</translation>
-        </message>
-        <message>
-            <source>it must be a number</source>
-            <translation>значение должно быть числом</translation>
-        </message>
-        <message>
-            <source>it must be a number, %@ or more</source>
-            <translation>значение должно быть числом не меньше %@</translation>
-        </message>
-        <message>
-            <source>it must be a number from %@ to %@</source>
-            <translation>значение должно быть числом от %@ до %@</translation>
-        </message>
-        <message>
-            <source>it must be a colour such as “#89b4fa”</source>
-            <translation>значение должно быть цветом, например «#89b4fa»</translation>
-        </message>
-        <message>
-            <source>it must be one of %@</source>
-            <translation>значение должно быть одним из: %@</translation>
-        </message>
-        <message>
-            <source>it must be a number above 0 and below 1</source>
-            <translation>значение должно быть числом больше 0 и меньше 1</translation>
-        </message>
-        <message>
-            <source>it must be a whole number</source>
-            <translation>значение должно быть целым числом</translation>
-        </message>
-        <message>
-            <source>it must be an object with the numbers “inner” and “outer”, 0 or more</source>
-            <translation>значение должно быть объектом с числами «inner» и «outer», не меньше 0</translation>
-        </message>
-        <message>
-            <source>it must be a list of column names</source>
-            <translation>значение должно быть списком названий столбцов</translation>
-        </message>
-        <message>
-            <source>The column %@ in “columns” was ignored: the columns are %@.</source>
-            <translation>Столбец %@ в «columns» пропущен: допустимые столбцы — %@.</translation>
-        </message>
-        <message>
-            <source>it must be an object of action and command names, each with a list of keys</source>
-            <translation>значение должно быть объектом из названий действий и команд, у каждого — список клавиш</translation>
-        </message>
-        <message>
-            <source>The keys of “%@” in “bindings” were ignored: they must be a list of texts such as ["super+return"].</source>
-            <translation>Клавиши «%@» в «bindings» пропущены: они должны быть списком текстов, например ["super+return"].</translation>
-        </message>
-        <message>
-            <source>it must be a list of tools</source>
-            <translation>значение должно быть списком инструментов</translation>
-        </message>
-        <message>
-            <source>Tool %lld in “toolbarTools” was ignored: %@.</source>
-            <translation>Инструмент %lld в «toolbarTools» пропущен: %@.</translation>
-        </message>
-        <message>
-            <source>it must be a list of commands</source>
-            <translation>значение должно быть списком команд</translation>
-        </message>
-        <message>
-            <source>Command %lld in “userCommands” was ignored: %@.</source>
-            <translation>Команда %lld в «userCommands» пропущена: %@.</translation>
-        </message>
-        <message>
-            <source>The file isn't valid JSON (%@, line %lld).</source>
-            <translation>Файл не является корректным JSON (%@, строка %lld).</translation>
-        </message>
-        <message>
-            <source>The file doesn't hold a JSON object.</source>
-            <translation>Файл не содержит объекта JSON.</translation>
-        </message>
-        <message>
-            <source>The file couldn't be changed because it isn't in the correct format.</source>
-            <translation>Не удалось изменить файл: у него неверный формат.</translation>
-        </message>
-        <message>
-            <source>The theme “%@” isn't known; the themes are none, %@.</source>
-            <translation>Тема «%@» неизвестна; доступны темы: none, %@.</translation>
-        </message>
-        <message>
-            <source>The key “%@” of the command “%@” was ignored: %@.</source>
-            <translation>Клавиша «%@» команды «%@» пропущена: %@.</translation>
-        </message>
-        <message>
-            <source>The key %@ of the command “%@” was ignored: it belongs to “%@”.</source>
-            <translation>Клавиша %@ команды «%@» пропущена: она уже назначена «%@».</translation>
-        </message>
-        <message>
-            <source>The key %@ of the command “%@” was ignored: the command “%@” has it.</source>
-            <translation>Клавиша %@ команды «%@» пропущена: она уже есть у команды «%@».</translation>
-        </message>
-        <message>
-            <source>unknown format or damaged file</source>
-            <translation>неизвестный формат или повреждённый файл</translation>
-        </message>
-        <message>
-            <source>“%@” can't be read: %@</source>
-            <translation>Не удаётся прочитать «%@»: %@</translation>
-        </message>
-        <message>
-            <source>“%@” is protected by a password, which Vennadel doesn't support yet.</source>
-            <translation>Архив «%@» защищён паролем, а Vennadel пока не поддерживает такие архивы.</translation>
-        </message>
-        <message>
-            <source>“%@” isn't in the archive any more.</source>
-            <translation>«%@» больше нет в архиве.</translation>
-        </message>
-        <message>
-            <source>“%@” can't be updated: Vennadel can't write %@ archives, only zip, 7z, tar and cpio.</source>
-            <translation>Не удаётся обновить «%@»: Vennadel не умеет записывать архивы %@, только zip, 7z, tar и cpio.</translation>
-        </message>
-        <message>
-            <source>“%@” can't be written: %@</source>
-            <translation>Не удаётся записать «%@»: %@</translation>
-        </message>
-        <message>
-            <source>“%@” doesn't exist.</source>
-            <translation>«%@» не существует.</translation>
-        </message>
-        <message>
-            <source>The server is missing.</source>
-            <translation>Не указан сервер.</translation>
-        </message>
-        <message>
-            <source>The server can't contain spaces or slashes.</source>
-            <translation>Имя сервера не может содержать пробелы или косые черты.</translation>
-        </message>
-        <message>
-            <source>The port must be between 1 and 65535.</source>
-            <translation>Порт должен быть от 1 до 65535.</translation>
-        </message>
-        <message>
-            <source>The address isn't valid.</source>
-            <translation>Неверный адрес.</translation>
-        </message>
-        <message>
-            <source>cannot keep the damaged file %@</source>
-            <translation>не удаётся сохранить копию повреждённого файла %@</translation>
-        </message>
-        <message>
-            <source>Favorites</source>
-            <translation>Избранное</translation>
-        </message>
-        <message>
-            <source>Volumes</source>
-            <translation>Тома</translation>
-        </message>
-        <message>
-            <source>Connections</source>
-            <translation>Подключения</translation>
-        </message>
-        <message>
-            <source>“%@” wasn't deleted: it holds items that were added after the deletion began, or another volume is mounted in it.</source>
-            <translation>Объект «%@» не удалён: в нём есть объекты, добавленные после начала удаления, или в нём смонтирован другой том.</translation>
-        </message>
-        <message>
-            <source>“%@” changed after the deletion began and was left alone.</source>
-            <translation>Объект «%@» изменился после начала удаления и оставлен как есть.</translation>
-        </message>
-        <message>
-            <source>“%@” can't be copied or moved into itself.</source>
-            <translation>«%@» нельзя скопировать или переместить в самого себя.</translation>
-        </message>
-        <message>
-            <source>“%@” is not a valid name.</source>
-            <translation>«%@» — недопустимое имя.</translation>
-        </message>
-        <message>
-            <source>An item named “%@” already exists.</source>
-            <translation>Объект с именем «%@» уже существует.</translation>
-        </message>
-        <message>
-            <source>“%@” can't be replaced: it is the item being placed there, or holds it.</source>
-            <translation>Нельзя заменить «%@»: это и есть помещаемый туда объект или он его содержит.</translation>
-        </message>
-        <message>
-            <source>“%@” was left under the hidden name “%@”.</source>
-            <translation>Объект «%@» остался под скрытым именем «%@».</translation>
-        </message>
-        <message>
-            <source>“%@” was copied to “%@”, but the original couldn't be removed: %@</source>
-            <translation>Объект «%@» скопирован в «%@», но удалить оригинал не удалось: %@</translation>
-        </message>
-        <message>
-            <source>“%@” couldn't be copied: %@.</source>
-            <translation>Не удалось скопировать «%@»: %@.</translation>
-        </message>
-        <message>
-            <source>The copy of “%@” isn't the same as the original. It was removed.</source>
-            <translation>Копия «%@» не совпадает с оригиналом и была удалена.</translation>
-        </message>
-        <message>
-            <source>%@/s</source>
-            <translation>%@/с</translation>
-        </message>
-        <message>
-            <source>%@ · %@ left</source>
-            <translation>%@ · осталось %@</translation>
-        </message>
-        <message>
-            <source>“%@”</source>
-            <translation>«%@»</translation>
-        </message>
-        <message>
-            <source>%lld items</source>
-            <translation>объектов (%lld)</translation>
-        </message>
-        <message>
-            <source>Copying %@ to %@</source>
-            <translation>Копирование %@ в %@</translation>
-        </message>
-        <message>
-            <source>Moving %@ to %@</source>
-            <translation>Перемещение %@ в %@</translation>
-        </message>
-        <message>
-            <source>Extracting %@ to %@</source>
-            <translation>Распаковка %@ в %@</translation>
-        </message>
-        <message>
-            <source>Deleting %@ from %@</source>
-            <translation>Удаление %@ из %@</translation>
-        </message>
-        <message>
-            <source>Looking for items…</source>
-            <translation>Поиск объектов…</translation>
-        </message>
-        <message>
-            <source>Looking for items… %@ found</source>
-            <translation>Поиск объектов… найдено: %@</translation>
-        </message>
-        <message>
-            <source>%@ of %@ items</source>
-            <translation>Объекты: %@ из %@</translation>
-        </message>
-        <message>
-            <source>Preparing…</source>
-            <translation>Подготовка…</translation>
-        </message>
-        <message>
-            <source>%@ of %@</source>
-            <translation>%@ из %@</translation>
-        </message>
-        <message>
-            <source>Paused, waiting</source>
-            <translation>Приостановлено, ожидание</translation>
-        </message>
-        <message>
-            <source>Waiting</source>
-            <translation>Ожидание</translation>
-        </message>
-        <message>
-            <source>The network went away, trying again (%lld)…</source>
-            <translation>Сеть пропала, повторная попытка (%lld)…</translation>
-        </message>
-        <message>
-            <source>Checking the copy of %@</source>
-            <translation>Проверка копии %@</translation>
-        </message>
-        <message>
-            <source>Paused · %@</source>
-            <translation>Приостановлено · %@</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Готово</translation>
-        </message>
-        <message>
-            <source>Cancelled</source>
-            <translation>Отменено</translation>
-        </message>
-        <message>
-            <source>“%@” can't be moved to the Trash: its volume has none.</source>
-            <translation>«%@» нельзя переместить в корзину: на его томе корзины нет.</translation>
-        </message>
-        <message>
-            <source>It isn't there any more.</source>
-            <translation>Его там больше нет.</translation>
-        </message>
-        <message>
-            <source>“%@” is another item now, so it was left where it is.</source>
-            <translation>На месте «%@» теперь другой объект, поэтому он оставлен как есть.</translation>
-        </message>
-        <message>
-            <source>Rename</source>
-            <translation>Переименование</translation>
-        </message>
-        <message>
-            <source>Move</source>
-            <translation>Перемещение</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Копирование</translation>
-        </message>
-        <message>
-            <source>Move to Trash</source>
-            <translation>Перемещение в корзину</translation>
-        </message>
-        <message>
-            <source>New Item</source>
-            <translation>Создание объекта</translation>
-        </message>
-        <message>
-            <source>“%@” isn't empty any more, so it was left where it is.</source>
-            <translation>Папка «%@» больше не пуста, поэтому она оставлена на месте.</translation>
-        </message>
-        <message>
-            <source>Linux can't change the creation date of an item.</source>
-            <translation>Linux не позволяет изменить дату создания объекта.</translation>
-        </message>
-        <message>
-            <source>This file flag doesn't exist on Linux.</source>
-            <translation>В Linux нет такого флага файла.</translation>
-        </message>
-        <message>
-            <source>Unknown placeholder [%@]</source>
-            <translation>Неизвестный заполнитель [%@]</translation>
-        </message>
-        <message>
-            <source>A “[” isn't closed. Write “[[” for the bracket itself.</source>
-            <translation>Скобка «[» не закрыта. Чтобы вставить саму скобку, напишите «[[».</translation>
-        </message>
-        <message>
-            <source>The search isn't a valid regular expression.</source>
-            <translation>Строка поиска не является корректным регулярным выражением.</translation>
-        </message>
-        <message>
-            <source>“%@” changed while it was read.</source>
-            <translation>Файл «%@» изменился во время чтения.</translation>
-        </message>
-        <message>
-            <source>“%@” is not a regular file.</source>
-            <translation>«%@» не является обычным файлом.</translation>
-        </message>
-        <message>
-            <source>No file index is available: plocate is not installed. Search without the index.</source>
-            <translation>Индекс файлов недоступен: plocate не установлен. Выполните поиск без индекса.</translation>
-        </message>
-        <message>
-            <source>No file index is available: the index could not be asked.</source>
-            <translation>Индекс файлов недоступен: не удалось обратиться к индексу.</translation>
-        </message>
-        <message>
-            <source>No file index is available: the index has not been built (run updatedb). Search without the index.</source>
-            <translation>Индекс файлов недоступен: индекс ещё не построен (запустите updatedb). Выполните поиск без индекса.</translation>
-        </message>
-        <message>
-            <source>The file “%@” couldn’t be opened because there is no such file.</source>
-            <translation>Не удалось открыть файл «%@»: такого файла нет.</translation>
-        </message>
-    </context>
-    <context>
-        <name>DefaultFileViewer</name>
-        <message>
-            <source>Only an installed Vennadel can open folders instead of the file manager of the desktop, not Vennadel run from its build folder.</source>
-            <translation>Открывать папки вместо файлового менеджера рабочего стола может только установленный Vennadel, а не запущенный из папки сборки.</translation>
-        </message>
-        <message>
-            <source>The folder of “%1” couldn't be made.</source>
-            <translation>Не удалось создать папку для «%1».</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileGridView</name>
-        <message>
-            <source>Items</source>
-            <translation>Объекты</translation>
-        </message>
-    </context>
-    <context>
-        <name>FilePanelTile</name>
-        <message>
-            <source>Name</source>
-            <translation>Имя</translation>
-        </message>
-        <message>
-            <source>Kind</source>
-            <translation>Тип</translation>
-        </message>
-        <message>
-            <source>Size</source>
-            <translation>Размер</translation>
-        </message>
-        <message>
-            <source>Modified</source>
-            <translation>Изменён</translation>
-        </message>
-        <message>
-            <source>Created</source>
-            <translation>Создан</translation>
-        </message>
-        <message>
-            <source>Permissions</source>
-            <translation>Права доступа</translation>
-        </message>
-        <message>
-            <source>Tags</source>
-            <translation>Метки</translation>
-        </message>
-        <message>
-            <source>Git status: M changed, A added, ? new, D deleted, R renamed, U conflict</source>
-            <translation>Состояние Git: M — изменён, A — добавлен, ? — новый, D — удалён, R — переименован, U — конфликт</translation>
-        </message>
-        <message>
-            <source>Folder</source>
-            <translation>Папка</translation>
-        </message>
-        <message>
-            <source>Filter</source>
-            <translation>Фильтр</translation>
-        </message>
-        <message>
-            <source>Reading the folder…</source>
-            <translation>Чтение папки…</translation>
-        </message>
-        <message>
-            <source>Reading the folder… %1 items</source>
-            <translation>Чтение папки… объектов: %1</translation>
-        </message>
-        <message>
-            <source>Filter: %1</source>
-            <translation>Фильтр: %1</translation>
-        </message>
-        <message>
-            <source>“%1” is no longer there.</source>
-            <translation>«%1» больше не существует.</translation>
-        </message>
-        <message>
-            <source>The folder can't be read: %1</source>
-            <translation>Не удаётся прочитать папку: %1</translation>
-        </message>
-        <message>
-            <source>detached HEAD</source>
-            <translation>отсоединённый HEAD</translation>
-        </message>
-        <message>
-            <source>%1 items selected by the mask</source>
-            <translation>Выделено по маске: %1</translation>
-        </message>
-        <message>
-            <source>%1 items deselected by the mask</source>
-            <translation>Снято выделение по маске: %1</translation>
-        </message>
-        <message>
-            <source>Sorting…</source>
-            <translation>Сортировка…</translation>
-        </message>
-        <message>
-            <source>%1 selected</source>
-            <translation>Выделено: %1</translation>
-        </message>
-        <message>
-            <source>Calculating…</source>
-            <translation>Вычисление…</translation>
-        </message>
-        <message>
-            <source>(%1 of %2)</source>
-            <translation>(%1 из %2)</translation>
-        </message>
-        <message>
-            <source>%1 available</source>
-            <translation>Доступно: %1</translation>
-        </message>
-        <message>
-            <source>As Thumbnails</source>
-            <translation>Миниатюры</translation>
-        </message>
-        <message>
-            <source>As Details</source>
-            <translation>Подробно</translation>
-        </message>
-        <message>
-            <source>As Brief List</source>
-            <translation>Краткий список</translation>
-        </message>
-        <message>
-            <source>Automatic</source>
-            <translation>Автоматически</translation>
-        </message>
-        <message>
-            <source>The operation couldn't be completed.</source>
-            <translation>Не удалось завершить операцию.</translation>
-        </message>
-        <message>
-            <source>Added “%1” to Favorites</source>
-            <translation>«%1» добавлена в избранное</translation>
-        </message>
-        <message>
-            <source>Opening “%1”…</source>
-            <translation>Открытие «%1»…</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileTableView</name>
-        <message>
-            <source>Items</source>
-            <translation>Объекты</translation>
-        </message>
-    </context>
-    <context>
-        <name>FolderHistoryPopover</name>
-        <message>
-            <source>Folder History</source>
-            <translation>История папок</translation>
-        </message>
-        <message>
-            <source>Folders</source>
-            <translation>Папки</translation>
-        </message>
-        <message>
-            <source>Filter folders</source>
-            <translation>Фильтр папок</translation>
-        </message>
-        <message>
-            <source>Visited folders</source>
-            <translation>Посещённые папки</translation>
-        </message>
-        <message>
-            <source>No folders visited yet</source>
-            <translation>Папки ещё не посещались</translation>
-        </message>
-        <message>
-            <source>No folder found</source>
-            <translation>Папка не найдена</translation>
-        </message>
-        <message>
-            <source>Show Fewer</source>
-            <translation>Показать меньше</translation>
-        </message>
-        <message numerus="yes">
-            <source>Show All (%n more)</source>
-            <translation>
-                <numerusform>Показать все (ещё %n)</numerusform>
-                <numerusform>Показать все (ещё %n)</numerusform>
-                <numerusform>Показать все (ещё %n)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Most Used</source>
-            <translation>Часто используемые</translation>
-        </message>
-        <message>
-            <source>History</source>
-            <translation>История</translation>
-        </message>
-    </context>
-    <context>
-        <name>GoToPopover</name>
-        <message>
-            <source>Go to</source>
-            <translation>Перейти</translation>
-        </message>
-        <message>
-            <source>Filter places</source>
-            <translation>Фильтр мест</translation>
-        </message>
-        <message>
-            <source>Places</source>
-            <translation>Места</translation>
-        </message>
-        <message>
-            <source>Add “%1” to Favorites</source>
-            <translation>Добавить «%1» в избранное</translation>
-        </message>
-        <message>
-            <source>Remove from Favorites</source>
-            <translation>Удалить из избранного</translation>
-        </message>
-        <message>
-            <source>Disconnect</source>
-            <translation>Отключить</translation>
-        </message>
-    </context>
-    <context>
-        <name>GvfsMount</name>
-        <message>
-            <source>The connection has no server.</source>
-            <translation>В подключении не указан сервер.</translation>
-        </message>
-        <message>
-            <source>“%1” isn't a server name that can be used.</source>
-            <translation>«%1» нельзя использовать как имя сервера.</translation>
-        </message>
-        <message>
-            <source>This kind of server needs GVfs: install the gvfs-backends and gvfs-fuse packages.</source>
-            <translation>Для такого сервера нужен GVfs: установите пакеты gvfs-backends и gvfs-fuse.</translation>
-        </message>
-    </context>
-    <context>
-        <name>InlineRename</name>
-        <message>
-            <source>Name</source>
-            <translation>Имя</translation>
-        </message>
-    </context>
-    <context>
-        <name>MainMenu</name>
-        <message>
-            <source>Vennadel</source>
-            <translation>Vennadel</translation>
-        </message>
-        <message>
-            <source>About Vennadel</source>
-            <translation>О программе Vennadel</translation>
-        </message>
-        <message>
-            <source>Check for Updates…</source>
-            <translation>Проверить обновления…</translation>
-        </message>
-        <message>
-            <source>Settings…</source>
-            <translation>Настройки…</translation>
-        </message>
-        <message>
-            <source>Install Command Line Tool…</source>
-            <translation>Установить инструмент командной строки…</translation>
-        </message>
-        <message>
-            <source>Open Settings File</source>
-            <translation>Открыть файл настроек</translation>
-        </message>
-        <message>
-            <source>Reload Settings</source>
-            <translation>Перечитать настройки</translation>
-        </message>
-        <message>
-            <source>Open Folders with Vennadel</source>
-            <translation>Открывать папки в Vennadel</translation>
-        </message>
-        <message>
-            <source>Hide Vennadel</source>
-            <translation>Скрыть Vennadel</translation>
-        </message>
-        <message>
-            <source>Quit Vennadel</source>
-            <translation>Завершить Vennadel</translation>
-        </message>
-        <message>
-            <source>File</source>
-            <translation>Файл</translation>
-        </message>
-        <message>
-            <source>New Window</source>
-            <translation>Новое окно</translation>
-        </message>
-        <message>
-            <source>New Folder…</source>
-            <translation>Новая папка…</translation>
-        </message>
-        <message>
-            <source>New Folder with Selection…</source>
-            <translation>Новая папка с выделенным…</translation>
-        </message>
-        <message>
-            <source>New File…</source>
-            <translation>Новый файл…</translation>
-        </message>
-        <message>
-            <source>New File Panel</source>
-            <translation>Новая файловая панель</translation>
-        </message>
-        <message>
-            <source>New Terminal</source>
-            <translation>Новый терминал</translation>
-        </message>
-        <message>
-            <source>Close Tile</source>
-            <translation>Закрыть плитку</translation>
-        </message>
-        <message>
-            <source>View in Viewer</source>
-            <translation>Открыть в просмотрщике</translation>
-        </message>
-        <message>
-            <source>View as Tile</source>
-            <translation>Открыть в плитке</translation>
-        </message>
-        <message>
-            <source>Edit File</source>
-            <translation>Редактировать файл</translation>
-        </message>
-        <message>
-            <source>Copy to Other Panel</source>
-            <translation>Копировать на другую панель</translation>
-        </message>
-        <message>
-            <source>Move to Other Panel</source>
-            <translation>Переместить на другую панель</translation>
-        </message>
-        <message>
-            <source>Rename…</source>
-            <translation>Переименовать…</translation>
-        </message>
-        <message>
-            <source>Open With…</source>
-            <translation>Открыть с помощью…</translation>
-        </message>
-        <message>
-            <source>Batch Rename…</source>
-            <translation>Групповое переименование…</translation>
-        </message>
-        <message>
-            <source>Attributes…</source>
-            <translation>Атрибуты…</translation>
-        </message>
-        <message>
-            <source>Checksums…</source>
-            <translation>Контрольные суммы…</translation>
-        </message>
-        <message>
-            <source>Compare Files…</source>
-            <translation>Сравнить файлы…</translation>
-        </message>
-        <message>
-            <source>Download Now</source>
-            <translation>Загрузить сейчас</translation>
-        </message>
-        <message>
-            <source>Remove Download</source>
-            <translation>Удалить загруженную копию</translation>
-        </message>
-        <message>
-            <source>Move to Trash</source>
-            <translation>Переместить в корзину</translation>
-        </message>
-        <message>
-            <source>Go</source>
-            <translation>Переход</translation>
-        </message>
-        <message>
-            <source>Back</source>
-            <translation>Назад</translation>
-        </message>
-        <message>
-            <source>Forward</source>
-            <translation>Вперёд</translation>
-        </message>
-        <message>
-            <source>Go to…</source>
-            <translation>Перейти…</translation>
-        </message>
-        <message>
-            <source>Folder History…</source>
-            <translation>История папок…</translation>
-        </message>
-        <message>
-            <source>Connections…</source>
-            <translation>Подключения…</translation>
-        </message>
-        <message>
-            <source>Command Palette…</source>
-            <translation>Палитра команд…</translation>
-        </message>
-        <message>
-            <source>Jump to Folder…</source>
-            <translation>Перейти к папке…</translation>
-        </message>
-        <message>
-            <source>Go to Address…</source>
-            <translation>Перейти по адресу…</translation>
-        </message>
-        <message>
-            <source>Find Files…</source>
-            <translation>Найти файлы…</translation>
-        </message>
-        <message>
-            <source>Compare Folders…</source>
-            <translation>Сравнить папки…</translation>
-        </message>
-        <message>
-            <source>Quick View</source>
-            <translation>Быстрый просмотр</translation>
-        </message>
-        <message>
-            <source>Sync Terminal with Panel</source>
-            <translation>Синхронизировать терминал с панелью</translation>
-        </message>
-        <message>
-            <source>Add to Favorites</source>
-            <translation>Добавить в избранное</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Правка</translation>
-        </message>
-        <message>
-            <source>Undo</source>
-            <translation>Отменить</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Копировать</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Вставить</translation>
-        </message>
-        <message>
-            <source>Move Item Here</source>
-            <translation>Переместить объект сюда</translation>
-        </message>
-        <message>
-            <source>Select All</source>
-            <translation>Выделить всё</translation>
-        </message>
-        <message>
-            <source>Deselect All</source>
-            <translation>Снять выделение</translation>
-        </message>
-        <message>
-            <source>Invert Selection</source>
-            <translation>Обратить выделение</translation>
-        </message>
-        <message>
-            <source>Select by Mask…</source>
-            <translation>Выделить по маске…</translation>
-        </message>
-        <message>
-            <source>Deselect by Mask…</source>
-            <translation>Снять выделение по маске…</translation>
-        </message>
-        <message>
-            <source>Select Same Extension</source>
-            <translation>Выделить с тем же расширением</translation>
-        </message>
-        <message>
-            <source>Deselect Same Extension</source>
-            <translation>Снять выделение с того же расширения</translation>
-        </message>
-        <message>
-            <source>View</source>
-            <translation>Вид</translation>
-        </message>
-        <message>
-            <source>As Thumbnails</source>
-            <translation>Миниатюры</translation>
-        </message>
-        <message>
-            <source>As Details</source>
-            <translation>Подробно</translation>
-        </message>
-        <message>
-            <source>As Brief List</source>
-            <translation>Краткий список</translation>
-        </message>
-        <message>
-            <source>Automatic</source>
-            <translation>Автоматически</translation>
-        </message>
-        <message>
-            <source>Show Hidden Files</source>
-            <translation>Показывать скрытые файлы</translation>
-        </message>
-        <message>
-            <source>Refresh</source>
-            <translation>Обновить</translation>
-        </message>
-        <message>
-            <source>Space Map…</source>
-            <translation>Карта занятого места…</translation>
-        </message>
-        <message>
-            <source>Show Toolbar</source>
-            <translation>Показывать панель инструментов</translation>
-        </message>
-        <message>
-            <source>Customize Toolbar…</source>
-            <translation>Настроить панель инструментов…</translation>
-        </message>
-        <message>
-            <source>Theme</source>
-            <translation>Тема</translation>
-        </message>
-        <message>
-            <source>Sort By</source>
-            <translation>Сортировка</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Имя</translation>
-        </message>
-        <message>
-            <source>Extension</source>
-            <translation>Расширение</translation>
-        </message>
-        <message>
-            <source>Date Modified</source>
-            <translation>Дата изменения</translation>
-        </message>
-        <message>
-            <source>Size</source>
-            <translation>Размер</translation>
-        </message>
-        <message>
-            <source>Commands</source>
-            <translation>Команды</translation>
-        </message>
-        <message>
-            <source>Tile</source>
-            <translation>Плитка</translation>
-        </message>
-        <message>
-            <source>Focus Left</source>
-            <translation>Фокус влево</translation>
-        </message>
-        <message>
-            <source>Focus Right</source>
-            <translation>Фокус вправо</translation>
-        </message>
-        <message>
-            <source>Focus Up</source>
-            <translation>Фокус вверх</translation>
-        </message>
-        <message>
-            <source>Focus Down</source>
-            <translation>Фокус вниз</translation>
-        </message>
-        <message>
-            <source>Move Left</source>
-            <translation>Переместить влево</translation>
-        </message>
-        <message>
-            <source>Move Right</source>
-            <translation>Переместить вправо</translation>
-        </message>
-        <message>
-            <source>Move Up</source>
-            <translation>Переместить вверх</translation>
-        </message>
-        <message>
-            <source>Move Down</source>
-            <translation>Переместить вниз</translation>
-        </message>
-        <message>
-            <source>Grow Left</source>
-            <translation>Расширить влево</translation>
-        </message>
-        <message>
-            <source>Grow Right</source>
-            <translation>Расширить вправо</translation>
-        </message>
-        <message>
-            <source>Grow Up</source>
-            <translation>Расширить вверх</translation>
-        </message>
-        <message>
-            <source>Grow Down</source>
-            <translation>Расширить вниз</translation>
-        </message>
-        <message>
-            <source>Toggle Split</source>
-            <translation>Переключить разделение</translation>
-        </message>
-        <message>
-            <source>Fullscreen Tile</source>
-            <translation>Плитка на весь экран</translation>
-        </message>
-        <message>
-            <source>Workspaces</source>
-            <translation>Рабочие области</translation>
-        </message>
-        <message>
-            <source>Workspace %1</source>
-            <translation>Рабочая область %1</translation>
-        </message>
-        <message>
-            <source>Move Tile to Workspace %1</source>
-            <translation>Переместить плитку в рабочую область %1</translation>
-        </message>
-        <message>
-            <source>Rename Workspace…</source>
-            <translation>Переименовать рабочую область…</translation>
-        </message>
-        <message>
-            <source>Move Workspace to New Window</source>
-            <translation>Перенести рабочую область в новое окно</translation>
-        </message>
-        <message>
-            <source>Close Workspace…</source>
-            <translation>Закрыть рабочую область…</translation>
-        </message>
-        <message>
-            <source>Window</source>
-            <translation>Окно</translation>
-        </message>
-        <message>
-            <source>Minimize</source>
-            <translation>Свернуть</translation>
-        </message>
-        <message>
-            <source>Zoom</source>
-            <translation>Развернуть</translation>
-        </message>
-        <message>
-            <source>Enter Full Screen</source>
-            <translation>Во весь экран</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Справка</translation>
-        </message>
-        <message>
-            <source>Welcome Tour</source>
-            <translation>Знакомство с программой</translation>
-        </message>
-        <message>
-            <source>Report a Bug…</source>
-            <translation>Сообщить об ошибке…</translation>
-        </message>
-        <message>
-            <source>Suggest a Feature…</source>
-            <translation>Предложить функцию…</translation>
-        </message>
-        <message>
-            <source>System Colors</source>
-            <translation>Системные цвета</translation>
-        </message>
-        <message>
-            <source>Edit Commands…</source>
-            <translation>Изменить команды…</translation>
-        </message>
-    </context>
-    <context>
-        <name>MaskSelectionDialog</name>
-        <message>
-            <source>Regular expression</source>
-            <translation>Регулярное выражение</translation>
-        </message>
-        <message>
-            <source>Select by Mask</source>
-            <translation>Выделить по маске</translation>
-        </message>
-        <message>
-            <source>Deselect by Mask</source>
-            <translation>Снять выделение по маске</translation>
-        </message>
-        <message>
-            <source>Mark the items whose names match:</source>
-            <translation>Отметить объекты, имена которых соответствуют:</translation>
-        </message>
-        <message>
-            <source>Unmark the items whose names match:</source>
-            <translation>Снять отметку с объектов, имена которых соответствуют:</translation>
-        </message>
-        <message>
-            <source>Mask</source>
-            <translation>Маска</translation>
-        </message>
-        <message>
-            <source>*.txt; *.md</source>
-            <translation>*.txt; *.md</translation>
-        </message>
-        <message>
-            <source>Matches</source>
-            <translation>Совпадения</translation>
-        </message>
-        <message>
-            <source>Select</source>
-            <translation>Выделить</translation>
-        </message>
-        <message>
-            <source>Deselect</source>
-            <translation>Снять выделение</translation>
-        </message>
-        <message>
-            <source>Matching: %1 of %2</source>
-            <translation>Совпадений: %1 из %2</translation>
-        </message>
-        <message>
-            <source>Not a valid regular expression</source>
-            <translation>Недопустимое регулярное выражение</translation>
-        </message>
-    </context>
-    <context>
-        <name>OutsideRequest</name>
-        <message>
-            <source>“%1” is a relative path: only absolute paths and file:// URIs are accepted.</source>
-            <translation>«%1» — относительный путь: принимаются только абсолютные пути и URI вида file://.</translation>
-        </message>
-        <message>
-            <source>“%1” is not a local file: only absolute paths and file:// URIs are accepted.</source>
-            <translation>«%1» не является локальным файлом: принимаются только абсолютные пути и URI вида file://.</translation>
-        </message>
-        <message>
-            <source>“%1” holds a line break, which no name shown here may hold.</source>
-            <translation>«%1» содержит перевод строки, а показываемые здесь имена не могут его содержать.</translation>
-        </message>
-        <message>
-            <source>“%1” holds bytes that are not UTF-8 text.</source>
-            <translation>«%1» содержит байты, не являющиеся текстом UTF-8.</translation>
-        </message>
-        <message>
-            <source>“%1” does not exist.</source>
-            <translation>«%1» не существует.</translation>
-        </message>
-        <message>
-            <source>Vennadel has no action “%1”.</source>
-            <translation>В Vennadel нет действия «%1».</translation>
-        </message>
-    </context>
-    <context>
-        <name>PanelCommander</name>
-        <message>
-            <source>the keyboard</source>
-            <translation>клавиатуры</translation>
-        </message>
-        <message>
-            <source>There's no other file panel to move to.</source>
-            <translation>Нет другой файловой панели для перемещения.</translation>
-        </message>
-        <message>
-            <source>There's no other file panel to copy to.</source>
-            <translation>Нет другой файловой панели для копирования.</translation>
-        </message>
-        <message>
-            <source>Open a second panel with %1 first.</source>
-            <translation>Сначала откройте вторую панель с помощью %1.</translation>
-        </message>
-        <message>
-            <source>untitled folder</source>
-            <translation>Новая папка</translation>
-        </message>
-        <message>
-            <source>untitled.txt</source>
-            <translation>Без названия.txt</translation>
-        </message>
-        <message>
-            <source>New Folder With Items</source>
-            <translation>Новая папка с объектами</translation>
-        </message>
-        <message>
-            <source>There's no application to open “%1”.</source>
-            <translation>Нет приложения, которое может открыть «%1».</translation>
-        </message>
-        <message>
-            <source>No application on this computer is set to open files of its type.</source>
-            <translation>На этом компьютере не задано приложение для открытия файлов этого типа.</translation>
-        </message>
-        <message>
-            <source>The text editor wasn't found.</source>
-            <translation>Текстовый редактор не найден.</translation>
-        </message>
-        <message>
-            <source>“%1” in the settings isn't an application on this computer.</source>
-            <translation>Приложение «%1» из настроек не найдено на этом компьютере.</translation>
-        </message>
-    </context>
-    <context>
-        <name>PanelFooter</name>
-        <message>
-            <source>Cursor item</source>
-            <translation>Объект под курсором</translation>
-        </message>
-        <message>
-            <source>Size</source>
-            <translation>Размер</translation>
-        </message>
-        <message>
-            <source>Modified</source>
-            <translation>Изменён</translation>
-        </message>
-        <message>
-            <source>Item count</source>
-            <translation>Число объектов</translation>
-        </message>
-        <message>
-            <source>Free space</source>
-            <translation>Свободно</translation>
-        </message>
-    </context>
-    <context>
-        <name>PanelQuestions</name>
-        <message>
-            <source>The operation couldn't be completed.</source>
-            <translation>Не удалось завершить операцию.</translation>
-        </message>
-        <message>
-            <source>Delete “%1” immediately?</source>
-            <translation>Удалить «%1» безвозвратно?</translation>
-        </message>
-        <message numerus="yes">
-            <source>Delete %n items immediately?</source>
-            <translation>
-                <numerusform>Удалить %n объект безвозвратно?</numerusform>
-                <numerusform>Удалить %n объекта безвозвратно?</numerusform>
-                <numerusform>Удалить %n объектов безвозвратно?</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>It won't go to the Trash. You can't undo this action.</source>
-            <translation>Объект не попадёт в корзину. Это действие нельзя отменить.</translation>
-        </message>
-        <message>
-            <source>They won't go to the Trash. You can't undo this action.</source>
-            <translation>Объекты не попадут в корзину. Это действие нельзя отменить.</translation>
-        </message>
-        <message>
-            <source>This volume has no Trash, so it can't be put back. You can't undo this action.</source>
-            <translation>На этом томе нет корзины, поэтому объект нельзя будет вернуть. Это действие нельзя отменить.</translation>
-        </message>
-        <message>
-            <source>This volume has no Trash, so they can't be put back. You can't undo this action.</source>
-            <translation>На этом томе нет корзины, поэтому объекты нельзя будет вернуть. Это действие нельзя отменить.</translation>
-        </message>
-        <message>
-            <source>“%1” has no Trash, so it can't be put back. You can't undo this action.</source>
-            <translation>На «%1» нет корзины, поэтому объект нельзя будет вернуть. Это действие нельзя отменить.</translation>
-        </message>
-        <message>
-            <source>“%1” has no Trash, so they can't be put back. You can't undo this action.</source>
-            <translation>На «%1» нет корзины, поэтому объекты нельзя будет вернуть. Это действие нельзя отменить.</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Удалить</translation>
-        </message>
-        <message>
-            <source>Do you want to run “%1”?</source>
-            <translation>Запустить «%1»?</translation>
-        </message>
-        <message>
-            <source>It is a program. Run it only if you trust where it came from.</source>
-            <translation>Это программа. Запускайте её, только если доверяете её источнику.</translation>
-        </message>
-        <message>
-            <source>Run</source>
-            <translation>Запустить</translation>
-        </message>
-    </context>
-    <context>
-        <name>PasswordPrompt</name>
-        <message>
-            <source>Connect to %1</source>
-            <translation>Подключение к %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>PlaceholderTile</name>
-        <message>
-            <source>This version cannot show terminals yet. The tile is kept as it was saved.</source>
-            <translation>Эта версия пока не умеет показывать терминалы. Плитка остаётся такой, какой была сохранена.</translation>
-        </message>
-        <message>
-            <source>This version cannot show viewer tiles yet. The tile is kept as it was saved.</source>
-            <translation>Эта версия пока не умеет показывать плитки просмотра. Плитка остаётся такой, какой была сохранена.</translation>
-        </message>
-        <message>
-            <source>This version cannot show the quick view yet. The tile is kept as it was saved.</source>
-            <translation>Эта версия пока не умеет показывать быстрый просмотр. Плитка остаётся такой, какой была сохранена.</translation>
-        </message>
-        <message>
-            <source>This tile is kept as it was saved.</source>
-            <translation>Эта плитка остаётся такой, какой была сохранена.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Previewer</name>
-        <message>
-            <source>%1 of %2 pages shown</source>
-            <translation>Показано страниц: %1 из %2</translation>
-        </message>
-        <message>
-            <source>Picture</source>
-            <translation>Изображение</translation>
-        </message>
-        <message>
-            <source>Document pages</source>
-            <translation>Страницы документа</translation>
-        </message>
-        <message>
-            <source>Text</source>
-            <translation>Текст</translation>
-        </message>
-        <message>
-            <source>Position</source>
-            <translation>Позиция</translation>
-        </message>
-        <message>
-            <source>Time</source>
-            <translation>Время</translation>
-        </message>
-        <message>
-            <source>Quick View</source>
-            <translation>Быстрый просмотр</translation>
-        </message>
-        <message>
-            <source>Nothing under the cursor</source>
-            <translation>Под курсором ничего нет</translation>
-        </message>
-        <message>
-            <source>1 item</source>
-            <translation>1 объект</translation>
-        </message>
-        <message>
-            <source>%1 items</source>
-            <translation>Объектов: %1</translation>
-        </message>
-        <message>
-            <source>Counting items…</source>
-            <translation>Подсчёт объектов…</translation>
-        </message>
-        <message>
-            <source>Cannot be read</source>
-            <translation>Не удаётся прочитать</translation>
-        </message>
-        <message>
-            <source>No preview</source>
-            <translation>Нет предпросмотра</translation>
-        </message>
-        <message>
-            <source>Pause</source>
-            <translation>Пауза</translation>
-        </message>
-        <message>
-            <source>Play</source>
-            <translation>Воспроизвести</translation>
-        </message>
-        <message>
-            <source>%1 of %2 entries shown</source>
-            <translation>Показано записей: %1 из %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickLookPanel</name>
-        <message>
-            <source>Preview</source>
-            <translation>Предпросмотр</translation>
-        </message>
-        <message>
-            <source>Previous File</source>
-            <translation>Предыдущий файл</translation>
-        </message>
-        <message>
-            <source>Next File</source>
-            <translation>Следующий файл</translation>
-        </message>
-        <message>
-            <source>%1 of %2</source>
-            <translation>%1 из %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickViewTile</name>
-        <message>
-            <source>Quick View</source>
-            <translation>Быстрый просмотр</translation>
-        </message>
-    </context>
-    <context>
-        <name>SessionBus</name>
-        <message>
-            <source>The running Vennadel ended before it took the folders.</source>
-            <translation>Запущенный Vennadel завершился, не успев принять папки.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SftpMount</name>
-        <message>
-            <source>The connection has no server.</source>
-            <translation>В подключении не указан сервер.</translation>
-        </message>
-        <message>
-            <source>“%1” isn't a server name that can be used.</source>
-            <translation>«%1» нельзя использовать как имя сервера.</translation>
-        </message>
-        <message>
-            <source>“%1” isn't a user name that can be used.</source>
-            <translation>«%1» нельзя использовать как имя пользователя.</translation>
-        </message>
-        <message>
-            <source>SFTP needs sshfs: install the sshfs package (for example sudo apt install sshfs).</source>
-            <translation>Для SFTP нужен sshfs: установите пакет sshfs (например, sudo apt install sshfs).</translation>
-        </message>
-    </context>
-    <context>
-        <name>TerminalView</name>
-        <message>
-            <source>Terminal</source>
-            <translation>Терминал</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Копировать</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Вставить</translation>
-        </message>
-        <message>
-            <source>%1
+<context>
+    <name>AboutWindowController</name>
+    <message>
+        <source>About Vennadel</source>
+        <translation>О программе Vennadel</translation>
+    </message>
+    <message>
+        <source>Copy the version</source>
+        <translation>Скопировать версию</translation>
+    </message>
+    <message>
+        <source>A keyboard-driven file manager with tiling panels.</source>
+        <translation>Файловый менеджер для работы с клавиатуры, с плиточным расположением панелей.</translation>
+    </message>
+    <message>
+        <source>The terminal uses libvterm by Paul Evans, under the MIT licence.</source>
+        <translation>Терминал использует libvterm Пола Эванса (лицензия MIT).</translation>
+    </message>
+    <message>
+        <source>© 2026 the Vennadel authors</source>
+        <translation>© 2026 авторы Vennadel</translation>
+    </message>
+    <message>
+        <source>Development build</source>
+        <translation>Сборка для разработки</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>The version is copied.</source>
+        <translation>Версия скопирована.</translation>
+    </message>
+</context>
+<context>
+    <name>AddressBar</name>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Recent Addresses</source>
+        <translation>Недавние адреса</translation>
+    </message>
+    <message>
+        <source>Recent addresses: click here or press ↓.</source>
+        <translation>Недавние адреса: щёлкните здесь или нажмите ↓.</translation>
+    </message>
+    <message>
+        <source>No addresses yet</source>
+        <translation>Адресов пока нет</translation>
+    </message>
+    <message>
+        <source>Clear Recent Addresses</source>
+        <translation>Очистить недавние адреса</translation>
+    </message>
+</context>
+<context>
+    <name>AddressField</name>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+</context>
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>Some settings in the configuration file were ignored.</source>
+        <translation>Некоторые настройки в файле конфигурации были пропущены.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open Configuration</source>
+        <translation>Открыть файл конфигурации</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Vennadel starts.</source>
+        <translation>Язык сменится при следующем запуске Vennadel.</translation>
+    </message>
+    <message>
+        <source>Copies or moves are still in progress.</source>
+        <translation>Ещё выполняется копирование или перемещение.</translation>
+    </message>
+    <message>
+        <source>Quitting cancels them. Items already copied stay, the item being copied is removed.</source>
+        <translation>Выход прервёт их. Уже скопированные объекты останутся, а копируемый сейчас объект будет удалён.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Folders open in Vennadel now, but the running file manager keeps the desktop&apos;s requests to show items until it ends.</source>
+        <translation>Теперь папки открываются в Vennadel, но запущенный файловый менеджер будет принимать запросы рабочего стола на показ объектов, пока не завершится.</translation>
+    </message>
+    <message>
+        <source>The settings couldn&apos;t be saved.</source>
+        <translation>Не удалось сохранить настройки.</translation>
+    </message>
+    <message>
+        <source>Restart Vennadel in the new language?</source>
+        <translation>Перезапустить Vennadel на новом языке?</translation>
+    </message>
+    <message>
+        <source>The windows and tiles open again as they are now.</source>
+        <translation>Окна и плитки откроются снова в нынешнем виде.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Перезапустить</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Позже</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveExtraction</name>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n объект</numerusform>
+            <numerusform>%n объекта</numerusform>
+            <numerusform>%n объектов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Extracting %1…</source>
+        <translation>Извлечение %1…</translation>
+    </message>
+    <message>
+        <source>Extracting %1… %2 of %3</source>
+        <translation>Извлечение %1… %2 из %3</translation>
+    </message>
+    <message>
+        <source>“%1” wasn&apos;t extracted: it would lead out of its folder.</source>
+        <translation>«%1» не извлечён: он вёл бы за пределы своей папки.</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be opened.</source>
+        <translation>Не удалось открыть «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveNotices</name>
+    <message>
+        <source>Saved “%@” in “%@”</source>
+        <translation>Файл «%@» сохранён в «%@»</translation>
+    </message>
+    <message>
+        <source>The changes to “%@” couldn&apos;t be saved in “%@”.</source>
+        <translation>Не удалось сохранить изменения «%@» в «%@».</translation>
+    </message>
+    <message>
+        <source>%@ The archive wasn&apos;t changed.</source>
+        <translation>%@ Архив не изменён.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveTransfers</name>
+    <message>
+        <source>“%1” can&apos;t be changed.</source>
+        <translation>«%1» нельзя изменить.</translation>
+    </message>
+    <message>
+        <source>Archives are read-only in Vennadel. Copy the items out with F5 to work with them.</source>
+        <translation>В Vennadel архивы доступны только для чтения. Скопируйте объекты с помощью F5, чтобы работать с ними.</translation>
+    </message>
+    <message>
+        <source>Items can&apos;t be moved into an archive.</source>
+        <translation>Объекты нельзя переместить в архив.</translation>
+    </message>
+    <message>
+        <source>Items can&apos;t be copied into an archive.</source>
+        <translation>Объекты нельзя скопировать в архив.</translation>
+    </message>
+    <message>
+        <source>Copy them in with F5 instead.</source>
+        <translation>Вместо этого скопируйте их с помощью F5.</translation>
+    </message>
+    <message>
+        <source>Archives are read-only in Vennadel. Open a folder in the other panel.</source>
+        <translation>В Vennadel архивы доступны только для чтения. Откройте папку в другой панели.</translation>
+    </message>
+    <message>
+        <source>Adding %1 to “%2”…</source>
+        <translation>Добавление %1 в «%2»…</translation>
+    </message>
+    <message>
+        <source>Added to “%1”</source>
+        <translation>Добавлено в «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveWriteBack</name>
+    <message>
+        <source>The edited copy stays in “%1”.</source>
+        <translation>Изменённая копия остаётся в «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineTool</name>
+    <message>
+        <source>The command line tool comes with an installed Vennadel, not with Vennadel run from its build folder.</source>
+        <translation>Инструмент командной строки входит в установленный Vennadel, а не в Vennadel, запущенный из папки сборки.</translation>
+    </message>
+    <message>
+        <source>Install Vennadel with “cmake --install”, then choose this again.</source>
+        <translation>Установите Vennadel командой «cmake --install» и выберите этот пункт снова.</translation>
+    </message>
+    <message>
+        <source>The command line tool couldn&apos;t be installed: %1</source>
+        <translation>Не удалось установить инструмент командной строки: %1</translation>
+    </message>
+    <message>
+        <source>“%1” is not a link to Vennadel, so it was left as it is.</source>
+        <translation>Объект «%1» не является ссылкой на Vennadel, поэтому он оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn&apos;t be made.</source>
+        <translation>Не удалось создать папку «%1».</translation>
+    </message>
+    <message>
+        <source>The command line tool is installed.</source>
+        <translation>Инструмент командной строки установлен.</translation>
+    </message>
+    <message>
+        <source>In a terminal, “vennadel .” shows the folder in Vennadel, “vennadel ~/Downloads” another one.</source>
+        <translation>В терминале «vennadel .» показывает текущую папку в Vennadel, а «vennadel ~/Downloads» — другую.</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictDialog</name>
+    <message>
+        <source>Apply to all</source>
+        <translation>Применить ко всем</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Оставить оба</translation>
+    </message>
+    <message>
+        <source>Name Conflict</source>
+        <translation>Конфликт имён</translation>
+    </message>
+    <message>
+        <source>“%@” already exists in “%@”.</source>
+        <translation>«%@» уже есть в «%@».</translation>
+    </message>
+    <message>
+        <source>Replacing it moves the existing item to the Trash.</source>
+        <translation>При замене существующий объект будет перемещён в корзину.</translation>
+    </message>
+    <message>
+        <source>Existing</source>
+        <translation>Существующий</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Новое имя:</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionMounter</name>
+    <message>
+        <source>%1 didn&apos;t answer within %2 seconds; the connection was given up.</source>
+        <translation>%1 не ответил за %2 с; подключение прервано.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t an address of a server.</source>
+        <translation>«%1» — не адрес сервера.</translation>
+    </message>
+    <message>
+        <source>The connection has no server.</source>
+        <translation>В подключении не указан сервер.</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>ошибка %1</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn&apos;t be made: %2</source>
+        <translation>Не удалось создать папку «%1»: %2</translation>
+    </message>
+    <message>
+        <source>sshfs couldn&apos;t be started.</source>
+        <translation>Не удалось запустить sshfs.</translation>
+    </message>
+    <message>
+        <source>sshfs couldn&apos;t connect to %1: %2</source>
+        <translation>sshfs не удалось подключиться к %1: %2</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to %1.</source>
+        <translation>Не удалось подключиться к %1.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to %1: %2</source>
+        <translation>Не удалось подключиться к %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 asked a question that needs an answer of your own (connect once with gio mount in a terminal): %2</source>
+        <translation>%1 задал вопрос, на который нужно ответить самостоятельно (подключитесь один раз командой gio mount в терминале): %2</translation>
+    </message>
+</context>
+<context>
+    <name>CoreText</name>
+    <message>
+        <source>The operation was stopped.</source>
+        <translation>Операция была остановлена.</translation>
+    </message>
+    <message>
+        <source>The operation couldn&apos;t be completed.</source>
+        <translation>Не удалось завершить операцию.</translation>
+    </message>
+    <message>
+        <source>“%@”: %@.</source>
+        <translation>«%@»: %@.</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>PgUp</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>PgDown</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>The super key “%@” isn&apos;t made of cmd, option, ctrl and shift; option (%@) is used instead.</source>
+        <translation>Клавиша super «%@» составлена не из cmd, option, ctrl и shift; вместо неё используется option (%@).</translation>
+    </message>
+    <message>
+        <source>“%@” in “bindings” is neither a window action nor a panel command.</source>
+        <translation>«%@» в «bindings» не является ни действием окна, ни командой панели.</translation>
+    </message>
+    <message>
+        <source>The key “%@” of “%@” was ignored: %@.</source>
+        <translation>Клавиша «%@» для «%@» пропущена: %@.</translation>
+    </message>
+    <message>
+        <source>%@ is bound to more than one action (%@); only “%@” gets it.</source>
+        <translation>Клавиша %@ назначена нескольким действиям (%@); она остаётся только за «%@».</translation>
+    </message>
+    <message>
+        <source>a modifier is missing between two “+”</source>
+        <translation>между двумя «+» не хватает клавиши-модификатора</translation>
+    </message>
+    <message>
+        <source>“%@” isn&apos;t a modifier</source>
+        <translation>«%@» не является клавишей-модификатором</translation>
+    </message>
+    <message>
+        <source>“%@” isn&apos;t a key</source>
+        <translation>«%@» не является клавишей</translation>
+    </message>
+    <message>
+        <source>the text is empty</source>
+        <translation>текст пуст</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Zero bytes</source>
+        <translation>Ноль байт</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 байт</translation>
+    </message>
+    <message>
+        <source>%@ bytes</source>
+        <translation>%@ байт</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>КБ</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>ТБ</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>ПБ</translation>
+    </message>
+    <message>
+        <source>EB</source>
+        <translation>ЭБ</translation>
+    </message>
+    <message>
+        <source>The favorites file “%@” can&apos;t be read and was left as it is.</source>
+        <translation>Не удаётся прочитать файл избранного «%@»; он оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>“%@” is not a regular file and was not read.</source>
+        <translation>Объект «%@» не является обычным файлом и не был прочитан.</translation>
+    </message>
+    <message>
+        <source>a toolbar tool must be an object</source>
+        <translation>инструмент панели инструментов должен быть объектом</translation>
+    </message>
+    <message>
+        <source>“name” must be a text that is not empty</source>
+        <translation>«name» должно быть непустым текстом</translation>
+    </message>
+    <message>
+        <source>“app” must be a text that is not empty</source>
+        <translation>«app» должно быть непустым текстом</translation>
+    </message>
+    <message>
+        <source>“symbol” must be a text</source>
+        <translation>«symbol» должно быть текстом</translation>
+    </message>
+    <message>
+        <source>“opens” must be “folder” or “selection”</source>
+        <translation>«opens» должно быть «folder» или «selection»</translation>
+    </message>
+    <message>
+        <source>a user command must be an object</source>
+        <translation>пользовательская команда должна быть объектом</translation>
+    </message>
+    <message>
+        <source>“command” must be a text</source>
+        <translation>«command» должно быть текстом</translation>
+    </message>
+    <message>
+        <source>“key” must be a text</source>
+        <translation>«key» должно быть текстом</translation>
+    </message>
+    <message>
+        <source>“runsIn” must be “terminal” or “background”</source>
+        <translation>«runsIn» должно быть «terminal» или «background»</translation>
+    </message>
+    <message>
+        <source>“%@” was ignored: %@.</source>
+        <translation>Параметр «%@» пропущен: %@.</translation>
+    </message>
+    <message>
+        <source>it must be true or false</source>
+        <translation>значение должно быть true или false</translation>
+    </message>
+    <message>
+        <source>it must be a text in double quotes</source>
+        <translation>значение должно быть текстом в двойных кавычках</translation>
+    </message>
+    <message>
+        <source>it must be a number</source>
+        <translation>значение должно быть числом</translation>
+    </message>
+    <message>
+        <source>it must be a number, %@ or more</source>
+        <translation>значение должно быть числом не меньше %@</translation>
+    </message>
+    <message>
+        <source>it must be a number from %@ to %@</source>
+        <translation>значение должно быть числом от %@ до %@</translation>
+    </message>
+    <message>
+        <source>it must be a colour such as “#89b4fa”</source>
+        <translation>значение должно быть цветом, например «#89b4fa»</translation>
+    </message>
+    <message>
+        <source>it must be one of %@</source>
+        <translation>значение должно быть одним из: %@</translation>
+    </message>
+    <message>
+        <source>it must be a number above 0 and below 1</source>
+        <translation>значение должно быть числом больше 0 и меньше 1</translation>
+    </message>
+    <message>
+        <source>it must be a whole number</source>
+        <translation>значение должно быть целым числом</translation>
+    </message>
+    <message>
+        <source>it must be an object with the numbers “inner” and “outer”, 0 or more</source>
+        <translation>значение должно быть объектом с числами «inner» и «outer», не меньше 0</translation>
+    </message>
+    <message>
+        <source>it must be a list of column names</source>
+        <translation>значение должно быть списком названий столбцов</translation>
+    </message>
+    <message>
+        <source>The column %@ in “columns” was ignored: the columns are %@.</source>
+        <translation>Столбец %@ в «columns» пропущен: допустимые столбцы — %@.</translation>
+    </message>
+    <message>
+        <source>it must be an object of action and command names, each with a list of keys</source>
+        <translation>значение должно быть объектом из названий действий и команд, у каждого — список клавиш</translation>
+    </message>
+    <message>
+        <source>The keys of “%@” in “bindings” were ignored: they must be a list of texts such as [&quot;super+return&quot;].</source>
+        <translation>Клавиши «%@» в «bindings» пропущены: они должны быть списком текстов, например [&quot;super+return&quot;].</translation>
+    </message>
+    <message>
+        <source>it must be a list of tools</source>
+        <translation>значение должно быть списком инструментов</translation>
+    </message>
+    <message>
+        <source>Tool %lld in “toolbarTools” was ignored: %@.</source>
+        <translation>Инструмент %lld в «toolbarTools» пропущен: %@.</translation>
+    </message>
+    <message>
+        <source>it must be a list of commands</source>
+        <translation>значение должно быть списком команд</translation>
+    </message>
+    <message>
+        <source>Command %lld in “userCommands” was ignored: %@.</source>
+        <translation>Команда %lld в «userCommands» пропущена: %@.</translation>
+    </message>
+    <message>
+        <source>The file isn&apos;t valid JSON (%@, line %lld).</source>
+        <translation>Файл не является корректным JSON (%@, строка %lld).</translation>
+    </message>
+    <message>
+        <source>The file doesn&apos;t hold a JSON object.</source>
+        <translation>Файл не содержит объекта JSON.</translation>
+    </message>
+    <message>
+        <source>The file couldn&apos;t be changed because it isn&apos;t in the correct format.</source>
+        <translation>Не удалось изменить файл: у него неверный формат.</translation>
+    </message>
+    <message>
+        <source>The theme “%@” isn&apos;t known; the themes are none, %@.</source>
+        <translation>Тема «%@» неизвестна; доступны темы: none, %@.</translation>
+    </message>
+    <message>
+        <source>The key “%@” of the command “%@” was ignored: %@.</source>
+        <translation>Клавиша «%@» команды «%@» пропущена: %@.</translation>
+    </message>
+    <message>
+        <source>The key %@ of the command “%@” was ignored: it belongs to “%@”.</source>
+        <translation>Клавиша %@ команды «%@» пропущена: она уже назначена «%@».</translation>
+    </message>
+    <message>
+        <source>The key %@ of the command “%@” was ignored: the command “%@” has it.</source>
+        <translation>Клавиша %@ команды «%@» пропущена: она уже есть у команды «%@».</translation>
+    </message>
+    <message>
+        <source>unknown format or damaged file</source>
+        <translation>неизвестный формат или повреждённый файл</translation>
+    </message>
+    <message>
+        <source>“%@” can&apos;t be read: %@</source>
+        <translation>Не удаётся прочитать «%@»: %@</translation>
+    </message>
+    <message>
+        <source>“%@” is protected by a password, which Vennadel doesn&apos;t support yet.</source>
+        <translation>Архив «%@» защищён паролем, а Vennadel пока не поддерживает такие архивы.</translation>
+    </message>
+    <message>
+        <source>“%@” isn&apos;t in the archive any more.</source>
+        <translation>«%@» больше нет в архиве.</translation>
+    </message>
+    <message>
+        <source>“%@” can&apos;t be updated: Vennadel can&apos;t write %@ archives, only zip, 7z, tar and cpio.</source>
+        <translation>Не удаётся обновить «%@»: Vennadel не умеет записывать архивы %@, только zip, 7z, tar и cpio.</translation>
+    </message>
+    <message>
+        <source>“%@” can&apos;t be written: %@</source>
+        <translation>Не удаётся записать «%@»: %@</translation>
+    </message>
+    <message>
+        <source>“%@” doesn&apos;t exist.</source>
+        <translation>«%@» не существует.</translation>
+    </message>
+    <message>
+        <source>The server is missing.</source>
+        <translation>Не указан сервер.</translation>
+    </message>
+    <message>
+        <source>The server can&apos;t contain spaces or slashes.</source>
+        <translation>Имя сервера не может содержать пробелы или косые черты.</translation>
+    </message>
+    <message>
+        <source>The port must be between 1 and 65535.</source>
+        <translation>Порт должен быть от 1 до 65535.</translation>
+    </message>
+    <message>
+        <source>The address isn&apos;t valid.</source>
+        <translation>Неверный адрес.</translation>
+    </message>
+    <message>
+        <source>cannot keep the damaged file %@</source>
+        <translation>не удаётся сохранить копию повреждённого файла %@</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Volumes</source>
+        <translation>Тома</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Подключения</translation>
+    </message>
+    <message>
+        <source>“%@” wasn&apos;t deleted: it holds items that were added after the deletion began, or another volume is mounted in it.</source>
+        <translation>Объект «%@» не удалён: в нём есть объекты, добавленные после начала удаления, или в нём смонтирован другой том.</translation>
+    </message>
+    <message>
+        <source>“%@” changed after the deletion began and was left alone.</source>
+        <translation>Объект «%@» изменился после начала удаления и оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>“%@” can&apos;t be copied or moved into itself.</source>
+        <translation>«%@» нельзя скопировать или переместить в самого себя.</translation>
+    </message>
+    <message>
+        <source>“%@” is not a valid name.</source>
+        <translation>«%@» — недопустимое имя.</translation>
+    </message>
+    <message>
+        <source>An item named “%@” already exists.</source>
+        <translation>Объект с именем «%@» уже существует.</translation>
+    </message>
+    <message>
+        <source>“%@” can&apos;t be replaced: it is the item being placed there, or holds it.</source>
+        <translation>Нельзя заменить «%@»: это и есть помещаемый туда объект или он его содержит.</translation>
+    </message>
+    <message>
+        <source>“%@” was left under the hidden name “%@”.</source>
+        <translation>Объект «%@» остался под скрытым именем «%@».</translation>
+    </message>
+    <message>
+        <source>“%@” was copied to “%@”, but the original couldn&apos;t be removed: %@</source>
+        <translation>Объект «%@» скопирован в «%@», но удалить оригинал не удалось: %@</translation>
+    </message>
+    <message>
+        <source>“%@” couldn&apos;t be copied: %@.</source>
+        <translation>Не удалось скопировать «%@»: %@.</translation>
+    </message>
+    <message>
+        <source>The copy of “%@” isn&apos;t the same as the original. It was removed.</source>
+        <translation>Копия «%@» не совпадает с оригиналом и была удалена.</translation>
+    </message>
+    <message>
+        <source>%@/s</source>
+        <translation>%@/с</translation>
+    </message>
+    <message>
+        <source>%@ · %@ left</source>
+        <translation>%@ · осталось %@</translation>
+    </message>
+    <message>
+        <source>“%@”</source>
+        <translation>«%@»</translation>
+    </message>
+    <message>
+        <source>%lld items</source>
+        <translation>объектов (%lld)</translation>
+    </message>
+    <message>
+        <source>Copying %@ to %@</source>
+        <translation>Копирование %@ в %@</translation>
+    </message>
+    <message>
+        <source>Moving %@ to %@</source>
+        <translation>Перемещение %@ в %@</translation>
+    </message>
+    <message>
+        <source>Extracting %@ to %@</source>
+        <translation>Распаковка %@ в %@</translation>
+    </message>
+    <message>
+        <source>Deleting %@ from %@</source>
+        <translation>Удаление %@ из %@</translation>
+    </message>
+    <message>
+        <source>Looking for items…</source>
+        <translation>Поиск объектов…</translation>
+    </message>
+    <message>
+        <source>Looking for items… %@ found</source>
+        <translation>Поиск объектов… найдено: %@</translation>
+    </message>
+    <message>
+        <source>%@ of %@ items</source>
+        <translation>Объекты: %@ из %@</translation>
+    </message>
+    <message>
+        <source>Preparing…</source>
+        <translation>Подготовка…</translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <translation>%@ из %@</translation>
+    </message>
+    <message>
+        <source>Paused, waiting</source>
+        <translation>Приостановлено, ожидание</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>The network went away, trying again (%lld)…</source>
+        <translation>Сеть пропала, повторная попытка (%lld)…</translation>
+    </message>
+    <message>
+        <source>Checking the copy of %@</source>
+        <translation>Проверка копии %@</translation>
+    </message>
+    <message>
+        <source>Paused · %@</source>
+        <translation>Приостановлено · %@</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменено</translation>
+    </message>
+    <message>
+        <source>“%@” can&apos;t be moved to the Trash: its volume has none.</source>
+        <translation>«%@» нельзя переместить в корзину: на его томе корзины нет.</translation>
+    </message>
+    <message>
+        <source>It isn&apos;t there any more.</source>
+        <translation>Его там больше нет.</translation>
+    </message>
+    <message>
+        <source>“%@” is another item now, so it was left where it is.</source>
+        <translation>На месте «%@» теперь другой объект, поэтому он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименование</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Перемещение</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копирование</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Перемещение в корзину</translation>
+    </message>
+    <message>
+        <source>New Item</source>
+        <translation>Создание объекта</translation>
+    </message>
+    <message>
+        <source>“%@” isn&apos;t empty any more, so it was left where it is.</source>
+        <translation>Папка «%@» больше не пуста, поэтому она оставлена на месте.</translation>
+    </message>
+    <message>
+        <source>Linux can&apos;t change the creation date of an item.</source>
+        <translation>Linux не позволяет изменить дату создания объекта.</translation>
+    </message>
+    <message>
+        <source>This file flag doesn&apos;t exist on Linux.</source>
+        <translation>В Linux нет такого флага файла.</translation>
+    </message>
+    <message>
+        <source>Unknown placeholder [%@]</source>
+        <translation>Неизвестный заполнитель [%@]</translation>
+    </message>
+    <message>
+        <source>A “[” isn&apos;t closed. Write “[[” for the bracket itself.</source>
+        <translation>Скобка «[» не закрыта. Чтобы вставить саму скобку, напишите «[[».</translation>
+    </message>
+    <message>
+        <source>The search isn&apos;t a valid regular expression.</source>
+        <translation>Строка поиска не является корректным регулярным выражением.</translation>
+    </message>
+    <message>
+        <source>“%@” changed while it was read.</source>
+        <translation>Файл «%@» изменился во время чтения.</translation>
+    </message>
+    <message>
+        <source>“%@” is not a regular file.</source>
+        <translation>«%@» не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>No file index is available: plocate is not installed. Search without the index.</source>
+        <translation>Индекс файлов недоступен: plocate не установлен. Выполните поиск без индекса.</translation>
+    </message>
+    <message>
+        <source>No file index is available: the index could not be asked.</source>
+        <translation>Индекс файлов недоступен: не удалось обратиться к индексу.</translation>
+    </message>
+    <message>
+        <source>No file index is available: the index has not been built (run updatedb). Search without the index.</source>
+        <translation>Индекс файлов недоступен: индекс ещё не построен (запустите updatedb). Выполните поиск без индекса.</translation>
+    </message>
+    <message>
+        <source>The file “%@” couldn’t be opened because there is no such file.</source>
+        <translation>Не удалось открыть файл «%@»: такого файла нет.</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultFileViewer</name>
+    <message>
+        <source>Only an installed Vennadel can open folders instead of the file manager of the desktop, not Vennadel run from its build folder.</source>
+        <translation>Открывать папки вместо файлового менеджера рабочего стола может только установленный Vennadel, а не запущенный из папки сборки.</translation>
+    </message>
+    <message>
+        <source>The folder of “%1” couldn&apos;t be made.</source>
+        <translation>Не удалось создать папку для «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>FileGridView</name>
+    <message>
+        <source>Items</source>
+        <translation>Объекты</translation>
+    </message>
+</context>
+<context>
+    <name>FilePanelTile</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создан</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Права доступа</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Метки</translation>
+    </message>
+    <message>
+        <source>Git status: M changed, A added, ? new, D deleted, R renamed, U conflict</source>
+        <translation>Состояние Git: M — изменён, A — добавлен, ? — новый, D — удалён, R — переименован, U — конфликт</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Reading the folder…</source>
+        <translation>Чтение папки…</translation>
+    </message>
+    <message>
+        <source>Reading the folder… %1 items</source>
+        <translation>Чтение папки… объектов: %1</translation>
+    </message>
+    <message>
+        <source>Filter: %1</source>
+        <translation>Фильтр: %1</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer there.</source>
+        <translation>«%1» больше не существует.</translation>
+    </message>
+    <message>
+        <source>The folder can&apos;t be read: %1</source>
+        <translation>Не удаётся прочитать папку: %1</translation>
+    </message>
+    <message>
+        <source>detached HEAD</source>
+        <translation>отсоединённый HEAD</translation>
+    </message>
+    <message>
+        <source>%1 items selected by the mask</source>
+        <translation>Выделено по маске: %1</translation>
+    </message>
+    <message>
+        <source>%1 items deselected by the mask</source>
+        <translation>Снято выделение по маске: %1</translation>
+    </message>
+    <message>
+        <source>Sorting…</source>
+        <translation>Сортировка…</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>Выделено: %1</translation>
+    </message>
+    <message>
+        <source>Calculating…</source>
+        <translation>Вычисление…</translation>
+    </message>
+    <message>
+        <source>(%1 of %2)</source>
+        <translation>(%1 из %2)</translation>
+    </message>
+    <message>
+        <source>%1 available</source>
+        <translation>Доступно: %1</translation>
+    </message>
+    <message>
+        <source>As Thumbnails</source>
+        <translation>Миниатюры</translation>
+    </message>
+    <message>
+        <source>As Details</source>
+        <translation>Подробно</translation>
+    </message>
+    <message>
+        <source>As Brief List</source>
+        <translation>Краткий список</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>The operation couldn&apos;t be completed.</source>
+        <translation>Не удалось завершить операцию.</translation>
+    </message>
+    <message>
+        <source>Added “%1” to Favorites</source>
+        <translation>«%1» добавлена в избранное</translation>
+    </message>
+    <message>
+        <source>Opening “%1”…</source>
+        <translation>Открытие «%1»…</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableView</name>
+    <message>
+        <source>Items</source>
+        <translation>Объекты</translation>
+    </message>
+</context>
+<context>
+    <name>FolderHistoryPopover</name>
+    <message>
+        <source>Folder History</source>
+        <translation>История папок</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Папки</translation>
+    </message>
+    <message>
+        <source>Filter folders</source>
+        <translation>Фильтр папок</translation>
+    </message>
+    <message>
+        <source>Visited folders</source>
+        <translation>Посещённые папки</translation>
+    </message>
+    <message>
+        <source>No folders visited yet</source>
+        <translation>Папки ещё не посещались</translation>
+    </message>
+    <message>
+        <source>No folder found</source>
+        <translation>Папка не найдена</translation>
+    </message>
+    <message>
+        <source>Show Fewer</source>
+        <translation>Показать меньше</translation>
+    </message>
+    <message numerus="yes">
+        <source>Show All (%n more)</source>
+        <translation>
+            <numerusform>Показать все (ещё %n)</numerusform>
+            <numerusform>Показать все (ещё %n)</numerusform>
+            <numerusform>Показать все (ещё %n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Most Used</source>
+        <translation>Часто используемые</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+</context>
+<context>
+    <name>GoToPopover</name>
+    <message>
+        <source>Go to</source>
+        <translation>Перейти</translation>
+    </message>
+    <message>
+        <source>Filter places</source>
+        <translation>Фильтр мест</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Места</translation>
+    </message>
+    <message>
+        <source>Add “%1” to Favorites</source>
+        <translation>Добавить «%1» в избранное</translation>
+    </message>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Удалить из избранного</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+</context>
+<context>
+    <name>GvfsMount</name>
+    <message>
+        <source>The connection has no server.</source>
+        <translation>В подключении не указан сервер.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a server name that can be used.</source>
+        <translation>«%1» нельзя использовать как имя сервера.</translation>
+    </message>
+    <message>
+        <source>This kind of server needs GVfs: install the gvfs-backends and gvfs-fuse packages.</source>
+        <translation>Для такого сервера нужен GVfs: установите пакеты gvfs-backends и gvfs-fuse.</translation>
+    </message>
+</context>
+<context>
+    <name>InlineRename</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+</context>
+<context>
+    <name>ItemContextMenu</name>
+    <message>
+        <source>No file manager answered.</source>
+        <translation>Ни один файловый менеджер не ответил.</translation>
+    </message>
+    <message>
+        <source>The folder couldn&apos;t be added to the favourites.</source>
+        <translation>Не удалось добавить папку в избранное.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Items</source>
+        <translation>
+            <numerusform>%n объект</numerusform>
+            <numerusform>%n объекта</numerusform>
+            <numerusform>%n объектов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>View in Viewer</source>
+        <translation>Открыть в просмотрщике</translation>
+    </message>
+    <message>
+        <source>View as Tile</source>
+        <translation>Просмотр в плитке</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>Редактировать файл</translation>
+    </message>
+    <message>
+        <source>Quick Look</source>
+        <translation>Быстрый просмотр</translation>
+    </message>
+    <message>
+        <source>Extract to Other Panel</source>
+        <translation>Извлечь в другую панель</translation>
+    </message>
+    <message>
+        <source>Copy to Other Panel</source>
+        <translation>Копировать в другую панель</translation>
+    </message>
+    <message>
+        <source>Move to Other Panel</source>
+        <translation>Переместить в другую панель</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Переименовать…</translation>
+    </message>
+    <message>
+        <source>Batch Rename…</source>
+        <translation>Пакетное переименование…</translation>
+    </message>
+    <message>
+        <source>Attributes…</source>
+        <translation>Атрибуты…</translation>
+    </message>
+    <message>
+        <source>Checksums…</source>
+        <translation>Контрольные суммы…</translation>
+    </message>
+    <message>
+        <source>Compare Files…</source>
+        <translation>Сравнить файлы…</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Дублировать</translation>
+    </message>
+    <message>
+        <source>Compress %1</source>
+        <translation>Сжать %1</translation>
+    </message>
+    <message>
+        <source>Compress %1 in Other Panel</source>
+        <translation>Сжать %1 в другую панель</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Переместить в корзину</translation>
+    </message>
+    <message>
+        <source>Delete Permanently…</source>
+        <translation>Удалить навсегда…</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Копировать %1</translation>
+    </message>
+    <message>
+        <source>Copy %1 as Pathname</source>
+        <translation>Копировать путь к %1</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Показать в файловом менеджере</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Добавить в избранное</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>New Folder…</source>
+        <translation>Новая папка…</translation>
+    </message>
+    <message>
+        <source>New Terminal Here</source>
+        <translation>Новый терминал здесь</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Move Item Here</source>
+        <translation>Переместить сюда</translation>
+    </message>
+    <message>
+        <source>Show or Hide Hidden Files</source>
+        <translation>Показать или скрыть скрытые файлы</translation>
+    </message>
+    <message>
+        <source>Space Map…</source>
+        <translation>Карта места…</translation>
+    </message>
+    <message>
+        <source>Add Folder to Favorites</source>
+        <translation>Добавить папку в избранное</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Vennadel</source>
+        <translation>Vennadel</translation>
+    </message>
+    <message>
+        <source>About Vennadel</source>
+        <translation>О программе Vennadel</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Проверить обновления…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Настройки…</translation>
+    </message>
+    <message>
+        <source>Install Command Line Tool…</source>
+        <translation>Установить инструмент командной строки…</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>Открыть файл настроек</translation>
+    </message>
+    <message>
+        <source>Reload Settings</source>
+        <translation>Перечитать настройки</translation>
+    </message>
+    <message>
+        <source>Open Folders with Vennadel</source>
+        <translation>Открывать папки в Vennadel</translation>
+    </message>
+    <message>
+        <source>Hide Vennadel</source>
+        <translation>Скрыть Vennadel</translation>
+    </message>
+    <message>
+        <source>Quit Vennadel</source>
+        <translation>Завершить Vennadel</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>Новое окно</translation>
+    </message>
+    <message>
+        <source>New Folder…</source>
+        <translation>Новая папка…</translation>
+    </message>
+    <message>
+        <source>New Folder with Selection…</source>
+        <translation>Новая папка с выделенным…</translation>
+    </message>
+    <message>
+        <source>New File…</source>
+        <translation>Новый файл…</translation>
+    </message>
+    <message>
+        <source>New File Panel</source>
+        <translation>Новая файловая панель</translation>
+    </message>
+    <message>
+        <source>New Terminal</source>
+        <translation>Новый терминал</translation>
+    </message>
+    <message>
+        <source>Close Tile</source>
+        <translation>Закрыть плитку</translation>
+    </message>
+    <message>
+        <source>View in Viewer</source>
+        <translation>Открыть в просмотрщике</translation>
+    </message>
+    <message>
+        <source>View as Tile</source>
+        <translation>Открыть в плитке</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>Редактировать файл</translation>
+    </message>
+    <message>
+        <source>Copy to Other Panel</source>
+        <translation>Копировать на другую панель</translation>
+    </message>
+    <message>
+        <source>Move to Other Panel</source>
+        <translation>Переместить на другую панель</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Переименовать…</translation>
+    </message>
+    <message>
+        <source>Open With…</source>
+        <translation>Открыть с помощью…</translation>
+    </message>
+    <message>
+        <source>Batch Rename…</source>
+        <translation>Групповое переименование…</translation>
+    </message>
+    <message>
+        <source>Attributes…</source>
+        <translation>Атрибуты…</translation>
+    </message>
+    <message>
+        <source>Checksums…</source>
+        <translation>Контрольные суммы…</translation>
+    </message>
+    <message>
+        <source>Compare Files…</source>
+        <translation>Сравнить файлы…</translation>
+    </message>
+    <message>
+        <source>Download Now</source>
+        <translation>Загрузить сейчас</translation>
+    </message>
+    <message>
+        <source>Remove Download</source>
+        <translation>Удалить загруженную копию</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Переместить в корзину</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Переход</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Go to…</source>
+        <translation>Перейти…</translation>
+    </message>
+    <message>
+        <source>Folder History…</source>
+        <translation>История папок…</translation>
+    </message>
+    <message>
+        <source>Connections…</source>
+        <translation>Подключения…</translation>
+    </message>
+    <message>
+        <source>Command Palette…</source>
+        <translation>Палитра команд…</translation>
+    </message>
+    <message>
+        <source>Jump to Folder…</source>
+        <translation>Перейти к папке…</translation>
+    </message>
+    <message>
+        <source>Go to Address…</source>
+        <translation>Перейти по адресу…</translation>
+    </message>
+    <message>
+        <source>Find Files…</source>
+        <translation>Найти файлы…</translation>
+    </message>
+    <message>
+        <source>Compare Folders…</source>
+        <translation>Сравнить папки…</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>Быстрый просмотр</translation>
+    </message>
+    <message>
+        <source>Sync Terminal with Panel</source>
+        <translation>Синхронизировать терминал с панелью</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Добавить в избранное</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Move Item Here</source>
+        <translation>Переместить объект сюда</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Снять выделение</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>Обратить выделение</translation>
+    </message>
+    <message>
+        <source>Select by Mask…</source>
+        <translation>Выделить по маске…</translation>
+    </message>
+    <message>
+        <source>Deselect by Mask…</source>
+        <translation>Снять выделение по маске…</translation>
+    </message>
+    <message>
+        <source>Select Same Extension</source>
+        <translation>Выделить с тем же расширением</translation>
+    </message>
+    <message>
+        <source>Deselect Same Extension</source>
+        <translation>Снять выделение с того же расширения</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>As Thumbnails</source>
+        <translation>Миниатюры</translation>
+    </message>
+    <message>
+        <source>As Details</source>
+        <translation>Подробно</translation>
+    </message>
+    <message>
+        <source>As Brief List</source>
+        <translation>Краткий список</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Show Hidden Files</source>
+        <translation>Показывать скрытые файлы</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Space Map…</source>
+        <translation>Карта занятого места…</translation>
+    </message>
+    <message>
+        <source>Show Toolbar</source>
+        <translation>Показывать панель инструментов</translation>
+    </message>
+    <message>
+        <source>Customize Toolbar…</source>
+        <translation>Настроить панель инструментов…</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>Sort By</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Расширение</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Дата изменения</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Команды</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>Плитка</translation>
+    </message>
+    <message>
+        <source>Focus Left</source>
+        <translation>Фокус влево</translation>
+    </message>
+    <message>
+        <source>Focus Right</source>
+        <translation>Фокус вправо</translation>
+    </message>
+    <message>
+        <source>Focus Up</source>
+        <translation>Фокус вверх</translation>
+    </message>
+    <message>
+        <source>Focus Down</source>
+        <translation>Фокус вниз</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Переместить влево</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Переместить вправо</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Переместить вверх</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Переместить вниз</translation>
+    </message>
+    <message>
+        <source>Grow Left</source>
+        <translation>Расширить влево</translation>
+    </message>
+    <message>
+        <source>Grow Right</source>
+        <translation>Расширить вправо</translation>
+    </message>
+    <message>
+        <source>Grow Up</source>
+        <translation>Расширить вверх</translation>
+    </message>
+    <message>
+        <source>Grow Down</source>
+        <translation>Расширить вниз</translation>
+    </message>
+    <message>
+        <source>Toggle Split</source>
+        <translation>Переключить разделение</translation>
+    </message>
+    <message>
+        <source>Fullscreen Tile</source>
+        <translation>Плитка на весь экран</translation>
+    </message>
+    <message>
+        <source>Workspaces</source>
+        <translation>Рабочие области</translation>
+    </message>
+    <message>
+        <source>Workspace %1</source>
+        <translation>Рабочая область %1</translation>
+    </message>
+    <message>
+        <source>Move Tile to Workspace %1</source>
+        <translation>Переместить плитку в рабочую область %1</translation>
+    </message>
+    <message>
+        <source>Rename Workspace…</source>
+        <translation>Переименовать рабочую область…</translation>
+    </message>
+    <message>
+        <source>Move Workspace to New Window</source>
+        <translation>Перенести рабочую область в новое окно</translation>
+    </message>
+    <message>
+        <source>Close Workspace…</source>
+        <translation>Закрыть рабочую область…</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Окно</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Во весь экран</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Welcome Tour</source>
+        <translation>Знакомство с программой</translation>
+    </message>
+    <message>
+        <source>Report a Bug…</source>
+        <translation>Сообщить об ошибке…</translation>
+    </message>
+    <message>
+        <source>Suggest a Feature…</source>
+        <translation>Предложить функцию…</translation>
+    </message>
+    <message>
+        <source>System Colors</source>
+        <translation>Системные цвета</translation>
+    </message>
+    <message>
+        <source>Edit Commands…</source>
+        <translation>Изменить команды…</translation>
+    </message>
+</context>
+<context>
+    <name>MaskSelectionDialog</name>
+    <message>
+        <source>Regular expression</source>
+        <translation>Регулярное выражение</translation>
+    </message>
+    <message>
+        <source>Select by Mask</source>
+        <translation>Выделить по маске</translation>
+    </message>
+    <message>
+        <source>Deselect by Mask</source>
+        <translation>Снять выделение по маске</translation>
+    </message>
+    <message>
+        <source>Mark the items whose names match:</source>
+        <translation>Отметить объекты, имена которых соответствуют:</translation>
+    </message>
+    <message>
+        <source>Unmark the items whose names match:</source>
+        <translation>Снять отметку с объектов, имена которых соответствуют:</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Маска</translation>
+    </message>
+    <message>
+        <source>*.txt; *.md</source>
+        <translation>*.txt; *.md</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Совпадения</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выделить</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Снять выделение</translation>
+    </message>
+    <message>
+        <source>Matching: %1 of %2</source>
+        <translation>Совпадений: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Not a valid regular expression</source>
+        <translation>Недопустимое регулярное выражение</translation>
+    </message>
+</context>
+<context>
+    <name>OpenWithMenu</name>
+    <message>
+        <source>Always Open With</source>
+        <translation>Всегда открывать в</translation>
+    </message>
+    <message>
+        <source>Open With</source>
+        <translation>Открыть в</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>Other…</source>
+        <translation>Другое…</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be opened.</source>
+        <translation>Не удалось открыть «%1».</translation>
+    </message>
+    <message>
+        <source>The default app couldn&apos;t be changed.</source>
+        <translation>Не удалось изменить приложение по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Choose an app to open the selected files with.</source>
+        <translation>Выберите приложение для открытия выбранных файлов.</translation>
+    </message>
+    <message>
+        <source>Applications (*.desktop)</source>
+        <translation>Приложения (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t an application.</source>
+        <translation>«%1» не является приложением.</translation>
+    </message>
+</context>
+<context>
+    <name>OutsideRequest</name>
+    <message>
+        <source>“%1” is a relative path: only absolute paths and file:// URIs are accepted.</source>
+        <translation>«%1» — относительный путь: принимаются только абсолютные пути и URI вида file://.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a local file: only absolute paths and file:// URIs are accepted.</source>
+        <translation>«%1» не является локальным файлом: принимаются только абсолютные пути и URI вида file://.</translation>
+    </message>
+    <message>
+        <source>“%1” holds a line break, which no name shown here may hold.</source>
+        <translation>«%1» содержит перевод строки, а показываемые здесь имена не могут его содержать.</translation>
+    </message>
+    <message>
+        <source>“%1” holds bytes that are not UTF-8 text.</source>
+        <translation>«%1» содержит байты, не являющиеся текстом UTF-8.</translation>
+    </message>
+    <message>
+        <source>“%1” does not exist.</source>
+        <translation>«%1» не существует.</translation>
+    </message>
+    <message>
+        <source>Vennadel has no action “%1”.</source>
+        <translation>В Vennadel нет действия «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>PanelCommander</name>
+    <message>
+        <source>the keyboard</source>
+        <translation>клавиатуры</translation>
+    </message>
+    <message>
+        <source>There&apos;s no other file panel to move to.</source>
+        <translation>Нет другой файловой панели для перемещения.</translation>
+    </message>
+    <message>
+        <source>There&apos;s no other file panel to copy to.</source>
+        <translation>Нет другой файловой панели для копирования.</translation>
+    </message>
+    <message>
+        <source>Open a second panel with %1 first.</source>
+        <translation>Сначала откройте вторую панель с помощью %1.</translation>
+    </message>
+    <message>
+        <source>untitled folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>untitled.txt</source>
+        <translation>Без названия.txt</translation>
+    </message>
+    <message>
+        <source>New Folder With Items</source>
+        <translation>Новая папка с объектами</translation>
+    </message>
+    <message>
+        <source>There&apos;s no application to open “%1”.</source>
+        <translation>Нет приложения, которое может открыть «%1».</translation>
+    </message>
+    <message>
+        <source>No application on this computer is set to open files of its type.</source>
+        <translation>На этом компьютере не задано приложение для открытия файлов этого типа.</translation>
+    </message>
+    <message>
+        <source>The text editor wasn&apos;t found.</source>
+        <translation>Текстовый редактор не найден.</translation>
+    </message>
+    <message>
+        <source>“%1” in the settings isn&apos;t an application on this computer.</source>
+        <translation>Приложение «%1» из настроек не найдено на этом компьютере.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelCompression</name>
+    <message>
+        <source>Compressing “%1”…</source>
+        <translation>Сжатие «%1»…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Compressing %n items…</source>
+        <translation>
+            <numerusform>Сжатие %n объекта…</numerusform>
+            <numerusform>Сжатие %n объектов…</numerusform>
+            <numerusform>Сжатие %n объектов…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The items couldn&apos;t be compressed.</source>
+        <translation>Не удалось сжать объекты.</translation>
+    </message>
+    <message>
+        <source>There&apos;s no other file panel with a folder to compress into.</source>
+        <translation>Нет другой файловой панели с папкой для сжатия.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelDrop</name>
+    <message>
+        <source>These items can&apos;t be copied here.</source>
+        <translation>Эти объекты нельзя скопировать сюда.</translation>
+    </message>
+    <message>
+        <source>Only files of this computer can be dropped or pasted; “%1” isn&apos;t one.</source>
+        <translation>Перетащить или вставить можно только файлы этого компьютера; «%1» к ним не относится.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelFooter</name>
+    <message>
+        <source>Cursor item</source>
+        <translation>Объект под курсором</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>Item count</source>
+        <translation>Число объектов</translation>
+    </message>
+    <message>
+        <source>Free space</source>
+        <translation>Свободно</translation>
+    </message>
+</context>
+<context>
+    <name>PanelQuestions</name>
+    <message>
+        <source>The operation couldn&apos;t be completed.</source>
+        <translation>Не удалось завершить операцию.</translation>
+    </message>
+    <message>
+        <source>Delete “%1” immediately?</source>
+        <translation>Удалить «%1» безвозвратно?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items immediately?</source>
+        <translation>
+            <numerusform>Удалить %n объект безвозвратно?</numerusform>
+            <numerusform>Удалить %n объекта безвозвратно?</numerusform>
+            <numerusform>Удалить %n объектов безвозвратно?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It won&apos;t go to the Trash. You can&apos;t undo this action.</source>
+        <translation>Объект не попадёт в корзину. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>They won&apos;t go to the Trash. You can&apos;t undo this action.</source>
+        <translation>Объекты не попадут в корзину. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>This volume has no Trash, so it can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>На этом томе нет корзины, поэтому объект нельзя будет вернуть. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>This volume has no Trash, so they can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>На этом томе нет корзины, поэтому объекты нельзя будет вернуть. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>“%1” has no Trash, so it can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>На «%1» нет корзины, поэтому объект нельзя будет вернуть. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>“%1” has no Trash, so they can&apos;t be put back. You can&apos;t undo this action.</source>
+        <translation>На «%1» нет корзины, поэтому объекты нельзя будет вернуть. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Do you want to run “%1”?</source>
+        <translation>Запустить «%1»?</translation>
+    </message>
+    <message>
+        <source>It is a program. Run it only if you trust where it came from.</source>
+        <translation>Это программа. Запускайте её, только если доверяете её источнику.</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запустить</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Connect to %1</source>
+        <translation>Подключение к %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderTile</name>
+    <message>
+        <source>This version cannot show terminals yet. The tile is kept as it was saved.</source>
+        <translation>Эта версия пока не умеет показывать терминалы. Плитка остаётся такой, какой была сохранена.</translation>
+    </message>
+    <message>
+        <source>This version cannot show viewer tiles yet. The tile is kept as it was saved.</source>
+        <translation>Эта версия пока не умеет показывать плитки просмотра. Плитка остаётся такой, какой была сохранена.</translation>
+    </message>
+    <message>
+        <source>This version cannot show the quick view yet. The tile is kept as it was saved.</source>
+        <translation>Эта версия пока не умеет показывать быстрый просмотр. Плитка остаётся такой, какой была сохранена.</translation>
+    </message>
+    <message>
+        <source>This tile is kept as it was saved.</source>
+        <translation>Эта плитка остаётся такой, какой была сохранена.</translation>
+    </message>
+</context>
+<context>
+    <name>Previewer</name>
+    <message>
+        <source>%1 of %2 pages shown</source>
+        <translation>Показано страниц: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Document pages</source>
+        <translation>Страницы документа</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиция</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>Быстрый просмотр</translation>
+    </message>
+    <message>
+        <source>Nothing under the cursor</source>
+        <translation>Под курсором ничего нет</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 объект</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Объектов: %1</translation>
+    </message>
+    <message>
+        <source>Counting items…</source>
+        <translation>Подсчёт объектов…</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>No preview</source>
+        <translation>Нет предпросмотра</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>%1 of %2 entries shown</source>
+        <translation>Показано записей: %1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuickLookPanel</name>
+    <message>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>Previous File</source>
+        <translation>Предыдущий файл</translation>
+    </message>
+    <message>
+        <source>Next File</source>
+        <translation>Следующий файл</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuickViewTile</name>
+    <message>
+        <source>Quick View</source>
+        <translation>Быстрый просмотр</translation>
+    </message>
+</context>
+<context>
+    <name>SessionBus</name>
+    <message>
+        <source>The running Vennadel ended before it took the folders.</source>
+        <translation>Запущенный Vennadel завершился, не успев принять папки.</translation>
+    </message>
+</context>
+<context>
+    <name>SftpMount</name>
+    <message>
+        <source>The connection has no server.</source>
+        <translation>В подключении не указан сервер.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a server name that can be used.</source>
+        <translation>«%1» нельзя использовать как имя сервера.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a user name that can be used.</source>
+        <translation>«%1» нельзя использовать как имя пользователя.</translation>
+    </message>
+    <message>
+        <source>SFTP needs sshfs: install the sshfs package (for example sudo apt install sshfs).</source>
+        <translation>Для SFTP нужен sshfs: установите пакет sshfs (например, sudo apt install sshfs).</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMenu</name>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>Nothing on this computer can share items (xdg-email isn&apos;t installed).</source>
+        <translation>На этом компьютере нечем поделиться объектами (xdg-email не установлен).</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Электронная почта</translation>
+    </message>
+    <message>
+        <source>The e-mail couldn&apos;t be started.</source>
+        <translation>Не удалось начать письмо.</translation>
+    </message>
+    <message>
+        <source>Only files can be sent, not folders.</source>
+        <translation>Отправлять можно только файлы, не папки.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalView</name>
+    <message>
+        <source>Terminal</source>
+        <translation>Терминал</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>%1
 Ctrl+click to open the link</source>
-            <translation>%1
+        <translation>%1
 Ctrl+щелчок открывает ссылку</translation>
-        </message>
-    </context>
-    <context>
-        <name>TextViewerView</name>
-        <message>
-            <source>Text</source>
-            <translation>Текст</translation>
-        </message>
-    </context>
-    <context>
-        <name>TileControls</name>
-        <message>
-            <source>Close Tile</source>
-            <translation>Закрыть плитку</translation>
-        </message>
-        <message>
-            <source>Restore Tile</source>
-            <translation>Восстановить плитку</translation>
-        </message>
-        <message>
-            <source>Maximize Tile</source>
-            <translation>Развернуть плитку</translation>
-        </message>
-    </context>
-    <context>
-        <name>ToolbarCustomizationDialog</name>
-        <message>
-            <source>Customize Toolbar</source>
-            <translation>Настройка панели инструментов</translation>
-        </message>
-        <message>
-            <source>Available items</source>
-            <translation>Доступные элементы</translation>
-        </message>
-        <message>
-            <source>Toolbar items</source>
-            <translation>Элементы панели инструментов</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Добавить</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>Удалить</translation>
-        </message>
-        <message>
-            <source>Move Up</source>
-            <translation>Вверх</translation>
-        </message>
-        <message>
-            <source>Move Down</source>
-            <translation>Вниз</translation>
-        </message>
-        <message>
-            <source>Reset to Defaults</source>
-            <translation>Восстановить по умолчанию</translation>
-        </message>
-        <message>
-            <source>Available items:</source>
-            <translation>Доступные элементы:</translation>
-        </message>
-        <message>
-            <source>Toolbar items:</source>
-            <translation>Элементы панели инструментов:</translation>
-        </message>
-    </context>
-    <context>
-        <name>TransferRow</name>
-        <message>
-            <source>Progress</source>
-            <translation>Ход выполнения</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Отменить</translation>
-        </message>
-        <message>
-            <source>Resume</source>
-            <translation>Продолжить</translation>
-        </message>
-        <message>
-            <source>Pause</source>
-            <translation>Приостановить</translation>
-        </message>
-    </context>
-    <context>
-        <name>TransferTexts</name>
-        <message>
-            <source>Paused: %@</source>
-            <translation>Приостановлено: %@</translation>
-        </message>
-        <message>
-            <source>%@ – %lld%%</source>
-            <translation>%@ – %lld%%</translation>
-        </message>
-        <message>
-            <source>  (+%lld)</source>
-            <translation>  (+%lld)</translation>
-        </message>
-        <message>
-            <source>%@ · %@</source>
-            <translation>%@ · %@</translation>
-        </message>
-        <message>
-            <source>Folder</source>
-            <translation>Папка</translation>
-        </message>
-        <message>
-            <source>—</source>
-            <translation>—</translation>
-        </message>
-        <message>
-            <source>Newer</source>
-            <translation>Новее</translation>
-        </message>
-        <message>
-            <source>Bigger</source>
-            <translation>Больше</translation>
-        </message>
-    </context>
-    <context>
-        <name>TransfersIndicator</name>
-        <message>
-            <source>File operations</source>
-            <translation>Файловые операции</translation>
-        </message>
-        <message>
-            <source>Transfers</source>
-            <translation>Передача файлов</translation>
-        </message>
-        <message>
-            <source>Progress</source>
-            <translation>Ход выполнения</translation>
-        </message>
-    </context>
-    <context>
-        <name>TransfersViewController</name>
-        <message>
-            <source>No file operations</source>
-            <translation>Нет файловых операций</translation>
-        </message>
-        <message>
-            <source>File operations</source>
-            <translation>Файловые операции</translation>
-        </message>
-    </context>
-    <context>
-        <name>UndoStack</name>
-        <message>
-            <source>Undone: %1</source>
-            <translation>Отменено: %1</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n items couldn't be put back.</source>
-            <translation>
-                <numerusform>%n объект не удалось вернуть на место.</numerusform>
-                <numerusform>%n объекта не удалось вернуть на место.</numerusform>
-                <numerusform>%n объектов не удалось вернуть на место.</numerusform>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>UserCommandRunner</name>
-        <message>
-            <source>Commands work on files, not on items of archives.</source>
-            <translation>Команды работают с файлами, а не с объектами в архивах.</translation>
-        </message>
-        <message>
-            <source>“%1” can't be typed into a terminal.</source>
-            <translation>«%1» нельзя ввести в терминал.</translation>
-        </message>
-        <message>
-            <source>A name in it holds a control character, which the terminal would act on.</source>
-            <translation>Одно из имён в ней содержит управляющий символ, на который отреагировал бы терминал.</translation>
-        </message>
-        <message>
-            <source>Running “%1”…</source>
-            <translation>Выполняется «%1»…</translation>
-        </message>
-        <message>
-            <source>“%1” couldn't be started.</source>
-            <translation>Не удалось запустить «%1».</translation>
-        </message>
-        <message>
-            <source>“%1” was stopped by signal %2.</source>
-            <translation>Команда «%1» остановлена сигналом %2.</translation>
-        </message>
-        <message>
-            <source>“%1” ended with error %2.</source>
-            <translation>Команда «%1» завершилась с ошибкой %2.</translation>
-        </message>
-        <message>
-            <source>“%1” is done.</source>
-            <translation>Команда «%1» выполнена.</translation>
-        </message>
-    </context>
-    <context>
-        <name>VennadelIntents</name>
-        <message>
-            <source>Only files and folders on this computer can be used.</source>
-            <translation>Можно использовать только файлы и папки на этом компьютере.</translation>
-        </message>
-        <message>
-            <source>The copy didn't finish: %1</source>
-            <translation>Копирование не завершено: %1</translation>
-        </message>
-        <message>
-            <source>Only programs of the same user may ask this.</source>
-            <translation>Такой запрос могут отправлять только программы того же пользователя.</translation>
-        </message>
-        <message>
-            <source>“%1” is not a folder.</source>
-            <translation>«%1» не является папкой.</translation>
-        </message>
-        <message>
-            <source>no Vennadel window is open</source>
-            <translation>нет открытых окон Vennadel</translation>
-        </message>
-    </context>
-    <context>
-        <name>ViewerFindBar</name>
-        <message>
-            <source>Find</source>
-            <translation>Найти</translation>
-        </message>
-        <message>
-            <source>Previous (Shift+Return, Shift+Ctrl+G)</source>
-            <translation>Предыдущее совпадение (Shift+Return, Shift+Ctrl+G)</translation>
-        </message>
-        <message>
-            <source>Next (Return, Ctrl+G)</source>
-            <translation>Следующее совпадение (Return, Ctrl+G)</translation>
-        </message>
-        <message>
-            <source>Match Case</source>
-            <translation>С учётом регистра</translation>
-        </message>
-        <message>
-            <source>Find status</source>
-            <translation>Состояние поиска</translation>
-        </message>
-        <message>
-            <source>Close the search (Esc)</source>
-            <translation>Закрыть поиск (Esc)</translation>
-        </message>
-    </context>
-    <context>
-        <name>ViewerTile</name>
-        <message>
-            <source>Viewer</source>
-            <translation>Просмотрщик</translation>
-        </message>
-        <message>
-            <source>File summary</source>
-            <translation>Сведения о файле</translation>
-        </message>
-        <message>
-            <source>Find in the file. Keys: Ctrl+F or /</source>
-            <translation>Поиск в файле. Клавиши: Ctrl+F или /</translation>
-        </message>
-        <message>
-            <source>Find</source>
-            <translation>Найти</translation>
-        </message>
-        <message>
-            <source>Keep the end of the file in view while it grows, like tail -f. Key: F</source>
-            <translation>Показывать конец файла по мере его роста, как tail -f. Клавиша: F</translation>
-        </message>
-        <message>
-            <source>Follow</source>
-            <translation>Следить</translation>
-        </message>
-        <message>
-            <source>Open in Window</source>
-            <translation>Открыть в окне</translation>
-        </message>
-        <message>
-            <source>Show as Tile</source>
-            <translation>Показать в плитке</translation>
-        </message>
-        <message>
-            <source>The file can't be read.</source>
-            <translation>Не удаётся прочитать файл.</translation>
-        </message>
-        <message>
-            <source>Deleted</source>
-            <translation>Удалён</translation>
-        </message>
-        <message>
-            <source>%1 lines · %2 · indexed %3%</source>
-            <translation>Строк: %1 · %2 · проиндексировано %3%</translation>
-        </message>
-        <message>
-            <source>%1 lines · %2</source>
-            <translation>Строк: %1 · %2</translation>
-        </message>
-        <message>
-            <source>Searching…</source>
-            <translation>Поиск…</translation>
-        </message>
-        <message>
-            <source>Not found</source>
-            <translation>Не найдено</translation>
-        </message>
-        <message>
-            <source>Line %1, from the other end</source>
-            <translation>Строка %1, поиск с другого конца</translation>
-        </message>
-        <message>
-            <source>Line %1</source>
-            <translation>Строка %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>VolumeTable</name>
-        <message>
-            <source>%1 on %2</source>
-            <translation>%1 на %2</translation>
-        </message>
-        <message>
-            <source>File System</source>
-            <translation>Файловая система</translation>
-        </message>
-    </context>
-    <context>
-        <name>WindowPlaces</name>
-        <message>
-            <source>Connecting to %1…</source>
-            <translation>Подключение к %1…</translation>
-        </message>
-        <message>
-            <source>Couldn't connect to “%1”.</source>
-            <translation>Не удалось подключиться к «%1».</translation>
-        </message>
-        <message>
-            <source>Disconnect “%1”?</source>
-            <translation>Отключить «%1»?</translation>
-        </message>
-        <message>
-            <source>Panels, terminals or copies are still using it; they lose their folder when it is disconnected.</source>
-            <translation>Его ещё используют панели, терминалы или копирования; после отключения они потеряют свою папку.</translation>
-        </message>
-        <message>
-            <source>Disconnect</source>
-            <translation>Отключить</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-        <message>
-            <source>Couldn't disconnect “%1”.</source>
-            <translation>Не удалось отключить «%1».</translation>
-        </message>
-        <message>
-            <source>“%1” wasn't found.</source>
-            <translation>«%1» не найдено.</translation>
-        </message>
-        <message>
-            <source>Change the app of the tool in the settings.</source>
-            <translation>Измените приложение инструмента в настройках.</translation>
-        </message>
-        <message>
-            <source>“%1” couldn't be started.</source>
-            <translation>Не удалось запустить «%1».</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkspaceTabBar</name>
-        <message>
-            <source>Workspaces</source>
-            <translation>Рабочие области</translation>
-        </message>
-        <message>
-            <source>New Workspace</source>
-            <translation>Новая рабочая область</translation>
-        </message>
-        <message>
-            <source>Rename Workspace…</source>
-            <translation>Переименовать рабочую область…</translation>
-        </message>
-        <message>
-            <source>Move Workspace to New Window</source>
-            <translation>Перенести рабочую область в новое окно</translation>
-        </message>
-        <message>
-            <source>Close Workspace…</source>
-            <translation>Закрыть рабочую область…</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkspaceTabView</name>
-        <message>
-            <source>Workspace %1</source>
-            <translation>Рабочая область %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkspaceToolbar</name>
-        <message>
-            <source>Back</source>
-            <translation>Назад</translation>
-        </message>
-        <message>
-            <source>Forward</source>
-            <translation>Вперёд</translation>
-        </message>
-        <message>
-            <source>Go to</source>
-            <translation>Перейти</translation>
-        </message>
-        <message>
-            <source>Folder History</source>
-            <translation>История папок</translation>
-        </message>
-        <message>
-            <source>Find Files</source>
-            <translation>Найти файлы</translation>
-        </message>
-        <message>
-            <source>View File</source>
-            <translation>Просмотреть файл</translation>
-        </message>
-        <message>
-            <source>Edit File</source>
-            <translation>Редактировать файл</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Копировать</translation>
-        </message>
-        <message>
-            <source>Move</source>
-            <translation>Переместить</translation>
-        </message>
-        <message>
-            <source>New Folder</source>
-            <translation>Новая папка</translation>
-        </message>
-        <message>
-            <source>Move to Trash</source>
-            <translation>Переместить в корзину</translation>
-        </message>
-        <message>
-            <source>Hidden Files</source>
-            <translation>Скрытые файлы</translation>
-        </message>
-        <message>
-            <source>Refresh</source>
-            <translation>Обновить</translation>
-        </message>
-        <message>
-            <source>New File Panel</source>
-            <translation>Новая файловая панель</translation>
-        </message>
-        <message>
-            <source>New Terminal</source>
-            <translation>Новый терминал</translation>
-        </message>
-        <message>
-            <source>Sync Terminal</source>
-            <translation>Синхронизировать терминал</translation>
-        </message>
-        <message>
-            <source>Toggle Split</source>
-            <translation>Переключить разделение</translation>
-        </message>
-        <message>
-            <source>Fullscreen Tile</source>
-            <translation>Плитка на весь экран</translation>
-        </message>
-        <message>
-            <source>Close Tile</source>
-            <translation>Закрыть плитку</translation>
-        </message>
-        <message>
-            <source>Toolbar</source>
-            <translation>Панель инструментов</translation>
-        </message>
-        <message>
-            <source>Address</source>
-            <translation>Адрес</translation>
-        </message>
-        <message>
-            <source>Space</source>
-            <translation>Промежуток</translation>
-        </message>
-        <message>
-            <source>Flexible Space</source>
-            <translation>Гибкий промежуток</translation>
-        </message>
-        <message>
-            <source>The folder of the active panel. Type a path and press Return to go there (%1).</source>
-            <translation>Папка активной панели. Введите путь и нажмите Enter, чтобы перейти туда (%1).</translation>
-        </message>
-        <message>
-            <source>The folder of the active panel. Type a path and press Return to go there.</source>
-            <translation>Папка активной панели. Введите путь и нажмите Enter, чтобы перейти туда.</translation>
-        </message>
-        <message>
-            <source>Open the selected items in %1</source>
-            <translation>Открыть выделенные объекты в %1</translation>
-        </message>
-        <message>
-            <source>Open the folder in %1</source>
-            <translation>Открыть папку в %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkspaceWindowController</name>
-        <message>
-            <source>There's no terminal to sync.</source>
-            <translation>Нет терминала для синхронизации.</translation>
-        </message>
-        <message>
-            <source>Undo</source>
-            <translation>Отменить</translation>
-        </message>
-        <message>
-            <source>Undo %1</source>
-            <translation>Отменить: %1</translation>
-        </message>
-        <message>
-            <source>Press %1 to open a file panel.</source>
-            <translation>Нажмите %1, чтобы открыть файловую панель.</translation>
-        </message>
-        <message>
-            <source>Workspace %1</source>
-            <translation>Рабочая область %1</translation>
-        </message>
-        <message>
-            <source>Moved to workspace %1</source>
-            <translation>Перемещено в рабочую область %1</translation>
-        </message>
-        <message>
-            <source>Rename Workspace</source>
-            <translation>Переименовать рабочую область</translation>
-        </message>
-        <message>
-            <source>Name of workspace %1</source>
-            <translation>Название рабочей области %1</translation>
-        </message>
-        <message>
-            <source>Shown when switching to it and in the command palette. Empty for none.</source>
-            <translation>Показывается при переключении на неё и в палитре команд. Оставьте пустым, если название не нужно.</translation>
-        </message>
-        <message>
-            <source>Workspace name</source>
-            <translation>Название рабочей области</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-        <message>
-            <source>Close workspace %1?</source>
-            <translation>Закрыть рабочую область %1?</translation>
-        </message>
-        <message>
-            <source>Its tiles close, and the terminals in it end.</source>
-            <translation>Её плитки закроются, а терминалы в ней завершатся.</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Закрыть</translation>
-        </message>
-        <message>
-            <source>Open one with %1.</source>
-            <translation>Откройте его сочетанием %1.</translation>
-        </message>
-        <message>
-            <source>There's no file panel to sync.</source>
-            <translation>Нет файловой панели для синхронизации.</translation>
-        </message>
-        <message>
-            <source>The terminal is busy.</source>
-            <translation>Терминал занят.</translation>
-        </message>
-        <message>
-            <source>A program runs in it, its folder changes once it's back at the prompt.</source>
-            <translation>В нём работает программа; папка сменится, когда снова появится приглашение командной строки.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ArchiveExtraction</name>
-        <message>
-            <source>“%1”</source>
-            <translation>«%1»</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n items</source>
-            <translation>
-                <numerusform>%n объект</numerusform>
-                <numerusform>%n объекта</numerusform>
-                <numerusform>%n объектов</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Extracting %1…</source>
-            <translation>Извлечение %1…</translation>
-        </message>
-        <message>
-            <source>Extracting %1… %2 of %3</source>
-            <translation>Извлечение %1… %2 из %3</translation>
-        </message>
-        <message>
-            <source>“%1” wasn't extracted: it would lead out of its folder.</source>
-            <translation>«%1» не извлечён: он вёл бы за пределы своей папки.</translation>
-        </message>
-        <message>
-            <source>“%1” couldn't be opened.</source>
-            <translation>Не удалось открыть «%1».</translation>
-        </message>
-    </context>
-    <context>
-        <name>ArchiveTransfers</name>
-        <message>
-            <source>“%1” can't be changed.</source>
-            <translation>«%1» нельзя изменить.</translation>
-        </message>
-        <message>
-            <source>Archives are read-only in Vennadel. Copy the items out with F5 to work with them.</source>
-            <translation>В Vennadel архивы доступны только для чтения. Скопируйте объекты с помощью F5, чтобы работать с ними.</translation>
-        </message>
-        <message>
-            <source>Items can't be moved into an archive.</source>
-            <translation>Объекты нельзя переместить в архив.</translation>
-        </message>
-        <message>
-            <source>Items can't be copied into an archive.</source>
-            <translation>Объекты нельзя скопировать в архив.</translation>
-        </message>
-        <message>
-            <source>Copy them in with F5 instead.</source>
-            <translation>Вместо этого скопируйте их с помощью F5.</translation>
-        </message>
-        <message>
-            <source>Archives are read-only in Vennadel. Open a folder in the other panel.</source>
-            <translation>В Vennadel архивы доступны только для чтения. Откройте папку в другой панели.</translation>
-        </message>
-        <message>
-            <source>Adding %1 to “%2”…</source>
-            <translation>Добавление %1 в «%2»…</translation>
-        </message>
-        <message>
-            <source>Added to “%1”</source>
-            <translation>Добавлено в «%1»</translation>
-        </message>
-    </context>
-    <context>
-        <name>ArchiveWriteBack</name>
-        <message>
-            <source>The edited copy stays in “%1”.</source>
-            <translation>Изменённая копия остаётся в «%1».</translation>
-        </message>
-    </context>
+    </message>
+</context>
+<context>
+    <name>TextViewerView</name>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+</context>
+<context>
+    <name>TileControls</name>
+    <message>
+        <source>Close Tile</source>
+        <translation>Закрыть плитку</translation>
+    </message>
+    <message>
+        <source>Restore Tile</source>
+        <translation>Восстановить плитку</translation>
+    </message>
+    <message>
+        <source>Maximize Tile</source>
+        <translation>Развернуть плитку</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarCustomizationDialog</name>
+    <message>
+        <source>Customize Toolbar</source>
+        <translation>Настройка панели инструментов</translation>
+    </message>
+    <message>
+        <source>Available items</source>
+        <translation>Доступные элементы</translation>
+    </message>
+    <message>
+        <source>Toolbar items</source>
+        <translation>Элементы панели инструментов</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Восстановить по умолчанию</translation>
+    </message>
+    <message>
+        <source>Available items:</source>
+        <translation>Доступные элементы:</translation>
+    </message>
+    <message>
+        <source>Toolbar items:</source>
+        <translation>Элементы панели инструментов:</translation>
+    </message>
+</context>
+<context>
+    <name>TransferRow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Ход выполнения</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Приостановить</translation>
+    </message>
+</context>
+<context>
+    <name>TransferTexts</name>
+    <message>
+        <source>Paused: %@</source>
+        <translation>Приостановлено: %@</translation>
+    </message>
+    <message>
+        <source>%@ – %lld%%</source>
+        <translation>%@ – %lld%%</translation>
+    </message>
+    <message>
+        <source>  (+%lld)</source>
+        <translation>  (+%lld)</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Newer</source>
+        <translation>Новее</translation>
+    </message>
+    <message>
+        <source>Bigger</source>
+        <translation>Больше</translation>
+    </message>
+</context>
+<context>
+    <name>TransfersIndicator</name>
+    <message>
+        <source>File operations</source>
+        <translation>Файловые операции</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Передача файлов</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Ход выполнения</translation>
+    </message>
+</context>
+<context>
+    <name>TransfersViewController</name>
+    <message>
+        <source>No file operations</source>
+        <translation>Нет файловых операций</translation>
+    </message>
+    <message>
+        <source>File operations</source>
+        <translation>Файловые операции</translation>
+    </message>
+</context>
+<context>
+    <name>UndoStack</name>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Отменено: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items couldn&apos;t be put back.</source>
+        <translation>
+            <numerusform>%n объект не удалось вернуть на место.</numerusform>
+            <numerusform>%n объекта не удалось вернуть на место.</numerusform>
+            <numerusform>%n объектов не удалось вернуть на место.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UserCommandRunner</name>
+    <message>
+        <source>Commands work on files, not on items of archives.</source>
+        <translation>Команды работают с файлами, а не с объектами в архивах.</translation>
+    </message>
+    <message>
+        <source>“%1” can&apos;t be typed into a terminal.</source>
+        <translation>«%1» нельзя ввести в терминал.</translation>
+    </message>
+    <message>
+        <source>A name in it holds a control character, which the terminal would act on.</source>
+        <translation>Одно из имён в ней содержит управляющий символ, на который отреагировал бы терминал.</translation>
+    </message>
+    <message>
+        <source>Running “%1”…</source>
+        <translation>Выполняется «%1»…</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be started.</source>
+        <translation>Не удалось запустить «%1».</translation>
+    </message>
+    <message>
+        <source>“%1” was stopped by signal %2.</source>
+        <translation>Команда «%1» остановлена сигналом %2.</translation>
+    </message>
+    <message>
+        <source>“%1” ended with error %2.</source>
+        <translation>Команда «%1» завершилась с ошибкой %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is done.</source>
+        <translation>Команда «%1» выполнена.</translation>
+    </message>
+</context>
+<context>
+    <name>VennadelIntents</name>
+    <message>
+        <source>Only files and folders on this computer can be used.</source>
+        <translation>Можно использовать только файлы и папки на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>The copy didn&apos;t finish: %1</source>
+        <translation>Копирование не завершено: %1</translation>
+    </message>
+    <message>
+        <source>Only programs of the same user may ask this.</source>
+        <translation>Такой запрос могут отправлять только программы того же пользователя.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a folder.</source>
+        <translation>«%1» не является папкой.</translation>
+    </message>
+    <message>
+        <source>no Vennadel window is open</source>
+        <translation>нет открытых окон Vennadel</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerFindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Previous (Shift+Return, Shift+Ctrl+G)</source>
+        <translation>Предыдущее совпадение (Shift+Return, Shift+Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>Next (Return, Ctrl+G)</source>
+        <translation>Следующее совпадение (Return, Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>С учётом регистра</translation>
+    </message>
+    <message>
+        <source>Find status</source>
+        <translation>Состояние поиска</translation>
+    </message>
+    <message>
+        <source>Close the search (Esc)</source>
+        <translation>Закрыть поиск (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerTile</name>
+    <message>
+        <source>Viewer</source>
+        <translation>Просмотрщик</translation>
+    </message>
+    <message>
+        <source>File summary</source>
+        <translation>Сведения о файле</translation>
+    </message>
+    <message>
+        <source>Find in the file. Keys: Ctrl+F or /</source>
+        <translation>Поиск в файле. Клавиши: Ctrl+F или /</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Keep the end of the file in view while it grows, like tail -f. Key: F</source>
+        <translation>Показывать конец файла по мере его роста, как tail -f. Клавиша: F</translation>
+    </message>
+    <message>
+        <source>Follow</source>
+        <translation>Следить</translation>
+    </message>
+    <message>
+        <source>Open in Window</source>
+        <translation>Открыть в окне</translation>
+    </message>
+    <message>
+        <source>Show as Tile</source>
+        <translation>Показать в плитке</translation>
+    </message>
+    <message>
+        <source>The file can&apos;t be read.</source>
+        <translation>Не удаётся прочитать файл.</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Удалён</translation>
+    </message>
+    <message>
+        <source>%1 lines · %2 · indexed %3%</source>
+        <translation>Строк: %1 · %2 · проиндексировано %3%</translation>
+    </message>
+    <message>
+        <source>%1 lines · %2</source>
+        <translation>Строк: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Поиск…</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Не найдено</translation>
+    </message>
+    <message>
+        <source>Line %1, from the other end</source>
+        <translation>Строка %1, поиск с другого конца</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Строка %1</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeTable</name>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 на %2</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Файловая система</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPlaces</name>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Подключение к %1…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to “%1”.</source>
+        <translation>Не удалось подключиться к «%1».</translation>
+    </message>
+    <message>
+        <source>Disconnect “%1”?</source>
+        <translation>Отключить «%1»?</translation>
+    </message>
+    <message>
+        <source>Panels, terminals or copies are still using it; they lose their folder when it is disconnected.</source>
+        <translation>Его ещё используют панели, терминалы или копирования; после отключения они потеряют свою папку.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t disconnect “%1”.</source>
+        <translation>Не удалось отключить «%1».</translation>
+    </message>
+    <message>
+        <source>“%1” wasn&apos;t found.</source>
+        <translation>«%1» не найдено.</translation>
+    </message>
+    <message>
+        <source>Change the app of the tool in the settings.</source>
+        <translation>Измените приложение инструмента в настройках.</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be started.</source>
+        <translation>Не удалось запустить «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceTabBar</name>
+    <message>
+        <source>Workspaces</source>
+        <translation>Рабочие области</translation>
+    </message>
+    <message>
+        <source>New Workspace</source>
+        <translation>Новая рабочая область</translation>
+    </message>
+    <message>
+        <source>Rename Workspace…</source>
+        <translation>Переименовать рабочую область…</translation>
+    </message>
+    <message>
+        <source>Move Workspace to New Window</source>
+        <translation>Перенести рабочую область в новое окно</translation>
+    </message>
+    <message>
+        <source>Close Workspace…</source>
+        <translation>Закрыть рабочую область…</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceTabView</name>
+    <message>
+        <source>Workspace %1</source>
+        <translation>Рабочая область %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceToolbar</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Перейти</translation>
+    </message>
+    <message>
+        <source>Folder History</source>
+        <translation>История папок</translation>
+    </message>
+    <message>
+        <source>Find Files</source>
+        <translation>Найти файлы</translation>
+    </message>
+    <message>
+        <source>View File</source>
+        <translation>Просмотреть файл</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>Редактировать файл</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Переместить в корзину</translation>
+    </message>
+    <message>
+        <source>Hidden Files</source>
+        <translation>Скрытые файлы</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>New File Panel</source>
+        <translation>Новая файловая панель</translation>
+    </message>
+    <message>
+        <source>New Terminal</source>
+        <translation>Новый терминал</translation>
+    </message>
+    <message>
+        <source>Sync Terminal</source>
+        <translation>Синхронизировать терминал</translation>
+    </message>
+    <message>
+        <source>Toggle Split</source>
+        <translation>Переключить разделение</translation>
+    </message>
+    <message>
+        <source>Fullscreen Tile</source>
+        <translation>Плитка на весь экран</translation>
+    </message>
+    <message>
+        <source>Close Tile</source>
+        <translation>Закрыть плитку</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Промежуток</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Гибкий промежуток</translation>
+    </message>
+    <message>
+        <source>The folder of the active panel. Type a path and press Return to go there (%1).</source>
+        <translation>Папка активной панели. Введите путь и нажмите Enter, чтобы перейти туда (%1).</translation>
+    </message>
+    <message>
+        <source>The folder of the active panel. Type a path and press Return to go there.</source>
+        <translation>Папка активной панели. Введите путь и нажмите Enter, чтобы перейти туда.</translation>
+    </message>
+    <message>
+        <source>Open the selected items in %1</source>
+        <translation>Открыть выделенные объекты в %1</translation>
+    </message>
+    <message>
+        <source>Open the folder in %1</source>
+        <translation>Открыть папку в %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceWindowController</name>
+    <message>
+        <source>There&apos;s no terminal to sync.</source>
+        <translation>Нет терминала для синхронизации.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Press %1 to open a file panel.</source>
+        <translation>Нажмите %1, чтобы открыть файловую панель.</translation>
+    </message>
+    <message>
+        <source>Workspace %1</source>
+        <translation>Рабочая область %1</translation>
+    </message>
+    <message>
+        <source>Moved to workspace %1</source>
+        <translation>Перемещено в рабочую область %1</translation>
+    </message>
+    <message>
+        <source>Rename Workspace</source>
+        <translation>Переименовать рабочую область</translation>
+    </message>
+    <message>
+        <source>Name of workspace %1</source>
+        <translation>Название рабочей области %1</translation>
+    </message>
+    <message>
+        <source>Shown when switching to it and in the command palette. Empty for none.</source>
+        <translation>Показывается при переключении на неё и в палитре команд. Оставьте пустым, если название не нужно.</translation>
+    </message>
+    <message>
+        <source>Workspace name</source>
+        <translation>Название рабочей области</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Close workspace %1?</source>
+        <translation>Закрыть рабочую область %1?</translation>
+    </message>
+    <message>
+        <source>Its tiles close, and the terminals in it end.</source>
+        <translation>Её плитки закроются, а терминалы в ней завершатся.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Open one with %1.</source>
+        <translation>Откройте его сочетанием %1.</translation>
+    </message>
+    <message>
+        <source>There&apos;s no file panel to sync.</source>
+        <translation>Нет файловой панели для синхронизации.</translation>
+    </message>
+    <message>
+        <source>The terminal is busy.</source>
+        <translation>Терминал занят.</translation>
+    </message>
+    <message>
+        <source>A program runs in it, its folder changes once it&apos;s back at the prompt.</source>
+        <translation>В нём работает программа; папка сменится, когда снова появится приглашение командной строки.</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,9 @@
 #include "FileListModel.h"
 #include "ItemIcons.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -26,6 +29,19 @@ FileGridView::FileGridView(const FileListModel *model, QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setAccessibleName(tr("Items"));
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    m_dragScroll.setInterval(60);
+    connect(&m_dragScroll, &QTimer::timeout, this, [this] {
+        const int step = dragScrollStep();
+        if (step == 0) {
+            m_dragScroll.stop();
+            return;
+        }
+        const bool sideways = m_geometry.mode() == GridGeometry::Mode::Brief;
+        QScrollBar *bar = sideways ? horizontalScrollBar() : verticalScrollBar();
+        bar->setValue(bar->value() + step * (sideways ? m_geometry.cellSize().width() / 3 : m_geometry.cellSize().height() / 3));
+    });
     setMode(GridGeometry::Mode::Brief);
     auto relayoutSoon = [this] { relayout(); };
     connect(model, &QAbstractItemModel::modelReset, this, relayoutSoon);
@@ -119,6 +135,8 @@ void FileGridView::paintEvent(QPaintEvent *event)
             continue;
         paintCell(painter, row, cell.translated(-offset()), row == cursor, focused, wanted);
     }
+    painter.end();
+    paintDropRow();
     if (!wanted.isEmpty() && wantThumbnails)
         wantThumbnails(wanted);
 }
@@ -214,8 +232,117 @@ void FileGridView::mousePressEvent(QMouseEvent *event)
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
+    m_pressPoint = event->position().toPoint();
+    m_pressRow = rowAtViewport(m_pressPoint);
     if (onPress)
-        onPress(rowAtViewport(event->position().toPoint()), event->modifiers());
+        onPress(m_pressRow, event->modifiers());
+}
+
+void FileGridView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_pressRow >= 0 && (event->buttons() & Qt::LeftButton)
+        && (event->position().toPoint() - m_pressPoint).manhattanLength() >= QApplication::startDragDistance()) {
+        const int row = m_pressRow;
+        m_pressRow = -1;
+        if (onStartDrag)
+            onStartDrag(row);
+        return;
+    }
+    QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+void FileGridView::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_pressRow = -1;
+    QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+void FileGridView::answerDrag(QDropEvent *event, bool dropping)
+{
+    const int row = rowAtViewport(event->position().toPoint());
+    const Qt::DropAction action = onDrop ? onDrop(event, row, dropping) : Qt::IgnoreAction;
+    const int target = row;
+    setDropRow(!dropping && action != Qt::IgnoreAction && target >= 0 && isDropRow && isDropRow(target) ? target : -1);
+    if (action == Qt::IgnoreAction) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(action);
+    event->accept();
+}
+
+void FileGridView::setDropRow(int row)
+{
+    if (row == m_dropRow)
+        return;
+    m_dropRow = row;
+    viewport()->update();
+}
+
+void FileGridView::paintDropRow()
+{
+    if (m_dropRow < 0)
+        return;
+    QRect area = viewportRectOfRow(m_dropRow);
+    
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(area).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+}
+
+void FileGridView::dragEnterEvent(QDragEnterEvent *event)
+{
+    answerDrag(event, false);
+    event->accept();
+}
+
+void FileGridView::dragMoveEvent(QDragMoveEvent *event)
+{
+    answerDrag(event, false);
+    // Near the edges the rows scroll (sideways in the brief list), so that any cell can be reached.
+    m_dragPoint = event->position().toPoint();
+    if (dragScrollStep() != 0 && !m_dragScroll.isActive())
+        m_dragScroll.start();
+}
+
+int FileGridView::dragScrollStep() const
+{
+    if (m_dragPoint.x() < 0)
+        return 0;
+    const bool sideways = m_geometry.mode() == GridGeometry::Mode::Brief;
+    const int at = sideways ? m_dragPoint.x() : m_dragPoint.y();
+    const int length = sideways ? viewport()->width() : viewport()->height();
+    const int margin = 20;
+    return at < margin ? -1 : at > length - margin ? 1 : 0;
+}
+
+void FileGridView::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    m_dragScroll.stop();
+    m_dragPoint = QPoint(-1, -1);
+    setDropRow(-1);
+    event->accept();
+}
+
+void FileGridView::dropEvent(QDropEvent *event)
+{
+    m_dragScroll.stop();
+    m_dragPoint = QPoint(-1, -1);
+    answerDrag(event, true);
+    setDropRow(-1);
+}
+
+void FileGridView::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!onContextMenu) {
+        event->ignore();
+        return;
+    }
+    onContextMenu(rowAtViewport(viewport()->mapFromGlobal(event->globalPos())), event->globalPos(),
+                  event->reason() == QContextMenuEvent::Keyboard);
+    event->accept();
 }
 
 void FileGridView::mouseDoubleClickEvent(QMouseEvent *event)

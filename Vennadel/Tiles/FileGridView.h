@@ -4,6 +4,7 @@
 #include "PanelColors.h"
 
 #include <QAbstractScrollArea>
+#include <QTimer>
 
 #include <functional>
 
@@ -30,6 +31,14 @@ public:
     // A plain press on a row (-1: outside every cell), with the keyboard modifiers.
     std::function<void(int row, Qt::KeyboardModifiers modifiers)> onPress;
     std::function<void(int row)> onOpen;
+    // Drags, drops and menus, as the panel's table has them (FileTableView).
+    std::function<void(int row)> onStartDrag;
+    std::function<Qt::DropAction(const QDropEvent *event, int row, bool dropping)> onDrop;
+    std::function<void(int row, QPoint global, bool keyboard)> onContextMenu;
+    // Whether a drop onto the row lands in the row's own folder (the row is then outlined while a drag is over it).
+    std::function<bool(int row)> isDropRow;
+    // The outlined row, -1 for none.
+    int dropRow() const { return m_dropRow; }
     // The thumbnail to draw for an item in the icons mode (a null image: its icon), and the items drawn
     // without one, asked for after each paint.
     std::function<QImage(const FileItem &)> thumbnail;
@@ -49,6 +58,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -57,7 +73,18 @@ private:
     void paintCell(QPainter &painter, int row, QRect cell, bool cursor, bool focused,
                    QList<const FileItem *> &wanted);
 
+    void answerDrag(QDropEvent *event, bool dropping);
+    void setDropRow(int row);
+    void paintDropRow();
+    // -1 or 1 while a drag hovers at an edge in the direction the rows scroll, else 0.
+    int dragScrollStep() const;
+
     const FileListModel *m_model;
+    int m_pressRow = -1;
+    int m_dropRow = -1;
+    QPoint m_dragPoint { -1, -1 };
+    QTimer m_dragScroll;
+    QPoint m_pressPoint;
     GridGeometry m_geometry;
     PanelColors m_colors;
 };

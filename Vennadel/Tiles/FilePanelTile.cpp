@@ -27,6 +27,10 @@
 #include "PanelFilter.h"
 #include "PanelCommander.h"
 #include "PanelQuestions.h"
+#include "ArchiveMimeData.h"
+#include "PanelDragData.h"
+#include "PanelDrop.h"
+#include "ItemContextMenu.h"
 #include "PanelFooter.h"
 #include "PathLabel.h"
 #include "Navigation/FolderHistoryPopover.h"
@@ -435,6 +439,9 @@ FilePanelTile::FilePanelTile(const TileID &id, const QString &directory, std::op
     connect(header, &QHeaderView::sectionResized, this,
             [this](int logical, int, int width) { d->saveColumnWidth(logical, width); });
 
+    PanelDrop::install(this);
+    ItemContextMenu::install(this);
+
     rebuildColumns();
     applyTheme();
     load();
@@ -455,6 +462,14 @@ FilePanelTile::~FilePanelTile()
     d->grid->isFocused = {};
     d->grid->onPress = {};
     d->grid->onOpen = {};
+    d->table->onDrop = {};
+    d->table->onStartDrag = {};
+    d->table->onContextMenu = {};
+    d->table->isDropRow = {};
+    d->grid->isDropRow = {};
+    d->grid->onDrop = {};
+    d->grid->onStartDrag = {};
+    d->grid->onContextMenu = {};
     if (!d->closed) {
         if (d->loading)
             d->loading->cancel();
@@ -1222,6 +1237,12 @@ bool FilePanelTile::perform(Command command)
         return true;
     case Command::QuickLook:
         d->previewOrMeasure();
+        return true;
+    case Command::ContextMenu:
+        ItemContextMenu::showAtCursor(this);
+        return true;
+    case Command::CopyPaths:
+        ItemContextMenu::copyPaths(this);
         return true;
     case Command::ToggleMark:
         d->toggleMarkAndMoveDown(false);
@@ -2379,6 +2400,17 @@ void FilePanelTile::updateFooter()
 }
 
 // Accessors -----------------------------------------------------------------------------------------------------
+
+QMimeData *FilePanelTile::dragData(const FileItems &items) const
+{
+    // Entries of an archive travel as our own type and are extracted only when another program asks for files.
+    if (ArchiveMimeData *entries = ArchiveMimeData::forItems(this, items))
+        return entries;
+    QStringList paths;
+    for (const FileItem &item : items)
+        paths.append(item.path);
+    return paths.isEmpty() ? nullptr : PanelDragData::make(paths);
+}
 
 bool FilePanelTile::isLoading() const { return d->loading != nullptr; }
 FileListModel *FilePanelTile::model() const { return d->model; }

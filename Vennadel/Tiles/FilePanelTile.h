@@ -25,6 +25,7 @@ class FileTableView;
 class FolderWatcher;
 class PanelFooter;
 class QKeyEvent;
+class QMimeData;
 
 class FilePanelTile : public Tile
 {
@@ -147,6 +148,10 @@ public:
     // True while a listing runs.
     bool isLoading() const;
     std::optional<QString> progressText() const;
+
+    // What a drag of `items` carries (file URLs in the desktop's forms and our own); the one place that builds
+    // it. The caller owns the result; none when the items cannot be dragged.
+    QMimeData *dragData(const FileItems &items) const;
 
     // The views, for the window and for tests.
     FileListModel *model() const;

@@ -1,8 +1,13 @@
 #include "FileTableView.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
 
 FileTableView::FileTableView(QWidget *parent)
     : QTableView(parent)
@@ -27,6 +32,18 @@ FileTableView::FileTableView(QWidget *parent)
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setAccessibleName(tr("Items"));
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDropIndicatorShown(false);
+    m_dragScroll.setInterval(60);
+    connect(&m_dragScroll, &QTimer::timeout, this, [this] {
+        const int step = dragScrollStep();
+        if (step == 0) {
+            m_dragScroll.stop();
+            return;
+        }
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + step * verticalHeader()->defaultSectionSize());
+    });
 }
 
 bool FileTableView::event(QEvent *event)
@@ -53,6 +70,13 @@ void FileTableView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    const bool menuKey = event->key() == Qt::Key_Menu
+        || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey && onContextMenu) {
+        onContextMenu(currentIndex().isValid() ? currentIndex().row() : -1, QPoint(), true);
+        event->accept();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -73,6 +97,8 @@ void FileTableView::keyPressEvent(QKeyEvent *event)
 void FileTableView::mousePressEvent(QMouseEvent *event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
+    m_pressRow = event->button() == Qt::LeftButton && index.isValid() ? index.row() : -1;
+    m_pressPoint = event->position().toPoint();
     if (!index.isValid()) {
         setFocus(Qt::MouseFocusReason);
         if (onEmptyClick)
@@ -97,6 +123,125 @@ void FileTableView::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     }
     QTableView::mouseDoubleClickEvent(event);
+}
+
+void FileTableView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_pressRow >= 0 && (event->buttons() & Qt::LeftButton)) {
+        if ((event->position().toPoint() - m_pressPoint).manhattanLength() >= QApplication::startDragDistance()) {
+            const int row = m_pressRow;
+            m_pressRow = -1;
+            if (onStartDrag)
+                onStartDrag(row);
+        }
+        return;
+    }
+    QTableView::mouseMoveEvent(event);
+}
+
+void FileTableView::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_pressRow = -1;
+    QTableView::mouseReleaseEvent(event);
+}
+
+void FileTableView::answerDrag(QDropEvent *event, bool dropping)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const Qt::DropAction action = onDrop ? onDrop(event, index.isValid() ? index.row() : -1, dropping)
+                                         : Qt::IgnoreAction;
+    const int target = index.isValid() ? index.row() : -1;
+    setDropRow(!dropping && action != Qt::IgnoreAction && target >= 0 && isDropRow && isDropRow(target) ? target : -1);
+    if (action == Qt::IgnoreAction) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(action);
+    event->accept();
+}
+
+void FileTableView::setDropRow(int row)
+{
+    if (row == m_dropRow)
+        return;
+    m_dropRow = row;
+    viewport()->update();
+}
+
+void FileTableView::paintDropRow()
+{
+    if (m_dropRow < 0)
+        return;
+    QRect area = visualRect(model()->index(m_dropRow, 0));
+    area = QRect(0, area.top(), viewport()->width(), area.height());
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(area).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+}
+
+void FileTableView::dragEnterEvent(QDragEnterEvent *event)
+{
+    answerDrag(event, false);
+    // Entering is always let through, so that the rows under the pointer are asked as it moves.
+    event->accept();
+}
+
+void FileTableView::dragMoveEvent(QDragMoveEvent *event)
+{
+    answerDrag(event, false);
+    // Near the top or bottom edge the list scrolls, so that any row can be reached.
+    m_dragY = event->position().toPoint().y();
+    if (dragScrollStep() != 0 && !m_dragScroll.isActive())
+        m_dragScroll.start();
+}
+
+int FileTableView::dragScrollStep() const
+{
+    const int margin = verticalHeader()->defaultSectionSize();
+    if (m_dragY < 0)
+        return 0;
+    if (m_dragY < margin)
+        return -1;
+    if (m_dragY > viewport()->height() - margin)
+        return 1;
+    return 0;
+}
+
+void FileTableView::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    m_dragScroll.stop();
+    m_dragY = -1;
+    setDropRow(-1);
+    event->accept();
+}
+
+void FileTableView::dropEvent(QDropEvent *event)
+{
+    m_dragScroll.stop();
+    m_dragY = -1;
+    answerDrag(event, true);
+    setDropRow(-1);
+}
+
+void FileTableView::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!onContextMenu) {
+        event->ignore();
+        return;
+    }
+    const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
+    const QModelIndex index = indexAt(viewport()->mapFromGlobal(event->globalPos()));
+    onContextMenu(keyboard ? (currentIndex().isValid() ? currentIndex().row() : -1) : (index.isValid() ? index.row() : -1),
+                  event->globalPos(), keyboard);
+    event->accept();
+}
+
+void FileTableView::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    paintDropRow();
 }
 
 void FileTableView::focusInEvent(QFocusEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTableView>
+#include <QTimer>
 
 #include <functional>
 
@@ -19,6 +20,17 @@ public:
     // A press outside every row.
     std::function<void()> onEmptyClick;
     std::function<void(int row)> onOpen;
+    // A drag that starts on a row.
+    std::function<void(int row)> onStartDrag;
+    // A drag over the table (dropping false) or its drop (true) at a row (-1: outside every row); the answer is
+    // the drop action, IgnoreAction to refuse.
+    std::function<Qt::DropAction(const QDropEvent *event, int row, bool dropping)> onDrop;
+    // A menu asked for at a row (-1: outside every row), by the mouse at `global` or by the keyboard.
+    std::function<void(int row, QPoint global, bool keyboard)> onContextMenu;
+    // Whether a drop onto the row lands in the row's own folder (the row is then outlined while a drag is over it).
+    std::function<bool(int row)> isDropRow;
+    // The outlined row, -1 for none.
+    int dropRow() const { return m_dropRow; }
 
     void keyboardSearch(const QString &) override {}
 
@@ -27,6 +39,27 @@ protected:
     bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void answerDrag(QDropEvent *event, bool dropping);
+    void setDropRow(int row);
+    void paintDropRow();
+    // -1 or 1 while a drag hovers at the top or bottom edge, else 0.
+    int dragScrollStep() const;
+
+    int m_pressRow = -1;
+    int m_dropRow = -1;
+    int m_dragY = -1;
+    QTimer m_dragScroll;
+    QPoint m_pressPoint;
 };

@@ -256,6 +256,46 @@ std::optional<AppEntry> defaultApplication(const QString &mimeType)
     return std::nullopt;
 }
 
+QList<AppEntry> applications(const QString &mimeType)
+{
+    static const QMimeDatabase database;
+    QList<MimeList> lists;
+    for (const QString &path : mimeappsLists())
+        lists << readList(path);
+    QStringList types{ mimeType };
+    if (const QMimeType type = database.mimeTypeForName(mimeType); type.isValid()) {
+        types << type.aliases();
+        types << type.allAncestors();
+    }
+    const QList<AppEntry> installed = installedEntries();
+    QList<AppEntry> found;
+    QSet<QString> seen;
+    for (const QString &type : std::as_const(types)) {
+        QSet<QString> removed;
+        for (const MimeList &list : lists) {
+            for (const QString &id : list.removed.value(type))
+                removed.insert(id);
+        }
+        auto take = [&](const AppEntry &entry) {
+            if (entry.exec.isEmpty() || entry.hidden || removed.contains(entry.desktopId) || seen.contains(entry.desktopId))
+                return;
+            seen.insert(entry.desktopId);
+            found << entry;
+        };
+        for (const MimeList &list : lists) {
+            for (const QString &id : list.added.value(type)) {
+                if (auto entry = usable(id, removed))
+                    take(*entry);
+            }
+        }
+        for (const AppEntry &entry : installed) {
+            if (entry.mimeTypes.contains(type))
+                take(entry);
+        }
+    }
+    return found;
+}
+
 Result<pid_t> spawn(const QStringList &arguments, const QString &folder)
 {
     if (arguments.isEmpty() || arguments.first().isEmpty())

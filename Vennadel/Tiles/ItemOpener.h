@@ -41,6 +41,10 @@ std::optional<QString> entryForId(const QString &desktopId);
 // installed entries that name the type; then the same for each type the type inherits from. Entries without an
 // Exec line, and the ones the lists remove, are passed over.
 std::optional<AppEntry> defaultApplication(const QString &mimeType);
+// Every application that opens a type, each desktop-file ID once: the lists' added associations, then the
+// installed entries that name the type, then the same for each type the type inherits from. Entries the lists
+// remove, hidden ones and those without an Exec line are left out.
+QList<AppEntry> applications(const QString &mimeType);
 
 // Starts a program with `arguments` (the first is the program, found on PATH when it has no "/"), in its own
 // session, with standard input from /dev/null, in `folder` when given. The child is reaped when it ends.

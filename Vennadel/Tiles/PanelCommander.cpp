@@ -20,6 +20,8 @@
 #include "Operations/FileIdentity.h"
 #include "Operations/TransferQueue.h"
 #include "Operations/Volumes.h"
+#include "PanelDragData.h"
+#include "PanelDrop.h"
 #include "PanelQuestions.h"
 #include "Support/AppLocator.h"
 
@@ -292,25 +294,8 @@ void PanelCommander::copySelectionToClipboard()
         QApplication::beep();
         return;
     }
-    if (ArchiveMimeData *entries = ArchiveMimeData::forItems(m_panel, items)) {
-        QGuiApplication::clipboard()->setMimeData(entries);
-        return;
-    }
-    QList<QUrl> urls;
-    QByteArray desktopList = "copy";
-    QStringList shown;
-    for (const FileItem &item : items) {
-        const QUrl url = FileUrl::fromPath(item.path);
-        urls.append(url);
-        desktopList += '\n' + url.toEncoded();
-        shown.append(NativePath::displayText(item.path));
-    }
-    auto *data = new QMimeData;
-    data->setUrls(urls);
-    // The form the desktop's file managers read for copied files.
-    data->setData(QStringLiteral("x-special/gnome-copied-files"), desktopList);
-    data->setText(shown.join(u'\n'));
-    QGuiApplication::clipboard()->setMimeData(data);
+    // The same forms as a drag: what the desktop's file managers paste (archive entries travel as our own type).
+    QGuiApplication::clipboard()->setMimeData(m_panel->dragData(items));
 }
 
 void PanelCommander::pasteFromClipboard(bool move)
@@ -321,18 +306,19 @@ void PanelCommander::pasteFromClipboard(bool move)
         ArchiveTransfers::extractItems(m_panel, entries, m_panel->directory());
         return;
     }
-    QStringList paths;
-    if (const QMimeData *data = QGuiApplication::clipboard()->mimeData(); data && data->hasUrls()) {
-        for (const QUrl &url : data->urls()) {
-            if (const std::optional<QString> path = FileUrl::toPath(url))
-                paths.append(*path);
-        }
-    }
-    if (paths.isEmpty()) {
-        QApplication::beep();
+    const PanelDragData::Contents contents = PanelDragData::read(QGuiApplication::clipboard()->mimeData());
+    if (contents.paths.isEmpty()) {
+        if (!contents.remote.isEmpty())
+            PanelDrop::refuseRemote(m_panel, contents.remote);
+        else
+            QApplication::beep();
         return;
     }
-    transfer(paths, m_panel->directory(), move, {});
+    // Files cut in another file manager are moved, as there.
+    const bool moving = move || contents.cut;
+    transfer(contents.paths, m_panel->directory(), moving, {});
+    if (contents.cut)
+        QGuiApplication::clipboard()->clear();
 }
 
 void PanelCommander::duplicateSelection()

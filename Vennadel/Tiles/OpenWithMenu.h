@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Files/AppEntry.h"
+#include "Files/FileItem.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class ActionMenuItem;
+class FilePanelTile;
+class QObject;
+
+// The "Open With" submenu of the item menu: the applications of the first item's content type from the desktop
+// entries and the MIME applications lists, the default one first and marked, then "Other…" (a desktop entry
+// chosen in a file dialog). Choosing one opens the chosen items with it; from "Always Open With" it also becomes
+// the user's default for the type.
+class OpenWithMenu
+{
+    Q_DECLARE_TR_FUNCTIONS(OpenWithMenu)
+
+public:
+    // The content type the menu is built for: "inode/directory" for a folder, else the type of the name's
+    // extension, "application/octet-stream" when it has none that is known.
+    static QString contentType(const FileItem &item);
+    // The applications in menu order: the default (when there is one) first, then the others, each once.
+    struct Listing
+    {
+        QList<AppEntry> applications;
+        bool hasDefault = false;
+    };
+    static Listing list(const QString &mimeType);
+
+    // The entry carrying the submenu (never empty items).
+    static ActionMenuItem *make(FilePanelTile *panel, const FileItems &items, bool always, QObject *parent);
+
+    // Opens the panel's chosen items with `application`; with `always`, makes it the default for `mimeType`
+    // (a failure shows a toast).
+    static void open(FilePanelTile *panel, const AppEntry &application, const QString &mimeType, bool always);
+    // "Other…": a file dialog on the applications folder for a desktop entry.
+    static void chooseApplication(FilePanelTile *panel, const QString &mimeType, bool always);
+};
