@@ -268,7 +268,7 @@ TEST_F(TileEndToEndTest, TerminalShowsWhatCommandsPrintAndGetsItsScreenBackAfter
     const QImage empty = settledScreen(QStringLiteral("terminal-empty"));
     type(QStringLiteral("clear; ls -1\n"));
     const QImage listed = settledScreen(QStringLiteral("terminal-ls"),
-                                        [&](const QImage &shot) { return differing(empty, shot) > 1500; });
+                                        [&](const QImage &shot) { return differing(empty, shot) > 600; });
 
     // A full-screen editor (when the system has one) takes the whole tile and gives the screen back when it ends.
     QImage editor;
@@ -289,9 +289,9 @@ TEST_F(TileEndToEndTest, TerminalShowsWhatCommandsPrintAndGetsItsScreenBackAfter
     // The program filled the terminal: that is where the terminal's text is (the panels' free space may change).
     const QRect terminal = bounds(blue, isBlue);
     ASSERT_FALSE(terminal.isEmpty());
-    // Three names and a prompt more: a few thousand pixels of text, not a cursor's worth; the editor's screen
-    // replaced it.
-    EXPECT_GT(differing(empty, listed, terminal), 1500);
+    // Three names and a prompt more: several hundred pixels of text with the smallest monospace font a system
+    // may have (a cursor is about a hundred); the editor's screen replaced it.
+    EXPECT_GT(differing(empty, listed, terminal), 600);
     if (!editor.isNull()) {
         EXPECT_GT(differing(listed, editor, terminal), 1500);
     }
