@@ -17,9 +17,11 @@ QFont smallFont(const QFont &base, bool medium)
     return font;
 }
 
+// Section headers are items that cannot be chosen, so their option carries the disabled colours: the faint text is
+// made from the enabled text colour, or it would fade twice.
 QColor tertiary(const QPalette &palette)
 {
-    QColor color = palette.color(QPalette::Text);
+    QColor color = palette.color(QPalette::Active, QPalette::Text);
     color.setAlphaF(0.6);
     return color;
 }
