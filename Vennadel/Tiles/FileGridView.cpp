@@ -259,37 +259,20 @@ void FileGridView::mouseReleaseEvent(QMouseEvent *event)
 
 void FileGridView::answerDrag(QDropEvent *event, bool dropping)
 {
-    const int row = rowAtViewport(event->position().toPoint());
-    const Qt::DropAction action = onDrop ? onDrop(event, row, dropping) : Qt::IgnoreAction;
-    const int target = row;
-    setDropRow(!dropping && action != Qt::IgnoreAction && target >= 0 && isDropRow && isDropRow(target) ? target : -1);
-    if (action == Qt::IgnoreAction) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(action);
-    event->accept();
+    if (m_drop.answer(event, rowAtViewport(event->position().toPoint()), dropping, onDrop, isDropRow))
+        viewport()->update();
 }
 
-void FileGridView::setDropRow(int row)
+void FileGridView::clearDropRow()
 {
-    if (row == m_dropRow)
-        return;
-    m_dropRow = row;
-    viewport()->update();
+    if (m_drop.clear())
+        viewport()->update();
 }
 
 void FileGridView::paintDropRow()
 {
-    if (m_dropRow < 0)
-        return;
-    QRect area = viewportRectOfRow(m_dropRow);
-    
-    QPainter painter(viewport());
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(area).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+    if (m_drop.row() >= 0)
+        RowDropTarget::paintOutline(viewport(), viewportRectOfRow(m_drop.row()));
 }
 
 void FileGridView::dragEnterEvent(QDragEnterEvent *event)
@@ -322,7 +305,7 @@ void FileGridView::dragLeaveEvent(QDragLeaveEvent *event)
 {
     m_dragScroll.stop();
     m_dragPoint = QPoint(-1, -1);
-    setDropRow(-1);
+    clearDropRow();
     event->accept();
 }
 
@@ -331,7 +314,7 @@ void FileGridView::dropEvent(QDropEvent *event)
     m_dragScroll.stop();
     m_dragPoint = QPoint(-1, -1);
     answerDrag(event, true);
-    setDropRow(-1);
+    clearDropRow();
 }
 
 void FileGridView::contextMenuEvent(QContextMenuEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RowDropTarget.h"
+
 #include "GridGeometry.h"
 #include "PanelColors.h"
 
@@ -33,12 +35,12 @@ public:
     std::function<void(int row)> onOpen;
     // Drags, drops and menus, as the panel's table has them (FileTableView).
     std::function<void(int row)> onStartDrag;
-    std::function<Qt::DropAction(const QDropEvent *event, int row, bool dropping)> onDrop;
+    RowDropTarget::Answer onDrop;
     std::function<void(int row, QPoint global, bool keyboard)> onContextMenu;
     // Whether a drop onto the row lands in the row's own folder (the row is then outlined while a drag is over it).
-    std::function<bool(int row)> isDropRow;
+    RowDropTarget::LandsInRow isDropRow;
     // The outlined row, -1 for none.
-    int dropRow() const { return m_dropRow; }
+    int dropRow() const { return m_drop.row(); }
     // The thumbnail to draw for an item in the icons mode (a null image: its icon), and the items drawn
     // without one, asked for after each paint.
     std::function<QImage(const FileItem &)> thumbnail;
@@ -74,14 +76,14 @@ private:
                    QList<const FileItem *> &wanted);
 
     void answerDrag(QDropEvent *event, bool dropping);
-    void setDropRow(int row);
+    void clearDropRow();
     void paintDropRow();
     // -1 or 1 while a drag hovers at an edge in the direction the rows scroll, else 0.
     int dragScrollStep() const;
 
     const FileListModel *m_model;
     int m_pressRow = -1;
-    int m_dropRow = -1;
+    RowDropTarget m_drop;
     QPoint m_dragPoint { -1, -1 };
     QTimer m_dragScroll;
     QPoint m_pressPoint;

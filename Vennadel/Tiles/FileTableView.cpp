@@ -148,37 +148,22 @@ void FileTableView::mouseReleaseEvent(QMouseEvent *event)
 void FileTableView::answerDrag(QDropEvent *event, bool dropping)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
-    const Qt::DropAction action = onDrop ? onDrop(event, index.isValid() ? index.row() : -1, dropping)
-                                         : Qt::IgnoreAction;
-    const int target = index.isValid() ? index.row() : -1;
-    setDropRow(!dropping && action != Qt::IgnoreAction && target >= 0 && isDropRow && isDropRow(target) ? target : -1);
-    if (action == Qt::IgnoreAction) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(action);
-    event->accept();
+    if (m_drop.answer(event, index.isValid() ? index.row() : -1, dropping, onDrop, isDropRow))
+        viewport()->update();
 }
 
-void FileTableView::setDropRow(int row)
+void FileTableView::clearDropRow()
 {
-    if (row == m_dropRow)
-        return;
-    m_dropRow = row;
-    viewport()->update();
+    if (m_drop.clear())
+        viewport()->update();
 }
 
 void FileTableView::paintDropRow()
 {
-    if (m_dropRow < 0)
+    if (m_drop.row() < 0)
         return;
-    QRect area = visualRect(model()->index(m_dropRow, 0));
-    area = QRect(0, area.top(), viewport()->width(), area.height());
-    QPainter painter(viewport());
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(area).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+    const QRect row = visualRect(model()->index(m_drop.row(), 0));
+    RowDropTarget::paintOutline(viewport(), QRect(0, row.top(), viewport()->width(), row.height()));
 }
 
 void FileTableView::dragEnterEvent(QDragEnterEvent *event)
@@ -213,7 +198,7 @@ void FileTableView::dragLeaveEvent(QDragLeaveEvent *event)
 {
     m_dragScroll.stop();
     m_dragY = -1;
-    setDropRow(-1);
+    clearDropRow();
     event->accept();
 }
 
@@ -222,7 +207,7 @@ void FileTableView::dropEvent(QDropEvent *event)
     m_dragScroll.stop();
     m_dragY = -1;
     answerDrag(event, true);
-    setDropRow(-1);
+    clearDropRow();
 }
 
 void FileTableView::contextMenuEvent(QContextMenuEvent *event)

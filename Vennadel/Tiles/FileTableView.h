@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RowDropTarget.h"
+
 #include <QTableView>
 #include <QTimer>
 
@@ -24,13 +26,13 @@ public:
     std::function<void(int row)> onStartDrag;
     // A drag over the table (dropping false) or its drop (true) at a row (-1: outside every row); the answer is
     // the drop action, IgnoreAction to refuse.
-    std::function<Qt::DropAction(const QDropEvent *event, int row, bool dropping)> onDrop;
+    RowDropTarget::Answer onDrop;
     // A menu asked for at a row (-1: outside every row), by the mouse at `global` or by the keyboard.
     std::function<void(int row, QPoint global, bool keyboard)> onContextMenu;
     // Whether a drop onto the row lands in the row's own folder (the row is then outlined while a drag is over it).
-    std::function<bool(int row)> isDropRow;
+    RowDropTarget::LandsInRow isDropRow;
     // The outlined row, -1 for none.
-    int dropRow() const { return m_dropRow; }
+    int dropRow() const { return m_drop.row(); }
 
     void keyboardSearch(const QString &) override {}
 
@@ -52,13 +54,13 @@ protected:
 
 private:
     void answerDrag(QDropEvent *event, bool dropping);
-    void setDropRow(int row);
+    void clearDropRow();
     void paintDropRow();
     // -1 or 1 while a drag hovers at the top or bottom edge, else 0.
     int dragScrollStep() const;
 
     int m_pressRow = -1;
-    int m_dropRow = -1;
+    RowDropTarget m_drop;
     int m_dragY = -1;
     QTimer m_dragScroll;
     QPoint m_pressPoint;
