@@ -1,5 +1,6 @@
 #include "ItemOpener.h"
 
+#include "Base/ChildProcess.h"
 #include "Base/NativePath.h"
 
 #include <QDirIterator>
@@ -14,14 +15,12 @@
 #include <functional>
 #include <csignal>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
-extern char **environ;
 
 namespace ItemOpener {
 
@@ -298,38 +297,15 @@ QList<AppEntry> applications(const QString &mimeType)
 
 Result<pid_t> spawn(const QStringList &arguments, const QString &folder)
 {
-    if (arguments.isEmpty() || arguments.first().isEmpty())
-        return Error::system(ENOEXEC, QString());
-    std::vector<QByteArray> bytes;
-    bytes.reserve(size_t(arguments.size()));
-    for (const QString &argument : arguments)
-        bytes.push_back(NativePath::encode(argument));
-    std::vector<char *> argv;
-    for (QByteArray &argument : bytes)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    const QByteArray where = NativePath::encode(folder);
-    if (!folder.isEmpty())
-        posix_spawn_file_actions_addchdir_np(&actions, where.constData());
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none;
-    sigemptyset(&none);
-    sigset_t all;
-    sigfillset(&all);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    pid_t pid = -1;
-    const int failed = ::posix_spawnp(&pid, argv.front(), &actions, &attributes, argv.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0)
-        return Error::system(failed, arguments.first());
+    ChildProcess::Options options;
+    options.folder = folder;
+    options.output = ChildProcess::Inherited;
+    options.errors = ChildProcess::Inherited;
+    options.newSession = true;
+    const Result<pid_t> started = ChildProcess::start(arguments, options);
+    if (!started)
+        return started;
+    const pid_t pid = *started;
     std::thread([pid] {
         while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
         }

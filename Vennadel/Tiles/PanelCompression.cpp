@@ -1,6 +1,7 @@
 #include "PanelCompression.h"
 
 #include "BackgroundReply.h"
+#include "Base/ChildProcess.h"
 #include "Base/NativePath.h"
 #include "FilePanelTile.h"
 #include "Operations/FileOperations.h"
@@ -12,13 +13,10 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <spawn.h>
 #include <stdio.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-extern char **environ;
 
 namespace {
 
@@ -30,29 +28,10 @@ QString lastComponent(const QString &path)
 // Runs the program and waits; the exit status, or the error of starting it.
 Result<int> runAndWait(const QStringList &arguments)
 {
-    std::vector<QByteArray> bytes;
-    for (const QString &argument : arguments)
-        bytes.push_back(NativePath::encode(argument));
-    std::vector<char *> argv;
-    for (QByteArray &argument : bytes)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int failed = ::posix_spawnp(&pid, argv.front(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0)
-        return Error::system(failed, arguments.first());
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR)
-            return Error::system(errno, arguments.first());
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    const Result<pid_t> started = ChildProcess::start(arguments);
+    if (!started)
+        return started.error();
+    return ChildProcess::wait(*started);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "UserCommandRunner.h"
 
+#include "Base/ChildProcess.h"
 #include "Base/Error.h"
 #include "Base/NativePath.h"
 
@@ -11,12 +12,10 @@
 #include <csignal>
 #include <fcntl.h>
 #include <pwd.h>
-#include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char **environ;
 
 namespace {
 
@@ -44,40 +43,19 @@ Spawned spawn(const QList<QByteArray> &argv, const QByteArray &folder)
         result.error = errno;
         return result;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.constData());
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none, all;
-    sigemptyset(&none);
-    sigfillset(&all);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes,
-                             POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
-
-    std::vector<char *> arguments;
-    for (const QByteArray &argument : argv)
-        arguments.push_back(const_cast<char *>(argument.constData()));
-    arguments.push_back(nullptr);
-
-    const int error = ::posix_spawnp(&result.pid, arguments[0], &actions, &attributes, arguments.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
+    ChildProcess::Options options;
+    options.folder = NativePath::decode(folder);
+    options.errors = pipeFds[1];
+    options.newProcessGroup = true;
+    options.closeOthers = true;
+    const Result<pid_t> started = ChildProcess::start(argv, options);
     ::close(pipeFds[1]);
-    if (error != 0) {
+    if (!started) {
         ::close(pipeFds[0]);
-        result.pid = -1;
-        result.error = error;
+        result.error = started.error().code();
         return result;
     }
+    result.pid = *started;
     ::fcntl(pipeFds[0], F_SETFL, ::fcntl(pipeFds[0], F_GETFL) | O_NONBLOCK);
     result.errorFd = pipeFds[0];
     return result;

@@ -1,5 +1,6 @@
 #include "SpotlightSearch.h"
 
+#include "Base/ChildProcess.h"
 #include "Base/FileDescriptor.h"
 #include "Base/FileTime.h"
 #include "Base/NativePath.h"
@@ -13,7 +14,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,7 +21,6 @@
 #include <cerrno>
 #include <vector>
 
-extern char **environ;
 
 namespace {
 
@@ -67,24 +66,15 @@ Result<Child> spawn(const QString &program, const QStringList &arguments)
         return Error::fromErrno(program);
     FileDescriptor errRead(errPipe[0]), errWrite(errPipe[1]);
 
-    std::vector<QByteArray> bytes { NativePath::encode(program) };
-    for (const QString &argument : arguments)
-        bytes.push_back(NativePath::encode(argument));
-    std::vector<char *> argv;
-    for (QByteArray &argument : bytes)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    ::posix_spawn_file_actions_adddup2(&actions, outWrite.get(), STDOUT_FILENO);
-    ::posix_spawn_file_actions_adddup2(&actions, errWrite.get(), STDERR_FILENO);
+    ChildProcess::Options options;
+    options.output = outWrite.get();
+    options.errors = errWrite.get();
+    options.searchPath = false;
     Child child;
-    const int failed = ::posix_spawn(&child.pid, bytes.front().constData(), &actions, nullptr, argv.data(), environ);
-    ::posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0)
-        return Error::system(failed, program);
+    const Result<pid_t> started = ChildProcess::start(QStringList { program } + arguments, options);
+    if (!started)
+        return started.error();
+    child.pid = *started;
     ::fcntl(outRead.get(), F_SETFL, O_NONBLOCK);
     ::fcntl(errRead.get(), F_SETFL, O_NONBLOCK);
     child.out = std::move(outRead);
