@@ -19,7 +19,10 @@ QFont smallFont(const QFont &base, bool medium)
 
 QColor tertiary(const QPalette &palette)
 {
-    QColor color = palette.color(QPalette::Text);
+    // Section titles cannot be chosen, so the list hands them the disabled colours: fade the ordinary ones.
+    const QPalette::ColorGroup group =
+        palette.currentColorGroup() == QPalette::Disabled ? QPalette::Active : palette.currentColorGroup();
+    QColor color = palette.color(group, QPalette::Text);
     color.setAlphaF(0.6);
     return color;
 }
