@@ -17,11 +17,12 @@ QFont smallFont(const QFont &base, bool medium)
     return font;
 }
 
-// Section headers are items that cannot be chosen, so their option carries the disabled colours: the faint text is
-// made from the enabled text colour, or it would fade twice.
 QColor tertiary(const QPalette &palette)
 {
-    QColor color = palette.color(QPalette::Active, QPalette::Text);
+    // Section titles cannot be chosen, so the list hands them the disabled colours: fade the ordinary ones.
+    const QPalette::ColorGroup group =
+        palette.currentColorGroup() == QPalette::Disabled ? QPalette::Active : palette.currentColorGroup();
+    QColor color = palette.color(group, QPalette::Text);
     color.setAlphaF(0.6);
     return color;
 }

@@ -86,6 +86,7 @@ QProcessEnvironment XSession::environment() const
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+    env.insert(m_variables);
     return env;
 }
 

@@ -33,6 +33,8 @@ public:
     // The support folder of the application in this home.
     QString supportPath(const QString &name) const { return path(QStringLiteral(".config/Vennadel/") + name); }
     QProcessEnvironment environment() const;
+    // A variable of the session's environment, for every program started after (PATH with a test's tools first).
+    void setVariable(const QString &name, const QString &value) { m_variables.insert(name, value); }
 
     // Starts a program in the session (not waited for).
     bool start(QProcess &process, const QString &program, const QStringList &arguments) const;
@@ -61,6 +63,7 @@ private:
     QString m_display;
     QString m_busAddress;
     QString m_problem;
+    QProcessEnvironment m_variables;
 };
 
 } // namespace VennadelTest

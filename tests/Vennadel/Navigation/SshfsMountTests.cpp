@@ -8,6 +8,7 @@
 #include "Navigation/GvfsMount.h"
 #include "Navigation/PlacesProvider.h"
 #include "Operations/Volumes.h"
+#include "Support/SshServer.h"
 #include "Support/TempTree.h"
 #include "Tiles/FileListModel.h"
 #include "Tiles/FilePanelTile.h"
@@ -23,43 +24,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <csignal>
-#include <netinet/in.h>
-#include <pwd.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 using VennadelTest::TempTree;
 
 namespace {
-
-int freePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
-        && ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    ::close(fd);
-    return port;
-}
-
-bool answers(int port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(quint16(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool ok = ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    ::close(fd);
-    return ok;
-}
 
 bool mounted(const QString &folder)
 {
@@ -78,46 +48,18 @@ protected:
     {
         if (::access("/dev/fuse", R_OK | W_OK) != 0)
             GTEST_SKIP() << "FUSE is not usable here (/dev/fuse)";
-        if (!SftpMount::sshfs() || ::access("/usr/sbin/sshd", X_OK) != 0 || ::access("/usr/bin/ssh-keygen", X_OK) != 0
-            || ::access("/usr/bin/fusermount3", X_OK) != 0)
-            GTEST_SKIP() << "sshfs, sshd, ssh-keygen or fusermount3 is not installed";
-        if (::getuid() == 0)
-            QDir().mkpath("/run/sshd"); // the server's privilege separation folder
-        for (const char *key : { "host", "user" })
-            ASSERT_EQ(
-                QProcess::execute("/usr/bin/ssh-keygen", { "-q", "-t", "ed25519", "-N", "", "-f", tree.path(key) }), 0);
-        port = freePort();
-        ASSERT_GT(port, 0);
-        QFile::copy(tree.path("user.pub"), tree.path("authorized_keys"));
-        const QString user = QString::fromLocal8Bit(::getpwuid(::getuid())->pw_name);
-        tree.file("sshd_config",
-                  QStringLiteral("Port %1\nListenAddress 127.0.0.1\nHostKey %2\nAuthorizedKeysFile %3\n"
-                                 "PidFile %4\nStrictModes no\nUsePAM no\nPasswordAuthentication %6\n"
-                                 "KbdInteractiveAuthentication no\nPermitRootLogin %5\n"
-                                 "Subsystem sftp internal-sftp\nLogLevel ERROR\n")
-                      .arg(port)
-                      .arg(tree.path("host"), tree.path("authorized_keys"), tree.path("sshd.pid"),
-                           passwords ? "yes" : "prohibit-password", passwords ? "yes" : "no")
-                      .toUtf8());
-        QFile hostKey(tree.path("host.pub"));
-        ASSERT_TRUE(hostKey.open(QIODevice::ReadOnly));
-        tree.file("known_hosts", QStringLiteral("[127.0.0.1]:%1 ").arg(port).toUtf8() + hostKey.readAll());
-        tree.file("empty_known_hosts", "");
-        writeClientConfig("known_hosts");
-        server.setProgram("/usr/sbin/sshd");
-        server.setArguments({ "-D", "-e", "-f", tree.path("sshd_config") });
-        server.start();
-        ASSERT_TRUE(server.waitForStarted());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return answers(port) || server.state() == QProcess::NotRunning; }, 10000));
-        ASSERT_EQ(server.state(), QProcess::Running) << server.readAllStandardError().toStdString();
-        // Some accounts (no login shell, a locked password) cannot log in through ssh at all.
-        QProcess login;
-        login.start("/usr/bin/ssh",
-                    { "-F", tree.path("ssh_config"), "-o", "BatchMode=yes", "-p", QString::number(port), "--",
-                      user + "@127.0.0.1", "true" });
-        if (!login.waitForFinished(15000) || login.exitCode() != 0)
-            GTEST_SKIP() << "this account cannot log in through ssh here: "
-                         << login.readAllStandardError().trimmed().toStdString();
+        if (!SftpMount::sshfs() || ::access("/usr/bin/fusermount3", X_OK) != 0)
+            GTEST_SKIP() << "sshfs or fusermount3 is not installed";
+        if (const QString missing = VennadelTest::SshServer::missingTools(); !missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString();
+        bool accountCannotLogIn = false;
+        const QString problem = server.start(&accountCannotLogIn, passwords);
+        if (accountCannotLogIn)
+            GTEST_SKIP() << problem.toStdString();
+        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+        port = server.port();
+        ConnectionMounter::setSshfsOptions({ "-F", server.clientConfig() });
+        const QString user = server.user();
         remote = tree.folder("remote");
         tree.file("remote/hello.txt", "hello");
         connection.kind = Connection::Kind::Sftp;
@@ -130,13 +72,11 @@ protected:
     }
     void TearDown() override
     {
-        if (server.state() != QProcess::NotRunning) {
-            ::kill(pid_t(server.processId()), SIGCONT);
+        if (server.process().state() != QProcess::NotRunning) {
+            ::kill(pid_t(server.process().processId()), SIGCONT);
             const QString folder = SftpMount::mountFolder(connection);
             if (mounted(folder))
                 QProcess::execute("/usr/bin/fusermount3", { "-u", "-z", "--", folder });
-            server.terminate();
-            server.waitForFinished(5000);
         }
         ConnectionMounter::setSshfsOptions({});
         ConnectionMounter::setTimeLimit(30);
@@ -144,12 +84,8 @@ protected:
     }
     void writeClientConfig(const char *knownHosts)
     {
-        tree.file("ssh_config",
-                  QStringLiteral("Host *\n  IdentityFile %1\n  IdentitiesOnly yes\n  UserKnownHostsFile %2\n"
-                                 "  GlobalKnownHostsFile /dev/null\n  StrictHostKeyChecking ask\n")
-                      .arg(tree.path("user"), tree.path(knownHosts))
-                      .toUtf8());
-        ConnectionMounter::setSshfsOptions({ "-F", tree.path("ssh_config") });
+        server.useKnownHosts(QString::fromLatin1(knownHosts));
+        ConnectionMounter::setSshfsOptions({ "-F", server.clientConfig() });
     }
     ConnectionMounter::Outcome mount()
     {
@@ -161,8 +97,8 @@ protected:
     }
 
     TempTree tree;
-    QProcess server;
     bool passwords = false; // the server also takes passwords
+    VennadelTest::SshServer server { tree.root() };
     int port = 0;
     QString remote;
     Connection connection;
@@ -207,10 +143,10 @@ TEST_F(SshfsMountTest, AnUnknownHostKeyFailsWithSshsOwnMessageAndLeavesNoFolder)
 
 TEST_F(SshfsMountTest, AServerThatStoppedAnsweringIsGivenUpAtTheTimeLimit)
 {
-    ASSERT_EQ(::kill(pid_t(server.processId()), SIGSTOP), 0);
+    ASSERT_EQ(::kill(pid_t(server.process().processId()), SIGSTOP), 0);
     ConnectionMounter::setTimeLimit(2);
     const ConnectionMounter::Outcome outcome = mount();
-    ::kill(pid_t(server.processId()), SIGCONT);
+    ::kill(pid_t(server.process().processId()), SIGCONT);
     EXPECT_FALSE(outcome.folder);
     EXPECT_EQ(outcome.error, ConnectionMounter::timeLimitText("127.0.0.1", 2));
     EXPECT_FALSE(mounted(SftpMount::mountFolder(connection)));
