@@ -1821,6 +1821,10 @@
         <source>“%1” isn&apos;t an application.</source>
         <translation>„%1“ ist kein Programm.</translation>
     </message>
+    <message>
+        <source>Looking for Apps…</source>
+        <translation>Apps werden gesucht …</translation>
+    </message>
 </context>
 <context>
     <name>OutsideRequest</name>

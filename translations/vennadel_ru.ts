@@ -1824,6 +1824,10 @@
         <source>“%1” isn&apos;t an application.</source>
         <translation>«%1» не является приложением.</translation>
     </message>
+    <message>
+        <source>Looking for Apps…</source>
+        <translation>Поиск приложений…</translation>
+    </message>
 </context>
 <context>
     <name>OutsideRequest</name>

@@ -1818,6 +1818,10 @@
         <source>“%1” isn&apos;t an application.</source>
         <translation>“%1”不是应用程序。</translation>
     </message>
+    <message>
+        <source>Looking for Apps…</source>
+        <translation>正在查找应用…</translation>
+    </message>
 </context>
 <context>
     <name>OutsideRequest</name>

@@ -1,6 +1,7 @@
 #include "ArchiveTransfers.h"
 
 #include "ArchiveExtraction.h"
+#include "ArchiveWriteBack.h"
 #include "BackgroundReply.h"
 #include "Base/NativePath.h"
 #include "FilePanelTile.h"
@@ -13,6 +14,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -63,6 +65,12 @@ bool ArchiveTransfers::refuses(FilePanelTile *panel, Command command)
     return changesArchive(command) && refuseInArchive(panel);
 }
 
+void ArchiveTransfers::refuseMoveInto(QWidget *parent)
+{
+    PanelQuestions::showMessage(parent, tr("Items can't be moved into an archive."),
+                                tr("Copy them in with F5 instead."));
+}
+
 std::optional<bool> ArchiveTransfers::transfer(FilePanelTile *source, FilePanelTile *target, const FileItems &items,
                                                bool move)
 {
@@ -83,12 +91,13 @@ std::optional<bool> ArchiveTransfers::transfer(FilePanelTile *source, FilePanelT
         extract(source, items, target->directory(), reloadTarget);
         return true;
     }
-    if (move || !Archive::canUpdate(into->archive)) {
-        PanelQuestions::showMessage(source,
-                                    move ? tr("Items can't be moved into an archive.")
-                                         : tr("Items can't be copied into an archive."),
-                                    move ? tr("Copy them in with F5 instead.")
-                                         : tr("Archives are read-only in Vennadel. Open a folder in the other panel."));
+    if (move) {
+        refuseMoveInto(source);
+        return false;
+    }
+    if (!Archive::canUpdate(into->archive)) {
+        PanelQuestions::showMessage(source, tr("Items can't be copied into an archive."),
+                                    tr("Archives are read-only in Vennadel. Open a folder in the other panel."));
         return false;
     }
     const ArchiveLocation location = *into;
@@ -204,6 +213,56 @@ void ArchiveTransfers::extractItems(FilePanelTile *panel, const QList<ArchiveMim
                                                completion();
                                        });
             }
+        });
+}
+
+void ArchiveTransfers::addItems(FilePanelTile *panel, const QList<ArchiveMimeData::Item> &items, const QString &folder,
+                                const ArchiveLocation &location)
+{
+    if (items.isEmpty())
+        return;
+    struct Copies
+    {
+        QStringList files;
+        QStringList folders;
+    };
+    const QString base = ArchiveExtraction::extractionFolder(panel);
+    panel->setProgressText(ArchiveExtraction::progressText(ArchiveExtraction::itemsLabel(int(items.size()))));
+    auto reply = std::make_shared<BackgroundReply>(panel);
+    QPointer<FilePanelTile> self(panel);
+    BackgroundReply::run(
+        reply,
+        [items, base] {
+            Copies copies;
+            for (const ArchiveMimeData::Item &item : items) {
+                const Result<QString> own = ArchiveWriteBack::makeItemFolder(base);
+                if (!own)
+                    continue;
+                copies.folders.append(*own);
+                const QString copy = *own + QLatin1Char('/') + ArchiveLocation::nameOf(item.path);
+                const Result<QStringList> refused = Archive::extract(item.path, item.archive, copy);
+                if (refused && !refused->contains(item.path))
+                    copies.files.append(copy);
+            }
+            return copies;
+        },
+        [self, reply, folder, location](Copies copies) {
+            reply->detach();
+            auto remove = [folders = copies.folders] {
+                std::thread([folders] {
+                    for (const QString &own : folders) {
+                        std::error_code ignored;
+                        std::filesystem::remove_all(std::filesystem::path(NativePath::encode(own).toStdString()),
+                                                    ignored);
+                    }
+                }).detach();
+            };
+            if (!self) {
+                remove();
+                return;
+            }
+            self->setProgressText(std::nullopt);
+            add(self, copies.files, folder, location, remove);
         });
 }
 

@@ -28,6 +28,9 @@ public:
     // "“…” can't be changed." for the archive the panel shows; false (and nothing shown) outside an archive.
     static bool refuseInArchive(FilePanelTile *panel);
 
+    // "Items can't be moved into an archive." with the hint to copy them in.
+    static void refuseMoveInto(QWidget *parent);
+
     // A copy or move between panels with an archive on either side: none when neither shows one; else true when
     // the work was queued, false when it was refused (and said so).
     static std::optional<bool> transfer(FilePanelTile *source, FilePanelTile *target, const FileItems &items,
@@ -50,6 +53,12 @@ public:
     // it ends.
     static void add(FilePanelTile *panel, const QStringList &files, const QString &folder,
                     const ArchiveLocation &location, std::function<void()> then = {});
+
+    // Adds entries of other archives (named by clipboard or drag data) under `folder` of `location`: each is
+    // extracted off the main thread into a private folder of its own ("Extracting …" in the footer; one that
+    // cannot be extracted is left out), then added as `add` adds files, and the copies are removed afterwards.
+    static void addItems(FilePanelTile *panel, const QList<ArchiveMimeData::Item> &items, const QString &folder,
+                         const ArchiveLocation &location);
 
     // A name not in `taken`: the name's base, a blank and 2, 3, … before its extension.
     static QString freeName(const QString &name, const QSet<QString> &taken);

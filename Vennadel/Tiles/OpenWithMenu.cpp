@@ -74,30 +74,51 @@ ActionMenuItem *OpenWithMenu::make(FilePanelTile *panel, const FileItems &items,
     QObject::connect(carrier, &QObject::destroyed, menu, &QObject::deleteLater);
     carrier->setMenu(menu);
     QPointer<FilePanelTile> guard(panel);
-    const Listing listing = list(type);
-    for (qsizetype i = 0; i < listing.applications.size(); ++i) {
-        const AppEntry &entry = listing.applications[i];
-        const bool isDefault = listing.hasDefault && i == 0;
-        auto *item = new ActionMenuItem(isDefault ? tr("%1 (default)").arg(entry.name) : entry.name, std::nullopt,
-                                        [guard, entry, type, always] {
-                                            if (guard)
-                                                open(guard, entry, type, always);
-                                        },
-                                        menu);
-        item->setIcon(applicationIcon(entry));
-        menu->addAction(item);
-        if (isDefault && listing.applications.size() >= 2)
-            menu->addSeparator();
-    }
-    if (!listing.applications.isEmpty())
-        menu->addSeparator();
+    // The applications are read off the main thread; until they arrive the menu says so.
+    auto *placeholder = new ActionMenuItem(lookingText(), std::nullopt, {}, menu);
+    placeholder->setObjectName(QStringLiteral("openWithLooking"));
+    placeholder->setEnabled(false);
+    menu->addAction(placeholder);
+    QAction *separator = menu->addSeparator();
     menu->addAction(new ActionMenuItem(tr("Other…"), std::nullopt,
                                        [guard, type, always] {
                                            if (guard)
                                                chooseApplication(guard, type, always);
                                        },
                                        menu));
+    auto reply = std::make_shared<BackgroundReply>(menu);
+    QObject::connect(menu, &QObject::destroyed, [reply] { reply->detach(); });
+    QPointer<QMenu> shown(menu);
+    BackgroundReply::run(
+        reply, [type] { return list(type); },
+        [shown, placeholder, separator, guard, type, always](const Listing &listing) {
+            if (!shown)
+                return;
+            delete placeholder;
+            for (qsizetype i = 0; i < listing.applications.size(); ++i) {
+                const AppEntry &entry = listing.applications[i];
+                const bool isDefault = listing.hasDefault && i == 0;
+                auto *item = new ActionMenuItem(
+                    isDefault ? tr("%1 (default)").arg(entry.name) : entry.name, std::nullopt,
+                    [guard, entry, type, always] {
+                        if (guard)
+                            open(guard, entry, type, always);
+                    },
+                    shown);
+                item->setIcon(applicationIcon(entry));
+                shown->insertAction(separator, item);
+                if (isDefault && listing.applications.size() >= 2)
+                    shown->insertSeparator(separator);
+            }
+            if (listing.applications.isEmpty())
+                delete separator;
+        });
     return carrier;
+}
+
+QString OpenWithMenu::lookingText()
+{
+    return tr("Looking for Apps…");
 }
 
 void OpenWithMenu::open(FilePanelTile *panel, const AppEntry &application, const QString &mimeType, bool always)
@@ -145,13 +166,19 @@ void OpenWithMenu::chooseApplication(FilePanelTile *panel, const QString &mimeTy
     QObject::connect(dialog, &QFileDialog::fileSelected, panel, [guard, mimeType, always](const QString &file) {
         if (!guard)
             return;
-        AppEntry entry(file);
-        if (entry.exec.isEmpty()) {
-            Toast::show(tr("“%1” isn't an application.").arg(entry.name), QString(), guard->window());
-            return;
-        }
-        entry.desktopId = file.mid(file.lastIndexOf(u'/') + 1);
-        open(guard, entry, mimeType, always);
+        // The entry is read off the main thread.
+        BackgroundReply::run(
+            replyTo(guard), [file] { return AppEntry(file); },
+            [guard, file, mimeType, always](AppEntry entry) {
+                if (!guard)
+                    return;
+                if (entry.exec.isEmpty()) {
+                    Toast::show(tr("“%1” isn't an application.").arg(entry.name), QString(), guard->window());
+                    return;
+                }
+                entry.desktopId = file.mid(file.lastIndexOf(u'/') + 1);
+                open(guard, entry, mimeType, always);
+            });
     });
     dialog->open();
 }

@@ -15,8 +15,9 @@ class QObject;
 
 // The "Open With" submenu of the item menu: the applications of the first item's content type from the desktop
 // entries and the MIME applications lists, the default one first and marked, then "Other…" (a desktop entry
-// chosen in a file dialog). Choosing one opens the chosen items with it; from "Always Open With" it also becomes
-// the user's default for the type.
+// chosen in a file dialog). The applications are read off the main thread; until they arrive the submenu shows a
+// disabled "Looking for Apps…" in their place. Choosing one opens the chosen items with it; from "Always Open With" it
+// also becomes the user's default for the type.
 class OpenWithMenu
 {
     Q_DECLARE_TR_FUNCTIONS(OpenWithMenu)
@@ -31,10 +32,13 @@ public:
         QList<AppEntry> applications;
         bool hasDefault = false;
     };
+    // Reads the file system: call it off the main thread.
     static Listing list(const QString &mimeType);
 
-    // The entry carrying the submenu (never empty items).
+    // The entry carrying the submenu (never empty items); the applications are filled in when they have been read.
     static ActionMenuItem *make(FilePanelTile *panel, const FileItems &items, bool always, QObject *parent);
+    // The disabled entry shown while the applications are read.
+    static QString lookingText();
 
     // Opens the panel's chosen items with `application`; with `always`, makes it the default for `mimeType`
     // (a failure shows a toast).

@@ -1,11 +1,15 @@
 #include "PanelDrop.h"
 
+#include "ArchiveMimeData.h"
+#include "ArchiveTransfers.h"
 #include "Base/NativePath.h"
 #include "DirectSave.h"
 #include "FileGridView.h"
 #include "FileListModel.h"
 #include "FilePanelTile.h"
 #include "FileTableView.h"
+#include "Files/Archive.h"
+#include "Files/ArchiveLocation.h"
 #include "ItemIcons.h"
 #include "Operations/Volumes.h"
 #include "PanelCommander.h"
@@ -53,6 +57,63 @@ Qt::DropAction actionOf(PanelDrop::Operation operation)
         break;
     }
     return Qt::IgnoreAction;
+}
+
+// A drop into the folder of the archive `panel` shows: what `data` would do there.
+PanelDrop::Operation archiveOperation(const FilePanelTile *panel, const QMimeData *data,
+                                      Qt::KeyboardModifiers modifiers, Qt::DropActions possible)
+{
+    using Operation = PanelDrop::Operation;
+    const ArchiveLocation *location = panel->archive();
+    // An archive inside another is an extracted copy: what was added to it would reach nothing.
+    if (!location || location->outer || !Archive::canUpdate(location->archive))
+        return Operation::None;
+    const QList<ArchiveMimeData::Item> entries = ArchiveMimeData::items(data);
+    if (!entries.isEmpty()) {
+        for (const ArchiveMimeData::Item &entry : entries) {
+            if (entry.archive == location->archive)
+                return Operation::None;
+        }
+        return (possible & Qt::CopyAction) ? Operation::Copy : Operation::None;
+    }
+    const PanelDragData::Contents contents = PanelDragData::read(data);
+    if (contents.paths.isEmpty())
+        return contents.remote.isEmpty() ? Operation::None : Operation::Copy;
+    for (const QString &path : contents.paths) {
+        if (lies(path, location->archive))
+            return Operation::None;
+    }
+    const bool control = modifiers & Qt::ControlModifier;
+    const bool shift = modifiers & Qt::ShiftModifier;
+    if (shift && !control && (possible & Qt::MoveAction))
+        return Operation::Move;
+    if (possible & Qt::CopyAction)
+        return Operation::Copy;
+    return (possible & Qt::MoveAction) ? Operation::Move : Operation::None;
+}
+
+Qt::DropAction acceptIntoArchive(FilePanelTile *panel, const QMimeData *data, const QString &folder,
+                                 Qt::KeyboardModifiers modifiers, Qt::DropActions possible)
+{
+    const PanelDrop::Operation operation = archiveOperation(panel, data, modifiers, possible);
+    if (operation == PanelDrop::Operation::None)
+        return Qt::IgnoreAction;
+    const ArchiveLocation location = *panel->archive();
+    if (const QList<ArchiveMimeData::Item> entries = ArchiveMimeData::items(data); !entries.isEmpty()) {
+        ArchiveTransfers::addItems(panel, entries, folder, location);
+        return Qt::CopyAction;
+    }
+    const PanelDragData::Contents contents = PanelDragData::read(data);
+    if (contents.paths.isEmpty()) {
+        PanelDrop::refuseRemote(panel, contents.remote);
+        return Qt::IgnoreAction;
+    }
+    if (operation == PanelDrop::Operation::Move) {
+        ArchiveTransfers::refuseMoveInto(panel);
+        return Qt::IgnoreAction;
+    }
+    ArchiveTransfers::add(panel, contents.paths, folder, location);
+    return Qt::CopyAction;
 }
 
 // A small picture of what is dragged: the first item's icon, with the number of items when there are several.
@@ -112,52 +173,83 @@ PanelDrop::Operation PanelDrop::decide(const PanelDragData::Contents &contents, 
     return (possible & Qt::CopyAction) ? Operation::Copy : Operation::None;
 }
 
-std::optional<QString> PanelDrop::rowTarget(const FilePanelTile *panel, int row)
+std::optional<PanelDrop::Target> PanelDrop::rowTarget(const FilePanelTile *panel, int row)
 {
     const FileListModel *model = panel->model();
     if (row < 0 || row >= model->rowCount())
         return std::nullopt;
-    if (const FileItem *item = model->item(row))
-        return item->isDirectory ? std::optional<QString>(item->path) : std::nullopt;
-    return parentOf(panel->directory());
+    const ArchiveLocation *location = panel->archive();
+    if (const FileItem *item = model->item(row)) {
+        if (!item->isDirectory)
+            return std::nullopt;
+        if (!location)
+            return Target { item->path, false };
+        if (const std::optional<QString> entry = location->entryPath(item->path))
+            return Target { *entry, true };
+        return std::nullopt;
+    }
+    if (!location)
+        return Target { parentOf(panel->directory()), false };
+    if (!location->folder.isEmpty())
+        return Target { ArchiveLocation::parentOf(location->folder), true };
+    if (location->outer)
+        return std::nullopt;
+    return Target { panel->directory(), false };
 }
 
-std::optional<QString> PanelDrop::panelTarget(const FilePanelTile *panel)
+std::optional<PanelDrop::Target> PanelDrop::panelTarget(const FilePanelTile *panel)
 {
-    return panel->directory();
+    if (const ArchiveLocation *location = panel->archive())
+        return Target { location->folder, true };
+    return Target { panel->directory(), false };
 }
 
-std::optional<QString> PanelDrop::target(const FilePanelTile *panel, int row)
+std::optional<PanelDrop::Target> PanelDrop::target(const FilePanelTile *panel, int row)
 {
-    if (std::optional<QString> folder = rowTarget(panel, row))
-        return folder;
+    if (std::optional<Target> found = rowTarget(panel, row))
+        return found;
     return panelTarget(panel);
 }
 
 Qt::DropAction PanelDrop::validate(const FilePanelTile *panel, const QMimeData *data, int row,
                                    Qt::KeyboardModifiers modifiers, Qt::DropActions possible)
 {
-    const std::optional<QString> folder = target(panel, row);
-    if (!folder)
+    const std::optional<Target> found = target(panel, row);
+    if (!found)
         return Qt::IgnoreAction;
+    if (found->inArchive)
+        return actionOf(archiveOperation(panel, data, modifiers, possible));
+    if (!ArchiveMimeData::items(data).isEmpty())
+        return (possible & Qt::CopyAction) ? Qt::CopyAction : Qt::IgnoreAction;
+    const QString &folder = found->folder;
     const PanelDragData::Contents contents = PanelDragData::read(data);
     if (contents.paths.isEmpty() && contents.remote.isEmpty())
         return DirectSave::offered(data) && (possible & Qt::CopyAction) ? Qt::CopyAction : Qt::IgnoreAction;
-    return actionOf(decide(contents, *folder, modifiers, possible, mountTableVolumes()));
+    return actionOf(decide(contents, folder, modifiers, possible, mountTableVolumes()));
 }
 
 Qt::DropAction PanelDrop::accept(FilePanelTile *panel, const QMimeData *data, int row,
                                  Qt::KeyboardModifiers modifiers, Qt::DropActions possible)
 {
-    const std::optional<QString> folder = target(panel, row);
-    if (!folder)
+    const std::optional<Target> found = target(panel, row);
+    if (!found)
         return Qt::IgnoreAction;
+    if (found->inArchive)
+        return acceptIntoArchive(panel, data, found->folder, modifiers, possible);
+    const QString &folder = found->folder;
+    if (const QList<ArchiveMimeData::Item> entries = ArchiveMimeData::items(data); !entries.isEmpty()) {
+        TileHost *host = panel->host();
+        if (!(possible & Qt::CopyAction) || !host || !host->transfers())
+            return Qt::IgnoreAction;
+        ArchiveTransfers::extractItems(panel, entries, folder);
+        return Qt::CopyAction;
+    }
     const PanelDragData::Contents contents = PanelDragData::read(data);
     if (contents.paths.isEmpty() && contents.remote.isEmpty())
-        return DirectSave::offered(data) && (possible & Qt::CopyAction) && receiveDirectSave(panel, data, *folder)
+        return DirectSave::offered(data) && (possible & Qt::CopyAction) && receiveDirectSave(panel, data, folder)
             ? Qt::CopyAction
             : Qt::IgnoreAction;
-    const Operation operation = decide(contents, *folder, modifiers, possible, mountTableVolumes());
+    const Operation operation = decide(contents, folder, modifiers, possible, mountTableVolumes());
     if (operation == Operation::None)
         return Qt::IgnoreAction;
     if (contents.paths.isEmpty()) {
@@ -168,7 +260,7 @@ Qt::DropAction PanelDrop::accept(FilePanelTile *panel, const QMimeData *data, in
     if (!host || !host->transfers())
         return Qt::IgnoreAction;
     // The panel reloads when the job ends; other panels on the folders follow their watchers.
-    PanelCommander::of(panel)->transfer(contents.paths, *folder, operation == Operation::Move, {});
+    PanelCommander::of(panel)->transfer(contents.paths, folder, operation == Operation::Move, {});
     return actionOf(operation);
 }
 

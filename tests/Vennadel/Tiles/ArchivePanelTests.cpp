@@ -1,4 +1,5 @@
 #include "CommanderTestHost.h"
+#include "DropTestSupport.h"
 #include "PanelTestSupport.h"
 
 #include "Base/NativePath.h"
@@ -607,4 +608,141 @@ TEST(ArchivePanel, AnEntryOfAnArchiveNotShownIsViewedFromAFreshCopyOrReported)
                           [&](const QString &message, const QString &) { reported.append(message); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.isEmpty(); }, 10000));
     EXPECT_EQ(reported.first(), "“gone.txt” couldn't be opened.");
+}
+
+namespace {
+
+QStringList members(const QString &archive)
+{
+    QStringList names = QString::fromUtf8(bsdtar(QDir::tempPath(), { "-tf", archive })).split('\n', Qt::SkipEmptyParts);
+    for (QString &name : names) {
+        if (name.endsWith('/'))
+            name.chop(1);
+    }
+    names.sort();
+    return names;
+}
+
+std::unique_ptr<QMimeData> entriesOf(FilePanelTile &panel, const QStringList &names)
+{
+    FileItems items;
+    for (const QString &name : names)
+        items.append(*panel.model()->item(panel.model()->rowOfName(name)));
+    return std::unique_ptr<QMimeData>(panel.dragData(items));
+}
+
+ConflictDialog *question(Host &host)
+{
+    ConflictDialog *dialog = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return (dialog = host.window.findChild<ConflictDialog *>()) && dialog->isVisible(); }, 10000));
+    return dialog;
+}
+
+} // namespace
+
+TEST(ArchiveDrop, EntriesDroppedOntoAFolderAreExtractedThereAndOntoTheirOwnArchiveChangeNothing)
+{
+    ArchivePanels panels;
+    panels.tree.folder("other/inner");
+    panels.tree.file("other/top.txt", "mine");
+    panels.right->load();
+    panels.enter();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panels.right->model()->rowOfName("inner") >= 0; }, 10000));
+    std::unique_ptr<QMimeData> entries = entriesOf(*panels.left, { "docs", "top.txt" });
+    ASSERT_TRUE(qobject_cast<ArchiveMimeData *>(entries.get()));
+
+    // Onto a folder row: an extraction job, never the files asked of the data.
+    QWidget *viewport = panels.right->tableView()->viewport();
+    EXPECT_EQ(DropTest::dragAndDrop(viewport, DropTest::rowPoint(panels.right, "inner"), entries.get()),
+              std::make_pair(Qt::CopyAction, Qt::CopyAction));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panels.tree.exists("other/inner/docs/sub/c.txt"); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panels.host.queue.isEmpty(); }, 10000));
+    EXPECT_EQ(panels.tree.read("other/inner/docs/a.txt"), "alpha");
+    EXPECT_EQ(panels.tree.read("other/inner/top.txt"), "top");
+    EXPECT_FALSE(qobject_cast<ArchiveMimeData *>(entries.get())->wasExtracted());
+
+    // Onto the panel's folder, where "top.txt" is taken: asked first, and stopping keeps the file.
+    std::unique_ptr<QMimeData> top = entriesOf(*panels.left, { "top.txt" });
+    EXPECT_EQ(DropTest::dragAndDrop(viewport, DropTest::emptySpace(panels.right), top.get()).second, Qt::CopyAction);
+    ConflictDialog *dialog = question(panels.host);
+    ASSERT_TRUE(dialog);
+    dialog->stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panels.host.queue.isEmpty(); }, 10000));
+    EXPECT_EQ(panels.tree.read("other/top.txt"), "mine");
+
+    // Onto the archive they come from, whichever folder of it: nothing.
+    const QStringList before = members(panels.zip);
+    for (const QPoint point : { DropTest::emptySpace(panels.left), DropTest::rowPoint(panels.left, "docs") })
+        EXPECT_EQ(DropTest::dragAndDrop(panels.left->tableView()->viewport(), point, entries.get()),
+                  std::make_pair(Qt::IgnoreAction, Qt::IgnoreAction));
+    EXPECT_TRUE(panels.host.queue.isEmpty());
+    EXPECT_EQ(members(panels.zip), before);
+}
+
+TEST(ArchiveDrop, FilesDroppedIntoAnArchiveAreAddedAfterAskingAboutTakenNamesAndAreNeverMoved)
+{
+    ArchivePanels panels;
+    panels.tree.file("other/new.txt", "new");
+    panels.tree.file("other/top.txt", "new top");
+    panels.enter();
+    QWidget *viewport = panels.left->tableView()->viewport();
+
+    // Onto a folder row of the archive: into that folder; the file stays where it was.
+    std::unique_ptr<QMimeData> fresh(DropTest::fromAnotherFileManager({ panels.tree.path("other/new.txt") }));
+    EXPECT_EQ(DropTest::dragAndDrop(viewport, DropTest::rowPoint(panels.left, "docs"), fresh.get()),
+              std::make_pair(Qt::CopyAction, Qt::CopyAction));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return members(panels.zip).contains("docs/new.txt"); }, 10000));
+    EXPECT_EQ(entryData(panels.zip, "docs/new.txt"), "new");
+    EXPECT_EQ(panels.tree.read("other/new.txt"), "new");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panels.left->progressText() == QString("Added to “b.zip”"); }, 10000));
+
+    // A taken name is asked about; replacing it rewrites that entry only.
+    std::unique_ptr<QMimeData> taken(DropTest::fromAnotherFileManager({ panels.tree.path("other/top.txt") }));
+    EXPECT_EQ(DropTest::dragAndDrop(viewport, DropTest::emptySpace(panels.left), taken.get()).second, Qt::CopyAction);
+    ConflictDialog *dialog = question(panels.host);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(entryData(panels.zip, "top.txt"), "top");
+    dialog->replace();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entryData(panels.zip, "top.txt") == "new top"; }, 10000));
+    EXPECT_EQ(entryData(panels.zip, "docs/a.txt"), "alpha");
+
+    // Shift asks for a move, which an archive refuses with the hint to copy.
+    const QStringList before = members(panels.zip);
+    std::unique_ptr<QMimeData> moved(DropTest::fromAnotherFileManager({ panels.tree.path("other/new.txt") }));
+    EXPECT_EQ(DropTest::dragAndDrop(viewport, DropTest::emptySpace(panels.left), moved.get(), Qt::ShiftModifier),
+              std::make_pair(Qt::MoveAction, Qt::IgnoreAction));
+    QMessageBox *box = panels.host.box("panelMessage");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), "Items can't be moved into an archive.");
+    Host::answer(box, "OK");
+
+    // The archive file itself is not taken into itself; the parent row of its root is the folder that holds it.
+    std::unique_ptr<QMimeData> itself(DropTest::fromAnotherFileManager({ panels.zip }));
+    EXPECT_EQ(DropTest::dragAndDrop(viewport, DropTest::emptySpace(panels.left), itself.get()).second,
+              Qt::IgnoreAction);
+    EXPECT_EQ(members(panels.zip), before);
+    EXPECT_EQ(
+        DropTest::dragAndDrop(viewport, DropTest::rowPoint(panels.left, ".."), fresh.get(), Qt::ControlModifier).second,
+        Qt::CopyAction);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panels.tree.exists("work/new.txt"); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panels.host.queue.isEmpty(); }, 10000));
+}
+
+TEST(ArchiveDrop, EntriesOfAnotherArchiveAreAddedThroughCopiesThatAreRemovedAfterwards)
+{
+    ArchivePanels panels;
+    panels.tree.file("src/c.zip/x.txt", "x");
+    const QString other = makeArchive(panels.tree, "elsewhere/c.zip", { "x.txt" });
+    panels.enter();
+    ArchiveMimeData entries({ { other, "x.txt" } }, panels.tree.path("unused"));
+    EXPECT_EQ(DropTest::dragAndDrop(panels.left->tableView()->viewport(), DropTest::emptySpace(panels.left), &entries),
+              std::make_pair(Qt::CopyAction, Qt::CopyAction));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return members(panels.zip).contains("x.txt"); }, 10000));
+    EXPECT_EQ(entryData(panels.zip, "x.txt"), "x");
+    EXPECT_FALSE(entries.wasExtracted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panels.left->model()->rowOfName("x.txt") >= 0; }, 10000));
+    const QString copies = ArchiveExtraction::extractionFolder(panels.left);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QDir(copies).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty(); }, 10000));
 }

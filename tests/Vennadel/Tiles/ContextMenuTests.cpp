@@ -235,6 +235,10 @@ TEST(ContextMenu, OpenWithListsTheDesktopsApplicationsAndAlwaysWritesTheDefault)
     std::unique_ptr<QMenu> menu(ItemContextMenu::itemMenu(panels.left, chosen));
     QMenu *openWith = entry(menu.get(), "Open With")->menu();
     ASSERT_TRUE(openWith);
+    // The applications are read off the main thread: until they arrive the menu says it is looking.
+    const QStringList looking = { "(off) " + OpenWithMenu::lookingText(), "-", "Other…" };
+    EXPECT_EQ(entries(openWith), looking);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entries(openWith) != looking; }, 10000));
     const QStringList shown = entries(openWith);
     ASSERT_GE(shown.size(), 5);
     EXPECT_EQ(shown[0], "Other Looker (default)");
@@ -246,6 +250,7 @@ TEST(ContextMenu, OpenWithListsTheDesktopsApplicationsAndAlwaysWritesTheDefault)
     // Choosing Hex Looker from "Always Open With" makes it the default, and the rest of the list stays.
     QMenu *always = entry(menu.get(), "Always Open With")->menu();
     ASSERT_TRUE(always);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entry(always, "Hex Looker") != nullptr; }, 10000));
     panels.left->setCursorRow(panels.left->model()->rowOfName("notes.vennadeltest"));
     entry(always, "Hex Looker")->trigger();
     QByteArray written;

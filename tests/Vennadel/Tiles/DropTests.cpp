@@ -14,13 +14,17 @@
 #include <QScrollBar>
 
 using namespace PanelTest;
+using DropTest::dragAndDrop;
+using DropTest::emptySpace;
+using DropTest::fromAnotherFileManager;
 using DropTest::listing;
+using DropTest::rowPoint;
 using DropTest::TwoPanels;
 
 namespace {
 
 using Op = PanelDrop::Operation;
-constexpr Qt::DropActions all = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+using DropTest::all;
 
 PanelDragData::Contents files(const QStringList &paths)
 {
@@ -33,42 +37,6 @@ PanelDragData::Contents files(const QStringList &paths)
 QString volumeOf(const QString &path)
 {
     return path.section(u'/', 1, 1);
-}
-
-// A drag over `widget`'s viewport at `point`, then its drop: the answers of both.
-std::pair<Qt::DropAction, Qt::DropAction> dragAndDrop(QWidget *viewport, QPoint point, QMimeData *data,
-                                                      Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-                                                      Qt::DropActions actions = all)
-{
-    // Qt delivers moves and the drop only to a widget that took the drag's entering.
-    QDragEnterEvent enter(point, actions, data, Qt::LeftButton, modifiers);
-    QCoreApplication::sendEvent(viewport, &enter);
-    QDragMoveEvent move(point, actions, data, Qt::LeftButton, modifiers);
-    QCoreApplication::sendEvent(viewport, &move);
-    const Qt::DropAction asked = move.isAccepted() ? move.dropAction() : Qt::IgnoreAction;
-    QDropEvent drop(point, actions, data, Qt::LeftButton, modifiers);
-    QCoreApplication::sendEvent(viewport, &drop);
-    return { asked, drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction };
-}
-
-QPoint rowPoint(FilePanelTile *panel, const QString &name)
-{
-    const int row = name == ".." ? 0 : panel->model()->rowOfName(name);
-    EXPECT_GE(row, 0) << name.toStdString();
-    return panel->tableView()->visualRect(panel->model()->index(row, 0)).center();
-}
-
-// Below the last row: the panel itself.
-QPoint emptySpace(FilePanelTile *panel)
-{
-    return QPoint(20, panel->tableView()->viewport()->height() - 4);
-}
-
-QMimeData *fromAnotherFileManager(const QStringList &paths)
-{
-    auto *data = new QMimeData;
-    data->setData("text/uri-list", PanelDragData::uriList(paths));
-    return data;
 }
 
 } // namespace
