@@ -24,8 +24,8 @@
 #include <QStyle>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QThreadPool>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -220,8 +220,9 @@ protected:
         if (m_scaledWidth != pageWidth || m_scaled.size() != m_pages.size()) {
             m_scaled.clear();
             for (const QImage &page : m_pages) {
-                QPixmap scaled = QPixmap::fromImage(page.scaled(QSize(pageWidth, pageHeight(page, pageWidth)) * ratio,
-                                                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                QPixmap scaled = QPixmap::fromImage(
+                    page.scaled(QSize(pageWidth, pageHeight(page, pageWidth)) * ratio, Qt::IgnoreAspectRatio,
+                                Qt::SmoothTransformation));
                 scaled.setDevicePixelRatio(ratio);
                 m_scaled.append(scaled);
             }
@@ -284,16 +285,11 @@ public:
         const QColor secondary = faded(palette, 0.55);
         const QColor tertiary = faded(palette, 0.35);
         const std::pair<Kind, QColor> colours[] = {
-            { Kind::Keyword, hue("#d6246e", "#ff5a8a") },
-            { Kind::String, hue("#c41a16", "#ff6b5e") },
-            { Kind::Number, hue("#8a3fc4", "#c980f5") },
-            { Kind::Comment, secondary },
-            { Kind::Key, hue("#0b63c4", "#4aa3ff") },
-            { Kind::Error, hue("#c41a16", "#ff6b5e") },
-            { Kind::Warning, hue("#b86200", "#ffad33") },
-            { Kind::Info, hue("#16818f", "#4fd0e3") },
-            { Kind::Debug, tertiary },
-            { Kind::Timestamp, secondary },
+            { Kind::Keyword, hue("#d6246e", "#ff5a8a") },   { Kind::String, hue("#c41a16", "#ff6b5e") },
+            { Kind::Number, hue("#8a3fc4", "#c980f5") },    { Kind::Comment, secondary },
+            { Kind::Key, hue("#0b63c4", "#4aa3ff") },       { Kind::Error, hue("#c41a16", "#ff6b5e") },
+            { Kind::Warning, hue("#b86200", "#ffad33") },   { Kind::Info, hue("#16818f", "#4fd0e3") },
+            { Kind::Debug, tertiary },                      { Kind::Timestamp, secondary },
         };
         for (const auto &[kind, colour] : colours) {
             QTextCharFormat format;
@@ -657,8 +653,8 @@ void Previewer::showCard(const QString &path, const PreviewContent &content, boo
     const QMimeType type = content.mimeType.isEmpty() ? QMimeType() : types.mimeTypeForName(content.mimeType);
     const QIcon fallback = style()->standardIcon(folder ? QStyle::SP_DirIcon : QStyle::SP_FileIcon);
     const QIcon icon = folder ? QIcon::fromTheme(QStringLiteral("folder"), fallback)
-        : type.isValid()      ? themeIcon(type.iconName(), type.genericIconName(), fallback)
-                              : fallback;
+                       : type.isValid() ? themeIcon(type.iconName(), type.genericIconName(), fallback)
+                                        : fallback;
     m_cardIcon->setPixmap(icon.pixmap(64, 64));
     m_cardName->setText(displayName(path));
 
@@ -860,10 +856,10 @@ void Previewer::releasePlayer()
 void Previewer::updatePlayControls()
 {
     const bool playing = m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
-    m_playButton->setIcon(
-        playing
-            ? QIcon::fromTheme(QStringLiteral("media-playback-pause"), style()->standardIcon(QStyle::SP_MediaPause))
-            : QIcon::fromTheme(QStringLiteral("media-playback-start"), style()->standardIcon(QStyle::SP_MediaPlay)));
+    m_playButton->setIcon(playing ? QIcon::fromTheme(QStringLiteral("media-playback-pause"),
+                                                     style()->standardIcon(QStyle::SP_MediaPause))
+                                  : QIcon::fromTheme(QStringLiteral("media-playback-start"),
+                                                     style()->standardIcon(QStyle::SP_MediaPlay)));
     m_playButton->setAccessibleName(playing ? tr("Pause") : tr("Play"));
     // Until the shown item's source is set the player still holds the previous one.
     const bool current = m_player && !m_playDelay->isActive();
