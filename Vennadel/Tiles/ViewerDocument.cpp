@@ -109,6 +109,7 @@ ViewerDocument::ReadLine readLineOf(TextFile::ByteRange range, QByteArray bytes,
 struct ViewerDocument::Opening
 {
     std::shared_ptr<TextFile> file;
+    int64_t size = 0;
     std::vector<int64_t> starts; // the starts of the lines after the first, the last one where the head ends
     std::vector<ReadLine> lines;
 };
@@ -335,6 +336,7 @@ void ViewerDocument::open()
             if (!file)
                 return opening;
             opening->file = *file;
+            opening->size = opening->file->size();
             const QByteArray head = opening->file->read(0, headBytes);
             int64_t begin = 0;
             while (opening->lines.size() < headLines) {
@@ -367,6 +369,7 @@ void ViewerDocument::opened(std::shared_ptr<TextFile> file, Opening *head)
                 for (int64_t start : head->starts)
                     m_index->lines.append(start);
                 m_index->end = head->starts.back();
+                m_index->target = std::max(head->size, m_index->end);
             }
         }
         for (size_t line = 0; line < head->lines.size(); ++line)
@@ -374,10 +377,10 @@ void ViewerDocument::opened(std::shared_ptr<TextFile> file, Opening *head)
     }
     m_state = m_file ? State::Open : State::Unreadable;
     emit stateChanged();
-    if (m_file && head && !head->starts.empty())
-        emit indexGrew();
     index();
     startWatching();
+    if (m_file && head && !head->starts.empty())
+        emit indexGrew();
 }
 
 void ViewerDocument::resetIndex()
