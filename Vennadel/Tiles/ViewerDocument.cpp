@@ -35,7 +35,7 @@ constexpr int64_t parallelPieces = 4;
 // The first screen: the lines in the file's first bytes are read, decoded and coloured with the opening, so that
 // they can be drawn as soon as the file is open, before the index has handed anything over.
 constexpr int64_t headBytes = 65536;
-constexpr size_t headLines = 160;
+constexpr size_t headLines = 100;
 
 // A piece's read buffer, mapped apart from the heap: once freed it leaves the process (heap blocks of this size
 // would stay resident in the indexing thread's arena long after the indexing).
@@ -377,9 +377,13 @@ void ViewerDocument::opened(std::shared_ptr<TextFile> file, Opening *head)
     }
     m_state = m_file ? State::Open : State::Unreadable;
     emit stateChanged();
+    // The first lines go on screen before the indexing threads take the processors, then the indexing shows.
+    const bool seeded = m_file && head && !head->starts.empty();
+    if (seeded)
+        emit indexGrew();
     index();
     startWatching();
-    if (m_file && head && !head->starts.empty())
+    if (seeded)
         emit indexGrew();
 }
 
