@@ -36,6 +36,9 @@
 namespace {
 
 constexpr int loadingDelayMs = 200;
+// A sound or a film starts once the cursor has rested on it this long: handing a new source to the media
+// framework can hold the main thread while its pipeline settles, which must not happen on every item passed.
+constexpr int playDelayMs = 300;
 
 // Shared by every previewer and never destroyed, so that a read stuck on a dead mount holds up nothing.
 QThreadPool *previewPool()
@@ -420,15 +423,24 @@ Previewer::Previewer(QWidget *parent)
     connect(m_playButton, &QToolButton::clicked, this, [this] {
         if (!m_player)
             return;
+        if (m_playDelay->isActive()) {
+            startPlaying();
+            return;
+        }
         if (m_player->playbackState() == QMediaPlayer::PlayingState)
             m_player->pause();
         else
             m_player->play();
     });
     connect(m_position, &QSlider::sliderMoved, this, [this](int value) {
-        if (m_player)
+        if (m_player && !m_playDelay->isActive())
             m_player->setPosition(qint64(value) * 100);
     });
+
+    m_playDelay = new QTimer(this);
+    m_playDelay->setSingleShot(true);
+    m_playDelay->setInterval(playDelayMs);
+    connect(m_playDelay, &QTimer::timeout, this, &Previewer::startPlaying);
 
     m_loadingDelay = new QTimer(this);
     m_loadingDelay->setSingleShot(true);
@@ -772,17 +784,21 @@ void Previewer::ensurePlayer()
     m_player->setVideoOutput(m_video);
     connect(m_player, &QMediaPlayer::playbackStateChanged, this, &Previewer::updatePlayControls);
     connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
+        if (m_playDelay->isActive())
+            return;
         m_position->setRange(0, int(duration / 100));
         updatePlayControls();
     });
     connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
+        if (m_playDelay->isActive())
+            return;
         if (!m_position->isSliderDown())
             m_position->setValue(int(position / 100));
         updatePlayControls();
     });
     // What the player cannot play gets the card, as any file without a preview.
     connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
-        if (error == QMediaPlayer::NoError || m_shows != Shows::Media || !m_shown)
+        if (error == QMediaPlayer::NoError || m_shows != Shows::Media || !m_shown || m_playDelay->isActive())
             return;
         const QString path = *m_shown;
         stopPlayer();
@@ -802,9 +818,20 @@ void Previewer::play(const QString &path, bool video)
             themeIcon(type.iconName(), QStringLiteral("audio-x-generic"), style()->standardIcon(QStyle::SP_MediaVolume))
                 .pixmap(96, 96));
     }
-    m_player->setSource(FileUrl::fromPath(path));
+    m_playPath = path;
+    m_position->setRange(0, 0);
     m_stack->setCurrentWidget(m_media);
     m_shows = Shows::Media;
+    m_playDelay->start();
+    updatePlayControls();
+}
+
+void Previewer::startPlaying()
+{
+    m_playDelay->stop();
+    if (!m_player || m_shows != Shows::Media || m_shown != m_playPath)
+        return;
+    m_player->setSource(FileUrl::fromPath(m_playPath));
     m_player->play();
     updatePlayControls();
 }
@@ -813,6 +840,7 @@ void Previewer::stopPlayer()
 {
     // Moving on pauses: tearing the media framework's pipeline down can hold the main thread for up to a
     // second. The pipeline is replaced when the next sound or film plays, and released when the previewer stops.
+    m_playDelay->stop();
     if (m_player && m_player->playbackState() == QMediaPlayer::PlayingState)
         m_player->pause();
 }
@@ -833,13 +861,16 @@ void Previewer::updatePlayControls()
                                   : QIcon::fromTheme(QStringLiteral("media-playback-start"),
                                                      style()->standardIcon(QStyle::SP_MediaPlay)));
     m_playButton->setAccessibleName(playing ? tr("Pause") : tr("Play"));
-    const qint64 position = m_player ? m_player->position() : 0;
-    const qint64 duration = m_player ? m_player->duration() : 0;
+    // Until the shown item's source is set the player still holds the previous one.
+    const bool current = m_player && !m_playDelay->isActive();
+    const qint64 position = current ? m_player->position() : 0;
+    const qint64 duration = current ? m_player->duration() : 0;
     m_time->setText(timeText(position) + QStringLiteral(" / ") + timeText(duration));
 }
 
 void Previewer::hideEvent(QHideEvent *event)
 {
+    m_playDelay->stop();
     if (m_player)
         m_player->stop();
     QWidget::hideEvent(event);

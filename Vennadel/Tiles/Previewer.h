@@ -83,7 +83,9 @@ private:
     void showArchive(const PreviewContent &content);
     QString nextTextPiece();
     void appendTextPieces(quint64 generation);
+    // Shows the player for `path`; the source is set once the cursor has rested on it.
     void play(const QString &path, bool video);
+    void startPlaying();
     void stopPlayer();
     void releasePlayer();
     // Drops the loads under way and pauses the player.
@@ -116,6 +118,8 @@ private:
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_audio = nullptr;
     QTimer *m_loadingDelay = nullptr;
+    QTimer *m_playDelay = nullptr;
+    QString m_playPath;
 
     Shows m_shows = Shows::Nothing;
     std::optional<QString> m_shown;

@@ -97,6 +97,8 @@ TextViewerView::TextViewerView(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // Monospaced text needs no shaping where its script does not require it; laying out lines costs half.
+    m_font.setStyleStrategy(QFont::PreferNoShaping);
     m_numberFont = m_font;
     m_numberFont.setPointSizeF(std::max(6.0, m_font.pointSizeF() * 0.85));
     const QFontMetricsF metrics(m_font);
@@ -141,7 +143,11 @@ void TextViewerView::indexGrew()
 {
     // The last line may have grown: its entry is checked against its range when drawn.
     updateSize();
-    viewport()->update();
+    // The first lines of a file just opened are drawn at once rather than a turn of the event loop later.
+    if (m_paintedLines.isEmpty() && viewport()->isVisible() && m_document && m_document->readLine(firstVisibleLine()))
+        viewport()->repaint();
+    else
+        viewport()->update();
 }
 
 void TextViewerView::clearCache()

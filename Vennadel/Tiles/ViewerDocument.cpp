@@ -32,6 +32,10 @@ constexpr size_t segmentHandOver = 4096;
 constexpr auto progressInterval = std::chrono::milliseconds(50);
 constexpr qsizetype lineCacheLimit = 4000;
 constexpr int64_t parallelPieces = 4;
+// The first screen: the lines in the file's first bytes are read, decoded and coloured with the opening, so that
+// they can be drawn as soon as the file is open, before the index has handed anything over.
+constexpr int64_t headBytes = 65536;
+constexpr size_t headLines = 100;
 
 // A piece's read buffer, mapped apart from the heap: once freed it leaves the process (heap blocks of this size
 // would stay resident in the indexing thread's arena long after the indexing).
@@ -90,7 +94,25 @@ ScannedPiece scanPiece(const TextFile &file, char *buffer, int64_t begin, int64_
     return scanned;
 }
 
+ViewerDocument::ReadLine readLineOf(TextFile::ByteRange range, QByteArray bytes,
+                                    std::optional<SyntaxHighlighter::Language> language)
+{
+    QString text = TextLine::string(bytes);
+    QList<SyntaxHighlighter::Token> tokens =
+        language ? SyntaxHighlighter::tokens(text, *language) : QList<SyntaxHighlighter::Token>();
+    return ViewerDocument::ReadLine { range, std::move(bytes), std::move(text), std::move(tokens) };
+}
+
 } // namespace
+
+// The file as the opening thread hands it over: the open file and its first whole lines, read.
+struct ViewerDocument::Opening
+{
+    std::shared_ptr<TextFile> file;
+    int64_t size = 0;
+    std::vector<int64_t> starts; // the starts of the lines after the first, the last one where the head ends
+    std::vector<ReadLine> lines;
+};
 
 ViewerDocument::ViewerDocument(const QString &path, QObject *parent)
     : QObject(parent)
@@ -224,10 +246,7 @@ void ViewerDocument::readPending()
                 const int64_t end = std::min(range.end, range.begin + lineReadLimit);
                 QByteArray bytes = together ? span.mid(qsizetype(range.begin - spanBegin), qsizetype(end - range.begin))
                                             : file->read(range.begin, end);
-                QString text = TextLine::string(bytes);
-                QList<SyntaxHighlighter::Token> tokens = language ? SyntaxHighlighter::tokens(text, *language)
-                                                                  : QList<SyntaxHighlighter::Token>();
-                lines.push_back({ line, ReadLine { range, std::move(bytes), std::move(text), std::move(tokens) } });
+                lines.push_back({ line, readLineOf(range, std::move(bytes), language) });
             }
             return lines;
         },
@@ -311,24 +330,61 @@ void ViewerDocument::open()
     const quint64 generation = m_generation;
     BackgroundReply::run(
         m_reply,
-        [path = m_path]() -> std::shared_ptr<TextFile> {
+        [path = m_path, language = m_language]() -> std::shared_ptr<Opening> {
+            auto opening = std::make_shared<Opening>();
             Result<std::shared_ptr<TextFile>> file = TextFile::open(path);
-            return file ? *file : nullptr;
+            if (!file)
+                return opening;
+            opening->file = *file;
+            opening->size = opening->file->size();
+            const QByteArray head = opening->file->read(0, headBytes);
+            int64_t begin = 0;
+            while (opening->lines.size() < headLines) {
+                const qsizetype feed = head.indexOf('\n', qsizetype(begin));
+                if (feed < 0)
+                    break;
+                const int64_t end = feed + 1;
+                const int64_t shown = std::min(end, begin + lineReadLimit);
+                opening->lines.push_back(
+                    readLineOf({ begin, end }, head.mid(qsizetype(begin), qsizetype(shown - begin)), language));
+                opening->starts.push_back(end);
+                begin = end;
+            }
+            return opening;
         },
-        [this, generation](std::shared_ptr<TextFile> file) {
+        [this, generation](std::shared_ptr<Opening> opening) {
             if (generation != m_generation || m_stopped)
                 return;
-            opened(std::move(file));
+            opened(std::move(opening->file), opening.get());
         });
 }
 
-void ViewerDocument::opened(std::shared_ptr<TextFile> file)
+void ViewerDocument::opened(std::shared_ptr<TextFile> file, Opening *head)
 {
     m_file = std::move(file);
+    if (m_file && head && !head->starts.empty()) {
+        {
+            std::lock_guard guard(m_index->lock);
+            if (m_index->end == 0) {
+                for (int64_t start : head->starts)
+                    m_index->lines.append(start);
+                m_index->end = head->starts.back();
+                m_index->target = std::max(head->size, m_index->end);
+            }
+        }
+        for (size_t line = 0; line < head->lines.size(); ++line)
+            m_lines.insert(int64_t(line), std::move(head->lines[line]));
+    }
     m_state = m_file ? State::Open : State::Unreadable;
     emit stateChanged();
+    // The first lines go on screen before the indexing threads take the processors, then the indexing shows.
+    const bool seeded = m_file && head && !head->starts.empty();
+    if (seeded)
+        emit indexGrew();
     index();
     startWatching();
+    if (seeded)
+        emit indexGrew();
 }
 
 void ViewerDocument::resetIndex()
@@ -371,7 +427,8 @@ void ViewerDocument::index()
         }
         // Pieces are read and scanned a few at a time on parallel threads, then handed over in file order.
         const int64_t remaining = std::max<int64_t>(end - position, 1);
-        std::vector<std::unique_ptr<PieceBuffer>> buffers(size_t(std::clamp<int64_t>(remaining / piece, 1, parallelPieces)));
+        std::vector<std::unique_ptr<PieceBuffer>> buffers(
+            size_t(std::clamp<int64_t>(remaining / piece, 1, parallelPieces)));
         for (std::unique_ptr<PieceBuffer> &buffer : buffers)
             buffer = std::make_unique<PieceBuffer>();
         auto lastPost = std::chrono::steady_clock::now();
@@ -555,7 +612,7 @@ void ViewerDocument::checked(quint64, Check check, std::shared_ptr<TextFile> fil
         m_indexing = false;
         m_changedWhileIndexing = false;
         resetIndex();
-        opened(std::move(file));
+        opened(std::move(file), nullptr);
         return;
     }
 }

@@ -121,8 +121,10 @@ private:
     };
     enum class Check { Unchanged, Grown, Shrunk, Gone, Opened, Unopenable };
 
+    struct Opening;
     void open();
-    void opened(std::shared_ptr<TextFile> file);
+    // Takes the opened file (null: unreadable) and, from the opening, its first lines as read.
+    void opened(std::shared_ptr<TextFile> file, Opening *head);
     void resetIndex();
     void index();
     void indexEnded(quint64 generation, bool shrank);

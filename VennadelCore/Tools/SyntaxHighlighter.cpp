@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -118,79 +120,93 @@ const QString rubyWords = QStringLiteral(
     "redo rescue retry return self super then true undef unless until when while yield require attr_accessor "
     "attr_reader");
 
-QHash<Language, std::vector<Rule>> buildTable()
+std::vector<Rule> buildRules(Language language)
 {
-    QHash<Language, std::vector<Rule>> table;
-    table[Language::Swift] = { rule(Kind::Comment, SLASHCOMMENT), rule(Kind::String, DQ), words(swiftWords),
-                               rule(Kind::Keyword, QStringLiteral(R"(@\w+)")), rule(Kind::Number, NUM) };
-    table[Language::CLike] = { rule(Kind::Comment, SLASHCOMMENT),
-                               rule(Kind::Keyword, QStringLiteral(R"(^\s*#\s*\w+)")),
-                               rule(Kind::String, DQ),
-                               rule(Kind::String, SQ),
-                               rule(Kind::String, QStringLiteral(R"(`(?:[^`\\]|\\.)*`?)")),
-                               words(cLikeWords),
-                               rule(Kind::Number, NUM) };
-    table[Language::Python] = {
-        rule(Kind::Comment, QStringLiteral(R"(#.*$)")),
-        rule(Kind::String, QStringLiteral(R"((?:[rbfRBF]{0,2})(?:"""|'''|"(?:[^"\\]|\\.)*"?|'(?:[^'\\]|\\.)*'?))")),
-        words(pythonWords), rule(Kind::Keyword, QStringLiteral(R"(@\w+)")), rule(Kind::Number, NUM)
-    };
+    switch (language) {
+    case Language::Swift:
+        return { rule(Kind::Comment, SLASHCOMMENT), rule(Kind::String, DQ), words(swiftWords),
+                 rule(Kind::Keyword, QStringLiteral(R"(@\w+)")), rule(Kind::Number, NUM) };
+    case Language::CLike:
+        return { rule(Kind::Comment, SLASHCOMMENT),
+                 rule(Kind::Keyword, QStringLiteral(R"(^\s*#\s*\w+)")),
+                 rule(Kind::String, DQ),
+                 rule(Kind::String, SQ),
+                 rule(Kind::String, QStringLiteral(R"(`(?:[^`\\]|\\.)*`?)")),
+                 words(cLikeWords),
+                 rule(Kind::Number, NUM) };
+    case Language::Python:
+        return { rule(Kind::Comment, QStringLiteral(R"(#.*$)")),
+                 rule(Kind::String,
+                      QStringLiteral(R"((?:[rbfRBF]{0,2})(?:"""|'''|"(?:[^"\\]|\\.)*"?|'(?:[^'\\]|\\.)*'?))")),
+                 words(pythonWords), rule(Kind::Keyword, QStringLiteral(R"(@\w+)")), rule(Kind::Number, NUM) };
 
-    Rule variables = rule(Kind::Key, QStringLiteral(R"(\$\{[^}]*\}|\$\w+|\$[@#?$!*0-9])"));
-    variables.closer = u'}';
-    variables.tail = compile(QStringLiteral(R"(\$\w+|\$[@#?$!*0-9])"));
-    table[Language::Shell] = { rule(Kind::Comment, QStringLiteral(R"((?:^|\s)#.*$)")),
-                               rule(Kind::String, DQ),
-                               rule(Kind::String, SQ),
-                               variables,
-                               words(shellWords),
-                               rule(Kind::Number, NUM) };
-    table[Language::Ruby] = {
-        rule(Kind::Comment, QStringLiteral(R"(#.*$)")), rule(Kind::String, DQ), rule(Kind::String, SQ),
-        rule(Kind::Key, QStringLiteral(R"(:\w+)")),     words(rubyWords),       rule(Kind::Number, NUM)
-    };
-    Rule jsonKey = rule(Kind::Key, QStringLiteral(R"(("(?:[^"\\]|\\.)*")\s*:)"), 1);
-    jsonKey.scan = jsonKeys;
-    table[Language::Json] = { jsonKey, rule(Kind::String, DQ), words(QStringLiteral("true false null")),
-                              rule(Kind::Number, QStringLiteral(R"(-?\b\d+(?:\.\d+)?(?:[eE][+-]?\d+)?\b)")) };
+    case Language::Shell: {
+        Rule variables = rule(Kind::Key, QStringLiteral(R"(\$\{[^}]*\}|\$\w+|\$[@#?$!*0-9])"));
+        variables.closer = u'}';
+        variables.tail = compile(QStringLiteral(R"(\$\w+|\$[@#?$!*0-9])"));
+        return { rule(Kind::Comment, QStringLiteral(R"((?:^|\s)#.*$)")),
+                 rule(Kind::String, DQ),
+                 rule(Kind::String, SQ),
+                 variables,
+                 words(shellWords),
+                 rule(Kind::Number, NUM) };
+    }
+    case Language::Ruby:
+        return { rule(Kind::Comment, QStringLiteral(R"(#.*$)")), rule(Kind::String, DQ), rule(Kind::String, SQ),
+                 rule(Kind::Key, QStringLiteral(R"(:\w+)")),     words(rubyWords),       rule(Kind::Number, NUM) };
+    case Language::Json: {
+        Rule jsonKey = rule(Kind::Key, QStringLiteral(R"(("(?:[^"\\]|\\.)*")\s*:)"), 1);
+        jsonKey.scan = jsonKeys;
+        return { jsonKey, rule(Kind::String, DQ), words(QStringLiteral("true false null")),
+                 rule(Kind::Number, QStringLiteral(R"(-?\b\d+(?:\.\d+)?(?:[eE][+-]?\d+)?\b)")) };
+    }
     // The key at the start of a line. The plain form ^\s*(?:-\s+)?([\w.\-/"' ]+?)\s*:(?=\s|$) can take a blank
     // in three overlapping ways and is cubic on a line of blanks; this form takes each blank in one way only
     // (possessively) and gives the same key for every line that has one.
-    table[Language::Yaml] = {
-        rule(Kind::Comment, QStringLiteral(R"((?:^|\s)#.*$)")),
-        rule(Kind::Key, QStringLiteral(R"(^\s*+(?:-\s++)?([\w.\-/"']++(?:[ ]++[\w.\-/"']++)*+)\s*+:(?=\s|$))"), 1),
-        rule(Kind::String, DQ),
-        rule(Kind::String, SQ),
-        words(QStringLiteral("true false yes no null on off"), true),
-        rule(Kind::Keyword, QStringLiteral(R"(^\s*---\s*$|&\w+|\*\w+)")),
-        rule(Kind::Number, NUM)
-    };
-    table[Language::Ini] = { rule(Kind::Comment, QStringLiteral(R"(^\s*[#;].*$)")),
-                             rule(Kind::Keyword, QStringLiteral(R"(^\s*\[[^\]]*\])")),
-                             rule(Kind::Key, QStringLiteral(R"(^\s*([\w.\-]+)\s*=)"), 1),
-                             rule(Kind::String, DQ),
-                             rule(Kind::String, SQ),
-                             words(QStringLiteral("true false")),
-                             rule(Kind::Number, NUM) };
-    table[Language::Log] = {
-        rule(Kind::Error,
-             QStringLiteral(R"(\b(?:FATAL|CRITICAL|CRIT|ERROR|ERR|EMERG|ALERT|SEVERE|PANIC|Exception|Traceback)\b)"), 0,
-             true),
-        rule(Kind::Warning, QStringLiteral(R"(\b(?:WARNING|WARN)\b)"), 0, true),
-        rule(Kind::Info, QStringLiteral(R"(\b(?:INFO|NOTICE)\b)"), 0, true),
-        rule(Kind::Debug, QStringLiteral(R"(\b(?:DEBUG|TRACE|VERBOSE)\b)"), 0, true),
-        rule(Kind::Timestamp,
-             QStringLiteral(R"(\d{4}-\d{2}-\d{2}[T ]\d{2}:\d{2}:\d{2}(?:[.,]\d+)?(?:Z|[+-]\d{2}:?\d{2})?)"
-                            R"(|\b\d{2}:\d{2}:\d{2}(?:[.,]\d+)?\b|\b[A-Z][a-z]{2}\s+\d{1,2} \d{2}:\d{2}:\d{2}\b)")),
-        rule(Kind::String, DQ)
-    };
-    return table;
+    case Language::Yaml:
+        return { rule(Kind::Comment, QStringLiteral(R"((?:^|\s)#.*$)")),
+                 rule(Kind::Key, QStringLiteral(R"(^\s*+(?:-\s++)?([\w.\-/"']++(?:[ ]++[\w.\-/"']++)*+)\s*+:(?=\s|$))"),
+                      1),
+                 rule(Kind::String, DQ),
+                 rule(Kind::String, SQ),
+                 words(QStringLiteral("true false yes no null on off"), true),
+                 rule(Kind::Keyword, QStringLiteral(R"(^\s*---\s*$|&\w+|\*\w+)")),
+                 rule(Kind::Number, NUM) };
+    case Language::Ini:
+        return { rule(Kind::Comment, QStringLiteral(R"(^\s*[#;].*$)")),
+                 rule(Kind::Keyword, QStringLiteral(R"(^\s*\[[^\]]*\])")),
+                 rule(Kind::Key, QStringLiteral(R"(^\s*([\w.\-]+)\s*=)"), 1),
+                 rule(Kind::String, DQ),
+                 rule(Kind::String, SQ),
+                 words(QStringLiteral("true false")),
+                 rule(Kind::Number, NUM) };
+    case Language::Log:
+        return {
+            rule(
+                Kind::Error,
+                QStringLiteral(R"(\b(?:FATAL|CRITICAL|CRIT|ERROR|ERR|EMERG|ALERT|SEVERE|PANIC|Exception|Traceback)\b)"),
+                0, true),
+            rule(Kind::Warning, QStringLiteral(R"(\b(?:WARNING|WARN)\b)"), 0, true),
+            rule(Kind::Info, QStringLiteral(R"(\b(?:INFO|NOTICE)\b)"), 0, true),
+            rule(Kind::Debug, QStringLiteral(R"(\b(?:DEBUG|TRACE|VERBOSE)\b)"), 0, true),
+            rule(Kind::Timestamp,
+                 QStringLiteral(R"(\d{4}-\d{2}-\d{2}[T ]\d{2}:\d{2}:\d{2}(?:[.,]\d+)?(?:Z|[+-]\d{2}:?\d{2})?)"
+                                R"(|\b\d{2}:\d{2}:\d{2}(?:[.,]\d+)?\b|\b[A-Z][a-z]{2}\s+\d{1,2} \d{2}:\d{2}:\d{2}\b)")),
+            rule(Kind::String, DQ)
+        };
+    }
+    return {};
 }
 
-const QHash<Language, std::vector<Rule>> &ruleTable()
+// Each language's rules are compiled the first time a text in it is coloured, by whichever thread asks first.
+const std::vector<Rule> &rulesOf(Language language)
 {
-    static const QHash<Language, std::vector<Rule>> table = buildTable(); // thread-safe one-time initialisation
-    return table;
+    constexpr size_t languages = size_t(Language::Log) + 1;
+    static std::array<std::once_flag, languages> once;
+    static std::array<std::vector<Rule>, languages> rules;
+    const size_t at = size_t(language);
+    std::call_once(once[at], [&] { rules[at] = buildRules(language); });
+    return rules[at];
 }
 
 } // namespace
@@ -252,9 +268,7 @@ QList<SyntaxHighlighter::Token> SyntaxHighlighter::tokens(const QString &fullTex
         return result;
     const QString text = fullText.size() > limits.maxLength ? fullText.left(limits.maxLength) : fullText;
     const qsizetype n = text.size();
-    const auto found = ruleTable().constFind(language);
-    if (found == ruleTable().constEnd())
-        return result;
+    const std::vector<Rule> &rules = rulesOf(language);
     std::vector<bool> claimed(size_t(n), false);
     QElapsedTimer clock;
     clock.start();
@@ -282,7 +296,7 @@ QList<SyntaxHighlighter::Token> SyntaxHighlighter::tokens(const QString &fullTex
         }
     };
 
-    for (const Rule &rule : *found) {
+    for (const Rule &rule : rules) {
         if (rule.scan) {
             for (const auto &[start, length] : rule.scan(text))
                 take(rule, start, length);

@@ -143,6 +143,39 @@ TEST(ViewerTile, ShowsTheFirstScreenOfAHugeFileBeforeItsIndexIsComplete)
     EXPECT_FALSE(tile->document()->isIndexing()) << "closing stops the indexing";
 }
 
+TEST(ViewerTile, TheFirstLinesAreReadableAsSoonAsTheFileIsOpen)
+{
+    TempTree tree;
+    QList<int64_t> starts;
+    const QByteArray head = numberedLines(400, &starts);
+    const QString path = tree.file("first.log", head);
+    ASSERT_EQ(::truncate(NativePath::encode(path).constData(), off_t(16) << 30), 0);
+    ViewerDocument document(path);
+    int64_t linesWhenOpen = -1;
+    int readWhenOpen = 0;
+    bool rangesMatch = true;
+    QObject::connect(&document, &ViewerDocument::stateChanged, &document, [&] {
+        if (document.state() != ViewerDocument::State::Open || linesWhenOpen >= 0)
+            return;
+        linesWhenOpen = document.lineCount();
+        for (int64_t line = 0; line < std::min<int64_t>(linesWhenOpen, 400); ++line) {
+            const ViewerDocument::ReadLine *read = document.readLine(line);
+            if (!read)
+                break;
+            ++readWhenOpen;
+            const int64_t end = line + 1 < starts.size() ? starts[line + 1] : head.size();
+            rangesMatch = rangesMatch && read->range == TextFile::ByteRange { starts[line], end }
+                && read->text == QString::fromLatin1(head.mid(starts[line], end - starts[line] - 1));
+        }
+    });
+    ASSERT_TRUE(waitFor([&] { return linesWhenOpen >= 0; }));
+    EXPECT_GE(readWhenOpen, 60) << "a screenful of lines came with the opening";
+    EXPECT_EQ(readWhenOpen, linesWhenOpen) << "every line the index holds then has been read";
+    EXPECT_TRUE(rangesMatch);
+    EXPECT_EQ(document.indexTarget(), int64_t(16) << 30);
+    document.stop();
+}
+
 TEST(ViewerTile, FindsARareLineForwardBackwardAndFromTheOtherEnd)
 {
     TempTree tree;
