@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include <cerrno>
@@ -34,7 +35,7 @@ class RawGroup
 public:
     void add(const char *name, unsigned char type)
     {
-        m_offsets.push_back(m_names.size());
+        m_offsets.push_back(quint32(m_names.size()));
         m_names.insert(m_names.end(), name, name + std::strlen(name) + 1);
         m_types.push_back(type);
     }
@@ -51,34 +52,73 @@ public:
 
 private:
     std::vector<char> m_names;
-    std::vector<size_t> m_offsets;
+    std::vector<quint32> m_offsets;
     std::vector<unsigned char> m_types;
 };
 
-// One listed entry while the listing runs: the item, its sort key, or nothing when it vanished.
-struct Slot
+// The sort keys of a run of consecutive entries, back to back: a flag byte (present, folder), then for a present
+// entry the key's value, the length of its bytes and the bytes. One buffer per run rather than one per entry.
+class KeyRun
 {
-    FileItem item;
-    FileSort::ItemKey key;
-    bool present = false;
+public:
+    void clear() { m_bytes.clear(); }
+    void addVanished() { m_bytes.push_back(0); }
+    void add(const FileSort::ItemKey &key)
+    {
+        const quint32 length = quint32(key.bytes.size());
+        const size_t at = m_bytes.size();
+        m_bytes.resize(at + 1 + sizeof key.value + sizeof length + length);
+        char *out = m_bytes.data() + at;
+        *out++ = char(Present | (key.folder ? Folder : 0));
+        std::memcpy(out, &key.value, sizeof key.value);
+        out += sizeof key.value;
+        std::memcpy(out, &length, sizeof length);
+        out += sizeof length;
+        std::memcpy(out, key.bytes.data(), length);
+    }
+    // Calls `use(present, folder, value, bytes, length)` for every entry, in order.
+    template<typename Use> void forEach(const Use &use) const
+    {
+        const char *at = m_bytes.data();
+        const char *const end = at + m_bytes.size();
+        while (at < end) {
+            const char flags = *at++;
+            if (!(flags & Present)) {
+                use(false, false, qint64(0), nullptr, size_t(0));
+                continue;
+            }
+            qint64 value;
+            quint32 length;
+            std::memcpy(&value, at, sizeof value);
+            at += sizeof value;
+            std::memcpy(&length, at, sizeof length);
+            at += sizeof length;
+            use(true, (flags & Folder) != 0, value, at, size_t(length));
+            at += length;
+        }
+    }
+
+private:
+    static constexpr char Present = 1;
+    static constexpr char Folder = 2;
+    std::string m_bytes;
 };
 
-// Fills `slot` for the entry `name` of the folder open at `dirFd` (or the absolute path `name` when `dirFd` is
-// AT_FDCWD). `folderPrefix` is the folder's path with a trailing "/" (empty for absolute names).
-void readEntry(int dirFd, const char *name, unsigned char type, const QString &folderPrefix, const FileSort &sort,
-               Slot &slot)
+// Entries are read in runs of this many, each run by one thread with one key buffer.
+constexpr size_t RunSize = 64;
+
+// Fills the empty `item` for the entry `name` of the folder open at `dirFd` (or the absolute path `name` when
+// `dirFd` is AT_FDCWD); false, leaving it empty, when the entry has vanished since the folder was read.
+// `folderPrefix` is the folder's path with a trailing "/" (empty for absolute names).
+bool readEntry(int dirFd, const char *name, unsigned char type, const QString &folderPrefix, FileItem &item)
 {
     constexpr unsigned mask = STATX_TYPE | STATX_SIZE | STATX_MTIME;
     struct statx own;
-    slot.item = FileItem();
     if (statx(dirFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mask, &own) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            slot.present = false; // vanished since the folder was read
-            return;
-        }
+        if (errno == ENOENT || errno == ENOTDIR)
+            return false;
         own.stx_mask = 0;
     }
-    FileItem &item = slot.item;
     // The path is decoded straight into one buffer of its final size, and the name shares that buffer: one
     // allocation per entry instead of three.
     const qsizetype length = qsizetype(std::strlen(name));
@@ -117,8 +157,7 @@ void readEntry(int dirFd, const char *name, unsigned char type, const QString &f
         if (values->stx_mask & STATX_MTIME)
             item.modified = FileTime::fromStatx(values->stx_mtime);
     }
-    sort.fillItemKey(item, slot.key);
-    slot.present = true;
+    return true;
 }
 
 // A few threads that read the metadata of one group of entries at a time, the caller waiting for each group. The
@@ -141,8 +180,8 @@ public:
         m_group.join();
     }
 
-    // Starts `work(i)` for every i in [0, count) on the threads and returns at once; `wait()` joins in and returns
-    // when all are done.
+    // Starts `work(run)` for every run in [0, count) on the threads and returns at once; `wait()` joins in and
+    // returns when all are done.
     void start(size_t count, std::function<void(size_t)> work)
     {
         {
@@ -168,12 +207,10 @@ private:
     void drain()
     {
         for (;;) {
-            const size_t i = m_next.fetch_add(64);
-            if (i >= m_count)
+            const size_t run = m_next.fetch_add(1);
+            if (run >= m_count)
                 return;
-            const size_t end = std::min(m_count, i + 64);
-            for (size_t k = i; k < end; ++k)
-                (*m_work)(k);
+            (*m_work)(run);
         }
     }
 
@@ -238,15 +275,33 @@ public:
     {
     }
 
-    void add(std::vector<Slot> &group, size_t count)
+    // Room for `count` more items at the end of the list, read in place there before `add` takes them in.
+    FileItem *extend(size_t count)
     {
-        for (size_t i = 0; i < count; ++i) {
-            Slot &slot = group[i];
-            if (!slot.present)
-                continue;
-            m_items.append(std::move(slot.item));
-            m_sorter.append(slot.key);
+        const qsizetype at = m_items.size();
+        m_items.resize(at + qsizetype(count));
+        return m_items.data() + at;
+    }
+
+    // Takes in the last `count` items of the list, whose keys are in `runs`: the vanished ones leave the list.
+    void add(size_t count, const KeyRun *runs, size_t runCount)
+    {
+        FileItem *items = m_items.data();
+        size_t to = size_t(m_items.size()) - count;
+        size_t from = to;
+        for (size_t r = 0; r < runCount; ++r) {
+            runs[r].forEach([&](bool present, bool folder, qint64 value, const char *bytes, size_t length) {
+                if (present) {
+                    if (to != from)
+                        items[to] = std::move(items[from]);
+                    m_sorter.append(folder, value, bytes, length);
+                    ++to;
+                }
+                ++from;
+            });
         }
+        if (to != from)
+            m_items.resize(qsizetype(to));
         if (!m_partial || m_items.size() == m_delivered)
             return;
         if (Clock::now() >= m_deadline) {
@@ -350,36 +405,51 @@ public:
 
     RawGroup &filling() { return m_raw[m_current]; }
 
-    // Hands the group being filled over; false when cancelled meanwhile.
+    // Hands the group being filled over; false when cancelled meanwhile. Its items are read straight into their
+    // places at the end of the collector's list, their keys into the runs' buffers (one group is in flight at a
+    // time, so they serve every group).
     bool submit(const std::stop_token &stop)
     {
         if (!collectPending(stop))
             return false;
         const int group = m_current;
         RawGroup &raw = m_raw[group];
-        std::vector<Slot> &groupSlots = m_slots[group];
-        // Slots are kept from group to group, so their key buffers are reused rather than allocated again.
-        if (groupSlots.size() < raw.size())
-            groupSlots.resize(raw.size());
-        auto work = [this, &raw, &groupSlots](size_t i) {
-            readEntry(m_dirFd, raw.name(i), raw.type(i), m_prefix, m_sort, groupSlots[i]);
+        const size_t count = raw.size();
+        FileItem *items = m_collector.extend(count);
+        const size_t runs = (count + RunSize - 1) / RunSize;
+        if (m_runs.size() < runs)
+            m_runs.resize(runs);
+        auto work = [this, &raw, items, count](size_t run) {
+            KeyRun &keys = m_runs[run];
+            keys.clear();
+            FileSort::ItemKey key;
+            const size_t end = std::min(count, (run + 1) * RunSize);
+            for (size_t i = run * RunSize; i < end; ++i) {
+                if (readEntry(m_dirFd, raw.name(i), raw.type(i), m_prefix, items[i])) {
+                    m_sort.fillItemKey(items[i], key);
+                    keys.add(key);
+                } else {
+                    keys.addVanished();
+                }
+            }
         };
-        if (raw.size() < ParallelFrom) {
-            for (size_t i = 0; i < raw.size(); ++i)
-                work(i);
+        if (count < ParallelFrom) {
+            for (size_t run = 0; run < runs; ++run)
+                work(run);
             if (stop.stop_requested())
                 return false;
-            m_collector.add(groupSlots, raw.size());
+            m_collector.add(count, m_runs.data(), runs);
             raw.clear();
             return true;
         }
-        m_entries += raw.size();
+        m_entries += count;
         if (!m_readers)
             m_readers = std::make_unique<MetadataReaders>(readerThreads(m_entries));
         else
             m_readers->grow(readerThreads(m_entries));
-        m_readers->start(raw.size(), work);
+        m_readers->start(runs, work);
         m_pending = group;
+        m_pendingRuns = runs;
         m_current = 1 - group;
         return true;
     }
@@ -393,7 +463,7 @@ public:
         m_pending = -1;
         if (stop.stop_requested())
             return false;
-        m_collector.add(m_slots[group], m_raw[group].size());
+        m_collector.add(m_raw[group].size(), m_runs.data(), m_pendingRuns);
         m_raw[group].clear();
         return true;
     }
@@ -404,9 +474,10 @@ private:
     const FileSort &m_sort;
     Collector &m_collector;
     RawGroup m_raw[2];
-    std::vector<Slot> m_slots[2];
+    std::vector<KeyRun> m_runs;
     int m_current = 0;
     int m_pending = -1;
+    size_t m_pendingRuns = 0;
     size_t m_entries = 0; // handed over so far
     std::unique_ptr<MetadataReaders> m_readers; // last, so that it is gone first
 };
@@ -507,18 +578,16 @@ Result<FileItems> DirectoryLister::items(const QStringList &paths, const FileSor
 
 FileItem DirectoryLister::item(const QString &path)
 {
-    Slot slot;
-    readEntry(AT_FDCWD, NativePath::encode(path).constData(), DT_UNKNOWN, QString(), FileSort {}, slot);
-    if (!slot.present) {
-        FileItem item;
+    FileItem item;
+    if (!readEntry(AT_FDCWD, NativePath::encode(path).constData(), DT_UNKNOWN, QString(), item)) {
         item.path = path;
         const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
         item.name = slash >= 0 ? path.mid(slash + 1) : path;
         item.isHidden = item.name.startsWith(QLatin1Char('.'));
         return item;
     }
-    slot.item.path = path;
-    return slot.item;
+    item.path = path;
+    return item;
 }
 
 Result<FileItems> DirectoryLister::list(const QString &folder, bool showHidden)

@@ -173,11 +173,16 @@ bool FileSort::precedes(const ItemKey &a, const ItemKey &b) const
 
 void FileSort::Sorter::append(const ItemKey &key)
 {
+    append(key.folder, key.value, key.bytes.data(), key.bytes.size());
+}
+
+void FileSort::Sorter::append(bool folder, qint64 value, const char *bytes, size_t length)
+{
     const size_t offset = size_t(m_bytes.size());
     // One copy of the whole key rather than a push per byte.
-    m_bytes.resize(qsizetype(offset + 2 + key.bytes.size()));
-    std::memcpy(m_bytes.data() + offset + 2, key.bytes.data(), key.bytes.size());
-    finishRecord(offset, key.folder, key.value);
+    m_bytes.resize(qsizetype(offset + 2 + length));
+    std::memcpy(m_bytes.data() + offset + 2, bytes, length);
+    finishRecord(offset, folder, value);
 }
 
 void FileSort::Sorter::append(const FileItem &item)

@@ -68,6 +68,8 @@ public:
         // Appends the keys of all `items`, on several threads for long lists.
         void appendAll(const QList<FileItem> &items);
         void append(const ItemKey &key);
+        // The same from the parts of a key.
+        void append(bool folder, qint64 value, const char *bytes, size_t length);
         void sort();
         qsizetype size() const { return m_records.size(); }
         qsizetype sortedCount() const { return qsizetype(m_sorted); }
