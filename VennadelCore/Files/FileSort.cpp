@@ -297,24 +297,29 @@ void FileSort::Sorter::renumber()
 
 void FileSort::Sorter::arrange(QList<FileItem> &items) const
 {
-    // Follow the permutation's cycles, moving each item once.
+    // Follow the permutation's cycles, moving each item once by plain memory copy (items are relocatable).
     const size_t n = size_t(items.size());
+    if (n == 0)
+        return;
     std::vector<bool> placed(n, false);
+    FileItem *data = items.data();
+    alignas(FileItem) unsigned char held[sizeof(FileItem)];
     for (size_t start = 0; start < n; ++start) {
         if (placed[start])
             continue;
-        FileItem held = std::move(items[qsizetype(start)]);
+        size_t from = indexAt(qsizetype(start));
+        placed[start] = true;
+        if (from == start)
+            continue;
+        std::memcpy(held, static_cast<const void *>(data + start), sizeof(FileItem));
         size_t at = start;
-        for (;;) {
-            placed[at] = true;
-            const size_t from = indexAt(qsizetype(at));
-            if (from == start) {
-                items[qsizetype(at)] = std::move(held);
-                break;
-            }
-            items[qsizetype(at)] = std::move(items[qsizetype(from)]);
+        do {
+            std::memcpy(static_cast<void *>(data + at), static_cast<const void *>(data + from), sizeof(FileItem));
             at = from;
-        }
+            placed[at] = true;
+            from = indexAt(qsizetype(at));
+        } while (from != start);
+        std::memcpy(static_cast<void *>(data + at), held, sizeof(FileItem));
     }
 }
 
