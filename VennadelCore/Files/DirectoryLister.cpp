@@ -313,6 +313,9 @@ public:
         }
     }
 
+    // Sorts the keys collected so far (the caller has nothing else to do while the last group is read).
+    void presort() { m_sorter.sort(); }
+
     FileItems finish()
     {
         m_sorter.sort();
@@ -454,10 +457,13 @@ public:
         return true;
     }
 
-    bool collectPending(const std::stop_token &stop)
+    // Collects the group in flight; `meanwhile` runs on the caller before it joins the readers.
+    bool collectPending(const std::stop_token &stop, const std::function<void()> &meanwhile = {})
     {
         if (m_pending < 0)
             return true;
+        if (meanwhile)
+            meanwhile();
         m_readers->wait();
         const int group = m_pending;
         m_pending = -1;
@@ -549,7 +555,8 @@ Result<FileItems> DirectoryLister::stream(const QString &folder, bool showHidden
     }
     if (!pipeline.filling().empty() && !pipeline.submit(stop))
         return Error::cancelled();
-    if (!pipeline.collectPending(stop))
+    // The keys read so far are sorted while the readers finish, so that only the last group's are sorted after.
+    if (!pipeline.collectPending(stop, [&collector] { collector.presort(); }))
         return Error::cancelled();
     return collector.finish();
 }
