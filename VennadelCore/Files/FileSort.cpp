@@ -247,17 +247,24 @@ void FileSort::Sorter::finishRecord(size_t offset, bool folder, qint64 value)
     }
     m_bytes[qsizetype(offset)] = char(length >> 8);
     m_bytes[qsizetype(offset + 1)] = char(length & 0xFF);
-    const char *key = m_bytes.data() + offset + 2;
+    char *key = m_bytes.data() + offset + 2;
     quint64 prefix[2] = { 0, 0 };
     for (size_t i = 0; i < 16 && i < length; ++i)
         prefix[i / 8] |= quint64(quint8(key[i])) << (56 - 8 * (i % 8));
     Record record {};
-    if (m_key == Key::Modified || m_key == Key::Size) {
+    const bool byValue = m_key == Key::Modified || m_key == Key::Size;
+    if (byValue) {
         record.primary = quint64(value) ^ (quint64(1) << 63);
         record.secondary = prefix[0];
     } else {
         record.primary = prefix[0];
         record.secondary = prefix[1];
+    }
+    // The record holds the key's first bytes: the buffer keeps only the rest.
+    const size_t held = std::min(length, prefixBytes(byValue));
+    if (held > 0) {
+        std::memmove(key, key + held, length - held);
+        m_bytes.resize(qsizetype(offset + 2 + length - held));
     }
     record.offset = quint32(offset);
     record.index = quint32(m_records.size()) | (folder ? 0 : FileFlag);
@@ -278,11 +285,15 @@ bool FileSort::Sorter::less(const Record &a, const Record &b) const
     } else if (a.secondary != b.secondary) {
         c = a.secondary < b.secondary ? -1 : 1;
     } else {
+        // The first bytes are equal (shorter keys padded with zeros there): the rest decides, then the length.
         const char *ka = m_bytes.data() + a.offset;
         const char *kb = m_bytes.data() + b.offset;
         const size_t la = (size_t(quint8(ka[0])) << 8) | quint8(ka[1]);
         const size_t lb = (size_t(quint8(kb[0])) << 8) | quint8(kb[1]);
-        c = compareBytes(ka + 2, la, kb + 2, lb);
+        const size_t held = prefixBytes(m_key == Key::Modified || m_key == Key::Size);
+        c = compareBytes(ka + 2, la > held ? la - held : 0, kb + 2, lb > held ? lb - held : 0);
+        if (c == 0)
+            c = la < lb ? -1 : (la > lb ? 1 : 0);
     }
     if (c == 0)
         return a.index < b.index;
