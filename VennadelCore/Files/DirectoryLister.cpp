@@ -56,55 +56,7 @@ private:
     std::vector<unsigned char> m_types;
 };
 
-// The sort keys of a run of consecutive entries, back to back: a flag byte (present, folder), then for a present
-// entry the key's value, the length of its bytes and the bytes. One buffer per run rather than one per entry.
-class KeyRun
-{
-public:
-    void clear() { m_bytes.clear(); }
-    void addVanished() { m_bytes.push_back(0); }
-    void add(const FileSort::ItemKey &key)
-    {
-        const quint32 length = quint32(key.bytes.size());
-        const size_t at = m_bytes.size();
-        m_bytes.resize(at + 1 + sizeof key.value + sizeof length + length);
-        char *out = m_bytes.data() + at;
-        *out++ = char(Present | (key.folder ? Folder : 0));
-        std::memcpy(out, &key.value, sizeof key.value);
-        out += sizeof key.value;
-        std::memcpy(out, &length, sizeof length);
-        out += sizeof length;
-        std::memcpy(out, key.bytes.data(), length);
-    }
-    // Calls `use(present, folder, value, bytes, length)` for every entry, in order.
-    template<typename Use> void forEach(const Use &use) const
-    {
-        const char *at = m_bytes.data();
-        const char *const end = at + m_bytes.size();
-        while (at < end) {
-            const char flags = *at++;
-            if (!(flags & Present)) {
-                use(false, false, qint64(0), nullptr, size_t(0));
-                continue;
-            }
-            qint64 value;
-            quint32 length;
-            std::memcpy(&value, at, sizeof value);
-            at += sizeof value;
-            std::memcpy(&length, at, sizeof length);
-            at += sizeof length;
-            use(true, (flags & Folder) != 0, value, at, size_t(length));
-            at += length;
-        }
-    }
-
-private:
-    static constexpr char Present = 1;
-    static constexpr char Folder = 2;
-    std::string m_bytes;
-};
-
-// Entries are read in runs of this many, each run by one thread with one key buffer.
+// Entries are read in runs of this many, each run by one thread into a sorter of its own.
 constexpr size_t RunSize = 64;
 
 // Fills the empty `item` for the entry `name` of the folder open at `dirFd` (or the absolute path `name` when
@@ -283,25 +235,24 @@ public:
         return m_items.data() + at;
     }
 
-    // Takes in the last `count` items of the list, whose keys are in `runs`: the vanished ones leave the list.
-    void add(size_t count, const KeyRun *runs, size_t runCount)
+    // Takes in the last `count` items of the list, whose keys are in `runs` in order: the vanished ones (left
+    // empty) leave the list.
+    void add(size_t count, const FileSort::Sorter *runs, size_t runCount)
     {
         FileItem *items = m_items.data();
-        size_t to = size_t(m_items.size()) - count;
-        size_t from = to;
-        for (size_t r = 0; r < runCount; ++r) {
-            runs[r].forEach([&](bool present, bool folder, qint64 value, const char *bytes, size_t length) {
-                if (present) {
-                    if (to != from)
-                        items[to] = std::move(items[from]);
-                    m_sorter.append(folder, value, bytes, length);
-                    ++to;
-                }
-                ++from;
-            });
+        const size_t end = size_t(m_items.size());
+        size_t to = end - count;
+        for (size_t from = to; from < end; ++from) {
+            if (items[from].path.isEmpty())
+                continue;
+            if (to != from)
+                items[to] = std::move(items[from]);
+            ++to;
         }
-        if (to != from)
+        if (to != end)
             m_items.resize(qsizetype(to));
+        for (size_t r = 0; r < runCount; ++r)
+            m_sorter.append(runs[r]);
         if (!m_partial || m_items.size() == m_delivered)
             return;
         if (Clock::now() >= m_deadline) {
@@ -421,19 +372,14 @@ public:
         FileItem *items = m_collector.extend(count);
         const size_t runs = (count + RunSize - 1) / RunSize;
         if (m_runs.size() < runs)
-            m_runs.resize(runs);
+            m_runs.resize(runs, FileSort::Sorter(m_sort));
         auto work = [this, &raw, items, count](size_t run) {
-            KeyRun &keys = m_runs[run];
+            FileSort::Sorter &keys = m_runs[run];
             keys.clear();
-            FileSort::ItemKey key;
             const size_t end = std::min(count, (run + 1) * RunSize);
             for (size_t i = run * RunSize; i < end; ++i) {
-                if (readEntry(m_dirFd, raw.name(i), raw.type(i), m_prefix, items[i])) {
-                    m_sort.fillItemKey(items[i], key);
-                    keys.add(key);
-                } else {
-                    keys.addVanished();
-                }
+                if (readEntry(m_dirFd, raw.name(i), raw.type(i), m_prefix, items[i]))
+                    keys.append(items[i]);
             }
         };
         if (count < ParallelFrom) {
@@ -480,7 +426,7 @@ private:
     const FileSort &m_sort;
     Collector &m_collector;
     RawGroup m_raw[2];
-    std::vector<KeyRun> m_runs;
+    std::vector<FileSort::Sorter> m_runs;
     int m_current = 0;
     int m_pending = -1;
     size_t m_pendingRuns = 0;

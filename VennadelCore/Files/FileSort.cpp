@@ -173,16 +173,30 @@ bool FileSort::precedes(const ItemKey &a, const ItemKey &b) const
 
 void FileSort::Sorter::append(const ItemKey &key)
 {
-    append(key.folder, key.value, key.bytes.data(), key.bytes.size());
-}
-
-void FileSort::Sorter::append(bool folder, qint64 value, const char *bytes, size_t length)
-{
     const size_t offset = size_t(m_bytes.size());
     // One copy of the whole key rather than a push per byte.
-    m_bytes.resize(qsizetype(offset + 2 + length));
-    std::memcpy(m_bytes.data() + offset + 2, bytes, length);
-    finishRecord(offset, folder, value);
+    m_bytes.resize(qsizetype(offset + 2 + key.bytes.size()));
+    std::memcpy(m_bytes.data() + offset + 2, key.bytes.data(), key.bytes.size());
+    finishRecord(offset, key.folder, key.value);
+}
+
+void FileSort::Sorter::append(const Sorter &run)
+{
+    const quint32 offsetShift = quint32(m_bytes.size());
+    const quint32 indexShift = quint32(m_records.size());
+    m_bytes.append(run.m_bytes);
+    for (Record record : run.m_records) {
+        record.offset += offsetShift;
+        record.index += indexShift;
+        m_records.push_back(record);
+    }
+}
+
+void FileSort::Sorter::clear()
+{
+    m_records.clear();
+    m_bytes.clear();
+    m_sorted = 0;
 }
 
 void FileSort::Sorter::append(const FileItem &item)
@@ -226,14 +240,7 @@ void FileSort::Sorter::appendAll(const QList<FileItem> &items)
             parts[t].append(items.at(qsizetype(i)));
     });
     for (Sorter &part : parts) {
-        const quint32 offsetShift = quint32(m_bytes.size());
-        const quint32 indexShift = quint32(m_records.size());
-        m_bytes.append(part.m_bytes);
-        for (Record record : part.m_records) {
-            record.offset += offsetShift;
-            record.index += indexShift;
-            m_records.push_back(record);
-        }
+        append(part);
         part = Sorter(FileSort { m_key, m_ascending });
     }
 }

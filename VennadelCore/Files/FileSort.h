@@ -68,8 +68,10 @@ public:
         // Appends the keys of all `items`, on several threads for long lists.
         void appendAll(const QList<FileItem> &items);
         void append(const ItemKey &key);
-        // The same from the parts of a key.
-        void append(bool folder, qint64 value, const char *bytes, size_t length);
+        // Appends the keys of `run` after these, as if they had been appended here one by one.
+        void append(const Sorter &run);
+        // Forgets every key, keeping the buffers for the next ones.
+        void clear();
         void sort();
         qsizetype size() const { return m_records.size(); }
         qsizetype sortedCount() const { return qsizetype(m_sorted); }
