@@ -359,12 +359,13 @@ public:
 
     RawGroup &filling() { return m_raw[m_current]; }
 
-    // Hands the group being filled over; false when cancelled meanwhile. Its items are read straight into their
-    // places at the end of the collector's list, their keys into the runs' buffers (one group is in flight at a
-    // time, so they serve every group).
-    bool submit(const std::stop_token &stop)
+    // Hands the group being filled over once the one in flight is collected (`meanwhile` running first, as for
+    // `collectPending`); false when cancelled meanwhile. Its items are read straight into their places at the end
+    // of the collector's list, their keys into the runs' sorters (one group is in flight at a time, so they serve
+    // every group).
+    bool submit(const std::stop_token &stop, const std::function<void()> &meanwhile = {})
     {
-        if (!collectPending(stop))
+        if (!collectPending(stop, meanwhile))
             return false;
         const int group = m_current;
         RawGroup &raw = m_raw[group];
@@ -499,10 +500,12 @@ Result<FileItems> DirectoryLister::stream(const QString &folder, bool showHidden
                 return Error::cancelled();
         }
     }
-    if (!pipeline.filling().empty() && !pipeline.submit(stop))
+    // Once every name is read, the keys collected so far are sorted while the readers finish each of the last
+    // groups, so that only the last group's keys are sorted after it.
+    const auto presort = [&collector] { collector.presort(); };
+    if (!pipeline.filling().empty() && !pipeline.submit(stop, presort))
         return Error::cancelled();
-    // The keys read so far are sorted while the readers finish, so that only the last group's are sorted after.
-    if (!pipeline.collectPending(stop, [&collector] { collector.presort(); }))
+    if (!pipeline.collectPending(stop, presort))
         return Error::cancelled();
     return collector.finish();
 }
