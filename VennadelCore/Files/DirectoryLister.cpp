@@ -217,8 +217,7 @@ class Collector
 {
 public:
     Collector(const FileSort &sort, double interval, double firstAfter, const DirectoryLister::Partial &partial)
-        : m_sort(sort)
-        , m_sorter(sort)
+        : m_sorter(sort)
         , m_interval(interval)
         , m_partial(partial)
         , m_deadline(
@@ -270,29 +269,26 @@ public:
     FileItems finish()
     {
         m_sorter.sort();
-        if (m_arranged == 0) {
-            m_sorter.arrange(m_items);
-        } else {
-            // The keys are not needed any more: they go before the new items are moved aside, so that the list
-            // needs no more memory at its end than while it was read.
-            std::vector<quint32> order(size_t(m_items.size()));
-            for (size_t i = 0; i < order.size(); ++i)
-                order[i] = m_sorter.indexAt(qsizetype(i));
-            m_sorter = FileSort::Sorter(m_sort);
-            mergeNew([&order](size_t at) { return size_t(order[at]); });
-        }
+        // In place along the permutation's cycles rather than merging the items read since the last batch from a
+        // copy: the list needs no more memory at its end than while it was read, however many came since.
+        m_sorter.arrange(m_items);
         return std::move(m_items);
     }
 
 private:
-    // Sorts what was read and puts the items themselves into that order (following the permutation's cycles),
-    // so that a partial list is a shallow copy of `m_items`.
+    // Sorts what was read and puts the items themselves into that order, so that a partial list is a shallow copy
+    // of `m_items`.
     void arrange()
     {
         m_sorter.sort();
-        // Also the first time: with nothing arranged yet all items go aside and are gathered in order, which is
-        // faster than following the permutation's cycles through the list, and early in a listing the copy is small.
-        mergeNew([this](size_t at) { return size_t(m_sorter.indexAt(qsizetype(at))); });
+        if (m_delivered == 0) {
+            // Until the first batch at most a presort's worth of items is new: they go aside and are merged in,
+            // which is faster than following the permutation's cycles through the list.
+            mergeNew([this](size_t at) { return size_t(m_sorter.indexAt(qsizetype(at))); });
+        } else {
+            // Between later batches any number may have come: in place along the cycles, so that they need no copy.
+            m_sorter.arrange(m_items);
+        }
         m_sorter.renumber();
         m_arranged = size_t(m_items.size());
     }
@@ -333,7 +329,6 @@ private:
             + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(0.0, m_interval)));
     }
 
-    FileSort m_sort;
     FileSort::Sorter m_sorter;
     double m_interval;
     const DirectoryLister::Partial &m_partial;
