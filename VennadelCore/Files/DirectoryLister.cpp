@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include <cerrno>
@@ -34,7 +35,7 @@ class RawGroup
 public:
     void add(const char *name, unsigned char type)
     {
-        m_offsets.push_back(m_names.size());
+        m_offsets.push_back(quint32(m_names.size()));
         m_names.insert(m_names.end(), name, name + std::strlen(name) + 1);
         m_types.push_back(type);
     }
@@ -51,34 +52,25 @@ public:
 
 private:
     std::vector<char> m_names;
-    std::vector<size_t> m_offsets;
+    std::vector<quint32> m_offsets;
     std::vector<unsigned char> m_types;
 };
 
-// One listed entry while the listing runs: the item, its sort key, or nothing when it vanished.
-struct Slot
-{
-    FileItem item;
-    FileSort::ItemKey key;
-    bool present = false;
-};
+// Entries are read in runs of this many, each run by one thread into a sorter of its own.
+constexpr size_t RunSize = 64;
 
-// Fills `slot` for the entry `name` of the folder open at `dirFd` (or the absolute path `name` when `dirFd` is
-// AT_FDCWD). `folderPrefix` is the folder's path with a trailing "/" (empty for absolute names).
-void readEntry(int dirFd, const char *name, unsigned char type, const QString &folderPrefix, const FileSort &sort,
-               Slot &slot)
+// Fills the empty `item` for the entry `name` of the folder open at `dirFd` (or the absolute path `name` when
+// `dirFd` is AT_FDCWD); false, leaving it empty, when the entry has vanished since the folder was read.
+// `folderPrefix` is the folder's path with a trailing "/" (empty for absolute names).
+bool readEntry(int dirFd, const char *name, unsigned char type, const QString &folderPrefix, FileItem &item)
 {
     constexpr unsigned mask = STATX_TYPE | STATX_SIZE | STATX_MTIME;
     struct statx own;
-    slot.item = FileItem();
     if (statx(dirFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mask, &own) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            slot.present = false; // vanished since the folder was read
-            return;
-        }
+        if (errno == ENOENT || errno == ENOTDIR)
+            return false;
         own.stx_mask = 0;
     }
-    FileItem &item = slot.item;
     // The path is decoded straight into one buffer of its final size, and the name shares that buffer: one
     // allocation per entry instead of three.
     const qsizetype length = qsizetype(std::strlen(name));
@@ -117,8 +109,7 @@ void readEntry(int dirFd, const char *name, unsigned char type, const QString &f
         if (values->stx_mask & STATX_MTIME)
             item.modified = FileTime::fromStatx(values->stx_mtime);
     }
-    sort.fillItemKey(item, slot.key);
-    slot.present = true;
+    return true;
 }
 
 // A few threads that read the metadata of one group of entries at a time, the caller waiting for each group. The
@@ -141,8 +132,8 @@ public:
         m_group.join();
     }
 
-    // Starts `work(i)` for every i in [0, count) on the threads and returns at once; `wait()` joins in and returns
-    // when all are done.
+    // Starts `work(run)` for every run in [0, count) on the threads and returns at once; `wait()` joins in and
+    // returns when all are done.
     void start(size_t count, std::function<void(size_t)> work)
     {
         {
@@ -168,12 +159,10 @@ private:
     void drain()
     {
         for (;;) {
-            const size_t i = m_next.fetch_add(64);
-            if (i >= m_count)
+            const size_t run = m_next.fetch_add(1);
+            if (run >= m_count)
                 return;
-            const size_t end = std::min(m_count, i + 64);
-            for (size_t k = i; k < end; ++k)
-                (*m_work)(k);
+            (*m_work)(run);
         }
     }
 
@@ -228,8 +217,7 @@ class Collector
 {
 public:
     Collector(const FileSort &sort, double interval, double firstAfter, const DirectoryLister::Partial &partial)
-        : m_sort(sort)
-        , m_sorter(sort)
+        : m_sorter(sort)
         , m_interval(interval)
         , m_partial(partial)
         , m_deadline(
@@ -238,15 +226,32 @@ public:
     {
     }
 
-    void add(std::vector<Slot> &group, size_t count)
+    // Room for `count` more items at the end of the list, read in place there before `add` takes them in.
+    FileItem *extend(size_t count)
     {
-        for (size_t i = 0; i < count; ++i) {
-            Slot &slot = group[i];
-            if (!slot.present)
+        const qsizetype at = m_items.size();
+        m_items.resize(at + qsizetype(count));
+        return m_items.data() + at;
+    }
+
+    // Takes in the last `count` items of the list, whose keys are in `runs` in order: the vanished ones (left
+    // empty) leave the list.
+    void add(size_t count, const FileSort::Sorter *runs, size_t runCount)
+    {
+        FileItem *items = m_items.data();
+        const size_t end = size_t(m_items.size());
+        size_t to = end - count;
+        for (size_t from = to; from < end; ++from) {
+            if (items[from].path.isEmpty())
                 continue;
-            m_items.append(std::move(slot.item));
-            m_sorter.append(slot.key);
+            if (to != from)
+                items[to] = std::move(items[from]);
+            ++to;
         }
+        if (to != end)
+            m_items.resize(qsizetype(to));
+        for (size_t r = 0; r < runCount; ++r)
+            m_sorter.append(runs[r]);
         if (!m_partial || m_items.size() == m_delivered)
             return;
         if (Clock::now() >= m_deadline) {
@@ -258,32 +263,32 @@ public:
         }
     }
 
+    // Sorts the keys collected so far (the caller has nothing else to do while the last group is read).
+    void presort() { m_sorter.sort(); }
+
     FileItems finish()
     {
         m_sorter.sort();
-        if (m_arranged == 0) {
-            m_sorter.arrange(m_items);
-        } else {
-            // The keys are not needed any more: they go before the new items are moved aside, so that the list
-            // needs no more memory at its end than while it was read.
-            std::vector<quint32> order(size_t(m_items.size()));
-            for (size_t i = 0; i < order.size(); ++i)
-                order[i] = m_sorter.indexAt(qsizetype(i));
-            m_sorter = FileSort::Sorter(m_sort);
-            mergeNew([&order](size_t at) { return size_t(order[at]); });
-        }
+        // In place along the permutation's cycles rather than merging the items read since the last batch from a
+        // copy: the list needs no more memory at its end than while it was read, however many came since.
+        m_sorter.arrange(m_items);
         return std::move(m_items);
     }
 
 private:
-    // Sorts what was read and puts the items themselves into that order (following the permutation's cycles),
-    // so that a partial list is a shallow copy of `m_items`.
+    // Sorts what was read and puts the items themselves into that order, so that a partial list is a shallow copy
+    // of `m_items`.
     void arrange()
     {
         m_sorter.sort();
-        // Also the first time: with nothing arranged yet all items go aside and are gathered in order, which is
-        // faster than following the permutation's cycles through the list, and early in a listing the copy is small.
-        mergeNew([this](size_t at) { return size_t(m_sorter.indexAt(qsizetype(at))); });
+        if (m_delivered == 0) {
+            // Until the first batch at most a presort's worth of items is new: they go aside and are merged in,
+            // which is faster than following the permutation's cycles through the list.
+            mergeNew([this](size_t at) { return size_t(m_sorter.indexAt(qsizetype(at))); });
+        } else {
+            // Between later batches any number may have come: in place along the cycles, so that they need no copy.
+            m_sorter.arrange(m_items);
+        }
         m_sorter.renumber();
         m_arranged = size_t(m_items.size());
     }
@@ -324,7 +329,6 @@ private:
             + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(0.0, m_interval)));
     }
 
-    FileSort m_sort;
     FileSort::Sorter m_sorter;
     double m_interval;
     const DirectoryLister::Partial &m_partial;
@@ -350,50 +354,64 @@ public:
 
     RawGroup &filling() { return m_raw[m_current]; }
 
-    // Hands the group being filled over; false when cancelled meanwhile.
-    bool submit(const std::stop_token &stop)
+    // Hands the group being filled over once the one in flight is collected (`meanwhile` running first, as for
+    // `collectPending`); false when cancelled meanwhile. Its items are read straight into their places at the end
+    // of the collector's list, their keys into the runs' sorters (one group is in flight at a time, so they serve
+    // every group).
+    bool submit(const std::stop_token &stop, const std::function<void()> &meanwhile = {})
     {
-        if (!collectPending(stop))
+        if (!collectPending(stop, meanwhile))
             return false;
         const int group = m_current;
         RawGroup &raw = m_raw[group];
-        std::vector<Slot> &groupSlots = m_slots[group];
-        // Slots are kept from group to group, so their key buffers are reused rather than allocated again.
-        if (groupSlots.size() < raw.size())
-            groupSlots.resize(raw.size());
-        auto work = [this, &raw, &groupSlots](size_t i) {
-            readEntry(m_dirFd, raw.name(i), raw.type(i), m_prefix, m_sort, groupSlots[i]);
+        const size_t count = raw.size();
+        FileItem *items = m_collector.extend(count);
+        const size_t runs = (count + RunSize - 1) / RunSize;
+        if (m_runs.size() < runs)
+            m_runs.resize(runs, FileSort::Sorter(m_sort));
+        auto work = [this, &raw, items, count](size_t run) {
+            FileSort::Sorter &keys = m_runs[run];
+            keys.clear();
+            const size_t end = std::min(count, (run + 1) * RunSize);
+            for (size_t i = run * RunSize; i < end; ++i) {
+                if (readEntry(m_dirFd, raw.name(i), raw.type(i), m_prefix, items[i]))
+                    keys.append(items[i]);
+            }
         };
-        if (raw.size() < ParallelFrom) {
-            for (size_t i = 0; i < raw.size(); ++i)
-                work(i);
+        if (count < ParallelFrom) {
+            for (size_t run = 0; run < runs; ++run)
+                work(run);
             if (stop.stop_requested())
                 return false;
-            m_collector.add(groupSlots, raw.size());
+            m_collector.add(count, m_runs.data(), runs);
             raw.clear();
             return true;
         }
-        m_entries += raw.size();
+        m_entries += count;
         if (!m_readers)
             m_readers = std::make_unique<MetadataReaders>(readerThreads(m_entries));
         else
             m_readers->grow(readerThreads(m_entries));
-        m_readers->start(raw.size(), work);
+        m_readers->start(runs, work);
         m_pending = group;
+        m_pendingRuns = runs;
         m_current = 1 - group;
         return true;
     }
 
-    bool collectPending(const std::stop_token &stop)
+    // Collects the group in flight; `meanwhile` runs on the caller before it joins the readers.
+    bool collectPending(const std::stop_token &stop, const std::function<void()> &meanwhile = {})
     {
         if (m_pending < 0)
             return true;
+        if (meanwhile)
+            meanwhile();
         m_readers->wait();
         const int group = m_pending;
         m_pending = -1;
         if (stop.stop_requested())
             return false;
-        m_collector.add(m_slots[group], m_raw[group].size());
+        m_collector.add(m_raw[group].size(), m_runs.data(), m_pendingRuns);
         m_raw[group].clear();
         return true;
     }
@@ -404,9 +422,10 @@ private:
     const FileSort &m_sort;
     Collector &m_collector;
     RawGroup m_raw[2];
-    std::vector<Slot> m_slots[2];
+    std::vector<FileSort::Sorter> m_runs;
     int m_current = 0;
     int m_pending = -1;
+    size_t m_pendingRuns = 0;
     size_t m_entries = 0; // handed over so far
     std::unique_ptr<MetadataReaders> m_readers; // last, so that it is gone first
 };
@@ -476,9 +495,12 @@ Result<FileItems> DirectoryLister::stream(const QString &folder, bool showHidden
                 return Error::cancelled();
         }
     }
-    if (!pipeline.filling().empty() && !pipeline.submit(stop))
+    // Once every name is read, the keys collected so far are sorted while the readers finish each of the last
+    // groups, so that only the last group's keys are sorted after it.
+    const auto presort = [&collector] { collector.presort(); };
+    if (!pipeline.filling().empty() && !pipeline.submit(stop, presort))
         return Error::cancelled();
-    if (!pipeline.collectPending(stop))
+    if (!pipeline.collectPending(stop, presort))
         return Error::cancelled();
     return collector.finish();
 }
@@ -507,18 +529,16 @@ Result<FileItems> DirectoryLister::items(const QStringList &paths, const FileSor
 
 FileItem DirectoryLister::item(const QString &path)
 {
-    Slot slot;
-    readEntry(AT_FDCWD, NativePath::encode(path).constData(), DT_UNKNOWN, QString(), FileSort {}, slot);
-    if (!slot.present) {
-        FileItem item;
+    FileItem item;
+    if (!readEntry(AT_FDCWD, NativePath::encode(path).constData(), DT_UNKNOWN, QString(), item)) {
         item.path = path;
         const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
         item.name = slash >= 0 ? path.mid(slash + 1) : path;
         item.isHidden = item.name.startsWith(QLatin1Char('.'));
         return item;
     }
-    slot.item.path = path;
-    return slot.item;
+    item.path = path;
+    return item;
 }
 
 Result<FileItems> DirectoryLister::list(const QString &folder, bool showHidden)

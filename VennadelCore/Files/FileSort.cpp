@@ -180,6 +180,25 @@ void FileSort::Sorter::append(const ItemKey &key)
     finishRecord(offset, key.folder, key.value);
 }
 
+void FileSort::Sorter::append(const Sorter &run)
+{
+    const quint32 offsetShift = quint32(m_bytes.size());
+    const quint32 indexShift = quint32(m_records.size());
+    m_bytes.append(run.m_bytes);
+    for (Record record : run.m_records) {
+        record.offset += offsetShift;
+        record.index += indexShift;
+        m_records.push_back(record);
+    }
+}
+
+void FileSort::Sorter::clear()
+{
+    m_records.clear();
+    m_bytes.clear();
+    m_sorted = 0;
+}
+
 void FileSort::Sorter::append(const FileItem &item)
 {
     // The key goes straight into the shared buffer, as `itemKey` would make it.
@@ -221,14 +240,7 @@ void FileSort::Sorter::appendAll(const QList<FileItem> &items)
             parts[t].append(items.at(qsizetype(i)));
     });
     for (Sorter &part : parts) {
-        const quint32 offsetShift = quint32(m_bytes.size());
-        const quint32 indexShift = quint32(m_records.size());
-        m_bytes.append(part.m_bytes);
-        for (Record record : part.m_records) {
-            record.offset += offsetShift;
-            record.index += indexShift;
-            m_records.push_back(record);
-        }
+        append(part);
         part = Sorter(FileSort { m_key, m_ascending });
     }
 }
@@ -242,17 +254,24 @@ void FileSort::Sorter::finishRecord(size_t offset, bool folder, qint64 value)
     }
     m_bytes[qsizetype(offset)] = char(length >> 8);
     m_bytes[qsizetype(offset + 1)] = char(length & 0xFF);
-    const char *key = m_bytes.data() + offset + 2;
+    char *key = m_bytes.data() + offset + 2;
     quint64 prefix[2] = { 0, 0 };
     for (size_t i = 0; i < 16 && i < length; ++i)
         prefix[i / 8] |= quint64(quint8(key[i])) << (56 - 8 * (i % 8));
     Record record {};
-    if (m_key == Key::Modified || m_key == Key::Size) {
+    const bool byValue = m_key == Key::Modified || m_key == Key::Size;
+    if (byValue) {
         record.primary = quint64(value) ^ (quint64(1) << 63);
         record.secondary = prefix[0];
     } else {
         record.primary = prefix[0];
         record.secondary = prefix[1];
+    }
+    // The record holds the key's first bytes: the buffer keeps only the rest.
+    const size_t held = std::min(length, prefixBytes(byValue));
+    if (held > 0) {
+        std::memmove(key, key + held, length - held);
+        m_bytes.resize(qsizetype(offset + 2 + length - held));
     }
     record.offset = quint32(offset);
     record.index = quint32(m_records.size()) | (folder ? 0 : FileFlag);
@@ -273,11 +292,15 @@ bool FileSort::Sorter::less(const Record &a, const Record &b) const
     } else if (a.secondary != b.secondary) {
         c = a.secondary < b.secondary ? -1 : 1;
     } else {
+        // The first bytes are equal (shorter keys padded with zeros there): the rest decides, then the length.
         const char *ka = m_bytes.data() + a.offset;
         const char *kb = m_bytes.data() + b.offset;
         const size_t la = (size_t(quint8(ka[0])) << 8) | quint8(ka[1]);
         const size_t lb = (size_t(quint8(kb[0])) << 8) | quint8(kb[1]);
-        c = compareBytes(ka + 2, la, kb + 2, lb);
+        const size_t held = prefixBytes(m_key == Key::Modified || m_key == Key::Size);
+        c = compareBytes(ka + 2, la > held ? la - held : 0, kb + 2, lb > held ? lb - held : 0);
+        if (c == 0)
+            c = la < lb ? -1 : (la > lb ? 1 : 0);
     }
     if (c == 0)
         return a.index < b.index;
@@ -292,24 +315,29 @@ void FileSort::Sorter::renumber()
 
 void FileSort::Sorter::arrange(QList<FileItem> &items) const
 {
-    // Follow the permutation's cycles, moving each item once.
+    // Follow the permutation's cycles, moving each item once by plain memory copy (items are relocatable).
     const size_t n = size_t(items.size());
+    if (n == 0)
+        return;
     std::vector<bool> placed(n, false);
+    FileItem *data = items.data();
+    alignas(FileItem) unsigned char held[sizeof(FileItem)];
     for (size_t start = 0; start < n; ++start) {
         if (placed[start])
             continue;
-        FileItem held = std::move(items[qsizetype(start)]);
+        size_t from = indexAt(qsizetype(start));
+        placed[start] = true;
+        if (from == start)
+            continue;
+        std::memcpy(held, static_cast<const void *>(data + start), sizeof(FileItem));
         size_t at = start;
-        for (;;) {
-            placed[at] = true;
-            const size_t from = indexAt(qsizetype(at));
-            if (from == start) {
-                items[qsizetype(at)] = std::move(held);
-                break;
-            }
-            items[qsizetype(at)] = std::move(items[qsizetype(from)]);
+        do {
+            std::memcpy(static_cast<void *>(data + at), static_cast<const void *>(data + from), sizeof(FileItem));
             at = from;
-        }
+            placed[at] = true;
+            from = indexAt(qsizetype(at));
+        } while (from != start);
+        std::memcpy(static_cast<void *>(data + at), held, sizeof(FileItem));
     }
 }
 

@@ -68,6 +68,10 @@ public:
         // Appends the keys of all `items`, on several threads for long lists.
         void appendAll(const QList<FileItem> &items);
         void append(const ItemKey &key);
+        // Appends the keys of `run` after these, as if they had been appended here one by one.
+        void append(const Sorter &run);
+        // Forgets every key, keeping the buffers for the next ones.
+        void clear();
         void sort();
         qsizetype size() const { return m_records.size(); }
         qsizetype sortedCount() const { return qsizetype(m_sorted); }
@@ -80,8 +84,9 @@ public:
         void arrange(QList<FileItem> &items) const;
 
     private:
-        // 24 bytes: the size or date and the first key bytes for most comparisons, where the whole key lies in
-        // `m_bytes` (two length bytes, then the key), and the appending index with the folder flag on top.
+        // 24 bytes: the size or date and the first key bytes for most comparisons, where the rest of the key lies
+        // in `m_bytes` (two bytes of the whole key's length, then the bytes after those in the record), and the
+        // appending index with the folder flag on top.
         struct Record
         {
             quint64 primary;
@@ -90,6 +95,8 @@ public:
             quint32 index;
         };
         static constexpr quint32 FileFlag = 0x80000000u;
+        // How many of a key's first bytes its record holds.
+        static constexpr size_t prefixBytes(bool byValue) { return byValue ? 8 : 16; }
         bool less(const Record &a, const Record &b) const;
         void finishRecord(size_t offset, bool folder, qint64 value);
 

@@ -223,3 +223,24 @@ TEST(DirectoryLister, ItemsLeavesOutPathsThatDoNotExist)
     EXPECT_FALSE(missing.size.has_value());
     EXPECT_EQ(DirectoryLister::item(a).size, 3);
 }
+
+TEST(DirectoryLister, MissingPathsAmongManyLeaveEveryOtherItemWithItsOwnValues)
+{
+    // Enough paths to be read on several threads: each item must keep its own name, path and size.
+    TempTree tree;
+    QStringList paths;
+    QStringList expected;
+    for (int i = 0; i < 400; ++i) {
+        const QString name = QStringLiteral("f%1").arg(i);
+        paths << (i % 3 == 1 ? tree.path(QStringLiteral("gone%1").arg(i)) : tree.file(name, QByteArray(i, 'x')));
+        if (i % 3 != 1)
+            expected << name;
+    }
+    const auto items = DirectoryLister::items(paths, FileSort {}, 0.5, 0.15, {}, {});
+    ASSERT_TRUE(items.ok());
+    EXPECT_EQ(names(*items), expected);
+    for (const FileItem &item : *items) {
+        EXPECT_EQ(item.path, tree.path(item.name));
+        EXPECT_EQ(item.size, item.name.mid(1).toLongLong());
+    }
+}

@@ -73,3 +73,15 @@ TEST(FileFilter, MatchGivesTheRangeInTheOriginalName)
     EXPECT_EQ(FileFilter::match("x", "Straße"), std::nullopt);
     EXPECT_EQ(FileFilter::match("", "Straße"), std::nullopt);
 }
+
+TEST(FileFilter, LatinCharactersFoldAsTheyDoInAnyOtherText)
+{
+    // A name of Latin letters folds through a table; beside a character past it, the same letters take the
+    // general path of normalisation and case folding. Both must agree for every character of the table.
+    const QChar other(0x4E00);
+    for (char16_t u = 0x80; u < 0x250; ++u) {
+        const QString alone(QChar { u });
+        EXPECT_EQ(FileFilter::folded(alone) + other, FileFilter::folded(alone + other)) << int(u);
+    }
+    EXPECT_EQ(FileFilter::folded(QStringLiteral("Straße Ärger")), QStringLiteral("strasse arger"));
+}

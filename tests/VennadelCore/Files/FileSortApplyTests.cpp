@@ -5,6 +5,7 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 
 namespace {
@@ -85,4 +86,25 @@ TEST(FileSortApply, KeysOrderDigitRunsByValue)
             << pair[0].toStdString() << " < " << pair[1].toStdString();
     EXPECT_EQ(FileSort::naturalCompare("Ärger", "arger"), 0);
     EXPECT_EQ(FileSort::naturalCompare("x007", "x7"), 0);
+}
+
+TEST(FileSortApply, LongNamesSharingTheirStartSortAsTheirWholeKeys)
+{
+    // Names around the lengths that sorting compares in one step, sorted beside a plain sort of whole keys.
+    FileItems items;
+    for (const char *start :
+         { "abcdefg", "abcdefgh", "abcdefghi", "abcdefghijklmno", "abcdefghijklmnop", "Abcdefghijklmnopq" }) {
+        for (const char *end : { "", "1", "2", "10", "a", "B", "é", " 01" })
+            items.prepend(file(QString::fromUtf8(start) + QString::fromUtf8(end), 7));
+    }
+    using K = FileSort::Key;
+    for (const FileSort sort :
+         { FileSort { K::Name, true }, FileSort { K::Name, false }, FileSort { K::Size, true } }) {
+        FileItems expected = items;
+        std::stable_sort(expected.begin(), expected.end(), [&](const FileItem &a, const FileItem &b) {
+            const int c = FileSort::naturalCompare(a.name, b.name);
+            return sort.ascending ? c < 0 : c > 0;
+        });
+        EXPECT_EQ(names(sort.apply(items)), names(expected)) << qPrintable(FileSort::keyName(sort.key));
+    }
 }
