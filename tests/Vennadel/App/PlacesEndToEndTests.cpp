@@ -60,7 +60,7 @@ protected:
             GTEST_SKIP() << session.problem().toStdString();
         QDir().mkpath(session.supportPath(QString()));
         QDir().mkpath(session.path(QStringLiteral(".config/gtk-3.0")));
-        for (const char *folder : { "work/alpha", "work/beta", "work/first" })
+        for (const char *folder : { "work/alpha", "work/bzulu", "work/first" })
             QDir().mkpath(session.path(QString::fromLatin1(folder)));
     }
     void TearDown() override
@@ -161,7 +161,7 @@ TEST_F(PlacesEndToEndTest, TheGoToPopoverOpensThePlaceItsFilterLeaves)
 {
     const QString alpha = session.path(QStringLiteral("work/alpha"));
     ASSERT_TRUE(write(session.path(QStringLiteral(".config/gtk-3.0/bookmarks")),
-                      bookmark(alpha) + bookmark(session.path(QStringLiteral("work/beta")))));
+                      bookmark(alpha) + bookmark(session.path(QStringLiteral("work/bzulu")))));
     const QString window = start(session.path(QStringLiteral("work")));
     ASSERT_FALSE(window.isEmpty());
 
@@ -176,7 +176,7 @@ TEST_F(PlacesEndToEndTest, TheGoToPopoverOpensThePlaceItsFilterLeaves)
 TEST_F(PlacesEndToEndTest, ABookmarkAddedWhileTheProgramRunsAppearsInTheOpenGoToPopoverAndCanBeChosen)
 {
     const QString bookmarks = session.path(QStringLiteral(".config/gtk-3.0/bookmarks"));
-    const QString alpha = session.path(QStringLiteral("work/alpha")), beta = session.path(QStringLiteral("work/beta"));
+    const QString alpha = session.path(QStringLiteral("work/alpha")), bzulu = session.path(QStringLiteral("work/bzulu"));
     ASSERT_TRUE(write(bookmarks, bookmark(alpha)));
     const QString window = start(session.path(QStringLiteral("work")));
     ASSERT_FALSE(window.isEmpty());
@@ -187,25 +187,27 @@ TEST_F(PlacesEndToEndTest, ABookmarkAddedWhileTheProgramRunsAppearsInTheOpenGoTo
     const QString popover = waitForPopover(window);
     ASSERT_FALSE(popover.isEmpty());
     const int whole = session.geometry(popover).height();
-    type(QStringLiteral("beta"), true);
+    // Names that nothing else on the machine is likely to match: the volumes of the list are the machine's, and
+    // other tests mount servers while this one runs.
+    type(QStringLiteral("bzulu"), true);
     ASSERT_TRUE(waitForFrame(popover, [&](const QRect &frame) { return frame.height() < whole; }))
         << "the filter did not narrow the list";
     const int empty = session.geometry(popover).height();
     const QString written = bookmarks + QStringLiteral(".new");
-    ASSERT_TRUE(write(written, bookmark(alpha) + bookmark(beta)));
+    ASSERT_TRUE(write(written, bookmark(alpha) + bookmark(bzulu)));
     ASSERT_EQ(::rename(QFile::encodeName(written).constData(), QFile::encodeName(bookmarks).constData()), 0);
     ASSERT_TRUE(waitForFrame(popover, [&](const QRect &frame) { return frame.height() > empty; }))
         << "the popover did not show the new bookmark";
     screenshot(QStringLiteral("go-to-new-bookmark"));
     type(QStringLiteral("Return"));
-    EXPECT_TRUE(waitForPanel(beta));
+    EXPECT_TRUE(waitForPanel(bzulu));
 }
 
 TEST_F(PlacesEndToEndTest, TheFolderHistoryPopoverGoesBackToAFolderVisitedBefore)
 {
     const QString window = start(session.path(QStringLiteral("work")));
     ASSERT_FALSE(window.isEmpty());
-    // Into work/first (after the parent row and alpha, beta), then home through the go-to popover's 1.
+    // Into work/first (after the parent row and alpha, bzulu), then home through the go-to popover's 1.
     const QString first = session.path(QStringLiteral("work/first"));
     keys(window, QStringLiteral("End"));
     keys(window, QStringLiteral("Return"));
@@ -257,7 +259,7 @@ protected:
 
         tree.file(QStringLiteral("remote/hello.txt"), "hello");
         const QJsonObject connection { { "id", QUuid::createUuid().toString(QUuid::WithoutBraces) },
-                                       { "name", "Test server" },
+                                       { "name", "Zulu end-to-end server" },
                                        { "kind", "sftp" },
                                        { "host", "127.0.0.1" },
                                        { "port", server.port() },
@@ -265,7 +267,7 @@ protected:
                                        { "user", server.user() } };
         ASSERT_TRUE(write(session.supportPath(QStringLiteral("connections.json")),
                           QJsonDocument(QJsonObject { { "connections", QJsonArray { connection } } }).toJson()));
-        mountFolder = session.supportPath(QStringLiteral("Mounts/Test server (127.0.0.1)"));
+        mountFolder = session.supportPath(QStringLiteral("Mounts/Zulu end-to-end server (127.0.0.1)"));
     }
     void TearDown() override
     {
@@ -293,7 +295,7 @@ TEST_F(PlacesServerEndToEndTest, ASavedServerChosenInTheGoToPopoverIsMountedAndL
 
     keys(window, QStringLiteral("F1"));
     ASSERT_FALSE(waitForPopover(window).isEmpty());
-    type(QStringLiteral("Test server"), true);
+    type(QStringLiteral("zulu end"), true); // the Navigation tests mount a "Test server" meanwhile
     screenshot(QStringLiteral("go-to-server"));
     type(QStringLiteral("Return"));
     ASSERT_TRUE(waitForPanel(mountFolder, 30000));
