@@ -136,8 +136,11 @@ TEST(ThumbnailService, TypesQtCannotReadAreThumbnailedByTheDesktopsService)
     for (const QList<QVariant> &signal : unavailable)
         refused.insert(signal.at(0).toString());
     EXPECT_EQ(refused, (QSet<QString> { broken, text }));
-    // The two videos went in one request, for the flavor of the size; the text file never went.
-    EXPECT_EQ(fake.flavors, QStringList { "large" });
+    // The two videos went for the flavor of the size (in one request when both come back from the readers in one
+    // turn of the event loop, which a loaded machine may split); the text file never went.
+    ASSERT_FALSE(fake.flavors.isEmpty());
+    EXPECT_LE(fake.flavors.size(), 2);
+    EXPECT_EQ(fake.flavors.count("large"), fake.flavors.size());
     EXPECT_EQ(fake.queued.size(), 2);
     EXPECT_TRUE(fake.queued.contains(QString::fromLatin1(ThumbnailCache::uri(clip))));
 }
