@@ -1,5 +1,6 @@
 #include "SftpMount.h"
 
+#include "Base/NativePath.h"
 #include "Config/SupportFiles.h"
 
 #include <QCoreApplication>
@@ -28,11 +29,11 @@ QStringList SftpMount::candidates()
 std::optional<QString> SftpMount::sshfs()
 {
     for (const QString &path : candidates()) {
+        const QByteArray bytes = NativePath::encode(path);
         struct stat st
         {
         };
-        if (::stat(path.toLocal8Bit().constData(), &st) == 0 && S_ISREG(st.st_mode)
-            && ::access(path.toLocal8Bit().constData(), X_OK) == 0)
+        if (::stat(bytes.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::access(bytes.constData(), X_OK) == 0)
             return path;
     }
     return std::nullopt;
