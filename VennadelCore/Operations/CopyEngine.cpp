@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -26,6 +27,7 @@
 #include <linux/fs.h>
 #include <linux/magic.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/sysmacros.h>
@@ -240,16 +242,21 @@ bool flushed(int fd, const QByteArray &path)
     return ::fsync(fd) == 0;
 }
 
-// Whether copy_file_range is the way for a large file into the file system holding `fd`. Where the kernel only
-// copies through the page cache itself (measured on ext4, and tmpfs does not take it from another file system),
-// reads on a worker of their own ahead of the writes are faster; elsewhere the kernel may share the data or copy
-// it on the server (btrfs, XFS, NFS, SMB), which no copy of ours can match.
-bool kernelCopyPays(int fd)
+// How a large file goes into the file system holding `fd`, as measured per file system. Where the kernel only
+// copies through the page cache itself (ext4), reads on a worker of their own ahead of the writes are faster. Into
+// a tmpfs (which does not take copy_file_range from another file system) each write pays for the memory page it
+// fills, and the writes to one file take turns: the copy's pages are mapped instead and several workers read the
+// original straight into them, so each byte is copied once and the pages are filled side by side. Elsewhere the
+// kernel may share the data or copy it on the server (btrfs, XFS, NFS, SMB), which no copy of ours can match.
+enum class LargeCopy { Kernel, ReadAhead, Mapped };
+LargeCopy largeCopyInto(int fd)
 {
     struct statfs info;
     if (::fstatfs(fd, &info) != 0)
-        return true;
-    return info.f_type != EXT4_SUPER_MAGIC && info.f_type != TMPFS_MAGIC;
+        return LargeCopy::Kernel;
+    if (info.f_type == TMPFS_MAGIC)
+        return LargeCopy::Mapped;
+    return info.f_type == EXT4_SUPER_MAGIC ? LargeCopy::ReadAhead : LargeCopy::Kernel;
 }
 
 // A file's data copy, kept across the spans it copies: which kernel path still works, and whether a chunk went
@@ -286,10 +293,12 @@ public:
     {
         off_t at = from;
         m_handedTo = from;
-        if (to < 0 && from == 0 && m_st.st_size >= splitFrom && !kernelCopyPays(m_out)) {
+        const LargeCopy large = to < 0 && from == 0 && m_st.st_size >= splitFrom ? largeCopyInto(m_out)
+                                                                                : LargeCopy::Kernel;
+        if (large != LargeCopy::Kernel) {
             m_useRange = false;
             off_t length = 0;
-            if (!pipelined(m_st.st_size, &length))
+            if (!(large == LargeCopy::Mapped ? mapped(m_st.st_size, &length) : pipelined(m_st.st_size, &length)))
                 return false;
             if (length < m_st.st_size) {
                 *reached = length;
@@ -358,6 +367,85 @@ public:
     }
 
 private:
+    // Copies [0, end) by reading the original straight into the copy's pages, mapped a piece at a time, on a few
+    // workers at once; `length` receives how long the copy is, which is short of `end` only when the original
+    // ended earlier. Only the kernel writes into the mappings (a page the file system cannot give fails that read
+    // with EFAULT, never with a signal), and the copy is given its length before.
+    bool mapped(off_t end, off_t *length)
+    {
+        constexpr off_t mapPiece = off_t(4) << 20;
+        if (::ftruncate(m_out, end) != 0) {
+            m_run.fail(errno, m_path);
+            return false;
+        }
+        std::atomic<off_t> next { 0 };
+        std::atomic<off_t> shortAt { end }; // the earliest offset at which the original ended
+        std::atomic<bool> failed { false };
+        std::mutex progressLock; // one file's progress arrives in order, as from a single worker
+        const auto fail = [&](int code) {
+            failed = true;
+            if (code == EFAULT) {
+                // The file system had no page to give: out of room, or out of memory.
+                struct statfs info;
+                code = ::fstatfs(m_out, &info) == 0 && info.f_bavail == 0 ? ENOSPC : ENOMEM;
+            }
+            m_run.fail(code, m_path);
+        };
+        const int workers = WorkerGroup::countFor((end + mapPiece - 1) / mapPiece, 6);
+        WorkerGroup::run(workers, [&](int) {
+            for (;;) {
+                const off_t at = next.fetch_add(mapPiece);
+                if (at >= shortAt.load() || failed)
+                    return;
+                {
+                    std::lock_guard guard(progressLock);
+                    if (!step()) {
+                        failed = true;
+                        return;
+                    }
+                }
+                const size_t want = size_t(std::min(end - at, mapPiece));
+                void *target = ::mmap(nullptr, want, PROT_READ | PROT_WRITE, MAP_SHARED, m_out, at);
+                if (target == MAP_FAILED) {
+                    fail(errno);
+                    return;
+                }
+                size_t got = 0;
+                int code = 0;
+                while (got < want) {
+                    const ssize_t n = ::pread(m_in, static_cast<char *>(target) + got, want - got, at + off_t(got));
+                    if (n < 0 && errno == EINTR)
+                        continue;
+                    if (n <= 0) {
+                        code = n < 0 ? errno : 0;
+                        break;
+                    }
+                    got += size_t(n);
+                }
+                ::munmap(target, want);
+                if (code != 0) {
+                    fail(code);
+                    return;
+                }
+                if (got < want) {
+                    off_t seen = shortAt.load();
+                    while (at + off_t(got) < seen && !shortAt.compare_exchange_weak(seen, at + off_t(got))) { }
+                }
+                std::lock_guard guard(progressLock);
+                m_run.progress(qint64(got));
+            }
+        });
+        m_started = true;
+        if (failed || m_run.halted())
+            return false;
+        *length = shortAt.load();
+        if (*length < end && ::ftruncate(m_out, *length) != 0) {
+            m_run.fail(errno, m_path);
+            return false;
+        }
+        return true;
+    }
+
     // Copies [0, end) by read/write with the reads on a worker of their own, a few pieces ahead of the writes;
     // `length` receives how long the copy is, which is short of `end` only when the original ended earlier.
     bool pipelined(off_t end, off_t *length)
@@ -575,7 +663,8 @@ bool copyFile(Run &run, int srcDir, const char *name, const Place &to, const str
         run.fail(fault, path);
         return false;
     }
-    FileDescriptor out(::openat(to.dir, to.name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    // Readable too, for the copies that map their pages.
+    FileDescriptor out(::openat(to.dir, to.name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!out) {
         run.fail(errno, path);
         return false;

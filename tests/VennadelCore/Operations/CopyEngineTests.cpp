@@ -438,6 +438,21 @@ TEST(CopyEngine, ALargeFileArrivesWholeOnDiskAndInMemoryAndStopsWhenAsked)
         ::rmdir(shm);
 }
 
+TEST(CopyEngine, ALargeFileThatDoesNotFitIntoAMemoryVolumeFailsAsFullAndLeavesNothing)
+{
+    TempTree tree;
+    TmpfsMount volume(tree.path("small")); // 64 MiB
+    if (!volume.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    const QByteArray big = randomBytes(80 << 20);
+    const QString source = tree.file("big", big);
+    const Result<CopyEngine::Copied> copied = CopyEngine::copy(source, tree.path("small/big"), CopyEngine::Options());
+    ASSERT_FALSE(copied);
+    EXPECT_EQ(copied.error().code(), ENOSPC);
+    EXPECT_EQ(namesIn(tree.path("small")), QStringList());
+    EXPECT_TRUE(contentsOf(source) == big);
+}
+
 TEST(FileOperations, NamesThatAreNotUtf8ReachExactlyTheirFile)
 {
     // Names with bytes that are not UTF-8, two that differ only in those bytes, and a real UTF-8 name that is the
