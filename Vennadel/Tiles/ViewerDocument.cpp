@@ -24,14 +24,16 @@
 namespace {
 
 // The first piece is small, so that the first screen of a large file is there at once; the rest go in larger
-// steps.
+// steps, each scanned by one thread. A piece is read a step at a time into a buffer that stays in the core's own
+// cache while its line feeds are looked for, so each byte crosses the memory bus once (the kernel's copy).
 constexpr int64_t firstPiece = 262144;
-constexpr int64_t piece = 4194304;
+constexpr int64_t piece = 16777216;
+constexpr int64_t readStep = 262144;
 // Starts handed over one by one below this count, as a whole segment above it.
 constexpr size_t segmentHandOver = 4096;
 constexpr auto progressInterval = std::chrono::milliseconds(50);
 constexpr qsizetype lineCacheLimit = 4000;
-constexpr int64_t parallelPieces = 4;
+constexpr int64_t parallelPieces = 8;
 // The first screen: the lines in the file's first bytes are read, decoded and coloured with the opening, so that
 // they can be drawn as soon as the file is open, before the index has handed anything over.
 constexpr int64_t headBytes = 65536;
@@ -43,13 +45,13 @@ class PieceBuffer
 {
 public:
     PieceBuffer()
-        : m_data(::mmap(nullptr, size_t(piece), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0))
+        : m_data(::mmap(nullptr, size_t(readStep), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0))
     {
     }
     ~PieceBuffer()
     {
         if (m_data != MAP_FAILED)
-            ::munmap(m_data, size_t(piece));
+            ::munmap(m_data, size_t(readStep));
     }
     PieceBuffer(const PieceBuffer &) = delete;
     PieceBuffer &operator=(const PieceBuffer &) = delete;
@@ -68,28 +70,42 @@ struct ScannedPiece
     std::vector<int64_t> few; // the starts of a piece with few lines, taken one by one
 };
 
-// Reads [begin, begin + want) and collects the offsets just past its line feeds.
+// Reads [begin, begin + want) through `buffer` (`readStep` bytes) and collects the offsets just past its line
+// feeds; `got` is short of `want` only where the file ended, and -1 when nothing could be read.
 ScannedPiece scanPiece(const TextFile &file, char *buffer, int64_t begin, int64_t want)
 {
     ScannedPiece scanned;
     scanned.begin = begin;
     scanned.want = want;
-    scanned.got = buffer ? TextFile::readAt(file.descriptor(), buffer, begin, want) : -1;
-    const char *stopAt = buffer + std::max<int64_t>(scanned.got, 0);
-    for (const char *p = buffer; p < stopAt;) {
-        const void *hit = std::memchr(p, '\n', size_t(stopAt - p));
-        if (!hit)
+    scanned.got = buffer ? 0 : -1;
+    while (buffer && scanned.got < want) {
+        const int64_t at = begin + scanned.got;
+        const int64_t ask = std::min(readStep, want - scanned.got);
+        const int64_t read = TextFile::readAt(file.descriptor(), buffer, at, ask);
+        if (read <= 0) {
+            if (read < 0 && scanned.got == 0)
+                scanned.got = -1;
             break;
-        p = static_cast<const char *>(hit) + 1;
-        const int64_t start = begin + (p - buffer);
-        if (scanned.few.size() < segmentHandOver) {
-            scanned.few.push_back(start);
-        } else {
-            if (scanned.segment.count() == 0)
-                for (int64_t s : scanned.few)
-                    scanned.segment.append(s);
-            scanned.segment.append(start);
         }
+        const char *stopAt = buffer + read;
+        for (const char *p = buffer; p < stopAt;) {
+            const void *hit = std::memchr(p, '\n', size_t(stopAt - p));
+            if (!hit)
+                break;
+            p = static_cast<const char *>(hit) + 1;
+            const int64_t start = at + (p - buffer);
+            if (scanned.few.size() < segmentHandOver) {
+                scanned.few.push_back(start);
+            } else {
+                if (scanned.segment.count() == 0)
+                    for (int64_t s : scanned.few)
+                        scanned.segment.append(s);
+                scanned.segment.append(start);
+            }
+        }
+        scanned.got += read;
+        if (read < ask)
+            break; // the file ended here
     }
     return scanned;
 }

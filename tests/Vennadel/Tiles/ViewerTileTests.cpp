@@ -97,13 +97,15 @@ TEST(ViewerTile, ReadsTheRightLinesOnBothSidesOfEveryPieceBorder)
 {
     TempTree tree;
     QList<int64_t> starts;
-    const QByteArray bytes = numberedLines(80000, &starts); // about 9 MB: the first small piece and two large ones
+    // About 36 MB: the first small piece and two large ones, each read in steps of 256 KiB.
+    const QByteArray bytes = numberedLines(320000, &starts);
     const QString path = tree.file("big.log", bytes);
     auto tile = openTile(path);
     ASSERT_TRUE(indexed(*tile, bytes.size()));
-    EXPECT_EQ(tile->textView()->lineCount(), 80000) << "a final line feed gives no empty last row";
-    QList<int64_t> lines = { 0, 1, 79999 };
-    for (const int64_t border : { int64_t(262144), int64_t(262144 + 4194304), int64_t(262144 + 2 * 4194304) }) {
+    EXPECT_EQ(tile->textView()->lineCount(), 320000) << "a final line feed gives no empty last row";
+    QList<int64_t> lines = { 0, 1, 319999 };
+    constexpr int64_t first = 262144, step = 262144, large = 16777216;
+    for (const int64_t border : { first, first + step, first + large, first + 2 * large }) {
         const auto after = std::upper_bound(starts.cbegin(), starts.cend(), border) - starts.cbegin();
         lines << after - 2 << after - 1 << after;
     }
@@ -117,7 +119,7 @@ TEST(ViewerTile, ReadsTheRightLinesOnBothSidesOfEveryPieceBorder)
     }
     EXPECT_EQ(tile->infoLabel()->text(),
               QStringLiteral("%1 lines · %2")
-                  .arg(number(80000), sizeFormatString(SizeFormat::Short, bytes.size(), Localization::locale())))
+                  .arg(number(320000), sizeFormatString(SizeFormat::Short, bytes.size(), Localization::locale())))
         << tile->infoLabel()->text().toStdString();
 }
 
