@@ -51,6 +51,8 @@ ViewerTile::ViewerTile(const TileID &id, const QString &path, bool follow, const
     , m_host(host)
     , m_follows(follow)
 {
+    // The file is opened first, so that its first lines are read while the widgets are made.
+    m_document = new ViewerDocument(m_path, this);
     setAccessibleName(tr("Viewer"));
     setFocusPolicy(Qt::NoFocus);
     m_pathLabel = new QLabel(this);
@@ -127,7 +129,6 @@ ViewerTile::ViewerTile(const TileID &id, const QString &path, bool follow, const
         }
     };
 
-    m_document = new ViewerDocument(m_path, this);
     connect(m_document, &ViewerDocument::stateChanged, this, &ViewerTile::updateInfo);
     connect(m_document, &ViewerDocument::indexGrew, this, &ViewerTile::indexGrew);
     connect(m_document, &ViewerDocument::indexReset, this, &ViewerTile::updateInfo);
