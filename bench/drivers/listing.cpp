@@ -10,7 +10,6 @@
 #include "Files/FileSort.h"
 #include "Files/FilterIndex.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <chrono>
@@ -135,7 +134,8 @@ int filter(long n, const char *text)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // No QCoreApplication: the engines run without an event loop, and a panel lists inside a program whose
+    // application object exists long before; its set-up would be timed as part of every small listing.
     if (argc >= 4 && !std::strcmp(argv[1], "make"))
         return make(argv[2], std::atol(argv[3]));
     if (argc >= 3 && !std::strcmp(argv[1], "list"))
