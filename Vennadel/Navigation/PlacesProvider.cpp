@@ -73,8 +73,12 @@ void PlacesProvider::watch()
 {
     // The files are replaced whole by their writers, so their folders are watched too; a folder that does not
     // exist yet is watched through its parent.
-    if (m_watcher)
-        delete m_watcher;
+    if (m_watcher) {
+        // This runs inside the old watcher's own signal when a listener reloads on a change: it may go only once
+        // that signal has returned, and tells nothing more meanwhile.
+        m_watcher->disconnect(this);
+        m_watcher->deleteLater();
+    }
     m_watcher = new QFileSystemWatcher(this);
     const QString gtk = SharedFileList::directory();
     const QStringList files = { gtk + "/bookmarks", SharedFileList::kdePlacesFile(), SupportFiles::favoritesPath(),

@@ -90,3 +90,23 @@ TEST_F(PlacesProviderTest, ABrokenConnectionsFileLeavesTheRestIntact)
     EXPECT_EQ(places.first(), "#Favorites");
     EXPECT_TRUE(places.contains("Share 4 Alt+1")) << places.join(" | ").toStdString();
 }
+
+TEST_F(PlacesProviderTest, AListenerThatReloadsOnEveryChangeSeesEachReplacementOfTheFile)
+{
+    // As the open go-to popover does: the list is loaded again inside the change signal, which watches the files
+    // anew while the watcher that noticed the change is still telling about it.
+    bookmarks("");
+    (void)PlacesProvider::instance()->load();
+    QStringList seen;
+    const QMetaObject::Connection reload = QObject::connect(PlacesProvider::instance(), &PlacesProvider::changed, [&] {
+        seen = describe(PlacesProvider::instance()->load());
+    });
+    for (const char *name : { "First", "Second", "Third" }) {
+        const QString folder = tree.folder(QString::fromLatin1(name));
+        bookmarks("file://" + folder.toUtf8() + "\n");
+        const QString expected = QString::fromLatin1(name) + " 0 2";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return seen.contains(expected); }, 5000))
+            << name << ": " << seen.join(" | ").toStdString();
+    }
+    QObject::disconnect(reload);
+}
