@@ -720,7 +720,7 @@ QString Previewer::withShortLines(const QString &text)
 {
     // A preview shows the start of a very long line (minified code, a one-line JSON document): laying out all of
     // it would take the main thread for a long time and show nothing more on screen.
-    constexpr qsizetype longLine = 2000;
+    constexpr qsizetype longLine = 1000;
     QString result;
     qsizetype copied = 0;
     for (qsizetype start = 0; start < text.size();) {
@@ -742,8 +742,10 @@ QString Previewer::withShortLines(const QString &text)
 
 QString Previewer::nextTextPiece()
 {
+    // The first piece is about a screen, so that the first paint colours and lays out little more than it shows.
+    constexpr qsizetype firstPieceLength = 3000;
     constexpr qsizetype pieceLength = 12000;
-    qsizetype end = std::min(m_pendingText.size(), m_pendingAt + pieceLength);
+    qsizetype end = std::min(m_pendingText.size(), m_pendingAt + (m_pendingAt == 0 ? firstPieceLength : pieceLength));
     if (end < m_pendingText.size()) {
         // After a line break when there is one in the piece, so that a line is laid out once.
         const qsizetype lineBreak = m_pendingText.lastIndexOf(u'\n', end - 1);

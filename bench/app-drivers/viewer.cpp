@@ -245,7 +245,7 @@ int quickView(const QString &folder, int interval)
     const bool trace = qEnvironmentVariableIsSet("BENCH_TRACE");
     QObject::connect(&heartbeat, &QTimer::timeout, [&] {
         gaps.push_back(double(beat.nsecsElapsed()) / 1e6 - 1);
-        if (trace && gaps.back() > 16)
+        if (trace && gaps.back() > qEnvironmentVariableIntValue("BENCH_TRACE"))
             std::fprintf(stderr, "stall %.1f ms after %s\n", gaps.back(), qPrintable(items.value(next - 1)));
         beat.restart();
     });

@@ -68,7 +68,7 @@ TEST(QuickViewTile, LongTextArrivesWholeInPiecesWithVeryLongLinesCut)
         const QByteArray text = line == 10 ? QByteArray(5000, 'x')
                                            : "2024-05-01 12:00:00 INFO worker " + QByteArray::number(line) + " done";
         log += text + '\n';
-        expected += (line == 10 ? QString(2000, u'x') + u'…' : QString::fromLatin1(text)) + u'\n';
+        expected += (line == 10 ? QString(1000, u'x') + u'…' : QString::fromLatin1(text)) + u'\n';
     }
     expected.chop(1);
     const QString file = tree.file("big.log", log);
