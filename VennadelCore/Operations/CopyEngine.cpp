@@ -254,8 +254,15 @@ LargeCopy largeCopyInto(int fd)
     struct statfs info;
     if (::fstatfs(fd, &info) != 0)
         return LargeCopy::Kernel;
-    if (info.f_type == TMPFS_MAGIC)
+    if (info.f_type == TMPFS_MAGIC) {
+        // A descriptor that may not be mapped for writing goes the read/write way (nothing is touched here: the
+        // mapping is let go at once).
+        void *probe = ::mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        if (probe == MAP_FAILED)
+            return LargeCopy::ReadAhead;
+        ::munmap(probe, 4096);
         return LargeCopy::Mapped;
+    }
     return info.f_type == EXT4_SUPER_MAGIC ? LargeCopy::ReadAhead : LargeCopy::Kernel;
 }
 
