@@ -47,6 +47,68 @@ QByteArray shellName(const QByteArray &shell)
     return slash < 0 ? shell : shell.mid(slash + 1);
 }
 
+// The length of the UTF-8 sequence at `at` (1 for ASCII), or 0 when the byte there starts none: a stray
+// continuation byte, an overlong or cut-off sequence, a surrogate or a value past U+10FFFF.
+qsizetype utf8Length(const QByteArray &bytes, qsizetype at)
+{
+    const auto byte = [&](qsizetype i) { return quint8(bytes.at(i)); };
+    const quint8 lead = byte(at);
+    if (lead < 0x80)
+        return 1;
+    const qsizetype length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4                                  ? 4
+                                                                                              : 0;
+    if (length == 0 || at + length > bytes.size())
+        return 0;
+    for (qsizetype i = 1; i < length; ++i)
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return 0;
+    const quint8 second = byte(at + 1);
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90)
+        || (lead == 0xF4 && second > 0x8F))
+        return 0;
+    return length;
+}
+
+bool isUtf8Text(const QByteArray &bytes)
+{
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qsizetype length = utf8Length(bytes, at);
+        if (length == 0)
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+// A name whose bytes are not all UTF-8, quoted so that only ASCII and whole UTF-8 characters go to the terminal:
+// a shell's line editor takes a stray byte typed at it for part of a key (the command reaches it typed rather
+// than pasted when the shell has only just finished a command). The stray bytes become octal escapes inside
+// $'...' for the ksh family, or \xHH between closed quotes for fish.
+QByteArray withStrayBytesEscaped(const QByteArray &bytes, bool fish)
+{
+    QByteArray out = fish ? "'" : "$'";
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qsizetype length = utf8Length(bytes, at);
+        if (length == 0) {
+            const quint8 stray = quint8(bytes.at(at));
+            out += fish ? "'\\x" + QByteArray::number(stray, 16).rightJustified(2, '0') + '\''
+                        : '\\' + QByteArray::number(stray, 8).rightJustified(3, '0');
+            ++at;
+            continue;
+        }
+        const char c = bytes.at(at);
+        if (c == '\\' || c == '\'')
+            out += '\\';
+        if (!fish && c == '\n')
+            out += "\\n";
+        else
+            out += bytes.mid(at, length);
+        at += length;
+    }
+    return out + '\'';
+}
+
 } // namespace
 
 TerminalTile::TerminalTile(const TileID &id, const QString &directory, TileHost *host, QWidget *parent)
@@ -204,7 +266,12 @@ std::optional<QByteArray> TerminalTile::changeDirectoryCommand(const QString &pa
         if ((character.unicode() < 0x20 && character != u'\n') || character.unicode() == 0x7F)
             return std::nullopt;
     const QByteArray name = shellName(shell);
+    const QByteArray bytes = NativePath::encode(path);
+    static const QList<QByteArray> withDollarQuotes = {"bash", "zsh", "ksh", "mksh", "ksh93"};
+    const bool stray = !isUtf8Text(bytes);
     if (name == "fish") {
+        if (stray)
+            return " builtin cd -- " + withStrayBytesEscaped(bytes, true);
         QString quoted = path;
         quoted.replace(u'\\', QStringLiteral("\\\\"));
         quoted.replace(u'\'', QStringLiteral("\\'"));
@@ -212,6 +279,8 @@ std::optional<QByteArray> TerminalTile::changeDirectoryCommand(const QString &pa
     }
     static const QList<QByteArray> withBuiltin = {"bash", "zsh", "ksh", "mksh", "ksh93", "yash", "osh"};
     const QByteArray command = withBuiltin.contains(name) ? " builtin cd -- " : " command cd -- ";
+    if (stray && withDollarQuotes.contains(name))
+        return command + withStrayBytesEscaped(bytes, false);
     return command + NativePath::encode(UserCommand::quote(path));
 }
 

@@ -215,7 +215,12 @@ TEST(TerminalTileCommand, QuotesForTheShellItRunsIn)
         {QStringLiteral("/tmp/a\tb"), "/bin/bash", std::nullopt},
         {QStringLiteral("/tmp/a\x1b[201~b"), "/bin/bash", std::nullopt},
         {QStringLiteral("/tmp/a\x7f"), "/bin/bash", std::nullopt},
-        {NativePath::decode("/tmp/\xff"), "/bin/bash", QByteArray(" builtin cd -- '/tmp/\xff'")},
+        // Bytes that are not UTF-8 go as escapes where the shell has them, the rest as it is.
+        {NativePath::decode("/tmp/\xff"), "/bin/bash", QByteArray(" builtin cd -- $'/tmp/\\377'")},
+        {NativePath::decode("/tmp/caf\xe9 it's \xc3\xa9\n1"), "/usr/bin/zsh",
+         QByteArray(" builtin cd -- $'/tmp/caf\\351 it\\'s \xc3\xa9\\n1'")},
+        {NativePath::decode("/tmp/a\xe9\\b"), "/usr/bin/fish", QByteArray(" builtin cd -- '/tmp/a'\\xe9'\\\\b'")},
+        {NativePath::decode("/tmp/\xff"), "/bin/dash", QByteArray(" command cd -- '/tmp/\xff'")},
     };
     for (const Case &test : cases)
         EXPECT_EQ(TerminalTile::changeDirectoryCommand(test.path, test.shell), test.command)
