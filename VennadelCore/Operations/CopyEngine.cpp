@@ -401,16 +401,14 @@ private:
         const int workers = WorkerGroup::countFor((end + mapPiece - 1) / mapPiece, 6);
         WorkerGroup::run(workers, [&](int) {
             for (;;) {
+                // Each worker waits at the pause gate before its next piece; the pieces read meanwhile still count.
+                if (!step()) {
+                    failed = true;
+                    return;
+                }
                 const off_t at = next.fetch_add(mapPiece);
                 if (at >= shortAt.load() || failed)
                     return;
-                {
-                    std::lock_guard guard(progressLock);
-                    if (!step()) {
-                        failed = true;
-                        return;
-                    }
-                }
                 const size_t want = size_t(std::min(end - at, mapPiece));
                 void *target = ::mmap(nullptr, want, PROT_READ | PROT_WRITE, MAP_SHARED, m_out, at);
                 if (target == MAP_FAILED) {

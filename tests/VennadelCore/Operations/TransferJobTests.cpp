@@ -291,12 +291,20 @@ TEST(TransferJob, AnItemThatAppearsAtTheTargetIsNeverTouched)
 
 TEST(TransferJob, PauseAndCancelInTheMiddleOfAFile)
 {
+    // Into a folder of the same file system and into memory (/dev/shm), where large files take other ways.
+    char shm[] = "/dev/shm/vennadel-pause-test-XXXXXX";
+    const bool inMemory = ::mkdtemp(shm) != nullptr;
+    for (const bool toMemory : { false, true })
     for (bool cancelling : { false, true }) {
+        if (toMemory && !inMemory)
+            continue;
+        SCOPED_TRACE(toMemory ? "into memory" : "same file system");
         TempTree tree;
         const QByteArray data = randomBytes(40 << 20);
         tree.file("src/big", data);
         tree.folder("dst");
-        auto job = makeJob(TransferJob::Kind::Copy, { tree.path("src/big") }, tree.path("dst"));
+        const QString target = toMemory ? QString::fromLatin1(shm) : tree.path("dst");
+        auto job = makeJob(TransferJob::Kind::Copy, { tree.path("src/big") }, target);
         std::atomic<int> chunks { 0 };
         Faults faults([&](IoFaults::Call call, const QByteArray &) {
             if (call == IoFaults::Call::CopyData && ++chunks == 2)
@@ -305,23 +313,29 @@ TEST(TransferJob, PauseAndCancelInTheMiddleOfAFile)
         });
         std::thread runner([&] { EXPECT_TRUE(job->run(never).ok()); });
         if (!cancelling) {
-            ASSERT_TRUE(waitUntil([&] { return job->snapshot().state == State::Paused; }));
+            // What was under way when the pause came is counted; the rest waits.
+            ASSERT_TRUE(waitUntil([&] {
+                const TransferJob::Snapshot now = job->snapshot();
+                return now.state == State::Paused && now.bytesDone > 0;
+            }));
             const TransferJob::Snapshot paused = job->snapshot();
-            EXPECT_GT(paused.bytesDone, 0);
             EXPECT_LT(paused.bytesDone, paused.bytesTotal);
-            EXPECT_FALSE(exists(tree.path("dst/big"))); // never under its real name while incomplete
+            EXPECT_FALSE(exists(target + "/big")); // never under its real name while incomplete
             job->resume();
         }
         runner.join();
         if (cancelling) {
             EXPECT_EQ(job->snapshot().state, State::Cancelled);
-            expectOnly(tree.path("dst"), {});
+            expectOnly(target, {});
         } else {
             EXPECT_EQ(job->snapshot().state, State::Finished);
-            EXPECT_TRUE(tree.read("dst/big") == data);
-            expectOnly(tree.path("dst"), { "big" });
+            EXPECT_TRUE(contentsOf(target + "/big") == data);
+            expectOnly(target, { "big" });
+            ::unlink(NativePath::encode(target + "/big").constData());
         }
     }
+    if (inMemory)
+        ::rmdir(shm);
 }
 
 TEST(TransferJob, SetuidIsDroppedWhenOwnershipCannotBeKept)
