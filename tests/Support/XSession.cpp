@@ -138,6 +138,31 @@ bool XSession::key(const QString &window, const QString &keys) const
     return code == 0;
 }
 
+QString XSession::startWindow(QProcess &process, const QString &program, const QStringList &arguments,
+                              int settleMs) const
+{
+    if (!start(process, program, arguments))
+        return {};
+    const QStringList windows = waitForWindows(process.processId());
+    if (windows.isEmpty())
+        return {};
+    QThread::msleep(settleMs);
+    return windows.first();
+}
+
+bool XSession::keys(const QString &window, const QStringList &sequence, QString *failed, int pauseMs) const
+{
+    for (const QString &each : sequence) {
+        if (!key(window, each)) {
+            if (failed)
+                *failed = each;
+            return false;
+        }
+        QThread::msleep(pauseMs);
+    }
+    return true;
+}
+
 bool XSession::waitForFile(const QString &file, int timeoutMs) const
 {
     QDeadlineTimer deadline(timeoutMs);

@@ -46,8 +46,15 @@ public:
     // The X windows of a process once it has mapped at least `count` (xdotool search --sync --pid); empty when
     // none appeared within the time.
     QStringList waitForWindows(qint64 pid, int count = 1, int timeoutMs = 30000) const;
+    // Starts `program` in the session and waits for its first window, then `settleMs` more for its first paint;
+    // the window, or empty when none appeared.
+    QString startWindow(QProcess &process, const QString &program, const QStringList &arguments,
+                        int settleMs = 700) const;
     // Gives a window the keyboard and types keys into it as a keyboard would (xdotool key names: "ctrl+n").
     bool key(const QString &window, const QString &keys) const;
+    // Types each of `sequence` into the window in turn, pausing `pauseMs` after each so that the program takes each
+    // in before the next; false at the first that could not be typed, which goes to `failed`.
+    bool keys(const QString &window, const QStringList &sequence, QString *failed = nullptr, int pauseMs = 150) const;
     // Waits until a file exists and is not empty.
     bool waitForFile(const QString &path, int timeoutMs = 30000) const;
     // A window's frame on the screen (xdotool getwindowgeometry); empty when it is unknown.

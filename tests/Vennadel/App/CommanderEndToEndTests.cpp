@@ -78,10 +78,8 @@ protected:
 
     void keys(const QString &window, const QStringList &sequence)
     {
-        for (const QString &key : sequence) {
-            ASSERT_TRUE(session.key(window, key)) << key.toStdString();
-            QThread::msleep(150);
-        }
+        QString failed;
+        ASSERT_TRUE(session.keys(window, sequence, &failed)) << failed.toStdString();
     }
     // Keys to whatever has the keyboard now (an open popover keeps it).
     void type(const QString &key)

@@ -43,19 +43,15 @@ protected:
 
     QString start(const QStringList &arguments)
     {
-        EXPECT_TRUE(session.start(app, QStringLiteral(VENNADEL_BINARY), arguments));
-        const QStringList windows = session.waitForWindows(app.processId());
-        EXPECT_FALSE(windows.isEmpty()) << "no window appeared";
-        QThread::msleep(700); // the first listing and paint
-        return windows.value(0);
+        const QString window = session.startWindow(app, QStringLiteral(VENNADEL_BINARY), arguments);
+        EXPECT_FALSE(window.isEmpty()) << "no window appeared";
+        return window;
     }
 
     void keys(const QString &window, const QStringList &sequence)
     {
-        for (const QString &key : sequence) {
-            ASSERT_TRUE(session.key(window, key)) << key.toStdString();
-            QThread::msleep(120);
-        }
+        QString failed;
+        ASSERT_TRUE(session.keys(window, sequence, &failed)) << failed.toStdString();
     }
 
     // The first saved window's session, once `ready` holds for it (windows.json is written about 2 s after a
