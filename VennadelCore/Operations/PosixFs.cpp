@@ -166,8 +166,10 @@ bool PosixFs::removeTree(const QString &path)
 
 QString PosixFs::parentPath(const QString &path)
 {
-    QString clean = QDir::cleanPath(path);
+    const QString clean = QDir::cleanPath(path);
     const qsizetype slash = clean.lastIndexOf('/');
+    if (slash < 0 && !clean.isEmpty())
+        return QStringLiteral("."); // a bare name lies in the working folder
     if (slash <= 0)
         return QStringLiteral("/");
     return clean.left(slash);
