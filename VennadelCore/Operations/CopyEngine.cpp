@@ -216,16 +216,21 @@ void copyExtendedAttributes(int from, int to)
 // Ownership, mode, extended attributes, access control lists and times of `fd` from `st`. The setuid and setgid
 // bits survive only when the owner and group could be kept. A list that the copy inherited from the target
 // folder's default list, and the original does not have, is removed: the copy grants what the original grants.
+// Each change is made only where the copy differs: on most file systems every one is a journalled write of the
+// copy's inode, and a copy of many small files is made of little else.
 void applyMetadata(int fd, const struct stat &st, int source, const QByteArray &path)
 {
     mode_t mode = st.st_mode & 07777;
-    if (IoFaults::check(IoFaults::Call::ChangeOwner, path) != 0 || ::fchown(fd, st.st_uid, st.st_gid) != 0)
+    struct stat made;
+    const bool sameOwner = ::fstat(fd, &made) == 0 && made.st_uid == st.st_uid && made.st_gid == st.st_gid;
+    if (IoFaults::check(IoFaults::Call::ChangeOwner, path) != 0
+        || (!sameOwner && ::fchown(fd, st.st_uid, st.st_gid) != 0))
         mode &= ~mode_t(S_ISUID | S_ISGID);
     if (source >= 0)
         copyExtendedAttributes(source, fd);
-    if (source < 0 || !hasAttribute(source, accessAcl))
+    if ((source < 0 || !hasAttribute(source, accessAcl)) && hasAttribute(fd, accessAcl))
         ::fremovexattr(fd, accessAcl);
-    if (S_ISDIR(st.st_mode) && (source < 0 || !hasAttribute(source, defaultAcl)))
+    if (S_ISDIR(st.st_mode) && (source < 0 || !hasAttribute(source, defaultAcl)) && hasAttribute(fd, defaultAcl))
         ::fremovexattr(fd, defaultAcl);
     ::fchmod(fd, mode);
     const struct timespec times[2] = { st.st_atim, st.st_mtim };
