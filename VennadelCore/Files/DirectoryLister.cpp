@@ -203,6 +203,8 @@ constexpr size_t GroupSize = 8192;
 constexpr size_t ParallelFrom = 256;
 // Before the first batch, new items are sorted into the earlier ones once this many have come.
 constexpr qsizetype PresortFrom = 16384;
+// At most this many items read since the list was last put in order are merged into it from aside at its end.
+constexpr size_t MergedAtEnd = 4096;
 
 // Threads besides the caller. A small folder is listed as fast by a few as by many, and each thread costs the
 // caller its start and its end; once a folder proves large it gets one fewer than the cores, at most 15.
@@ -254,7 +256,7 @@ public:
             m_sorter.append(runs[r]);
         if (!m_partial || m_items.size() == m_delivered)
             return;
-        if (Clock::now() >= m_deadline) {
+        if (Clock::now() >= m_deadline && !m_lastNamesRead) {
             deliver();
         } else if (m_delivered == 0 && m_items.size() - m_sorter.sortedCount() >= PresortFrom) {
             // Until the first batch, what was read is kept in order as it comes, so that the first batch is ready
@@ -263,14 +265,22 @@ public:
         }
     }
 
+    // Every name is read: the whole list follows soon, so no batch is put in order and handed out before it.
+    void lastNamesRead() { m_lastNamesRead = true; }
+
     // Sorts the keys collected so far (the caller has nothing else to do while the last group is read).
     void presort() { m_sorter.sort(); }
 
     FileItems finish()
     {
         m_sorter.sort();
-        // In place along the permutation's cycles rather than merging the items read since the last batch from a
-        // copy: the list needs no more memory at its end than while it was read, however many came since.
+        if (m_arranged > 0 && size_t(m_items.size()) - m_arranged <= MergedAtEnd) {
+            // A few items after a long list in order: merged in from aside, the others move in sequence.
+            mergeNew([this](size_t at) { return size_t(m_sorter.indexAt(qsizetype(at))); });
+            return std::move(m_items);
+        }
+        // Otherwise in place along the permutation's cycles rather than merging the items read since the last
+        // batch from a copy: the list needs no more memory at its end than while it was read, however many came.
         m_sorter.arrange(m_items);
         return std::move(m_items);
     }
@@ -336,6 +346,7 @@ private:
     FileItems m_items;
     qsizetype m_delivered = 0; // the length of the last batch
     size_t m_arranged = 0; // the first items of `m_items` that are in sorted order
+    bool m_lastNamesRead = false;
 };
 
 // Reads the metadata of groups of entries on the reader threads while the caller reads the next names: one group
@@ -497,6 +508,7 @@ Result<FileItems> DirectoryLister::stream(const QString &folder, bool showHidden
     }
     // Once every name is read, the keys collected so far are sorted while the readers finish each of the last
     // groups, so that only the last group's keys are sorted after it.
+    collector.lastNamesRead();
     const auto presort = [&collector] { collector.presort(); };
     if (!pipeline.filling().empty() && !pipeline.submit(stop, presort))
         return Error::cancelled();
@@ -522,6 +534,7 @@ Result<FileItems> DirectoryLister::items(const QStringList &paths, const FileSor
                 return Error::cancelled();
         }
     }
+    collector.lastNamesRead();
     if (!pipeline.collectPending(stop))
         return Error::cancelled();
     return collector.finish();

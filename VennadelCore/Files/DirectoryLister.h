@@ -21,8 +21,8 @@ public:
 
     // Lists `folder` (symbolic links in its path resolved first) without descending, skipping hidden items (names
     // starting with ".") unless `showHidden`. A batch is delivered to `partial` when an item is read at or after
-    // the deadline (start + `firstAfter` seconds, then the previous delivery + `interval`). Returns the whole
-    // sorted list; Error::cancelled() once `stop` is requested (nothing more is delivered then); when the folder
+    // the deadline (start + `firstAfter` seconds, then the previous delivery + `interval`) while names are still
+    // being read; once every name is read none is, as the whole list follows. Returns the whole sorted list; Error::cancelled() once `stop` is requested (nothing more is delivered then); when the folder
     // cannot be read, the errno value (ENOENT for a missing folder, EACCES or EPERM for one that may not be read)
     // with the system's message as its text. An entry that vanishes while it is read is left out; one whose
     // metadata cannot be read is listed with what its directory entry tells; a name that is not UTF-8 keeps its

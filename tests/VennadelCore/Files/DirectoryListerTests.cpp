@@ -145,20 +145,23 @@ TEST(DirectoryLister, AFolderThatCannotBeListedGivesAnError)
     }
 }
 
+// Enough files that batches come while names are still being read (a few reads of the folder's entries).
+constexpr int batchedFiles = 12000;
+
 TEST(DirectoryLister, BatchesAreDeliveredInOrderAndGrowUntilTheFinalList)
 {
     TempTree tree;
-    for (int i = 0; i < 2500; ++i)
+    for (int i = 0; i < batchedFiles; ++i)
         ::close(
             ::open(QFile::encodeName(tree.path(QStringLiteral("f%1").arg(i))).constData(), O_CREAT | O_WRONLY, 0644));
     std::vector<FileItems> batches;
     const auto result = DirectoryLister::stream(tree.root(), false, FileSort {}, 0, 0, std::stop_source().get_token(),
                                                 [&](const FileItems &items) { batches.push_back(items); });
     ASSERT_TRUE(result.ok());
-    ASSERT_EQ(result->size(), 2500);
+    ASSERT_EQ(result->size(), batchedFiles);
     EXPECT_EQ(result->first().name, "f0");
     EXPECT_EQ(result->at(10).name, "f10");
-    EXPECT_EQ(result->last().name, "f2499");
+    EXPECT_EQ(result->last().name, QStringLiteral("f%1").arg(batchedFiles - 1));
     // Later batches are merged into the earlier ones: the final list is sorted, and each item still whole.
     EXPECT_EQ(*result, FileSort {}.apply(*result));
     for (const FileItem &item : *result)
@@ -170,12 +173,28 @@ TEST(DirectoryLister, BatchesAreDeliveredInOrderAndGrowUntilTheFinalList)
         previous = batch.size();
         EXPECT_EQ(batch, FileSort {}.apply(batch)); // every partial list is sorted
     }
+    // Once every name is read the whole list follows, with no batch put in order just before it.
+    EXPECT_LT(batches.back().size(), batchedFiles);
+}
+
+TEST(DirectoryLister, AFolderReadInOneGoGetsItsWholeListWithoutABatch)
+{
+    TempTree tree;
+    for (int i = 0; i < 300; ++i)
+        ::close(
+            ::open(QFile::encodeName(tree.path(QStringLiteral("f%1").arg(i))).constData(), O_CREAT | O_WRONLY, 0644));
+    int batches = 0;
+    const auto result = DirectoryLister::stream(tree.root(), false, FileSort {}, 0, 0, std::stop_source().get_token(),
+                                                [&](const FileItems &) { ++batches; });
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result->size(), 300);
+    EXPECT_EQ(batches, 0);
 }
 
 TEST(DirectoryLister, ACancelledListingDeliversNothingMore)
 {
     TempTree tree;
-    for (int i = 0; i < 2500; ++i)
+    for (int i = 0; i < batchedFiles; ++i)
         ::close(
             ::open(QFile::encodeName(tree.path(QStringLiteral("f%1").arg(i))).constData(), O_CREAT | O_WRONLY, 0644));
     std::stop_source stop;
@@ -190,7 +209,7 @@ TEST(DirectoryLister, ACancelledListingDeliversNothingMore)
     ASSERT_FALSE(result.ok());
     EXPECT_TRUE(result.error().isCancelled());
     EXPECT_EQ(deliveries, 1);
-    EXPECT_LT(delivered, 2500); // it stopped before the rest was read
+    EXPECT_LT(delivered, batchedFiles); // it stopped before the rest was read
 
     // Paths given one by one stop as well.
     QStringList paths;
