@@ -145,6 +145,21 @@ TEST(ViewerTile, ShowsTheFirstScreenOfAHugeFileBeforeItsIndexIsComplete)
     EXPECT_FALSE(tile->document()->isIndexing()) << "closing stops the indexing";
 }
 
+TEST(ViewerTile, IsPaintedAlthoughItsFileNeverOpens)
+{
+    TempTree tree;
+    const QString path = tree.file("never.log", "line\n");
+    ViewerTile tile(TileID::make(), path, false);
+    // Stopped before the opening reports back, the file stays opening.
+    tile.document()->stop();
+    QSignalSpy paints(tile.textView(), &TextViewerView::painted);
+    tile.resize(600, 400);
+    tile.show();
+    ASSERT_TRUE(waitFor([&] { return paints.count() > 0; })) << "the tile waits for the first lines only a moment";
+    EXPECT_EQ(tile.document()->state(), ViewerDocument::State::Opening);
+    EXPECT_TRUE(tile.textView()->paintedLines().isEmpty());
+}
+
 TEST(ViewerTile, TheFirstLinesAreReadableAsSoonAsTheFileIsOpen)
 {
     TempTree tree;
