@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTextLayout>
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr qsizetype entryCacheLimit = 2000;
+int lastRowHeight = 0;
 
 bool isDark(const QPalette &palette)
 {
@@ -106,6 +108,7 @@ TextViewerView::TextViewerView(QWidget *parent)
     const QFontMetricsF metrics(m_font);
     m_ascent = metrics.ascent();
     m_rowHeight = int(std::ceil(metrics.ascent() + metrics.descent() + metrics.leading())) + 3;
+    lastRowHeight = m_rowHeight;
     m_fonts = std::make_unique<ViewerLineLayout::Fonts>(m_font, 4 * charAdvance());
     m_numberFonts = std::make_unique<ViewerLineLayout::Fonts>(m_numberFont, 4 * charAdvance());
     verticalScrollBar()->setSingleStep(1);
@@ -115,6 +118,16 @@ TextViewerView::TextViewerView(QWidget *parent)
 }
 
 TextViewerView::~TextViewerView() = default;
+
+int TextViewerView::rowsOnScreen()
+{
+    int height = 0;
+    for (const QScreen *screen : QGuiApplication::screens())
+        height = std::max(height, screen->geometry().height());
+    if (lastRowHeight <= 0 || height <= 0)
+        return ViewerDocument::defaultFirstLines;
+    return height / lastRowHeight + 1;
+}
 
 void TextViewerView::setDocument(ViewerDocument *document)
 {

@@ -51,6 +51,9 @@ public:
     // Rows wholly on screen (at least 1).
     int visibleRows() const;
     int rowHeight() const { return m_rowHeight; }
+    // The rows a view as tall as the tallest screen shows, as the last view made measured its rows (before any,
+    // ViewerDocument::defaultFirstLines).
+    static int rowsOnScreen();
     int gutterWidth() const;
     int textStart() const { return gutterWidth() + 8; }
 

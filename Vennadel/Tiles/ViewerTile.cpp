@@ -54,8 +54,9 @@ ViewerTile::ViewerTile(const TileID &id, const QString &path, bool follow, const
     , m_host(host)
     , m_follows(follow)
 {
-    // The file is opened first, so that its first lines are read while the widgets are made.
-    m_document = new ViewerDocument(m_path, this);
+    // The file is opened first, so that its first lines (as many as the tallest screen shows) are read while the
+    // widgets are made.
+    m_document = new ViewerDocument(m_path, TextViewerView::rowsOnScreen(), this);
     setAccessibleName(tr("Viewer"));
     setFocusPolicy(Qt::NoFocus);
     m_pathLabel = new QLabel(this);

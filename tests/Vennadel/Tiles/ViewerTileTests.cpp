@@ -193,6 +193,34 @@ TEST(ViewerTile, TheFirstLinesAreReadableAsSoonAsTheFileIsOpen)
     document.stop();
 }
 
+TEST(ViewerTile, TheOpeningReadsTheFirstLinesItIsAskedFor)
+{
+    TempTree tree;
+    const QByteArray head = numberedLines(400);
+    const QString path = tree.file("asked.log", head);
+    ASSERT_EQ(::truncate(NativePath::encode(path).constData(), off_t(16) << 30), 0);
+    for (const int asked : { 1, 10, 250 }) {
+        ViewerDocument document(path, asked);
+        int64_t linesWhenOpen = -1;
+        int readWhenOpen = 0;
+        QObject::connect(&document, &ViewerDocument::stateChanged, &document, [&] {
+            if (document.state() != ViewerDocument::State::Open || linesWhenOpen >= 0)
+                return;
+            linesWhenOpen = document.lineCount();
+            while (document.readLine(readWhenOpen))
+                ++readWhenOpen;
+        });
+        ASSERT_TRUE(waitFor([&] { return linesWhenOpen >= 0; }));
+        EXPECT_EQ(readWhenOpen, asked);
+        EXPECT_EQ(linesWhenOpen, asked) << "the index holds the lines read, the rest comes with the indexing";
+        ASSERT_TRUE(waitFor([&] {
+            document.requestLines(asked, asked);
+            return document.readLine(asked) != nullptr;
+        })) << "the next line is read when asked for";
+        document.stop();
+    }
+}
+
 TEST(ViewerTile, FindsARareLineForwardBackwardAndFromTheOtherEnd)
 {
     TempTree tree;
