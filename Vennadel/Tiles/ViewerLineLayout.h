@@ -25,7 +25,7 @@ class ViewerLineLayout
 {
 public:
     // What lines are laid out with: the font, the distance between tab stops, and per weight the font's glyphs of
-    // printable ASCII with the advances of those lines have used so far.
+    // printable ASCII with the advances of those that lines have used so far.
     class Fonts
     {
     public:
