@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTextLayout>
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr qsizetype entryCacheLimit = 2000;
+int lastRowHeight = 0;
 
 bool isDark(const QPalette &palette)
 {
@@ -93,6 +95,8 @@ TextViewerView::TextViewerView(QWidget *parent)
     setAccessibleName(tr("Text"));
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setAutoFillBackground(false);
+    // Every paint fills what it paints, so the window paints nothing beneath.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -104,6 +108,9 @@ TextViewerView::TextViewerView(QWidget *parent)
     const QFontMetricsF metrics(m_font);
     m_ascent = metrics.ascent();
     m_rowHeight = int(std::ceil(metrics.ascent() + metrics.descent() + metrics.leading())) + 3;
+    lastRowHeight = m_rowHeight;
+    m_fonts = std::make_unique<ViewerLineLayout::Fonts>(m_font, 4 * charAdvance());
+    m_numberFonts = std::make_unique<ViewerLineLayout::Fonts>(m_numberFont, 4 * charAdvance());
     verticalScrollBar()->setSingleStep(1);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
@@ -111,6 +118,16 @@ TextViewerView::TextViewerView(QWidget *parent)
 }
 
 TextViewerView::~TextViewerView() = default;
+
+int TextViewerView::rowsOnScreen()
+{
+    int height = 0;
+    for (const QScreen *screen : QGuiApplication::screens())
+        height = std::max(height, screen->geometry().height());
+    if (lastRowHeight <= 0 || height <= 0)
+        return ViewerDocument::defaultFirstLines;
+    return height / lastRowHeight + 1;
+}
 
 void TextViewerView::setDocument(ViewerDocument *document)
 {
@@ -134,9 +151,61 @@ void TextViewerView::setDocument(ViewerDocument *document)
             viewport()->update();
         });
         connect(document, &ViewerDocument::linesArrived, viewport(), qOverload<>(&QWidget::update));
+        // While the file opens the fonts are made ready for its first lines.
+        if (document->state() == ViewerDocument::State::Opening)
+            QMetaObject::invokeMethod(this, &TextViewerView::prepareFonts, Qt::QueuedConnection);
     }
     updateSize();
     viewport()->update();
+}
+
+QList<int> TextViewerView::tokenWeights() const
+{
+    QList<int> weights;
+    for (const auto &[kind, name] : SyntaxHighlighter::kindNames) {
+        const int weight = tokenFormat(kind, palette()).fontWeight();
+        if (weight != QFont::Normal && !weights.contains(weight))
+            weights.append(weight);
+    }
+    return weights;
+}
+
+void TextViewerView::prepareFonts()
+{
+    QString printable;
+    for (char16_t c = u' '; c < 0x7f; ++c)
+        printable.append(QChar(c));
+    m_fonts->prepare(QFont::Normal, printable);
+    m_numberFonts->prepare(QFont::Normal, u"0123456789");
+    if (m_language)
+        for (int weight : tokenWeights())
+            m_fonts->prepare(weight, {});
+}
+
+void TextViewerView::warmUpGlyphs()
+{
+    // Once a process: after the first lines were drawn, the fonts' printable ASCII is rasterised in idle time, a
+    // weight and a quarter of a pixel at a time, so that the first screen of the next file draws only.
+    static bool warmed = false;
+    if (warmed)
+        return;
+    warmed = true;
+    auto steps = std::make_shared<std::vector<std::function<void()>>>();
+    QList<int> weights = tokenWeights();
+    weights.prepend(QFont::Normal);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        for (int weight : weights)
+            steps->push_back([this, weight, quarter] { m_fonts->rasterise(weight, quarter); });
+        steps->push_back([this, quarter] { m_numberFonts->rasterise(QFont::Normal, quarter); });
+    }
+    auto *timer = new QTimer(this);
+    timer->setInterval(0);
+    connect(timer, &QTimer::timeout, this, [timer, steps, next = size_t(0)]() mutable {
+        (*steps)[next++]();
+        if (next == steps->size())
+            timer->deleteLater();
+    });
+    timer->start();
 }
 
 void TextViewerView::indexGrew()
@@ -153,6 +222,15 @@ void TextViewerView::indexGrew()
 void TextViewerView::clearCache()
 {
     m_cache.clear();
+    m_tokenFormats.clear();
+    m_gutterColour = QColor();
+}
+
+void TextViewerView::setLayoutWay(ViewerLineLayout::Way way)
+{
+    m_way = way;
+    clearCache();
+    viewport()->update();
 }
 
 int64_t TextViewerView::lineCount() const
@@ -245,29 +323,16 @@ const TextViewerView::Entry *TextViewerView::entry(int64_t line)
     made.range = range;
     made.bytes = read->bytes;
     made.text = read->text;
-    made.layout = std::make_shared<QTextLayout>(made.text, m_font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTabStopDistance(4 * charAdvance());
-    made.layout->setTextOption(option);
+    QList<QTextLayout::FormatRange> formats;
     if (m_language) {
-        QList<QTextLayout::FormatRange> formats;
-        QHash<int, QTextCharFormat> byKind;
         for (const SyntaxHighlighter::Token &token : read->tokens) {
-            auto format = byKind.find(int(token.kind));
-            if (format == byKind.end())
-                format = byKind.insert(int(token.kind), tokenFormat(token.kind, palette()));
+            auto format = m_tokenFormats.find(int(token.kind));
+            if (format == m_tokenFormats.end())
+                format = m_tokenFormats.insert(int(token.kind), tokenFormat(token.kind, palette()));
             formats.append({ int(token.location), int(token.length), *format });
         }
-        made.layout->setFormats(formats);
     }
-    made.layout->beginLayout();
-    QTextLine textLine = made.layout->createLine();
-    if (textLine.isValid()) {
-        textLine.setLineWidth(1e7);
-        textLine.setPosition(QPointF(0, 0));
-    }
-    made.layout->endLayout();
+    made.line = std::make_shared<const ViewerLineLayout>(made.text, formats, *m_fonts, m_way);
     return &*m_cache.insert(line, std::move(made));
 }
 
@@ -275,8 +340,7 @@ qreal TextViewerView::xOfOffset(const Entry &entry, int64_t offset) const
 {
     const qsizetype inLine = qsizetype(std::clamp<int64_t>(offset - entry.range.begin, 0, entry.bytes.size()));
     const qsizetype index = std::min(TextLine::utf16Offset(inLine, entry.bytes), entry.text.size());
-    const QTextLine line = entry.layout->lineAt(0);
-    return line.isValid() ? line.cursorToX(int(index)) : 0;
+    return entry.line->cursorToX(index);
 }
 
 std::optional<QString> TextViewerView::lineText(int64_t line)
@@ -295,9 +359,18 @@ void TextViewerView::paintEvent(QPaintEvent *event)
     const int shift = horizontalScrollBar()->value();
     const int gutter = gutterWidth();
     const int text = gutter + 8;
-    QColor gutterColour = colours.color(QPalette::Window);
-    gutterColour.setAlphaF(0.6);
-    painter.fillRect(QRect(-shift, dirty.top(), gutter, dirty.height()), gutterColour);
+    if (!m_gutterColour.isValid()) {
+        // The window colour at 60 % over the background, blended once rather than at every paint.
+        QImage pixel(1, 1, QImage::Format_RGB32);
+        pixel.fill(colours.color(QPalette::Base));
+        QPainter blend(&pixel);
+        QColor window = colours.color(QPalette::Window);
+        window.setAlphaF(0.6);
+        blend.fillRect(pixel.rect(), window);
+        blend.end();
+        m_gutterColour = pixel.pixelColor(0, 0);
+    }
+    painter.fillRect(QRect(-shift, dirty.top(), gutter, dirty.height()), m_gutterColour);
     m_paintedLines.clear();
     const int64_t lines = lineCount();
     const int64_t first = verticalScrollBar()->value();
@@ -318,13 +391,11 @@ void TextViewerView::paintEvent(QPaintEvent *event)
             break;
         if (top + m_rowHeight < dirty.top())
             continue;
-        const QString number = QString::number(line + 1);
-        painter.setFont(m_numberFont);
+        const ViewerLineLayout number(QString::number(line + 1), {}, *m_numberFonts, m_way);
         painter.setPen(numberColour);
-        const qreal numberWidth = numberMetrics.horizontalAdvance(number);
-        painter.drawText(QPointF(gutter - 8 - numberWidth - shift,
-                                 top + (m_rowHeight - numberMetrics.height()) / 2 + numberMetrics.ascent()),
-                         number);
+        number.draw(painter,
+                    QPointF(gutter - 8 - number.cursorToX(number.size()) - shift,
+                            top + (m_rowHeight - numberMetrics.height()) / 2 + numberMetrics.ascent()));
         const Entry *found = entry(line);
         if (!found)
             continue;
@@ -342,12 +413,8 @@ void TextViewerView::paintEvent(QPaintEvent *event)
             }
         }
         painter.setPen(colours.color(QPalette::Text));
-        const QTextLine textLine = found->layout->lineAt(0);
-        found->layout->draw(
-            &painter,
-            QPointF(text - shift, top + 1.5 + m_ascent - (textLine.isValid() ? textLine.ascent() : m_ascent)));
-        if (textLine.isValid())
-            widest = std::max(widest, textLine.naturalTextWidth());
+        found->line->draw(painter, QPointF(text - shift, top + 1.5 + m_ascent));
+        widest = std::max(widest, found->line->naturalWidth());
     }
     if (widest > m_widestLine + 1 && !m_widening) {
         m_widestLine = widest;
@@ -357,6 +424,8 @@ void TextViewerView::paintEvent(QPaintEvent *event)
             updateSize();
         });
     }
+    if (!m_paintedLines.isEmpty())
+        warmUpGlyphs();
     emit painted();
 }
 
@@ -389,7 +458,7 @@ void TextViewerView::select(ByteRange range)
         const int shift = horizontalScrollBar()->value();
         const int width = viewport()->width();
         if (x < shift || textStart() + x > shift + width - 40) {
-            m_widestLine = std::max(m_widestLine, found->layout->lineAt(0).naturalTextWidth());
+            m_widestLine = std::max(m_widestLine, found->line->naturalWidth());
             updateSize();
             horizontalScrollBar()->setValue(std::max(0, int(x - width / 3.0)));
         }
@@ -423,10 +492,7 @@ int64_t TextViewerView::offsetAt(QPoint point)
     const qreal x = point.x() + horizontalScrollBar()->value() - textStart();
     if (!found || x <= 0)
         return range.begin;
-    const QTextLine textLine = found->layout->lineAt(0);
-    if (!textLine.isValid())
-        return range.begin;
-    const int index = textLine.xToCursor(x);
+    const qsizetype index = found->line->xToCursor(x);
     return std::min(range.end, range.begin + int64_t(TextLine::byteOffset(index, found->text)));
 }
 

@@ -7,13 +7,14 @@
 #include <QFont>
 #include <QHash>
 #include <QPointer>
+#include <QTextCharFormat>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-class QTextLayout;
 #include "ViewerDocument.h"
+#include "ViewerLineLayout.h"
 
 // The text of a viewed file as numbered rows of one height, drawn from the document's index and the bytes of
 // the rows on screen only: a line is decoded, coloured and laid out when it is first drawn and kept in a bounded
@@ -50,6 +51,9 @@ public:
     // Rows wholly on screen (at least 1).
     int visibleRows() const;
     int rowHeight() const { return m_rowHeight; }
+    // The rows a view as tall as the tallest screen shows, as the last view made measured its rows (before any,
+    // ViewerDocument::defaultFirstLines).
+    static int rowsOnScreen();
     int gutterWidth() const;
     int textStart() const { return gutterWidth() + 8; }
 
@@ -78,6 +82,9 @@ public:
     std::optional<QString> lineText(int64_t line);
     // The lines the last paint drew with their text.
     QList<int64_t> paintedLines() const { return m_paintedLines; }
+    // Lines and line numbers are placed directly where they can (ViewerLineLayout), or all by the text layout.
+    void setLayoutWay(ViewerLineLayout::Way way);
+    ViewerLineLayout::Way layoutWay() const { return m_way; }
 
 signals:
     // A paint ended (`paintedLines` tells what it drew).
@@ -102,7 +109,7 @@ private:
         ByteRange range;
         QByteArray bytes;
         QString text;
-        std::shared_ptr<QTextLayout> layout;
+        std::shared_ptr<const ViewerLineLayout> line;
     };
 
     const Entry *entry(int64_t line);
@@ -110,6 +117,9 @@ private:
     void press(QMouseEvent *event, int clicks);
     void clearCache();
     void indexGrew();
+    QList<int> tokenWeights() const;
+    void prepareFonts();
+    void warmUpGlyphs();
     qreal charAdvance() const;
 
     QPointer<ViewerDocument> m_document;
@@ -119,11 +129,16 @@ private:
     std::optional<int64_t> m_dragAnchor;
     QFont m_font;
     QFont m_numberFont;
+    std::unique_ptr<ViewerLineLayout::Fonts> m_fonts;
+    std::unique_ptr<ViewerLineLayout::Fonts> m_numberFonts;
+    ViewerLineLayout::Way m_way = ViewerLineLayout::Way::Any;
     int m_rowHeight = 16;
     qreal m_ascent = 12;
     qreal m_widestLine = 0;
     bool m_widening = false;
     QHash<int64_t, Entry> m_cache;
+    QHash<int, QTextCharFormat> m_tokenFormats; // by kind, for the palette
+    QColor m_gutterColour; // for the palette
     QList<int64_t> m_paintedLines;
     qint64 m_lastClickTime = 0;
     QPoint m_lastClickPoint;

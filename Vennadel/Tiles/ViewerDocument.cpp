@@ -37,7 +37,6 @@ constexpr int64_t parallelPieces = 8;
 // The first screen: the lines in the file's first bytes are read, decoded and coloured with the opening, so that
 // they can be drawn as soon as the file is open, before the index has handed anything over.
 constexpr int64_t headBytes = 65536;
-constexpr size_t headLines = 100;
 
 // A piece's read buffer, mapped apart from the heap: once freed it leaves the process (heap blocks of this size
 // would stay resident in the indexing thread's arena long after the indexing).
@@ -131,12 +130,20 @@ struct ViewerDocument::Opening
 };
 
 ViewerDocument::ViewerDocument(const QString &path, QObject *parent)
+    : ViewerDocument(path, defaultFirstLines, parent)
+{
+}
+
+ViewerDocument::ViewerDocument(const QString &path, int firstLines, QObject *parent)
     : QObject(parent)
     , m_path(path)
+    , m_firstLines(std::max(firstLines, 1))
     , m_reply(std::make_shared<BackgroundReply>(this))
     , m_index(std::make_shared<Index>())
     , m_language(SyntaxHighlighter::language(NativePath::displayText(path).section(u'/', -1)))
 {
+    // The opening starts first; the watcher it starts once the file is open is made meanwhile.
+    open();
     m_poll.setInterval(1000);
     connect(&m_poll, &QTimer::timeout, this, &ViewerDocument::checkNow);
     m_inotify = std::make_shared<FileDescriptor>(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
@@ -148,7 +155,6 @@ ViewerDocument::ViewerDocument(const QString &path, QObject *parent)
             checkNow();
         });
     }
-    open();
 }
 
 ViewerDocument::~ViewerDocument()
@@ -346,7 +352,7 @@ void ViewerDocument::open()
     const quint64 generation = m_generation;
     BackgroundReply::run(
         m_reply,
-        [path = m_path, language = m_language]() -> std::shared_ptr<Opening> {
+        [path = m_path, language = m_language, headLines = size_t(m_firstLines)]() -> std::shared_ptr<Opening> {
             auto opening = std::make_shared<Opening>();
             Result<std::shared_ptr<TextFile>> file = TextFile::open(path);
             if (!file)

@@ -41,8 +41,13 @@ public:
     // The most bytes a copy takes.
     static constexpr int64_t copyLimit = 67108864;
 
-    // Opens `path` (the lossless form) at once, in the background.
+    // The lines read with the opening when the caller does not say.
+    static constexpr int defaultFirstLines = 100;
+
+    // Opens `path` (the lossless form) at once, in the background, with its first `firstLines` lines read (a
+    // screenful: the rest is read when asked for).
     explicit ViewerDocument(const QString &path, QObject *parent = nullptr);
+    ViewerDocument(const QString &path, int firstLines, QObject *parent = nullptr);
     ~ViewerDocument() override;
 
     QString path() const { return m_path; }
@@ -134,6 +139,7 @@ private:
     void readPending();
 
     QString m_path;
+    int m_firstLines = defaultFirstLines;
     State m_state = State::Opening;
     std::shared_ptr<BackgroundReply> m_reply;
     std::shared_ptr<TextFile> m_file;

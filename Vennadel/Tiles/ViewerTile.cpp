@@ -15,10 +15,13 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int firstScreenWait = 40;
 
 QToolButton *headerButton(QWidget *parent, const char *icon, const QString &text)
 {
@@ -51,8 +54,9 @@ ViewerTile::ViewerTile(const TileID &id, const QString &path, bool follow, const
     , m_host(host)
     , m_follows(follow)
 {
-    // The file is opened first, so that its first lines are read while the widgets are made.
-    m_document = new ViewerDocument(m_path, this);
+    // The file is opened first, so that its first lines (as many as the tallest screen shows) are read while the
+    // widgets are made.
+    m_document = new ViewerDocument(m_path, TextViewerView::rowsOnScreen(), this);
     setAccessibleName(tr("Viewer"));
     setFocusPolicy(Qt::NoFocus);
     m_pathLabel = new QLabel(this);
@@ -89,21 +93,18 @@ ViewerTile::ViewerTile(const TileID &id, const QString &path, bool follow, const
     m_header->addWidget(m_followButton);
     m_header->addWidget(m_placementButton);
 
-    m_findBar = new ViewerFindBar(this);
-    m_findBar->hide();
     auto *separator = new QFrame(this);
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
     m_textView = new TextViewerView(this);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(headerRow);
-    layout->addWidget(m_findBar);
-    layout->addSpacing(2);
-    layout->addWidget(separator);
-    layout->addWidget(m_textView, 1);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->addWidget(headerRow);
+    m_layout->addSpacing(2);
+    m_layout->addWidget(separator);
+    m_layout->addWidget(m_textView, 1);
     setFocusProxy(m_textView);
 
     connect(m_placementButton, &QToolButton::clicked, this, [this] {
@@ -112,10 +113,6 @@ ViewerTile::ViewerTile(const TileID &id, const QString &path, bool follow, const
     });
     connect(m_followButton, &QToolButton::clicked, this, [this](bool on) { setFollows(on); });
     connect(m_findButton, &QToolButton::clicked, this, &ViewerTile::showFind);
-    connect(m_findBar, &ViewerFindBar::closeRequested, this, &ViewerTile::hideFind);
-    connect(m_findBar, &ViewerFindBar::findNext, this, [this] { find(false); });
-    connect(m_findBar, &ViewerFindBar::findPrevious, this, [this] { find(true); });
-    connect(m_findBar, &ViewerFindBar::edited, this, &ViewerTile::findAgainFromAnchor);
 
     m_textView->onEscape = [this] { escape(); };
     m_textView->onToggleFollow = [this] { setFollows(!m_follows); };
@@ -137,6 +134,35 @@ ViewerTile::ViewerTile(const TileID &id, const QString &path, bool follow, const
     showPath();
     updatePlacementButton();
     updateInfo();
+
+    // The first screen waits for the file's first lines, which are read while the widgets are made and come
+    // within a few ms, rather than being painted empty just before; a file slow to open is painted empty after
+    // `firstScreenWait`.
+    if (m_document->state() == ViewerDocument::State::Opening) {
+        setUpdatesEnabled(false);
+        connect(m_document, &ViewerDocument::stateChanged, this, &ViewerTile::allowPainting);
+        QTimer::singleShot(firstScreenWait, this, &ViewerTile::allowPainting);
+    }
+}
+
+void ViewerTile::allowPainting()
+{
+    if (!updatesEnabled())
+        setUpdatesEnabled(true);
+}
+
+ViewerFindBar *ViewerTile::findBar()
+{
+    if (!m_findBar) {
+        m_findBar = new ViewerFindBar(this);
+        m_findBar->hide();
+        m_layout->insertWidget(1, m_findBar);
+        connect(m_findBar, &ViewerFindBar::closeRequested, this, &ViewerTile::hideFind);
+        connect(m_findBar, &ViewerFindBar::findNext, this, [this] { find(false); });
+        connect(m_findBar, &ViewerFindBar::findPrevious, this, [this] { find(true); });
+        connect(m_findBar, &ViewerFindBar::edited, this, &ViewerTile::findAgainFromAnchor);
+    }
+    return m_findBar;
 }
 
 ViewerTile::~ViewerTile() = default;
@@ -260,22 +286,25 @@ void ViewerTile::showFind()
 {
     const std::optional<TextFile::ByteRange> selection = m_textView->selection();
     m_findAnchor = selection ? selection->begin : m_textView->firstVisibleOffset();
-    m_findBar->show();
-    m_findBar->field()->setFocus(Qt::ShortcutFocusReason);
-    m_findBar->field()->selectAll();
+    ViewerFindBar *bar = findBar();
+    bar->show();
+    bar->field()->setFocus(Qt::ShortcutFocusReason);
+    bar->field()->selectAll();
 }
 
 void ViewerTile::hideFind()
 {
     m_document->cancelFind();
-    m_findBar->hide();
-    m_findBar->setStatus(QString());
+    if (m_findBar) {
+        m_findBar->hide();
+        m_findBar->setStatus(QString());
+    }
     m_textView->setFocus(Qt::OtherFocusReason);
 }
 
 void ViewerTile::find(bool backward)
 {
-    const QString text = m_findBar->text();
+    const QString text = m_findBar ? m_findBar->text() : QString();
     if (text.isEmpty()) {
         showFind();
         return;
@@ -287,10 +316,10 @@ void ViewerTile::find(bool backward)
 
 void ViewerTile::findAgainFromAnchor()
 {
-    const QString text = m_findBar->text();
+    const QString text = findBar()->text();
     if (text.isEmpty()) {
         m_document->cancelFind();
-        m_findBar->setStatus(QString());
+        findBar()->setStatus(QString());
         return;
     }
     run(text, m_findAnchor, false, true);
@@ -300,26 +329,26 @@ void ViewerTile::run(const QString &text, int64_t from, bool backward, bool wrap
 {
     if (m_document->state() != ViewerDocument::State::Open && m_document->state() != ViewerDocument::State::Deleted)
         return;
-    m_findBar->setStatus(tr("Searching…"));
-    m_document->find(text, from, backward, m_findBar->matchCase(), wraps);
+    findBar()->setStatus(tr("Searching…"));
+    m_document->find(text, from, backward, findBar()->matchCase(), wraps);
 }
 
 void ViewerTile::found(std::optional<TextFile::ByteRange> match, bool fromOtherEnd)
 {
     // A match in bytes not indexed yet counts as not found.
     if (!match || match->end > m_document->indexedEnd()) {
-        m_findBar->setStatus(tr("Not found"));
+        findBar()->setStatus(tr("Not found"));
         QApplication::beep();
         return;
     }
     m_textView->select(*match);
     const QString line = Localization::locale().toString(qlonglong(m_document->lineContaining(match->begin) + 1));
-    m_findBar->setStatus(fromOtherEnd ? tr("Line %1, from the other end").arg(line) : tr("Line %1").arg(line));
+    findBar()->setStatus(fromOtherEnd ? tr("Line %1, from the other end").arg(line) : tr("Line %1").arg(line));
 }
 
 void ViewerTile::escape()
 {
-    if (!m_findBar->isHidden()) {
+    if (m_findBar && !m_findBar->isHidden()) {
         hideFind();
         return;
     }

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QToolButton;
 class TextViewerView;
@@ -71,7 +72,8 @@ public:
 
     TextViewerView *textView() const { return m_textView; }
     ViewerDocument *document() const { return m_document; }
-    ViewerFindBar *findBar() const { return m_findBar; }
+    // The find bar, made hidden when first asked for.
+    ViewerFindBar *findBar();
     QLabel *pathLabel() const { return m_pathLabel; }
     QLabel *infoLabel() const { return m_infoLabel; }
     QToolButton *followButton() const { return m_followButton; }
@@ -80,6 +82,7 @@ public:
     QHBoxLayout *headerLayout() const { return m_header; }
 
 private:
+    void allowPainting();
     void updateInfo();
     void findAgainFromAnchor();
     void run(const QString &text, int64_t from, bool backward, bool wraps);
@@ -95,6 +98,7 @@ private:
     bool m_closed = false;
     int64_t m_findAnchor = 0;
     ViewerDocument *m_document = nullptr;
+    QVBoxLayout *m_layout = nullptr;
     QHBoxLayout *m_header = nullptr;
     QLabel *m_pathLabel = nullptr;
     QLabel *m_infoLabel = nullptr;

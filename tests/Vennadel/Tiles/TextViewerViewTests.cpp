@@ -159,3 +159,64 @@ TEST(TextViewerView, ClicksSelectWordsAndLinesAndCopyTakesTheBytes)
     view.copy();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text() == QString::fromUtf8(bytes); }));
 }
+
+TEST(TextViewerView, LinesPlacedDirectlyLookAndSelectAsLaidOutLines)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        { "app.log",
+          "2024-05-01 12:00:00.000 ERROR [worker-7] dvv1968an5t 8zp8pcj190\n"
+          "2024-05-01 12:00:01.001 INFO\t[worker-11]\tbz36bv4n568xo0a4 \"quoted\"\n"
+          "2024-05-01 12:00:02.002 WARN [worker-3] ünïcode wörd in a log\n"
+          "\tindented DEBUG trace line with trailing spaces   \n"
+          "Exception: TRACE at 12:00:03\n" },
+        { "main.cpp",
+          "#include <vector>\n"
+          "int main(int argc, char **argv)\n"
+          "{\n"
+          "\treturn argc > 1 ? 0x1f : 42; // a comment\n"
+          "\tconst char *s = \"tab\\there\";\t/* block */\n"
+          "}\n" },
+    };
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::Text, QColor(220, 220, 220));
+    dark.setColor(QPalette::Highlight, QColor(40, 90, 160));
+    for (const Case &c : cases) {
+        for (const bool darkTheme : { false, true }) {
+            TempTree tree;
+            Shown shown = show(tree.file(c.name, c.bytes), c.bytes.size());
+            TextViewerView &view = *shown.view;
+            if (darkTheme)
+                view.setPalette(dark);
+            const int64_t lines = view.lineCount();
+            view.setSelection(TextFile::ByteRange { 30, 150 });
+            const auto look = [&] {
+                EXPECT_TRUE(QTest::qWaitFor([&] {
+                    view.viewport()->repaint();
+                    return view.paintedLines().size() == lines;
+                }));
+                QList<int64_t> offsets;
+                for (int64_t line = 0; line < lines; ++line)
+                    for (int x = 0; x < 700; x += 3)
+                        offsets.append(view.offsetAt(QPoint(x, int(line * view.rowHeight() + 2))));
+                return std::pair(view.viewport()->grab().toImage(), offsets);
+            };
+            ASSERT_EQ(view.layoutWay(), ViewerLineLayout::Way::Any);
+            const auto direct = look();
+            view.setLayoutWay(ViewerLineLayout::Way::TextLayout);
+            const auto laidOut = look();
+            EXPECT_TRUE(direct.first == laidOut.first) << c.name << (darkTheme ? " dark" : " light");
+            EXPECT_EQ(direct.second, laidOut.second) << c.name << (darkTheme ? " dark" : " light");
+            if (::testing::Test::HasFailure()) {
+                direct.first.save(QStringLiteral("/tmp/viewer-direct-%1.png").arg(QLatin1String(c.name)));
+                laidOut.first.save(QStringLiteral("/tmp/viewer-laidout-%1.png").arg(QLatin1String(c.name)));
+            }
+        }
+    }
+}

@@ -145,6 +145,21 @@ TEST(ViewerTile, ShowsTheFirstScreenOfAHugeFileBeforeItsIndexIsComplete)
     EXPECT_FALSE(tile->document()->isIndexing()) << "closing stops the indexing";
 }
 
+TEST(ViewerTile, IsPaintedAlthoughItsFileNeverOpens)
+{
+    TempTree tree;
+    const QString path = tree.file("never.log", "line\n");
+    ViewerTile tile(TileID::make(), path, false);
+    // Stopped before the opening reports back, the file stays opening.
+    tile.document()->stop();
+    QSignalSpy paints(tile.textView(), &TextViewerView::painted);
+    tile.resize(600, 400);
+    tile.show();
+    ASSERT_TRUE(waitFor([&] { return paints.count() > 0; })) << "the tile waits for the first lines only a moment";
+    EXPECT_EQ(tile.document()->state(), ViewerDocument::State::Opening);
+    EXPECT_TRUE(tile.textView()->paintedLines().isEmpty());
+}
+
 TEST(ViewerTile, TheFirstLinesAreReadableAsSoonAsTheFileIsOpen)
 {
     TempTree tree;
@@ -176,6 +191,34 @@ TEST(ViewerTile, TheFirstLinesAreReadableAsSoonAsTheFileIsOpen)
     EXPECT_TRUE(rangesMatch);
     EXPECT_EQ(document.indexTarget(), int64_t(16) << 30);
     document.stop();
+}
+
+TEST(ViewerTile, TheOpeningReadsTheFirstLinesItIsAskedFor)
+{
+    TempTree tree;
+    const QByteArray head = numberedLines(400);
+    const QString path = tree.file("asked.log", head);
+    ASSERT_EQ(::truncate(NativePath::encode(path).constData(), off_t(16) << 30), 0);
+    for (const int asked : { 1, 10, 250 }) {
+        ViewerDocument document(path, asked);
+        int64_t linesWhenOpen = -1;
+        int readWhenOpen = 0;
+        QObject::connect(&document, &ViewerDocument::stateChanged, &document, [&] {
+            if (document.state() != ViewerDocument::State::Open || linesWhenOpen >= 0)
+                return;
+            linesWhenOpen = document.lineCount();
+            while (document.readLine(readWhenOpen))
+                ++readWhenOpen;
+        });
+        ASSERT_TRUE(waitFor([&] { return linesWhenOpen >= 0; }));
+        EXPECT_EQ(readWhenOpen, asked);
+        EXPECT_EQ(linesWhenOpen, asked) << "the index holds the lines read, the rest comes with the indexing";
+        ASSERT_TRUE(waitFor([&] {
+            document.requestLines(asked, asked);
+            return document.readLine(asked) != nullptr;
+        })) << "the next line is read when asked for";
+        document.stop();
+    }
 }
 
 TEST(ViewerTile, FindsARareLineForwardBackwardAndFromTheOtherEnd)
