@@ -208,34 +208,45 @@ public:
         update();
     }
 
+    // The width in device pixels that pages are best rendered at for a strip `stripWidth` wide: drawn as they are.
+    static int renderWidth(int stripWidth, qreal ratio)
+    {
+        return qRound(std::max(1, stripWidth - 2 * margin) * ratio);
+    }
+
 protected:
     void resizeEvent(QResizeEvent *) override { setMinimumHeight(heightFor(width())); }
 
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
         const int pageWidth = std::max(1, width() - 2 * margin);
-        // Scaled once per width, not on every paint.
+        // Each page is made ready to draw once per width, when it is first shown, and scaled only when it was
+        // rendered for another width.
         const qreal ratio = devicePixelRatioF();
         if (m_scaledWidth != pageWidth || m_scaled.size() != m_pages.size()) {
-            m_scaled.clear();
-            for (const QImage &page : m_pages) {
-                QPixmap scaled = QPixmap::fromImage(
-                    page.scaled(QSize(pageWidth, pageHeight(page, pageWidth)) * ratio, Qt::IgnoreAspectRatio,
-                                Qt::SmoothTransformation));
-                scaled.setDevicePixelRatio(ratio);
-                m_scaled.append(scaled);
-            }
+            m_scaled = QList<QPixmap>(m_pages.size());
             m_scaledWidth = pageWidth;
         }
         int y = margin;
         for (qsizetype i = 0; i < m_pages.size(); ++i) {
-            const int h = pageHeight(m_pages.at(i), pageWidth);
+            const QImage &page = m_pages.at(i);
+            const int h = pageHeight(page, pageWidth);
             const QRect target(margin, y, pageWidth, h);
-            painter.drawPixmap(target.topLeft(), m_scaled.at(i));
+            y += h + margin;
+            if (!target.intersects(event->rect()))
+                continue;
+            QPixmap &shown = m_scaled[i];
+            if (shown.isNull()) {
+                const QSize pixels = QSize(pageWidth, h) * ratio;
+                shown = QPixmap::fromImage(page.size() == pixels
+                                               ? page
+                                               : page.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                shown.setDevicePixelRatio(ratio);
+            }
+            painter.drawPixmap(target.topLeft(), shown);
             painter.setPen(palette().color(QPalette::Mid));
             painter.drawRect(target.adjusted(0, 0, -1, -1));
-            y += h + margin;
         }
         if (m_count > m_pages.size()) {
             painter.setPen(palette().color(QPalette::PlaceholderText));
@@ -362,7 +373,12 @@ Previewer::Previewer(QWidget *parent)
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->setFocusPolicy(Qt::NoFocus);
-    m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // Latin and other simple scripts are drawn from the font's glyphs as they stand, without shaping: a monospaced
+    // preview has no use for it, and it is a large part of the cost of the first screen. Scripts that need shaping
+    // keep it.
+    QFont textFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    textFont.setStyleStrategy(QFont::PreferNoShaping);
+    m_text->setFont(textFont);
     m_text->document()->setDocumentMargin(6);
     m_text->setAccessibleName(tr("Text"));
     m_colours = new TokenColours(m_text->document());
@@ -552,10 +568,14 @@ void Previewer::load(const QString &path)
     const quint64 generation = ++m_generation;
     m_loading = true;
     m_loadingDelay->start();
-    previewPool()->start([path, generation, cancel = m_cancel, self = QPointer<Previewer>(this)] {
+    PreviewContent::Limits limits;
+    // Pages rendered for the width they are shown at need no scaling on this thread.
+    if (const int strip = m_pdfScroll->viewport()->width(); strip > 100)
+        limits.pdfWidth = PageStrip::renderWidth(strip, devicePixelRatioF());
+    previewPool()->start([path, generation, limits, cancel = m_cancel, self = QPointer<Previewer>(this)] {
         if (cancel->load())
             return;
-        PreviewContent content = PreviewContent::inspect(path);
+        PreviewContent content = PreviewContent::inspect(path, limits);
         if (cancel->load())
             return;
         const bool folder = content.kind == PreviewContent::Kind::Folder;
@@ -742,9 +762,10 @@ QString Previewer::withShortLines(const QString &text)
 
 QString Previewer::nextTextPiece()
 {
-    // The first piece is about a screen, so that the first paint colours and lays out little more than it shows.
+    // The first piece is about a screen, so that the first paint colours and lays out little more than it shows;
+    // the others are a little more, each a few milliseconds of colouring.
     constexpr qsizetype firstPieceLength = 3000;
-    constexpr qsizetype pieceLength = 12000;
+    constexpr qsizetype pieceLength = 4000;
     qsizetype end = std::min(m_pendingText.size(), m_pendingAt + (m_pendingAt == 0 ? firstPieceLength : pieceLength));
     if (end < m_pendingText.size()) {
         // After a line break when there is one in the piece, so that a line is laid out once.
