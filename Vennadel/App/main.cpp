@@ -8,6 +8,7 @@
 #include "Config/ProcessLocale.h"
 #include "Config/Storage.h"
 #include "Support/Localization.h"
+#include "Support/WorkerThreads.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -22,9 +23,7 @@ void printError(const QString &text)
     std::fprintf(stderr, "vennadel: %s\n", text.toUtf8().constData());
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int run(int argc, char **argv)
 {
     ProcessLocale::ensureUtf8CharacterType();
     QApplication app(argc, argv);
@@ -82,5 +81,17 @@ int main(int argc, char **argv)
 
     delegate.show(paths);
     delegate.finishLaunching();
-    return app.exec();
+    const int status = app.exec();
+    // Workers still reading for a tile are given a moment while the application object still exists.
+    WorkerThreads::waitForAll(std::chrono::seconds(2));
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The windows are gone here and what had to be saved is saved; a worker still blocked (on a dead mount, say)
+    // must not run on while the statics are torn down.
+    return WorkerThreads::finish(run(argc, argv), std::chrono::milliseconds(500));
 }

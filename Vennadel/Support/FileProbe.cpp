@@ -1,6 +1,7 @@
 #include "FileProbe.h"
 
 #include "Base/NativePath.h"
+#include "Support/WorkerThreads.h"
 
 #include <QHash>
 #include <QStringList>
@@ -8,7 +9,6 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include <sys/stat.h>
 
@@ -107,13 +107,13 @@ std::optional<Answer> probe(const QString &path, double timeout)
     // A dedicated thread, never a pool's: a check of a dead hard mount may never return, and it then keeps only
     // its own thread.
     auto pending = std::make_shared<Pending>();
-    std::thread([pending, checker, path] {
+    WorkerThreads::start([pending, checker, path] {
         const Answer answer = checker(path);
         std::lock_guard lock(pending->mutex);
         pending->answer = answer;
         pending->done = true;
         pending->finished.notify_all();
-    }).detach();
+    });
 
     const auto limit = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeout));
     std::optional<Answer> result;

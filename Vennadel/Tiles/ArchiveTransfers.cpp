@@ -10,13 +10,13 @@
 #include "Operations/TransferQueue.h"
 #include "PanelCommander.h"
 #include "PanelQuestions.h"
+#include "Support/WorkerThreads.h"
 
 #include <QPointer>
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -55,8 +55,9 @@ bool ArchiveTransfers::refuseInArchive(FilePanelTile *panel)
     const ArchiveLocation *location = panel->archive();
     if (!location)
         return false;
-    PanelQuestions::showMessage(panel, tr("“%1” can't be changed.").arg(shownName(location->path)),
-                                tr("Archives are read-only in Vennadel. Copy the items out with F5 to work with them."));
+    PanelQuestions::showMessage(
+        panel, tr("“%1” can't be changed.").arg(shownName(location->path)),
+        tr("Archives are read-only in Vennadel. Copy the items out with F5 to work with them."));
     return true;
 }
 
@@ -157,7 +158,8 @@ void ArchiveTransfers::extractItems(FilePanelTile *panel, const QList<ArchiveMim
     };
     QList<Source> sources;
     for (const ArchiveMimeData::Item &item : items) {
-        auto same = std::find_if(sources.begin(), sources.end(), [&](const Source &s) { return s.archive == item.archive; });
+        auto same =
+            std::find_if(sources.begin(), sources.end(), [&](const Source &s) { return s.archive == item.archive; });
         if (same == sources.end())
             sources.append({ item.archive, { item.path }, {}, {} });
         else if (!same->paths.contains(item.path))
@@ -198,20 +200,20 @@ void ArchiveTransfers::extractItems(FilePanelTile *panel, const QList<ArchiveMim
                 if (source.paths.isEmpty())
                     continue;
                 auto job = TransferJob::extracting(source.paths, source.archive, source.entries, destination);
-                host->transfers()->add(job, PanelCommander::conflictHandler(self->window()),
-                                       [self, completion](const std::shared_ptr<TransferJob> &done,
-                                                          const Result<void> &outcome) {
-                                           if (self) {
-                                               if (!outcome)
-                                                   PanelQuestions::showError(self, outcome.error());
-                                               if (const auto undo = done->undoableOperation(); undo && self->host())
-                                                   self->host()->registerUndo(*undo);
-                                               if (!PanelCommander::of(self)->isRenaming())
-                                                   self->load();
-                                           }
-                                           if (completion)
-                                               completion();
-                                       });
+                host->transfers()->add(
+                    job, PanelCommander::conflictHandler(self->window()),
+                    [self, completion](const std::shared_ptr<TransferJob> &done, const Result<void> &outcome) {
+                        if (self) {
+                            if (!outcome)
+                                PanelQuestions::showError(self, outcome.error());
+                            if (const auto undo = done->undoableOperation(); undo && self->host())
+                                self->host()->registerUndo(*undo);
+                            if (!PanelCommander::of(self)->isRenaming())
+                                self->load();
+                        }
+                        if (completion)
+                            completion();
+                    });
             }
         });
 }
@@ -249,13 +251,13 @@ void ArchiveTransfers::addItems(FilePanelTile *panel, const QList<ArchiveMimeDat
         [self, reply, folder, location](Copies copies) {
             reply->detach();
             auto remove = [folders = copies.folders] {
-                std::thread([folders] {
+                WorkerThreads::start([folders] {
                     for (const QString &own : folders) {
                         std::error_code ignored;
                         std::filesystem::remove_all(std::filesystem::path(NativePath::encode(own).toStdString()),
                                                     ignored);
                     }
-                }).detach();
+                });
             };
             if (!self) {
                 remove();
@@ -328,7 +330,7 @@ void ArchiveTransfers::add(FilePanelTile *panel, const QStringList &files, const
         else
             self->rereadArchive(archive, addedText(archiveName));
     };
-    std::thread([files, folder, archive, archiveName, taken, existing, ask, reply, self, finished]() mutable {
+    WorkerThreads::start([files, folder, archive, archiveName, taken, existing, ask, reply, self, finished]() mutable {
         QHash<QString, QString> names;
         QStringList adding;
         for (const QString &file : files) {
@@ -379,5 +381,5 @@ void ArchiveTransfers::add(FilePanelTile *panel, const QStringList &files, const
         if (Result<void> added = Archive::add(adding, folder, archive, names); !added)
             outcome.error = added.error();
         reply->post([finished, outcome] { finished(outcome); });
-    }).detach();
+    });
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Support/WorkerThreads.h"
+
 #include <QMetaObject>
 #include <QObject>
 
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 // The way back from a worker thread to a main-thread object that may be gone by then. The owner makes one guard
@@ -39,10 +40,10 @@ public:
     template<typename Work, typename Apply>
     static void run(const std::shared_ptr<BackgroundReply> &reply, Work work, Apply apply)
     {
-        std::thread([reply, work = std::move(work), apply = std::move(apply)]() mutable {
+        WorkerThreads::start([reply, work = std::move(work), apply = std::move(apply)]() mutable {
             auto result = work();
             reply->post([apply = std::move(apply), result = std::move(result)]() mutable { apply(std::move(result)); });
-        }).detach();
+        });
     }
 
 private:

@@ -2,11 +2,10 @@
 
 #include "Base/NativePath.h"
 #include "ItemIcons.h"
+#include "Support/WorkerThreads.h"
 
 #include <QCoreApplication>
 #include <QLocale>
-
-#include <thread>
 
 FileListModel::FileListModel(QObject *parent)
     : QAbstractTableModel(parent)
@@ -89,7 +88,7 @@ void FileListModel::setListing(FileItems items, std::optional<std::vector<qint32
     if (old.size() > 10000 && !old.isDetached())
         old.clear();
     if (old.size() > 10000)
-        std::thread([old = std::move(old)]() mutable { old.clear(); }).detach();
+        WorkerThreads::start([old = std::move(old)]() mutable { old.clear(); });
 }
 
 void FileListModel::setShown(std::optional<std::vector<qint32>> shown, bool parentRow)

@@ -1,8 +1,7 @@
 #include "ListingJob.h"
 
 #include "Files/DirectoryLister.h"
-
-#include <thread>
+#include "Support/WorkerThreads.h"
 
 ListingJob::ListingJob(std::shared_ptr<BackgroundReply> reply, QString folder, bool showHidden, FileSort sort)
     : m_reply(std::move(reply))
@@ -23,7 +22,7 @@ void ListingJob::start(PartialHandler partial, ResultHandler finished)
 {
     m_partialHandler = std::move(partial);
     m_resultHandler = std::move(finished);
-    std::thread([self = shared_from_this()] { self->run(); }).detach();
+    WorkerThreads::start([self = shared_from_this()] { self->run(); });
 }
 
 void ListingJob::run()
@@ -35,11 +34,11 @@ void ListingJob::run()
             deliver(std::move(result));
         return;
     }
-    auto listed = DirectoryLister::stream(m_folder, m_showHidden, m_sort, 0.5, 0.15, stop,
-                                          [this, &stop](const FileItems &items) {
-                                              if (!stop.stop_requested())
-                                                  postPartial(items);
-                                          });
+    auto listed =
+        DirectoryLister::stream(m_folder, m_showHidden, m_sort, 0.5, 0.15, stop, [this, &stop](const FileItems &items) {
+            if (!stop.stop_requested())
+                postPartial(items);
+        });
     if (stop.stop_requested())
         return;
     Result result;

@@ -14,6 +14,7 @@
 #include "Operations/Volumes.h"
 #include "PanelCommander.h"
 #include "PanelQuestions.h"
+#include "Support/WorkerThreads.h"
 
 #include <QDir>
 #include <QDrag>
@@ -23,7 +24,6 @@
 #include <QPointer>
 
 #include <cstdlib>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -135,7 +135,8 @@ QPixmap dragPixmap(const FileItems &items, qreal ratio)
         font.setPixelSize(10);
         font.setBold(true);
         painter.setFont(font);
-        painter.drawText(badge, Qt::AlignCenter, items.size() > 99 ? QStringLiteral("99+") : QString::number(items.size()));
+        painter.drawText(badge, Qt::AlignCenter,
+                         items.size() > 99 ? QStringLiteral("99+") : QString::number(items.size()));
     }
     return pixmap;
 }
@@ -228,8 +229,8 @@ Qt::DropAction PanelDrop::validate(const FilePanelTile *panel, const QMimeData *
     return actionOf(decide(contents, folder, modifiers, possible, mountTableVolumes()));
 }
 
-Qt::DropAction PanelDrop::accept(FilePanelTile *panel, const QMimeData *data, int row,
-                                 Qt::KeyboardModifiers modifiers, Qt::DropActions possible)
+Qt::DropAction PanelDrop::accept(FilePanelTile *panel, const QMimeData *data, int row, Qt::KeyboardModifiers modifiers,
+                                 Qt::DropActions possible)
 {
     const std::optional<Target> found = target(panel, row);
     if (!found)
@@ -274,7 +275,7 @@ bool PanelDrop::receiveDirectSave(FilePanelTile *panel, const QMimeData *data, c
     if (!::mkdtemp(pattern.data()))
         return false;
     const QString privateFolder = NativePath::decode(pattern);
-    const auto removeFolder = [pattern] { std::thread([pattern] { ::rmdir(pattern.constData()); }).detach(); };
+    const auto removeFolder = [pattern] { WorkerThreads::start([pattern] { ::rmdir(pattern.constData()); }); };
     const Result<QString> written = DirectSave::receive(data, privateFolder);
     if (!written) {
         removeFolder();
@@ -297,7 +298,7 @@ void PanelDrop::startDrag(FilePanelTile *panel, int row, QWidget *source)
     const FileItem *item = panel->model()->item(row);
     if (!item)
         return;
-    const FileItems items = panel->model()->isMarked(*item) ? panel->selectedItems() : FileItems{ *item };
+    const FileItems items = panel->model()->isMarked(*item) ? panel->selectedItems() : FileItems { *item };
     if (items.isEmpty())
         return;
     QMimeData *data = panel->dragData(items);

@@ -3,6 +3,7 @@
 #include "BackgroundReply.h"
 
 #include "Base/NativePath.h"
+#include "Support/WorkerThreads.h"
 #include "Tools/TextLine.h"
 
 #include <QPointer>
@@ -13,7 +14,6 @@
 #include <cstring>
 #include <future>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include <malloc.h>
@@ -294,24 +294,24 @@ void ViewerDocument::find(const QString &text, int64_t from, bool backward, bool
     const int64_t limit = indexedEnd();
     std::stop_source stop;
     m_findStop = stop;
-    std::thread([reply = m_reply, file = m_file, text, from, backward, matchCase, wraps, limit, stop, generation,
-                 this] {
-        const std::stop_token token = stop.get_token();
-        std::optional<ByteRange> match = file->find(text, from, backward, matchCase, token);
-        bool second = false;
-        if (!match && wraps && !token.stop_requested()) {
-            match = file->find(text, backward ? limit : 0, backward, matchCase, token);
-            second = true;
-        }
-        if (token.stop_requested())
-            return;
-        reply->post([this, generation, match, second] {
-            if (generation != m_findGeneration || !m_findStop)
+    WorkerThreads::start(
+        [reply = m_reply, file = m_file, text, from, backward, matchCase, wraps, limit, stop, generation, this] {
+            const std::stop_token token = stop.get_token();
+            std::optional<ByteRange> match = file->find(text, from, backward, matchCase, token);
+            bool second = false;
+            if (!match && wraps && !token.stop_requested()) {
+                match = file->find(text, backward ? limit : 0, backward, matchCase, token);
+                second = true;
+            }
+            if (token.stop_requested())
                 return;
-            m_findStop.reset();
-            emit findFinished(match, second);
+            reply->post([this, generation, match, second] {
+                if (generation != m_findGeneration || !m_findStop)
+                    return;
+                m_findStop.reset();
+                emit findFinished(match, second);
+            });
         });
-    }).detach();
 }
 
 void ViewerDocument::cancelFind()
@@ -431,7 +431,7 @@ void ViewerDocument::index()
     std::stop_source stop;
     m_indexStop = stop;
     const quint64 generation = m_generation;
-    std::thread([reply = m_reply, file = m_file, index = m_index, stop, generation, this] {
+    WorkerThreads::start([reply = m_reply, file = m_file, index = m_index, stop, generation, this] {
         const std::stop_token token = stop.get_token();
         int64_t position;
         {
@@ -516,7 +516,7 @@ void ViewerDocument::index()
         if (token.stop_requested())
             return;
         reply->post([this, generation] { indexEnded(generation, false); });
-    }).detach();
+    });
 }
 
 void ViewerDocument::indexEnded(quint64 generation, bool shrank)
@@ -551,10 +551,10 @@ void ViewerDocument::watchPath()
         return;
     // Adding the watch looks the path up: off the main thread. The thread shares the descriptor, so it is not
     // closed under it.
-    std::thread([inotify = m_inotify, path = NativePath::encode(m_path)] {
+    WorkerThreads::start([inotify = m_inotify, path = NativePath::encode(m_path)] {
         ::inotify_add_watch(inotify->get(), path.constData(),
                             IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVE_SELF | IN_DELETE_SELF);
-    }).detach();
+    });
 }
 
 void ViewerDocument::checkNow()

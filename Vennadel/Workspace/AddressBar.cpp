@@ -3,6 +3,7 @@
 #include "AddressCompletion.h"
 #include "Base/NativePath.h"
 #include "Support/Toast.h"
+#include "Support/WorkerThreads.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -15,7 +16,6 @@
 #include <QVariantAnimation>
 
 #include <algorithm>
-#include <thread>
 
 namespace {
 
@@ -29,11 +29,10 @@ constexpr int chromeWidth = 2 * glowRoom + buttonLeading + buttonWidth + buttonT
 
 // Runs `work` on a thread of its own (it may read a folder on a mount that does not answer) and hands its result
 // to `then` on the main thread, unless `receiver` is gone by then.
-template <typename Work, typename Then>
-void offMainThread(QObject *receiver, Work work, Then then)
+template<typename Work, typename Then> void offMainThread(QObject *receiver, Work work, Then then)
 {
     QPointer<QObject> guard(receiver);
-    std::thread([guard, work, then]() {
+    WorkerThreads::start([guard, work, then]() {
         auto result = work();
         QCoreApplication *app = QCoreApplication::instance();
         if (!app)
@@ -45,7 +44,7 @@ void offMainThread(QObject *receiver, Work work, Then then)
                     then(result);
             },
             Qt::QueuedConnection);
-    }).detach();
+    });
 }
 
 QColor mix(const QColor &from, const QColor &to, qreal amount)
@@ -182,7 +181,7 @@ void AddressField::resizeEvent(QResizeEvent *event)
 AddressBar::Style AddressBar::defaultStyle()
 {
     const QPalette palette = QApplication::palette();
-    return Style{palette.color(QPalette::Highlight), palette.color(QPalette::Mid)};
+    return Style { palette.color(QPalette::Highlight), palette.color(QPalette::Mid) };
 }
 
 AddressBar::AddressBar(QWidget *parent)
@@ -313,8 +312,7 @@ void AddressBar::complete()
     const QString text = AddressCompletion::textToComplete(typed, m_shownText);
     const quint64 generation = ++m_generation;
     offMainThread(
-        this,
-        [text, folder = m_folder, home = m_home] { return Address::complete(text, folder, false, home); },
+        this, [text, folder = m_folder, home = m_home] { return Address::complete(text, folder, false, home); },
         [this, typed, generation](const Address::Completion &completion) {
             if (generation != m_generation || m_field->address() != typed)
                 return;
@@ -446,12 +444,12 @@ void AddressBar::setPreferredFieldWidth(int width)
 
 QSize AddressBar::sizeHint() const
 {
-    return {m_preferredFieldWidth + chromeWidth, frameHeight + 2 * glowRoom};
+    return { m_preferredFieldWidth + chromeWidth, frameHeight + 2 * glowRoom };
 }
 
 QSize AddressBar::minimumSizeHint() const
 {
-    return {minimumFieldWidth + chromeWidth, frameHeight + 2 * glowRoom};
+    return { minimumFieldWidth + chromeWidth, frameHeight + 2 * glowRoom };
 }
 
 void AddressBar::paintEvent(QPaintEvent *)

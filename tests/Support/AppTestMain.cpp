@@ -1,4 +1,5 @@
 #include "Config/ProcessLocale.h"
+#include "Support/WorkerThreads.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
@@ -12,5 +13,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ProcessLocale::ensureUtf8CharacterType();
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // A test's tile may leave a worker running; the process must not end under it.
+    return WorkerThreads::finish(RUN_ALL_TESTS(), std::chrono::seconds(5));
 }

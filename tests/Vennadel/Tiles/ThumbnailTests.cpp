@@ -374,6 +374,9 @@ TEST(ThumbnailLoader, ANewerGenerationDropsTheOlderRequests)
         older.append(f.tree.file(QStringLiteral("old-%1.png").arg(i), png(400, 400)));
     const QString newer = f.tree.file("new.png", png(50, 50));
     ThumbnailLoader loader(nullptr, f.cache);
+    // Two at a time, so that what was made before the newer generation came is what those two could begin,
+    // however many threads the machine has and however slowly this thread runs.
+    loader.setMaxWorkers(2);
     QSignalSpy ready(&loader, &ThumbnailLoader::thumbnailReady);
 
     loader.request(older, 128, 5);
