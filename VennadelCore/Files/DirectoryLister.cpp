@@ -228,20 +228,31 @@ public:
     {
     }
 
-    // Room for `count` more items at the end of the list, read in place there before `add` takes them in.
+    // Room for `count` items at once, so that the list does not move while it grows to that length.
+    void reserve(size_t count)
+    {
+        if (count > size_t(m_items.freeSpaceAtEnd()))
+            m_items.detachAndGrow(QArrayData::GrowsAtEnd, qsizetype(count), nullptr, nullptr);
+    }
+
+    // Room for `count` more items at the end of the list, left raw: the reader threads construct the items in
+    // place, so that they, not the caller, touch the new memory first. `adopt` makes them part of the list.
     FileItem *extend(size_t count)
     {
-        const qsizetype at = m_items.size();
-        m_items.resize(at + qsizetype(count));
-        return m_items.data() + at;
+        m_items.detachAndGrow(QArrayData::GrowsAtEnd, qsizetype(count), nullptr, nullptr);
+        return m_items.data() + m_items.size;
     }
+
+    // The `count` items constructed after the list's end become its last items (also when the listing stops, so
+    // that they are destroyed with it).
+    void adopt(size_t count) { m_items.size += qsizetype(count); }
 
     // Takes in the last `count` items of the list, whose keys are in `runs` in order: the vanished ones (left
     // empty) leave the list.
     void add(size_t count, const FileSort::Sorter *runs, size_t runCount)
     {
         FileItem *items = m_items.data();
-        const size_t end = size_t(m_items.size());
+        const size_t end = size_t(m_items.size);
         size_t to = end - count;
         for (size_t from = to; from < end; ++from) {
             if (items[from].path.isEmpty())
@@ -251,14 +262,14 @@ public:
             ++to;
         }
         if (to != end)
-            m_items.resize(qsizetype(to));
+            m_items->truncate(to);
         for (size_t r = 0; r < runCount; ++r)
             m_sorter.append(runs[r]);
-        if (!m_partial || m_items.size() == m_delivered)
+        if (!m_partial || m_items.size == m_delivered)
             return;
         if (Clock::now() >= m_deadline && !m_lastNamesRead) {
             deliver();
-        } else if (m_delivered == 0 && m_items.size() - m_sorter.sortedCount() >= PresortFrom) {
+        } else if (m_delivered == 0 && m_items.size - m_sorter.sortedCount() >= PresortFrom) {
             // Until the first batch, what was read is kept in order as it comes, so that the first batch is ready
             // soon after its deadline rather than waiting for the sort of everything read by then.
             arrange();
@@ -274,15 +285,18 @@ public:
     FileItems finish()
     {
         m_sorter.sort();
-        if (m_arranged > 0 && size_t(m_items.size()) - m_arranged <= MergedAtEnd) {
+        if (m_arranged > 0 && size_t(m_items.size) - m_arranged <= MergedAtEnd) {
             // A few items after a long list in order: merged in from aside, the others move in sequence.
             mergeNew([this](size_t at) { return size_t(m_sorter.indexAt(qsizetype(at))); });
-            return std::move(m_items);
+        } else {
+            // Otherwise in place along the permutation's cycles rather than merging the items read since the last
+            // batch from a copy: the list needs no more memory at its end than while it was read, however many
+            // came.
+            m_sorter.arrange(m_items.data(), size_t(m_items.size));
         }
-        // Otherwise in place along the permutation's cycles rather than merging the items read since the last
-        // batch from a copy: the list needs no more memory at its end than while it was read, however many came.
-        m_sorter.arrange(m_items);
-        return std::move(m_items);
+        if (m_items.size > 0 && m_items.freeSpaceAtEnd() > m_items.size / 4 + 64)
+            m_items->reallocate(m_items.size, QArrayData::KeepSize);
+        return FileItems(std::move(m_items));
     }
 
 private:
@@ -297,10 +311,10 @@ private:
             mergeNew([this](size_t at) { return size_t(m_sorter.indexAt(qsizetype(at))); });
         } else {
             // Between later batches any number may have come: in place along the cycles, so that they need no copy.
-            m_sorter.arrange(m_items);
+            m_sorter.arrange(m_items.data(), size_t(m_items.size));
         }
         m_sorter.renumber();
-        m_arranged = size_t(m_items.size());
+        m_arranged = size_t(m_items.size);
     }
 
     // The items arranged before keep their order among themselves, so the new ones are moved aside and both are
@@ -308,7 +322,7 @@ private:
     // items are read in sequence rather than all over the list.
     template<typename IndexAt> void mergeNew(const IndexAt &indexAt)
     {
-        const size_t n = size_t(m_items.size());
+        const size_t n = size_t(m_items.size);
         const size_t old = m_arranged;
         const size_t added = n - old;
         if (added == 0)
@@ -333,8 +347,8 @@ private:
     void deliver()
     {
         arrange();
-        m_partial(m_items);
-        m_delivered = m_items.size();
+        m_partial(FileItems(m_items)); // a shallow copy: the next extension detaches from it
+        m_delivered = m_items.size;
         m_deadline = Clock::now()
             + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(0.0, m_interval)));
     }
@@ -343,7 +357,8 @@ private:
     double m_interval;
     const DirectoryLister::Partial &m_partial;
     Clock::time_point m_deadline;
-    FileItems m_items;
+    // The list's own storage, so that it can grow by raw room that the readers fill.
+    QArrayDataPointer<FileItem> m_items;
     qsizetype m_delivered = 0; // the length of the last batch
     size_t m_arranged = 0; // the first items of `m_items` that are in sorted order
     bool m_lastNamesRead = false;
@@ -361,7 +376,16 @@ public:
         , m_collector(collector)
     {
     }
-    ~GroupPipeline() { m_readers.reset(); } // joins the threads before the groups go
+    ~GroupPipeline()
+    {
+        // A group still in flight (the listing failed or stopped meanwhile) is waited for, so that its items are
+        // the list's to destroy; then the threads are joined before the groups go.
+        if (m_pending >= 0) {
+            m_readers->wait();
+            m_collector.adopt(m_raw[m_pending].size());
+        }
+        m_readers.reset();
+    }
 
     RawGroup &filling() { return m_raw[m_current]; }
 
@@ -385,13 +409,15 @@ public:
             keys.clear();
             const size_t end = std::min(count, (run + 1) * RunSize);
             for (size_t i = run * RunSize; i < end; ++i) {
-                if (readEntry(m_dirFd, raw.name(i), raw.type(i), m_prefix, items[i]))
-                    keys.append(items[i]);
+                FileItem *item = new (items + i) FileItem;
+                if (readEntry(m_dirFd, raw.name(i), raw.type(i), m_prefix, *item))
+                    keys.append(*item);
             }
         };
         if (count < ParallelFrom) {
             for (size_t run = 0; run < runs; ++run)
                 work(run);
+            m_collector.adopt(count);
             if (stop.stop_requested())
                 return false;
             m_collector.add(count, m_runs.data(), runs);
@@ -420,6 +446,7 @@ public:
         m_readers->wait();
         const int group = m_pending;
         m_pending = -1;
+        m_collector.adopt(m_raw[group].size());
         if (stop.stop_requested())
             return false;
         m_collector.add(m_raw[group].size(), m_runs.data(), m_pendingRuns);
@@ -475,6 +502,12 @@ Result<FileItems> DirectoryLister::stream(const QString &folder, bool showHidden
         prefix += QLatin1Char('/');
 
     Collector collector(sort, interval, firstAfter, partial);
+    // Room for as many entries as the folder's size in bytes holds at 16 bytes an entry (ext4 and XFS store most
+    // names in more, tmpfs counts 20), up to a large folder's worth, is reserved before the first is read, so that
+    // the list does not move while it grows; it is address space only until the readers fill it, and what stays
+    // unused goes back at the end.
+    if (struct stat status; ::fstat(dirFd, &status) == 0 && status.st_size > 0)
+        collector.reserve(std::min(size_t(status.st_size) / 16, LargeFrom));
     GroupPipeline pipeline(dirFd, prefix, sort, collector);
     size_t groupSize = FirstGroupSize;
     alignas(linux_dirent64) char buffer[64 * 1024];

@@ -315,12 +315,16 @@ void FileSort::Sorter::renumber()
 
 void FileSort::Sorter::arrange(QList<FileItem> &items) const
 {
+    if (!items.isEmpty())
+        arrange(items.data(), size_t(items.size()));
+}
+
+void FileSort::Sorter::arrange(FileItem *data, size_t n) const
+{
     // Follow the permutation's cycles, moving each item once by plain memory copy (items are relocatable).
-    const size_t n = size_t(items.size());
     if (n == 0)
         return;
     std::vector<bool> placed(n, false);
-    FileItem *data = items.data();
     alignas(FileItem) unsigned char held[sizeof(FileItem)];
     for (size_t start = 0; start < n; ++start) {
         if (placed[start])

@@ -82,6 +82,7 @@ public:
         // Moves `items` (the appended ones, in appending order) into the sorted order, each item once (after
         // `sort()`); `renumber()` then makes the order of the moved list the appending order.
         void arrange(QList<FileItem> &items) const;
+        void arrange(FileItem *items, size_t count) const;
 
     private:
         // 24 bytes: the size or date and the first key bytes for most comparisons, where the rest of the key lies

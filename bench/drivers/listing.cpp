@@ -87,11 +87,11 @@ int list(const char *dir, double firstAfter)
 {
     const auto start = Clock::now();
     double first = -1;
-    const auto items = DirectoryLister::stream(NativePath::decode(dir), true, FileSort {}, 0.5, firstAfter, {},
-                                               [&](const FileItems &) {
-                                                   if (first < 0)
-                                                       first = since(start);
-                                               });
+    auto items = DirectoryLister::stream(NativePath::decode(dir), true, FileSort {}, 0.5, firstAfter, {},
+                                         [&](const FileItems &) {
+                                             if (first < 0)
+                                                 first = since(start);
+                                         });
     const double total = since(start);
     if (!items) {
         std::fprintf(stderr, "listing failed: %s\n", qPrintable(items.error().text()));
@@ -102,6 +102,9 @@ int list(const char *dir, double firstAfter)
         nameBytes += item.name.size() * 2;
     std::printf("first %.4f\ntotal %.4f\ncount %lld\nnamebytes %lld\n", first < 0 ? total : first, total,
                 static_cast<long long>(items->size()), static_cast<long long>(nameBytes));
+    // Kept, as a panel keeps what it listed (a panel that lists again frees the old list on another thread): the
+    // process ends without freeing the items one by one, as ls ends without freeing its own.
+    new FileItems(std::move(*items));
     return 0;
 }
 

@@ -191,6 +191,25 @@ TEST(DirectoryLister, AFolderReadInOneGoGetsItsWholeListWithoutABatch)
     EXPECT_EQ(batches, 0);
 }
 
+TEST(DirectoryLister, AFolderLargerThanTheRoomReservedForItListsEveryEntryOnceInOrder)
+{
+    // Room is reserved for at most 16,384 items before the first is read: this list grows past it while the
+    // readers fill it. Numbers as names pack the folder's blocks densely, and their natural order is their value.
+    TempTree tree;
+    constexpr int count = 20000;
+    for (int i = 0; i < count; ++i)
+        ::close(::open(QFile::encodeName(tree.path(QString::number(i))).constData(), O_CREAT | O_WRONLY, 0644));
+    const auto result = DirectoryLister::list(tree.root(), false);
+    ASSERT_TRUE(result.ok());
+    ASSERT_EQ(result->size(), count);
+    for (int i = 0; i < count; ++i) {
+        const FileItem &item = result->at(i);
+        ASSERT_EQ(item.name, QString::number(i)) << "at " << i;
+        ASSERT_EQ(item.path, tree.path(item.name));
+        ASSERT_EQ(item.size, 0);
+    }
+}
+
 TEST(DirectoryLister, ACancelledListingDeliversNothingMore)
 {
     TempTree tree;
