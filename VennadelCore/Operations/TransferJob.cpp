@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <numeric>
 
 #include <sys/stat.h>
 
@@ -229,7 +230,8 @@ Result<void> TransferJob::run(const ConflictQuestion &onConflict)
         if (i < m_archivePaths.size())
             archivePath = m_archivePaths[i];
         // The first item that fails (or a "stop" answer) ends the job.
-        if (const Result<void> transferred = transfer(m_sources[i], archivePath, onConflict); !transferred)
+        if (const Result<void> transferred = transfer(m_sources[i], archivePath, m_sizes.value(i), onConflict);
+            !transferred)
             return failed(transferred.error());
         std::lock_guard guard(m_lock);
         ++m_current.itemsDone;
@@ -254,14 +256,17 @@ Result<void> TransferJob::failed(const Error &error)
 
 void TransferJob::measure()
 {
-    qint64 total = 0;
+    // Each item is measured once: walking a large folder again before placing it would cost the copy as long as
+    // the first walk did.
+    m_sizes.clear();
     if (m_kind == Kind::Extract) {
         for (const QString &path : m_archivePaths)
-            total += Archive::size(path, m_archiveEntries);
+            m_sizes.append(Archive::size(path, m_archiveEntries));
     } else {
         for (const QString &source : m_sources)
-            total += ItemSize::of(source, m_stop.get_token());
+            m_sizes.append(ItemSize::of(source, m_stop.get_token()));
     }
+    const qint64 total = std::accumulate(m_sizes.cbegin(), m_sizes.cend(), qint64(0));
     std::lock_guard guard(m_lock);
     m_current.bytesTotal = total;
 }
@@ -311,7 +316,7 @@ void removePlaced(const QString &target, const FileIdentity &placed)
 
 } // namespace
 
-Result<void> TransferJob::transfer(const QString &source, const std::optional<QString> &archivePath,
+Result<void> TransferJob::transfer(const QString &source, const std::optional<QString> &archivePath, qint64 size,
                                    const ConflictQuestion &onConflict)
 {
     const QString name = PosixFs::fileName(source);
@@ -322,7 +327,6 @@ Result<void> TransferJob::transfer(const QString &source, const std::optional<QS
     if (m_kind != Kind::Extract && FileOperations::isAncestor(source, m_destination))
         return FileOperationError::intoItself(source);
 
-    const qint64 size = archivePath ? Archive::size(*archivePath, m_archiveEntries) : ItemSize::of(source);
     QString target = PosixFs::join(m_destination, name);
     if (FileOperations::exists(target)) {
         if (QDir::cleanPath(target) == QDir::cleanPath(source)) {

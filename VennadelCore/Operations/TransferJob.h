@@ -33,8 +33,7 @@ public:
     using ConflictQuestion = std::function<ConflictResolution(const Conflict &, std::stop_token stop)>;
     // Hands a question to the thread that asks the user (a window's main thread), with the function to call
     // with the answer. The reply may come at any time and from any thread, also after the job stopped waiting.
-    using ConflictPoster =
-        std::function<void(const Conflict &, std::function<void(const ConflictResolution &)> reply)>;
+    using ConflictPoster = std::function<void(const Conflict &, std::function<void(const ConflictResolution &)> reply)>;
     static ConflictQuestion askingThrough(ConflictPoster post);
 
     enum class Kind { Copy, Move, Extract, Delete };
@@ -123,10 +122,12 @@ private:
     bool isCancelled() const;
     void setFinished();
 
+    // The bytes to transfer, in all and per item (`m_sizes`), before the first item is placed.
     void measure();
-    // Places one item (or skips it as the conflict answer says). Fails with what ends the job: an error, or
-    // FileOperationError::stopped() for a "stop" answer; succeeds also when the job was cancelled meanwhile.
-    Result<void> transfer(const QString &source, const std::optional<QString> &archivePath,
+    // Places one item of `size` bytes (or skips it as the conflict answer says). Fails with what ends the job: an
+    // error, or FileOperationError::stopped() for a "stop" answer; succeeds also when the job was cancelled
+    // meanwhile.
+    Result<void> transfer(const QString &source, const std::optional<QString> &archivePath, qint64 size,
                           const ConflictQuestion &onConflict);
     Conflict::Item incoming(const QString &source, const std::optional<QString> &archivePath) const;
     // The identity of the item a step placed at its target, or nothing when the job stopped before it was placed.
@@ -144,6 +145,7 @@ private:
     QString m_archive;
     QStringList m_archivePaths;
     ArchiveEntries m_archiveEntries;
+    QList<qint64> m_sizes; // of each source or archive entry, as measured at the start
 
     mutable std::mutex m_lock;
     std::condition_variable m_condition;

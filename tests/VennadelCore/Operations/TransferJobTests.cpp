@@ -121,6 +121,31 @@ TEST(TransferJob, ConflictAnswers)
     }
 }
 
+TEST(TransferJob, EachItemCountsTheSizeMeasuredAtTheStartAsItIsPlacedOrSkipped)
+{
+    TempTree tree;
+    tree.file("src/first.txt", "12345");
+    tree.file("src/folder/a.bin", randomBytes(300));
+    tree.file("src/folder/b.bin", randomBytes(20));
+    tree.file("src/last.txt", "1234567");
+    tree.file("dst/folder/old", "x");
+    auto job = makeJob(TransferJob::Kind::Copy,
+                       { tree.path("src/first.txt"), tree.path("src/folder"), tree.path("src/last.txt") },
+                       tree.path("dst"));
+    qint64 doneWhenAsked = -1;
+    EXPECT_TRUE(job->run([&](const Conflict &) {
+                       doneWhenAsked = job->snapshot().bytesDone;
+                       return ConflictResolution::skip();
+                   })
+                    .ok());
+    EXPECT_EQ(doneWhenAsked, 5); // the first item, before the folder's question
+    const TransferJob::Snapshot done = job->snapshot();
+    EXPECT_EQ(done.bytesTotal, 332);
+    EXPECT_EQ(done.bytesDone, 332); // the skipped folder counts its 320 bytes
+    EXPECT_EQ(done.itemsDone, 3);
+    EXPECT_EQ(tree.read("dst/last.txt"), "1234567");
+}
+
 TEST(TransferJob, ReplacedItemsComeBackOnUndo)
 {
     TempTree tree;
