@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Result.h"
+
 #include <QString>
 
 #include <stop_token>
@@ -7,9 +9,13 @@
 // The size that counts for an item in a transfer: for a folder (not a link to one) the sum of the sizes of the
 // regular files below it, each file counted once however many hard links of it the folder holds (as the copy makes
 // them links again, not copies); for anything else its own size (a link its own, not its target's); 0 when
-// unreadable. A stop request ends the count early with what was counted.
+// unreadable or when a stop request ends the count.
 class ItemSize
 {
 public:
     static qint64 of(const QString &path, std::stop_token stop = {});
+    // The size of the folder tree at `path`, read on a few threads; the folder's error when it cannot be opened,
+    // Error::Cancelled when `stop` was requested before the walk ended (never a partial total). Errors inside the
+    // tree are skipped.
+    static Result<qint64> ofFolder(const QString &path, std::stop_token stop = {});
 };

@@ -4,7 +4,7 @@
 #include "Base/FileTime.h"
 #include "Base/NativePath.h"
 #include "Files/Archive.h"
-#include "Tools/ParallelWalker.h"
+#include "Base/ParallelWalker.h"
 
 #include <QDir>
 #include <QRegularExpression>

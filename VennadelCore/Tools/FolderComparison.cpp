@@ -5,7 +5,7 @@
 #include "Base/NativePath.h"
 #include "Base/WorkerGroup.h"
 #include "Files/FileSort.h"
-#include "Tools/ParallelWalker.h"
+#include "Base/ParallelWalker.h"
 
 #include <QDir>
 #include <QHash>

@@ -3,7 +3,7 @@
 #include "Base/NativePath.h"
 #include "Base/WorkerGroup.h"
 #include "Files/FileSort.h"
-#include "Tools/ParallelWalker.h"
+#include "Base/ParallelWalker.h"
 
 #include <QDir>
 #include <QElapsedTimer>

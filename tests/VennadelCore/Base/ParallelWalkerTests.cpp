@@ -1,4 +1,4 @@
-#include "Tools/ParallelWalker.h"
+#include "Base/ParallelWalker.h"
 
 #include "Base/NativePath.h"
 #include "Support/TempTree.h"

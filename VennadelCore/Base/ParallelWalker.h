@@ -9,9 +9,10 @@
 #include <string_view>
 #include <vector>
 
-// A small pool that walks folder trees in parallel for the tool engines (search, folder size, space usage, folder
-// comparison). Each worker keeps its own depth-first stack of folders; a worker that runs dry takes the oldest
-// (shallowest, hence largest) half of another worker's stack, even while that worker is busy inside a visit. The
+// A small pool that walks folder trees in parallel, for transfers measuring what they place and for the tool
+// engines (search, folder size, space usage, folder comparison). Each worker keeps its own depth-first stack of
+// folders; a worker that runs dry takes the oldest (shallowest, hence largest) half of another worker's stack, even
+// while that worker is busy inside a visit. The
 // caller's thread only waits: it runs `tick` about every 20 ms and once more at the end, so that it can pass
 // results on. A stop request ends the walk: no folder is visited after it, and visits under way see `stopped()`.
 // Symbolic links are never followed.
