@@ -3,8 +3,8 @@
 #include "Base/FileDescriptor.h"
 #include "Base/FileTime.h"
 #include "Base/NativePath.h"
-#include "Files/Archive.h"
 #include "Base/ParallelWalker.h"
+#include "Files/Archive.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -3,9 +3,9 @@
 #include "Base/FileDescriptor.h"
 #include "Base/FileTime.h"
 #include "Base/NativePath.h"
+#include "Base/ParallelWalker.h"
 #include "Base/WorkerGroup.h"
 #include "Files/FileSort.h"
-#include "Base/ParallelWalker.h"
 
 #include <QDir>
 #include <QHash>

@@ -1,9 +1,9 @@
 #include "SpaceUsage.h"
 
 #include "Base/NativePath.h"
+#include "Base/ParallelWalker.h"
 #include "Base/WorkerGroup.h"
 #include "Files/FileSort.h"
-#include "Base/ParallelWalker.h"
 
 #include <QDir>
 #include <QElapsedTimer>
