@@ -294,7 +294,9 @@ public:
             // came.
             m_sorter.arrange(m_items.data(), size_t(m_items.size));
         }
-        if (m_items.size > 0 && m_items.freeSpaceAtEnd() > m_items.size / 4 + 64)
+        // Unused room goes back, unless the last batch handed out still shares the storage (nothing came after
+        // it then, so nothing above moved an item).
+        if (!m_items.needsDetach() && m_items.size > 0 && m_items.freeSpaceAtEnd() > m_items.size / 4 + 64)
             m_items->reallocate(m_items.size, QArrayData::KeepSize);
         return FileItems(std::move(m_items));
     }

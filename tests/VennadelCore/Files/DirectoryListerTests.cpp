@@ -262,6 +262,25 @@ TEST(DirectoryLister, ItemsLeavesOutPathsThatDoNotExist)
     EXPECT_EQ(DirectoryLister::item(a).size, 3);
 }
 
+TEST(DirectoryLister, ABatchHandedOutJustBeforeTheEndStaysWhatItWas)
+{
+    // Few paths, read at once and handed out as a batch at once: the final list is that batch, and making it final
+    // must not touch the storage the batch still shares.
+    TempTree tree;
+    QStringList paths;
+    for (int i = 0; i < 200; ++i)
+        paths.append(tree.file(QStringLiteral("f%1").arg(i), "x"));
+    QList<FileItems> batches;
+    const auto items = DirectoryLister::items(paths, FileSort {}, 0, 0, {},
+                                              [&](const FileItems &batch) { batches.append(batch); });
+    ASSERT_TRUE(items.ok());
+    ASSERT_EQ(batches.size(), 1);
+    EXPECT_EQ(batches.first(), *items);
+    EXPECT_EQ(items->size(), 200);
+    EXPECT_EQ(items->first().name, "f0");
+    EXPECT_EQ(items->last().name, "f199");
+}
+
 TEST(DirectoryLister, MissingPathsAmongManyLeaveEveryOtherItemWithItsOwnValues)
 {
     // Enough paths to be read on several threads: each item must keep its own name, path and size.
