@@ -2,7 +2,9 @@
 
 #include "Base/Result.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <stop_token>
 
@@ -14,6 +16,8 @@ class ItemSize
 {
 public:
     static qint64 of(const QString &path, std::stop_token stop = {});
+    // The sizes of several items, as `of` gives each (all 0 when stopped), the folders among them read in one walk.
+    static QList<qint64> ofEach(const QStringList &paths, std::stop_token stop = {});
     // The size of the folder tree at `path`, read on a few threads; the folder's error when it cannot be opened,
     // Error::Cancelled when `stop` was requested before the walk ended (never a partial total). Errors inside the
     // tree are skipped.

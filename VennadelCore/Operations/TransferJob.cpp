@@ -263,8 +263,7 @@ void TransferJob::measure()
         for (const QString &path : m_archivePaths)
             m_sizes.append(Archive::size(path, m_archiveEntries));
     } else {
-        for (const QString &source : m_sources)
-            m_sizes.append(ItemSize::of(source, m_stop.get_token()));
+        m_sizes = ItemSize::ofEach(m_sources, m_stop.get_token());
     }
     const qint64 total = std::accumulate(m_sizes.cbegin(), m_sizes.cend(), qint64(0));
     std::lock_guard guard(m_lock);
