@@ -1,19 +1,19 @@
 #include "AppDelegate.h"
 
-#include "App/AboutWindowController.h"
-#include "App/AppLook.h"
-#include "App/CommandLineTool.h"
-#include "App/FeedbackLinks.h"
-#include "App/MainMenu.h"
-#include "App/Relaunch.h"
-#include "App/SessionBus.h"
+#include "AboutWindowController.h"
+#include "AppLook.h"
+#include "CommandLineTool.h"
 #include "Config/Migration.h"
 #include "Config/Storage.h"
+#include "Desktop/DefaultFileViewer.h"
+#include "FeedbackLinks.h"
+#include "MainMenu.h"
 #include "Operations/CopyEngine.h"
-#include "Operations/Trash.h"
 #include "Operations/TransferQueue.h"
+#include "Operations/Trash.h"
+#include "Relaunch.h"
+#include "SessionBus.h"
 #include "Sessions/WindowStore.h"
-#include "Support/DefaultFileViewer.h"
 #include "Support/KeyEventBridge.h"
 #include "Support/Toast.h"
 #include "Workspace/WorkspaceWindowController.h"
@@ -311,6 +311,7 @@ void AppDelegate::add(WorkspaceWindowController *controller)
             windowClosed(guarded);
     });
     connect(controller, &WorkspaceWindowController::sessionChanged, this, &AppDelegate::saveWindowsSoon);
+    connect(controller, &WorkspaceWindowController::settingsFileChanged, this, &AppDelegate::reloadConfiguration);
 }
 
 void AppDelegate::windowClosed(WorkspaceWindowController *controller)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "AboutWindowController.h"
 #include "Base/Result.h"
 #include "Config/VennadelConfig.h"
 #include "Sessions/WindowSession.h"
-#include "App/AboutWindowController.h"
 
 #include <QJsonObject>
 #include <QList>

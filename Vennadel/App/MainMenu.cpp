@@ -1,8 +1,8 @@
 #include "MainMenu.h"
 
-#include "App/AppDelegate.h"
+#include "AppDelegate.h"
 #include "Config/Theme.h"
-#include "Workspace/TileHost.h"
+#include "Tiles/TileHost.h"
 #include "Workspace/WorkspaceWindowController.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "SessionBus.h"
 
-#include "App/AppDelegate.h"
-#include "App/OutsideRequest.h"
-#include "App/VennadelIntents.h"
+#include "AppDelegate.h"
 #include "Base/FileUrl.h"
+#include "OutsideRequest.h"
+#include "VennadelIntents.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>

@@ -1,11 +1,11 @@
 #include "VennadelIntents.h"
 
-#include "App/AppDelegate.h"
-#include "App/OutsideRequest.h"
+#include "AppDelegate.h"
 #include "Base/NativePath.h"
 #include "Operations/ConflictResolution.h"
 #include "Operations/TransferJob.h"
 #include "Operations/TransferQueue.h"
+#include "OutsideRequest.h"
 #include "Workspace/WorkspaceWindowController.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "FileProbe.h"
 
 #include "Base/NativePath.h"
-#include "Support/WorkerThreads.h"
+#include "WorkerThreads.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "Support/Localization.h"
+#include "Localization.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "Transfers/ArchiveNotices.h"
+#include "ArchiveNotices.h"
 
 #include "Base/CoreText.h"
 #include "Base/NativePath.h"

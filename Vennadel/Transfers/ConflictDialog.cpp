@@ -1,11 +1,11 @@
-#include "Transfers/ConflictDialog.h"
+#include "ConflictDialog.h"
 
 #include "Base/CoreText.h"
 #include "Base/NativePath.h"
 #include "Operations/FileOperations.h"
 #include "Operations/PosixFs.h"
-#include "Tiles/ThumbnailLoader.h"
-#include "Transfers/TransferTexts.h"
+#include "Preview/ThumbnailLoader.h"
+#include "TransferTexts.h"
 
 #include <QApplication>
 #include <QCheckBox>

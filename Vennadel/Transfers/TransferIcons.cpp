@@ -1,4 +1,4 @@
-#include "Transfers/TransferIcons.h"
+#include "TransferIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>

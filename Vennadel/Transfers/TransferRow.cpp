@@ -1,8 +1,8 @@
-#include "Transfers/TransferRow.h"
+#include "TransferRow.h"
 
 #include "Operations/TransferQueue.h"
-#include "Transfers/TransferIcons.h"
-#include "Transfers/TransferTexts.h"
+#include "TransferIcons.h"
+#include "TransferTexts.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "Transfers/TransferTexts.h"
+#include "TransferTexts.h"
 
 #include "Base/CoreText.h"
 #include "Base/NativePath.h"

@@ -1,8 +1,8 @@
-#include "Transfers/TransfersIndicator.h"
+#include "TransfersIndicator.h"
 
 #include "Operations/TransferQueue.h"
-#include "Transfers/TransferTexts.h"
-#include "Transfers/TransferIcons.h"
+#include "TransferIcons.h"
+#include "TransferTexts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "Transfers/TransfersPresenter.h"
+#include "TransfersPresenter.h"
 
 #include "Operations/TransferQueue.h"
-#include "Transfers/TransfersIndicator.h"
-#include "Transfers/TransfersViewController.h"
+#include "TransfersIndicator.h"
+#include "TransfersViewController.h"
 
 #include <QToolButton>
 

@@ -1,8 +1,8 @@
-#include "Transfers/TransfersViewController.h"
+#include "TransfersViewController.h"
 
 #include "Operations/TransferQueue.h"
-#include "Transfers/TransferRow.h"
-#include "Transfers/TransferTexts.h"
+#include "TransferRow.h"
+#include "TransferTexts.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

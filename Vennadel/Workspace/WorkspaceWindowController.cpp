@@ -1,30 +1,31 @@
 #include "WorkspaceWindowController.h"
 
 #include "Navigation/MountedVolumes.h"
-#include "Navigation/WindowPlaces.h"
+#include "WindowPlaces.h"
 
+#include "AddressBar.h"
 #include "DividerHandle.h"
 #include "PlaceholderTile.h"
-#include "Tiles/TerminalTile.h"
+#include "Terminal/TerminalTile.h"
 #include "TileContainer.h"
 #include "TilingView.h"
 #include "UndoStack.h"
-#include "AddressBar.h"
 #include "UserCommandRunner.h"
-#include "ViewerWindowController.h"
+#include "Viewer/ViewerWindowController.h"
 #include "WorkspaceTabBar.h"
 #include "WorkspaceToolbar.h"
 
 #include "Base/NativePath.h"
+#include "Config/Storage.h"
 #include "Operations/TransferQueue.h"
-#include "Transfers/TransfersIndicator.h"
-#include "Transfers/TransfersPresenter.h"
+#include "Panel/FilePanelTile.h"
+#include "Preview/QuickViewTile.h"
 #include "Support/FileProbe.h"
 #include "Support/KeyEventBridge.h"
 #include "Support/Toast.h"
-#include "Tiles/FilePanelTile.h"
-#include "Tiles/QuickViewTile.h"
-#include "Tiles/ViewerTile.h"
+#include "Transfers/TransfersIndicator.h"
+#include "Transfers/TransfersPresenter.h"
+#include "Viewer/ViewerTile.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -36,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMetaMethod>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -1492,6 +1494,14 @@ void WorkspaceWindowController::closeTile(const TileID &tile)
 void WorkspaceWindowController::focusTile(const TileID &tile)
 {
     setFocus(tile, true);
+}
+
+void WorkspaceWindowController::settingsFileDidChange()
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&WorkspaceWindowController::settingsFileChanged)))
+        Q_EMIT settingsFileChanged();
+    else
+        applyConfig(Storage::loadConfig().config);
 }
 
 // Keys and clicks

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TileHost.h"
+#include "Tiles/TileHost.h"
 
 #include "Config/Command.h"
 #include "Config/TileAction.h"
@@ -187,8 +187,12 @@ public:
     void tileDidChange(const TileID &tile) override;
     void closeTile(const TileID &tile) override;
     void focusTile(const TileID &tile) override;
+    // Sends `settingsFileChanged` to the application, or applies the file to this window when nothing listens.
+    void settingsFileDidChange() override;
 
 Q_SIGNALS:
+    // A tile of the window changed the settings file; the application applies it to every window.
+    void settingsFileChanged();
     // The window was closed by the user or the system.
     void closed();
     // The window's workspaces or tiles changed: sent 1.0 s after the first change of a burst (a change of focus

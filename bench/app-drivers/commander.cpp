@@ -10,10 +10,10 @@
 #include "Config/Storage.h"
 #include "Config/VennadelConfig.h"
 #include "Operations/TransferQueue.h"
+#include "Panel/FileListModel.h"
+#include "Panel/FilePanelTile.h"
+#include "Panel/FileTableView.h"
 #include "Sessions/Session.h"
-#include "Tiles/FileListModel.h"
-#include "Tiles/FilePanelTile.h"
-#include "Tiles/FileTableView.h"
 #include "Workspace/WorkspaceWindowController.h"
 
 #include <QAbstractButton>

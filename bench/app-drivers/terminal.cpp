@@ -4,7 +4,7 @@
 //   bench_terminal idle SECONDS  a focused terminal with a blinking cursor and a shell that prints nothing;
 //                                prints cpu_percent (this process, over SECONDS after a second to settle) and
 //                                blinking (1 when the cursor blinked throughout)
-#include "Tiles/TerminalView.h"
+#include "Terminal/TerminalView.h"
 
 #include <QApplication>
 #include <QDir>

@@ -13,10 +13,10 @@
 //                                    and prints items, stall_max_ms, stall_p99_ms and stalls_over_16ms (gaps of a
 //                                    1 ms timer on the main thread, that is how long the main thread was busy)
 #include "Layout/TileID.h"
-#include "Tiles/QuickViewTile.h"
-#include "Tiles/TextViewerView.h"
-#include "Tiles/ViewerDocument.h"
-#include "Tiles/ViewerTile.h"
+#include "Preview/QuickViewTile.h"
+#include "Viewer/TextViewerView.h"
+#include "Viewer/ViewerDocument.h"
+#include "Viewer/ViewerTile.h"
 
 #include <QApplication>
 #include <QDir>

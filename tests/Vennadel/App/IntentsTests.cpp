@@ -197,7 +197,7 @@ TEST_F(IntentsTest, QuitCancelsTheCopiesAndEndsWhenTheQueueIsEmpty)
 
 } // namespace
 
-#include "Support/DefaultFileViewer.h"
+#include "Desktop/DefaultFileViewer.h"
 
 #include <QDBusConnectionInterface>
 #include <QFile>

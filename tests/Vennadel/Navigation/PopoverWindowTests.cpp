@@ -10,11 +10,11 @@
 #include "Config/SupportFiles.h"
 #include "Config/ToolbarTool.h"
 #include "Layout/SharedFileList.h"
-#include "Navigation/WindowPlaces.h"
+#include "Panel/FileTableView.h"
+#include "Panel/PanelFooter.h"
 #include "Support/TempTree.h"
 #include "Support/Toast.h"
-#include "Tiles/FileTableView.h"
-#include "Tiles/PanelFooter.h"
+#include "Workspace/WindowPlaces.h"
 
 #include <QMessageBox>
 

@@ -8,10 +8,10 @@
 #include "Navigation/GvfsMount.h"
 #include "Navigation/PlacesProvider.h"
 #include "Operations/Volumes.h"
+#include "Panel/FileListModel.h"
+#include "Panel/FilePanelTile.h"
 #include "Support/SshServer.h"
 #include "Support/TempTree.h"
-#include "Tiles/FileListModel.h"
-#include "Tiles/FilePanelTile.h"
 
 #include "../Workspace/WindowFixture.h"
 

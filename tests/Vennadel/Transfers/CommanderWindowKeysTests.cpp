@@ -4,17 +4,17 @@
 #include "Vennadel/Workspace/WindowFixture.h"
 
 #include "Operations/TransferQueue.h"
+#include "Panel/FileListModel.h"
+#include "Panel/FileTableView.h"
+#include "Panel/PanelCommander.h"
 #include "Support/Toast.h"
-#include "Tiles/FileListModel.h"
-#include "Tiles/PanelCommander.h"
-#include "Tiles/ViewerTile.h"
-#include "Tiles/FileTableView.h"
 #include "Transfers/ConflictDialog.h"
 #include "Transfers/TransferRow.h"
-#include "Transfers/TransferTexts.h"
 #include "Transfers/TransfersIndicator.h"
 #include "Transfers/TransfersPresenter.h"
 #include "Transfers/TransfersViewController.h"
+#include "Transfers/TransferTexts.h"
+#include "Viewer/ViewerTile.h"
 #include "Workspace/UndoStack.h"
 
 #include <QCheckBox>

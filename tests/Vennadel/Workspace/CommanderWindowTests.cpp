@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
-#include "Tiles/FileListModel.h"
-#include "Tiles/FileTableView.h"
+#include "Panel/FileListModel.h"
+#include "Panel/FileTableView.h"
 #include "Transfers/ConflictDialog.h"
 #include "Transfers/TransfersIndicator.h"
 

@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
 
-#include "Tiles/Pty.h"
-#include "Tiles/TerminalTile.h"
-#include "Tiles/TerminalView.h"
+#include "Terminal/Pty.h"
+#include "Terminal/TerminalTile.h"
+#include "Terminal/TerminalView.h"
 
 #include "Support/Toast.h"
 #include "Workspace/TileControls.h"

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "Tiles/TerminalTile.h"
+#include "Terminal/TerminalTile.h"
 #include "Workspace/PlaceholderTile.h"
 
 #include <QDir>

@@ -1,13 +1,13 @@
 #include "WindowFixture.h"
 
 #include "Config/SupportFiles.h"
-#include "Tiles/Previewer.h"
-#include "Tiles/QuickViewTile.h"
-#include "Tiles/TextViewerView.h"
-#include "Tiles/ViewerDocument.h"
-#include "Tiles/ViewerFindBar.h"
-#include "Tiles/ViewerTile.h"
-#include "Workspace/ViewerWindowController.h"
+#include "Preview/Previewer.h"
+#include "Preview/QuickViewTile.h"
+#include "Viewer/TextViewerView.h"
+#include "Viewer/ViewerDocument.h"
+#include "Viewer/ViewerFindBar.h"
+#include "Viewer/ViewerTile.h"
+#include "Viewer/ViewerWindowController.h"
 #include <QLineEdit>
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Config/VennadelConfig.h"
+#include "Panel/FilePanelTile.h"
 #include "Sessions/Session.h"
 #include "Support/TempTree.h"
-#include "Tiles/FilePanelTile.h"
 #include "Workspace/TileContainer.h"
 #include "Workspace/TilingView.h"
 #include "Workspace/WorkspaceWindowController.h"

@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
 #include "Operations/TransferQueue.h"
-#include "Tiles/TerminalTile.h"
+#include "Terminal/TerminalTile.h"
 #include "Workspace/PlaceholderTile.h"
 
 #include <QDialog>

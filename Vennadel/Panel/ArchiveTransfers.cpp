@@ -1,0 +1,385 @@
+#include "ArchiveTransfers.h"
+
+#include "ArchiveExtraction.h"
+#include "ArchiveWriteBack.h"
+#include "Base/NativePath.h"
+#include "FilePanelTile.h"
+#include "Files/Archive.h"
+#include "Operations/Conflict.h"
+#include "Operations/TransferQueue.h"
+#include "PanelCommander.h"
+#include "PanelQuestions.h"
+#include "Support/BackgroundReply.h"
+#include "Support/WorkerThreads.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+QString shownName(const QString &path)
+{
+    return NativePath::displayText(ArchiveLocation::nameOf(path));
+}
+
+bool changesArchive(Command command)
+{
+    switch (command) {
+    case Command::MoveToOtherPanel:
+    case Command::Rename:
+    case Command::BatchRename:
+    case Command::Attributes:
+    case Command::NewFolder:
+    case Command::NewFolderWithSelection:
+    case Command::NewFile:
+    case Command::MoveToTrash:
+    case Command::DeletePermanently:
+    case Command::Paste:
+    case Command::MoveHere:
+    case Command::Checksums:
+    case Command::CompareFiles:
+    case Command::SpaceMap:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool ArchiveTransfers::refuseInArchive(FilePanelTile *panel)
+{
+    const ArchiveLocation *location = panel->archive();
+    if (!location)
+        return false;
+    PanelQuestions::showMessage(
+        panel, tr("“%1” can't be changed.").arg(shownName(location->path)),
+        tr("Archives are read-only in Vennadel. Copy the items out with F5 to work with them."));
+    return true;
+}
+
+bool ArchiveTransfers::refuses(FilePanelTile *panel, Command command)
+{
+    return changesArchive(command) && refuseInArchive(panel);
+}
+
+void ArchiveTransfers::refuseMoveInto(QWidget *parent)
+{
+    PanelQuestions::showMessage(parent, tr("Items can't be moved into an archive."),
+                                tr("Copy them in with F5 instead."));
+}
+
+std::optional<bool> ArchiveTransfers::transfer(FilePanelTile *source, FilePanelTile *target, const FileItems &items,
+                                               bool move)
+{
+    const ArchiveLocation *from = source->archive();
+    const ArchiveLocation *into = target->archive();
+    if (!from && !into)
+        return std::nullopt;
+    if (move && from) {
+        refuseInArchive(source);
+        return false;
+    }
+    QPointer<FilePanelTile> other(target);
+    auto reloadTarget = [other] {
+        if (other && !PanelCommander::of(other)->isRenaming())
+            other->load();
+    };
+    if (!into) {
+        extract(source, items, target->directory(), reloadTarget);
+        return true;
+    }
+    if (move) {
+        refuseMoveInto(source);
+        return false;
+    }
+    if (!Archive::canUpdate(into->archive)) {
+        PanelQuestions::showMessage(source, tr("Items can't be copied into an archive."),
+                                    tr("Archives are read-only in Vennadel. Open a folder in the other panel."));
+        return false;
+    }
+    const ArchiveLocation location = *into;
+    if (!from) {
+        QStringList files;
+        for (const FileItem &item : items)
+            files.append(item.path);
+        add(target, files, location.folder, location);
+        return true;
+    }
+    // Entries of one archive go into another through private copies.
+    ArchiveExtraction::of(source)->withFiles(items, false, [other, location](const QStringList &copies) {
+        if (other)
+            add(other, copies, location.folder, location);
+    });
+    return true;
+}
+
+void ArchiveTransfers::extract(FilePanelTile *panel, const FileItems &items, const QString &destination,
+                               std::function<void()> completion)
+{
+    TileHost *host = panel->host();
+    const ArchiveLocation *location = panel->archive();
+    if (!host || !host->transfers() || !location || !location->entries)
+        return;
+    QStringList paths;
+    for (const FileItem &item : items) {
+        if (const std::optional<QString> entry = location->entryPath(item.path))
+            paths.append(*entry);
+    }
+    auto job = TransferJob::extracting(paths, location->archive, *location->entries, destination);
+    QPointer<FilePanelTile> self(panel);
+    host->transfers()->add(job, PanelCommander::conflictHandler(panel->window()),
+                           [self, completion = std::move(completion)](const std::shared_ptr<TransferJob> &done,
+                                                                      const Result<void> &outcome) {
+                               if (self) {
+                                   if (!outcome)
+                                       PanelQuestions::showError(self, outcome.error());
+                                   TileHost *host = self->host();
+                                   if (const auto undo = done->undoableOperation(); undo && host)
+                                       host->registerUndo(*undo);
+                               }
+                               if (completion)
+                                   completion();
+                           });
+}
+
+void ArchiveTransfers::extractItems(FilePanelTile *panel, const QList<ArchiveMimeData::Item> &items,
+                                    const QString &destination, std::function<void()> completion)
+{
+    struct Source
+    {
+        QString archive;
+        QStringList paths;
+        ArchiveEntries entries;
+        std::optional<Error> error;
+    };
+    QList<Source> sources;
+    for (const ArchiveMimeData::Item &item : items) {
+        auto same =
+            std::find_if(sources.begin(), sources.end(), [&](const Source &s) { return s.archive == item.archive; });
+        if (same == sources.end())
+            sources.append({ item.archive, { item.path }, {}, {} });
+        else if (!same->paths.contains(item.path))
+            same->paths.append(item.path);
+    }
+    auto reply = std::make_shared<BackgroundReply>(panel);
+    QPointer<FilePanelTile> self(panel);
+    BackgroundReply::run(
+        reply,
+        [sources]() mutable {
+            for (Source &source : sources) {
+                Result<Archive::Listing> listed = Archive::list(source.archive);
+                if (!listed) {
+                    source.error = listed.error();
+                    continue;
+                }
+                QStringList held;
+                for (const QString &path : std::as_const(source.paths)) {
+                    if (std::any_of(listed->entries.begin(), listed->entries.end(),
+                                    [&](const ArchiveEntry &entry) { return entry.path == path; }))
+                        held.append(path);
+                }
+                source.paths = held;
+                source.entries = std::move(listed->entries);
+            }
+            return sources;
+        },
+        [self, reply, destination, completion](QList<Source> listed) {
+            reply->detach();
+            TileHost *host = self ? self->host() : nullptr;
+            if (!host || !host->transfers())
+                return;
+            for (const Source &source : std::as_const(listed)) {
+                if (source.error) {
+                    PanelQuestions::showError(self, *source.error);
+                    continue;
+                }
+                if (source.paths.isEmpty())
+                    continue;
+                auto job = TransferJob::extracting(source.paths, source.archive, source.entries, destination);
+                host->transfers()->add(
+                    job, PanelCommander::conflictHandler(self->window()),
+                    [self, completion](const std::shared_ptr<TransferJob> &done, const Result<void> &outcome) {
+                        if (self) {
+                            if (!outcome)
+                                PanelQuestions::showError(self, outcome.error());
+                            if (const auto undo = done->undoableOperation(); undo && self->host())
+                                self->host()->registerUndo(*undo);
+                            if (!PanelCommander::of(self)->isRenaming())
+                                self->load();
+                        }
+                        if (completion)
+                            completion();
+                    });
+            }
+        });
+}
+
+void ArchiveTransfers::addItems(FilePanelTile *panel, const QList<ArchiveMimeData::Item> &items, const QString &folder,
+                                const ArchiveLocation &location)
+{
+    if (items.isEmpty())
+        return;
+    struct Copies
+    {
+        QStringList files;
+        QStringList folders;
+    };
+    const QString base = ArchiveExtraction::extractionFolder(panel);
+    panel->setProgressText(ArchiveExtraction::progressText(ArchiveExtraction::itemsLabel(int(items.size()))));
+    auto reply = std::make_shared<BackgroundReply>(panel);
+    QPointer<FilePanelTile> self(panel);
+    BackgroundReply::run(
+        reply,
+        [items, base] {
+            Copies copies;
+            for (const ArchiveMimeData::Item &item : items) {
+                const Result<QString> own = ArchiveWriteBack::makeItemFolder(base);
+                if (!own)
+                    continue;
+                copies.folders.append(*own);
+                const QString copy = *own + QLatin1Char('/') + ArchiveLocation::nameOf(item.path);
+                const Result<QStringList> refused = Archive::extract(item.path, item.archive, copy);
+                if (refused && !refused->contains(item.path))
+                    copies.files.append(copy);
+            }
+            return copies;
+        },
+        [self, reply, folder, location](Copies copies) {
+            reply->detach();
+            auto remove = [folders = copies.folders] {
+                WorkerThreads::start([folders] {
+                    for (const QString &own : folders) {
+                        std::error_code ignored;
+                        std::filesystem::remove_all(std::filesystem::path(NativePath::encode(own).toStdString()),
+                                                    ignored);
+                    }
+                });
+            };
+            if (!self) {
+                remove();
+                return;
+            }
+            self->setProgressText(std::nullopt);
+            add(self, copies.files, folder, location, remove);
+        });
+}
+
+QString ArchiveTransfers::freeName(const QString &name, const QSet<QString> &taken)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const bool hasExtension = dot > 0 && dot < name.size() - 1;
+    const QString base = hasExtension ? name.left(dot) : name;
+    const QString extension = hasExtension ? name.mid(dot) : QString();
+    for (int n = 2;; ++n) {
+        const QString candidate = base + QLatin1Char(' ') + QString::number(n) + extension;
+        if (!taken.contains(candidate))
+            return candidate;
+    }
+}
+
+QString ArchiveTransfers::addingText(const QString &label, const QString &archiveName)
+{
+    return tr("Adding %1 to “%2”…").arg(label, NativePath::displayText(archiveName));
+}
+
+QString ArchiveTransfers::addedText(const QString &archiveName)
+{
+    return tr("Added to “%1”").arg(NativePath::displayText(archiveName));
+}
+
+void ArchiveTransfers::add(FilePanelTile *panel, const QStringList &files, const QString &folder,
+                           const ArchiveLocation &location, std::function<void()> then)
+{
+    if (files.isEmpty()) {
+        if (then)
+            then();
+        return;
+    }
+    struct Outcome
+    {
+        bool added = false;
+        std::optional<Error> error;
+    };
+    QSet<QString> taken;
+    QHash<QString, ArchiveEntry> existing;
+    if (location.entries) {
+        for (const ArchiveEntry &entry : Archive::children(folder, *location.entries)) {
+            taken.insert(entry.name());
+            existing.insert(entry.name(), entry);
+        }
+    }
+    auto reply = std::make_shared<BackgroundReply>(panel);
+    QPointer<FilePanelTile> self(panel);
+    const TransferJob::ConflictQuestion ask = PanelCommander::conflictHandler(panel->window());
+    const QString archiveName = ArchiveLocation::nameOf(location.path);
+    const QString archive = location.archive;
+    auto finished = [self, then, archive, archiveName, reply](Outcome outcome) {
+        reply->detach();
+        if (self && outcome.added)
+            self->setProgressText(std::nullopt);
+        if (then)
+            then();
+        if (!self || !outcome.added)
+            return;
+        if (outcome.error)
+            PanelQuestions::showError(self, *outcome.error);
+        else
+            self->rereadArchive(archive, addedText(archiveName));
+    };
+    WorkerThreads::start([files, folder, archive, archiveName, taken, existing, ask, reply, self, finished]() mutable {
+        QHash<QString, QString> names;
+        QStringList adding;
+        for (const QString &file : files) {
+            QString name = ArchiveLocation::nameOf(file);
+            if (taken.contains(name)) {
+                Conflict conflict;
+                conflict.existing.name = name;
+                if (const auto found = existing.constFind(name); found != existing.cend()) {
+                    conflict.existing.isDirectory = found->isDirectory;
+                    if (!found->isDirectory)
+                        conflict.existing.size = found->size;
+                    conflict.existing.modified = found->modified;
+                }
+                conflict.incoming = Conflict::Item::at(file);
+                const ConflictResolution answer = ask(conflict, {});
+                switch (answer.kind) {
+                case ConflictResolution::Kind::Replace:
+                    break;
+                case ConflictResolution::Kind::Skip:
+                    continue;
+                case ConflictResolution::Kind::KeepBoth:
+                    name = freeName(name, taken);
+                    break;
+                case ConflictResolution::Kind::Rename:
+                    name = taken.contains(answer.name) ? freeName(answer.name, taken) : answer.name;
+                    break;
+                case ConflictResolution::Kind::Stop:
+                    reply->post([finished] { finished({}); });
+                    return;
+                }
+            }
+            taken.insert(name);
+            names.insert(file, name);
+            adding.append(file);
+        }
+        if (adding.isEmpty()) {
+            reply->post([finished] { finished({}); });
+            return;
+        }
+        const QString label = adding.size() == 1 ? ArchiveExtraction::nameLabel(names.value(adding.first()))
+                                                 : ArchiveExtraction::itemsLabel(int(adding.size()));
+        reply->post([self, label, archiveName] {
+            if (self)
+                self->setProgressText(addingText(label, archiveName));
+        });
+        Outcome outcome;
+        outcome.added = true;
+        if (Result<void> added = Archive::add(adding, folder, archive, names); !added)
+            outcome.error = added.error();
+        reply->post([finished, outcome] { finished(outcome); });
+    });
+}

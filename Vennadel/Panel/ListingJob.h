@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ArchiveListing.h"
+#include "Base/Error.h"
+#include "Files/FileItem.h"
+#include "Files/FileSort.h"
+#include "Support/BackgroundReply.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+
+// One listing of a folder on a thread of its own. Its partial lists reach the main thread at most once per
+// 0.2 seconds (the newest one; older ones are dropped), its result exactly once: either to a main thread that
+// waited for it (`wait`), or posted afterwards. Cancelling stops the lister at its next item; nothing of a
+// cancelled job is delivered.
+class ListingJob : public std::enable_shared_from_this<ListingJob>
+{
+public:
+    struct Result
+    {
+        FileItems items;
+        std::optional<Error> error;
+        // What an archive listing found (see ArchiveListing).
+        std::shared_ptr<const ArchiveListing::Entered> archive;
+    };
+    using Work = std::function<Result(std::stop_token)>;
+    using PartialHandler = std::function<void(const FileItems &)>;
+    using ResultHandler = std::function<void(Result)>;
+
+    ListingJob(std::shared_ptr<BackgroundReply> reply, QString folder, bool showHidden, FileSort sort);
+    // A listing of what is not a folder (an archive): `work` runs on the job's thread and gives the result.
+    ListingJob(std::shared_ptr<BackgroundReply> reply, Work work);
+
+    // Starts the thread. `partial` and `finished` run on the main thread, through the reply.
+    void start(PartialHandler partial, ResultHandler finished);
+    // Waits up to `timeout` for the result. Gives it when it came in time (and it is then not posted); otherwise
+    // none, and the result is posted when it comes.
+    std::optional<Result> wait(std::chrono::milliseconds timeout);
+    void cancel();
+    bool isCancelled() const { return m_stop.stop_requested(); }
+
+private:
+    void run();
+    void deliver(Result result);
+    void postPartial(const FileItems &items);
+
+    std::shared_ptr<BackgroundReply> m_reply;
+    QString m_folder;
+    bool m_showHidden;
+    FileSort m_sort;
+    Work m_work;
+    std::stop_source m_stop;
+    PartialHandler m_partialHandler;
+    ResultHandler m_resultHandler;
+
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    std::optional<Result> m_result;
+    bool m_handedOver = false;
+    std::optional<FileItems> m_pendingPartial;
+    bool m_partialPosted = false;
+    std::chrono::steady_clock::time_point m_lastPartial {};
+};

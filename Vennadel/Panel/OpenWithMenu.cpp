@@ -1,0 +1,184 @@
+#include "OpenWithMenu.h"
+
+#include "ActionMenuItem.h"
+#include "Desktop/ItemOpener.h"
+#include "Desktop/MimeAppsWriter.h"
+#include "FilePanelTile.h"
+#include "Support/BackgroundReply.h"
+#include "Support/Toast.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QIcon>
+#include <QMenu>
+#include <QMimeDatabase>
+#include <QPointer>
+#include <QStandardPaths>
+
+namespace {
+
+QIcon applicationIcon(const AppEntry &entry)
+{
+    if (entry.icon.startsWith(u'/'))
+        return QIcon(entry.icon);
+    return QIcon::fromTheme(entry.icon, QIcon::fromTheme(QStringLiteral("application-x-executable")));
+}
+
+// A reply for work that outlives a menu: posts to the panel while it exists.
+std::shared_ptr<BackgroundReply> replyTo(FilePanelTile *panel)
+{
+    auto reply = std::make_shared<BackgroundReply>(panel);
+    QObject::connect(panel, &QObject::destroyed, [reply] { reply->detach(); });
+    return reply;
+}
+
+} // namespace
+
+QString OpenWithMenu::contentType(const FileItem &item)
+{
+    if (item.isDirectory)
+        return QStringLiteral("inode/directory");
+    static const QMimeDatabase database;
+    const QMimeType type = database.mimeTypeForFile(item.name, QMimeDatabase::MatchExtension);
+    return type.isValid() && !type.isDefault() ? type.name() : QStringLiteral("application/octet-stream");
+}
+
+OpenWithMenu::Listing OpenWithMenu::list(const QString &mimeType)
+{
+    Listing listing;
+    const std::optional<AppEntry> standard = ItemOpener::defaultApplication(mimeType);
+    if (standard) {
+        listing.applications << *standard;
+        listing.hasDefault = true;
+    }
+    QSet<QString> paths;
+    if (standard)
+        paths.insert(standard->path);
+    for (const AppEntry &entry : ItemOpener::applications(mimeType)) {
+        if (standard && entry.desktopId == standard->desktopId)
+            continue;
+        if (paths.contains(entry.path))
+            continue;
+        paths.insert(entry.path);
+        listing.applications << entry;
+    }
+    return listing;
+}
+
+ActionMenuItem *OpenWithMenu::make(FilePanelTile *panel, const FileItems &items, bool always, QObject *parent)
+{
+    const QString type = contentType(items.first());
+    auto *carrier = new ActionMenuItem(always ? tr("Always Open With") : tr("Open With"), std::nullopt, {}, parent);
+    auto *menu = new QMenu;
+    menu->setObjectName(always ? QStringLiteral("alwaysOpenWithMenu") : QStringLiteral("openWithMenu"));
+    QObject::connect(carrier, &QObject::destroyed, menu, &QObject::deleteLater);
+    carrier->setMenu(menu);
+    QPointer<FilePanelTile> guard(panel);
+    // The applications are read off the main thread; until they arrive the menu says so.
+    auto *placeholder = new ActionMenuItem(lookingText(), std::nullopt, {}, menu);
+    placeholder->setObjectName(QStringLiteral("openWithLooking"));
+    placeholder->setEnabled(false);
+    menu->addAction(placeholder);
+    QAction *separator = menu->addSeparator();
+    menu->addAction(new ActionMenuItem(tr("Other…"), std::nullopt,
+                                       [guard, type, always] {
+                                           if (guard)
+                                               chooseApplication(guard, type, always);
+                                       },
+                                       menu));
+    auto reply = std::make_shared<BackgroundReply>(menu);
+    QObject::connect(menu, &QObject::destroyed, [reply] { reply->detach(); });
+    QPointer<QMenu> shown(menu);
+    BackgroundReply::run(
+        reply, [type] { return list(type); },
+        [shown, placeholder, separator, guard, type, always](const Listing &listing) {
+            if (!shown)
+                return;
+            delete placeholder;
+            for (qsizetype i = 0; i < listing.applications.size(); ++i) {
+                const AppEntry &entry = listing.applications[i];
+                const bool isDefault = listing.hasDefault && i == 0;
+                auto *item = new ActionMenuItem(
+                    isDefault ? tr("%1 (default)").arg(entry.name) : entry.name, std::nullopt,
+                    [guard, entry, type, always] {
+                        if (guard)
+                            open(guard, entry, type, always);
+                    },
+                    shown);
+                item->setIcon(applicationIcon(entry));
+                shown->insertAction(separator, item);
+                if (isDefault && listing.applications.size() >= 2)
+                    shown->insertSeparator(separator);
+            }
+            if (listing.applications.isEmpty())
+                delete separator;
+        });
+    return carrier;
+}
+
+QString OpenWithMenu::lookingText()
+{
+    return tr("Looking for Apps…");
+}
+
+void OpenWithMenu::open(FilePanelTile *panel, const AppEntry &application, const QString &mimeType, bool always)
+{
+    QStringList paths;
+    for (const FileItem &item : panel->selectedItems())
+        paths << item.path;
+    auto reply = replyTo(panel);
+    QPointer<FilePanelTile> guard(panel);
+    if (paths.isEmpty()) {
+        QApplication::beep();
+    } else {
+        BackgroundReply::run(
+            reply, [application, paths] { return ItemOpener::launch(application, paths); },
+            [guard, application](const Result<void> &launched) {
+                if (guard && !launched)
+                    Toast::show(tr("“%1” couldn't be opened.").arg(application.name), launched.error().text(),
+                                guard->window());
+            });
+    }
+    if (!always)
+        return;
+    const QString id = application.desktopId.isEmpty() ? application.path.mid(application.path.lastIndexOf(u'/') + 1)
+                                                       : application.desktopId;
+    BackgroundReply::run(
+        reply, [mimeType, id] { return MimeAppsWriter::setDefault(mimeType, id); },
+        [guard](const Result<void> &written) {
+            if (guard && !written)
+                Toast::show(tr("The default app couldn't be changed."), written.error().text(), guard->window());
+        });
+}
+
+void OpenWithMenu::chooseApplication(FilePanelTile *panel, const QString &mimeType, bool always)
+{
+    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+    auto *dialog = new QFileDialog(panel->window(), tr("Choose an app to open the selected files with."),
+                                   folders.isEmpty() ? QStringLiteral("/usr/share/applications") : folders.last(),
+                                   tr("Applications (*.desktop)"));
+    dialog->setObjectName(QStringLiteral("openWithChooser"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setLabelText(QFileDialog::Accept, tr("Open"));
+    dialog->setWindowModality(Qt::WindowModal);
+    QPointer<FilePanelTile> guard(panel);
+    QObject::connect(dialog, &QFileDialog::fileSelected, panel, [guard, mimeType, always](const QString &file) {
+        if (!guard)
+            return;
+        // The entry is read off the main thread.
+        BackgroundReply::run(
+            replyTo(guard), [file] { return AppEntry(file); },
+            [guard, file, mimeType, always](AppEntry entry) {
+                if (!guard)
+                    return;
+                if (entry.exec.isEmpty()) {
+                    Toast::show(tr("“%1” isn't an application.").arg(entry.name), QString(), guard->window());
+                    return;
+                }
+                entry.desktopId = file.mid(file.lastIndexOf(u'/') + 1);
+                open(guard, entry, mimeType, always);
+            });
+    });
+    dialog->open();
+}

@@ -1,0 +1,121 @@
+#include "PanelCompression.h"
+
+#include "Base/ChildProcess.h"
+#include "Base/NativePath.h"
+#include "FilePanelTile.h"
+#include "Operations/FileOperations.h"
+#include "PanelCommander.h"
+#include "Support/BackgroundReply.h"
+#include "Support/Toast.h"
+
+#include <QPointer>
+#include <QUuid>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+#include <vector>
+
+
+namespace {
+
+QString lastComponent(const QString &path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+// Runs the program and waits; the exit status, or the error of starting it.
+Result<int> runAndWait(const QStringList &arguments)
+{
+    const Result<pid_t> started = ChildProcess::start(arguments);
+    if (!started)
+        return started.error();
+    return ChildProcess::wait(*started);
+}
+
+} // namespace
+
+QString PanelCompression::archiveName(const QStringList &names)
+{
+    return names.size() == 1 ? names.first() + QStringLiteral(".zip") : QStringLiteral("Archive.zip");
+}
+
+QStringList PanelCompression::arguments(const QString &output, const QString &sourceFolder, const QStringList &names)
+{
+    QStringList arguments{ QStringLiteral("bsdtar"), QStringLiteral("--format"), QStringLiteral("zip"),
+                           QStringLiteral("-c"),     QStringLiteral("-f"),       output,
+                           QStringLiteral("-s"),     QStringLiteral("|^\\./||"), QStringLiteral("-C"),
+                           sourceFolder,             QStringLiteral("--") };
+    for (const QString &name : names)
+        arguments << QStringLiteral("./") + name;
+    return arguments;
+}
+
+Result<QString> PanelCompression::compress(const QString &sourceFolder, const QStringList &names,
+                                           const QString &targetFolder)
+{
+    const QString name = archiveName(names);
+    const QString temporary = targetFolder + QStringLiteral("/.") + name + u'-'
+        + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".part");
+    const QByteArray temporaryBytes = NativePath::encode(temporary);
+    const Result<int> status = runAndWait(arguments(temporary, sourceFolder, names));
+    const auto failed = [&](const Error &error) -> Result<QString> {
+        ::unlink(temporaryBytes.constData());
+        return error;
+    };
+    if (!status)
+        return failed(status.error());
+    if (*status != 0)
+        return failed(Error::system(EIO, temporary));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString target = FileOperations::uniqueURL(name, targetFolder);
+        if (::renameat2(AT_FDCWD, temporaryBytes.constData(), AT_FDCWD, NativePath::encode(target).constData(),
+                        RENAME_NOREPLACE) == 0)
+            return target;
+        if (errno != EEXIST)
+            return failed(Error::system(errno, target));
+    }
+    return failed(Error::system(EEXIST, targetFolder));
+}
+
+void PanelCompression::start(FilePanelTile *panel, const FileItems &items, FilePanelTile *target)
+{
+    if (items.isEmpty())
+        return;
+    const QString source = panel->directory();
+    QStringList names;
+    for (const FileItem &item : items)
+        names << lastComponent(item.path);
+    const QString destination = target ? target->directory() : source;
+    panel->setProgressText(items.size() == 1 ? tr("Compressing “%1”…").arg(NativePath::displayText(names.first()))
+                                             : tr("Compressing %n items…", nullptr, int(items.size())));
+    auto reply = std::make_shared<BackgroundReply>(panel);
+    QObject::connect(panel, &QObject::destroyed, [reply] { reply->detach(); });
+    QPointer<FilePanelTile> self(panel);
+    QPointer<FilePanelTile> receiver(target ? target : panel);
+    BackgroundReply::run(
+        reply, [source, names, destination] { return compress(source, names, destination); },
+        [self, receiver](const Result<QString> &made) {
+            if (!self)
+                return;
+            self->setProgressText(std::nullopt);
+            if (!made) {
+                Toast::show(tr("The items couldn't be compressed."), QString(), self->window());
+                return;
+            }
+            if (receiver && !PanelCommander::of(receiver)->isRenaming())
+                receiver->load(lastComponent(*made));
+        });
+}
+
+void PanelCompression::startInOtherPanel(FilePanelTile *panel, const FileItems &items)
+{
+    TileHost *host = panel->host();
+    FilePanelTile *other = host ? host->previousFilePanel(panel->id()) : nullptr;
+    if (!other) {
+        Toast::show(tr("There's no other file panel with a folder to compress into."), QString(), panel->window());
+        return;
+    }
+    start(panel, items, other);
+}

@@ -1,0 +1,328 @@
+#include "PanelTestSupport.h"
+
+#include "Panel/FolderWatcher.h"
+#include "Panel/PanelFooter.h"
+#include "Panel/PathLabel.h"
+
+#include "Files/Git.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+
+#include <cstdio>
+
+#include <sys/stat.h>
+
+using namespace PanelTest;
+using VennadelTest::TempTree;
+
+TEST(PanelListing, SmallFolderIsShownAtOnceWithTheParentRowFirst)
+{
+    TempTree tree;
+    tree.folder("docs");
+    tree.file("b.txt", "12345");
+    tree.file("a.txt");
+    auto panel = makePanel(tree.root());
+    EXPECT_EQ(shownNames(*panel), QStringList({ "..", "docs", "a.txt", "b.txt" }));
+    EXPECT_EQ(panel->cursorRow(), 0);
+    EXPECT_EQ(panel->footer()->nameLabel->fullText(), "..");
+    EXPECT_EQ(panel->footer()->countLabel->text(), "(3)");
+    EXPECT_FALSE(panel->progressText());
+}
+
+TEST(PanelListing, TheRootHasNoParentRow)
+{
+    auto panel = makePanel("/");
+    ASSERT_GT(panel->model()->rowCount(), 0);
+    EXPECT_NE(panel->model()->item(0), nullptr);
+}
+
+TEST(PanelListing, BatchesOfABigFolderKeepTheCursorOnTheItemTheUserChose)
+{
+    TempTree tree;
+    const QString big = tree.folder("big");
+    makeEmptyFiles(big, "n", 200000);
+    auto panel = makePanel(tree.root());
+
+    // Once the first batch is shown, the user moves to an item; every later batch and the final list keep it.
+    QString chosen;
+    QStringList progress;
+    QObject::connect(panel->model(), &QAbstractItemModel::modelReset, panel.get(), [&] {
+        if (const auto text = panel->progressText())
+            progress.append(*text);
+        if (chosen.isEmpty() && panel->model()->rowCount() > 20) {
+            QTimer::singleShot(0, panel.get(), [&] {
+                panel->setCursorRow(15);
+                chosen = cursorName(*panel);
+            });
+        }
+    });
+    panel->navigate(big);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isLoading(); }, 60000));
+    QTest::qWait(10);
+    EXPECT_EQ(panel->model()->rowCount(), 200001);
+    ASSERT_FALSE(chosen.isEmpty());
+    EXPECT_EQ(cursorName(*panel), chosen);
+    EXPECT_FALSE(panel->progressText());
+    EXPECT_EQ(panel->footer()->countLabel->text(), "(200000)");
+}
+
+TEST(PanelListing, ALoadSelectingAnItemPutsTheCursorOnIt)
+{
+    TempTree tree;
+    for (const char *name : { "a", "b", "c", "d" })
+        tree.file(name);
+    auto panel = makePanel(tree.root());
+    bool done = false;
+    panel->load(QStringLiteral("c"), [&] { done = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    EXPECT_EQ(cursorName(*panel), "c");
+}
+
+TEST(PanelListing, AnOutsideChangeReloadsAndKeepsCursorAndMarks)
+{
+    TempTree tree;
+    for (const char *name : { "b", "c", "d", "e" })
+        tree.file(name);
+    auto panel = makePanel(tree.root());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->watcher() && panel->watcher()->isReady(); }, 10000));
+    selectName(*panel, "b");
+    key(*panel, Qt::Key_Insert);
+    key(*panel, Qt::Key_Down);
+    key(*panel, Qt::Key_Insert);
+    selectName(*panel, "c");
+    ASSERT_EQ(markedNames(*panel), QStringList({ "b", "d" }));
+
+    tree.file("a");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->model()->rowOfName("a") >= 0; }, 10000));
+    EXPECT_EQ(cursorName(*panel), "c");
+    EXPECT_EQ(markedNames(*panel), QStringList({ "b", "d" }));
+
+    // A marked item removed outside loses its mark with the reload.
+    ASSERT_EQ(std::remove(NativePath::encode(tree.path("d")).constData()), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->model()->rowOfName("d") < 0; }, 10000));
+    EXPECT_EQ(markedNames(*panel), QStringList({ "b" }));
+    EXPECT_EQ(cursorName(*panel), "c");
+}
+
+TEST(PanelListing, ChangesInsideASubfolderDoNotReload)
+{
+    TempTree tree;
+    tree.folder("sub");
+    auto panel = makePanel(tree.root());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->watcher() && panel->watcher()->isReady(); }, 10000));
+    QSignalSpy resets(panel->model(), &QAbstractItemModel::modelReset);
+    tree.file("sub/deep.txt");
+    QTest::qWait(600);
+    EXPECT_EQ(resets.count(), 0);
+    tree.file("top.txt");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->model()->rowOfName("top.txt") >= 0; }, 10000));
+}
+
+TEST(PanelListing, TheShownFolderRemovedMovesThePanelToItsParent)
+{
+    TempTree tree;
+    const QString gone = tree.folder("gone/inner");
+    auto panel = makePanel(gone);
+    ASSERT_TRUE(::rmdir(NativePath::encode(gone).constData()) == 0);
+    panel->load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->directory() == tree.path("gone") && !panel->isLoading(); }, 10000));
+    EXPECT_EQ(panel->progressText().value_or(QString()), "“inner” is no longer there.");
+}
+
+TEST(PanelListing, AFolderThatCannotBeReadSaysWhy)
+{
+    TempTree tree;
+    auto panel = makePanel(tree.root());
+    panel->navigate(tree.path("missing"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isLoading(); }, 10000));
+    EXPECT_TRUE(panel->progressText().value_or(QString()).startsWith("The folder can't be read: "));
+    EXPECT_EQ(shownNames(*panel), QStringList({ ".." }));
+}
+
+TEST(PanelListing, ClosingCancelsTheListing)
+{
+    TempTree tree;
+    const QString big = tree.folder("big");
+    makeEmptyFiles(big, "n", 150000);
+    auto panel = makePanel(tree.root());
+    panel->navigate(big);
+    ASSERT_TRUE(panel->isLoading());
+    panel->close();
+    EXPECT_FALSE(panel->isLoading());
+    const int rows = panel->model()->rowCount();
+    QTest::qWait(1500);
+    EXPECT_EQ(panel->model()->rowCount(), rows);
+    EXPECT_EQ(panel->watcher(), nullptr);
+}
+
+TEST(PanelListing, ANameThatIsNotUtf8IsShownEscapedAndActsOnItsBytes)
+{
+    TempTree tree;
+    const QString name = NativePath::decode(QByteArray("caf\xE9.txt"));
+    tree.file(name, "x");
+    auto panel = makePanel(tree.root());
+    const int row = panel->model()->rowOfName(name);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(panel->model()->index(row, FileListModel::Name).data().toString(), "caf\\xE9.txt");
+    panel->setCursorRow(row);
+    EXPECT_EQ(panel->footer()->nameLabel->fullText(), "caf\\xE9.txt");
+    const FileItems chosen = panel->selectedItems();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(NativePath::encode(chosen[0].path), NativePath::encode(tree.root()) + "/caf\xE9.txt");
+}
+
+TEST(PanelListing, StateKeepsFolderSortAndView)
+{
+    TempTree tree;
+    const FileSort bySize{ FileSort::Key::Size, false };
+    auto panel = makePanel(tree.root(), bySize, PanelView::Brief);
+    const TileState state = panel->state();
+    EXPECT_EQ(state.kind, TileState::Kind::FilePanel);
+    EXPECT_EQ(state.path, tree.root());
+    EXPECT_EQ(state.sort, bySize);
+    EXPECT_EQ(state.view, PanelView::Brief);
+    panel->setView(PanelView::Detailed);
+    panel->apply(FileSort{});
+    EXPECT_EQ(panel->state().view, PanelView::Detailed);
+    EXPECT_EQ(panel->state().sort, FileSort{});
+}
+
+TEST(PanelListing, KeysEnterAFolderAndGoBackToItsParent)
+{
+    TempTree tree;
+    tree.folder("inner");
+    tree.file("inner/x");
+    auto panel = makePanel(tree.root());
+    selectName(*panel, "inner");
+    key(*panel, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->directory() == tree.path("inner"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isLoading(); }, 5000));
+    EXPECT_EQ(shownNames(*panel), QStringList({ "..", "x" }));
+    key(*panel, Qt::Key_Backspace);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->directory() == tree.root() && !panel->isLoading(); }, 5000));
+    EXPECT_EQ(cursorName(*panel), "inner");
+}
+
+TEST(PanelListing, FooterCountsTheFilteredItemsAndThePathLineAbbreviatesHome)
+{
+    TempTree tree;
+    for (int i = 0; i < 12; ++i)
+        tree.file(QStringLiteral("item%1").arg(i));
+    tree.file("readme");
+    auto panel = makePanel(tree.root());
+    panel->setFilter("read");
+    EXPECT_EQ(panel->footer()->countLabel->text(), "(1 of 13)");
+    EXPECT_EQ(panel->filterLabelText(), "Filter: read");
+    panel->setFilter({});
+    EXPECT_EQ(panel->footer()->countLabel->text(), "(13)");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->footer()->freeLabel->text().endsWith(" available"); }, 5000));
+
+    auto home = makePanel(QDir::homePath());
+    EXPECT_EQ(home->pathText(), "~");
+}
+
+TEST(PanelGit, ChangesAreLetteredIgnoredItemsDimmedAndTheBranchNamed)
+{
+    if (Git::executable().isEmpty())
+        GTEST_SKIP() << "no git";
+    TempTree tree;
+    tree.file("kept.txt", "one");
+    tree.file("changed.txt", "one");
+    tree.file(".gitignore", "*.log\n");
+    auto git = [&](const QStringList &arguments) {
+        QProcess process;
+        process.setWorkingDirectory(tree.root());
+        process.start(Git::executable(), QStringList{ "-c", "user.email=t@example.org", "-c", "user.name=T" } + arguments);
+        return process.waitForFinished(30000) && process.exitCode() == 0;
+    };
+    ASSERT_TRUE(git({ "init", "-q", "-b", "main" }));
+    ASSERT_TRUE(git({ "add", "." }));
+    ASSERT_TRUE(git({ "commit", "-q", "-m", "start" }));
+    tree.file("changed.txt", "two");
+    tree.file("new.txt");
+    tree.file("build.log");
+
+    auto panel = makePanel(tree.root());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->model()->git().has_value(); }, 30000));
+    auto letter = [&](const QString &name) {
+        return panel->model()->index(panel->model()->rowOfName(name), FileListModel::Git).data().toString();
+    };
+    EXPECT_EQ(letter("changed.txt"), "M");
+    EXPECT_EQ(letter("new.txt"), "?");
+    EXPECT_EQ(letter("kept.txt"), "");
+    const FileItem *log = panel->model()->item(panel->model()->rowOfName("build.log"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(panel->model()->isIgnored(*log));
+    EXPECT_FALSE(panel->tableView()->isColumnHidden(FileListModel::Git));
+    EXPECT_TRUE(panel->pathText().endsWith("  \u2387 main"));
+
+    // A plain folder outside the repository hides the column and the branch.
+    TempTree plain;
+    panel->navigate(plain.root());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->model()->git().has_value(); }, 30000));
+    EXPECT_TRUE(panel->tableView()->isColumnHidden(FileListModel::Git));
+    EXPECT_FALSE(panel->pathText().contains("\u2387"));
+}
+
+TEST(PanelMeasuring, AMeasuredFolderShowsCalculatingThenItsSize)
+{
+    TempTree tree;
+    tree.file("box/a", QByteArray(1000, 'a'));
+    tree.file("box/deeper/b", QByteArray(234, 'b'));
+    tree.file("loose", QByteArray(5, 'c'));
+    auto panel = makePanel(tree.root());
+    selectName(*panel, "box");
+    EXPECT_EQ(panel->footer()->sizeLabel->text(), "Folder");
+    const int row = panel->cursorRow();
+    const QModelIndex size = panel->model()->index(row, FileListModel::Size);
+    EXPECT_EQ(size.data().toString(), "\u2014");
+    ASSERT_TRUE(panel->perform(Command::QuickLook));
+    const QString measured = sizeFormatString(SizeFormat::Exact, 1234, QLocale());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->footer()->sizeLabel->text() == measured; }, 10000));
+    EXPECT_EQ(size.data().toString(), "1 KB");
+    // Marked items add their sizes, measured folders included.
+    key(*panel, Qt::Key_Insert);
+    selectName(*panel, "loose");
+    key(*panel, Qt::Key_Insert);
+    EXPECT_EQ(panel->footer()->nameLabel->fullText(), "2 selected");
+    EXPECT_EQ(panel->footer()->sizeLabel->text(), sizeFormatString(SizeFormat::Exact, 1239, QLocale()));
+}
+
+TEST(PanelListing, AFolderThatBecomesUnreadableKeepsItsRowsUntilItCanBeReadAgain)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not hold for root";
+    TempTree tree;
+    const QString folder = tree.folder("locked");
+    tree.file("locked/a");
+    auto panel = makePanel(folder);
+    const QByteArray native = NativePath::encode(folder);
+    ASSERT_EQ(::chmod(native.constData(), 0), 0);
+    panel->load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isLoading() && panel->progressText(); }, 10000));
+    EXPECT_TRUE(panel->progressText()->startsWith("The folder can't be read: "));
+    EXPECT_EQ(shownNames(*panel), QStringList({ "..", "a" }));
+    ASSERT_EQ(::chmod(native.constData(), 0755), 0);
+    panel->load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isLoading() && !panel->progressText(); }, 10000));
+    EXPECT_EQ(shownNames(*panel), QStringList({ "..", "a" }));
+}
+
+TEST(PanelListing, AReloadKeepsTheTopRowWhenAnItemIsAddedAbove)
+{
+    TempTree tree;
+    for (int i = 0; i < 200; ++i)
+        tree.file(QStringLiteral("n%1").arg(i, 3, 10, QLatin1Char('0')));
+    auto panel = makePanel(tree.root());
+    selectName(*panel, "n150");
+    panel->tableView()->scrollTo(panel->model()->index(panel->cursorRow(), 0), QAbstractItemView::PositionAtTop);
+    const int top = panel->tableView()->rowAt(0);
+    const QString topName = panel->model()->item(top)->name;
+    tree.file("a-first");
+    bool done = false;
+    panel->load({}, [&] { done = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    EXPECT_EQ(cursorName(*panel), "n150");
+    EXPECT_EQ(panel->model()->item(panel->tableView()->rowAt(0))->name, topName);
+}
