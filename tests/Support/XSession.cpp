@@ -2,10 +2,22 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <csignal>
+#include <poll.h>
+#include <sys/prctl.h>
 
 namespace VennadelTest {
 
@@ -19,6 +31,12 @@ QString readLine(QProcess &process, int timeoutMs)
             break;
     }
     return QString::fromUtf8(process.readLine()).trimmed();
+}
+
+// A program of the session ends with the test process, even when that is killed (a test over its time).
+void endWithTheTest(QProcess &process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
 
 void stop(QProcess &process)
@@ -36,6 +54,18 @@ void stop(QProcess &process)
 
 XSession::XSession()
 {
+    m_watchdog = std::thread([this] {
+        std::unique_lock lock(m_watchdogMutex);
+        if (m_watchdogStop.wait_for(lock, std::chrono::seconds(testDeadlineSeconds), [this] { return m_ended; }))
+            return;
+        const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
+        std::fprintf(stderr, "\n%s.%s is still running after %d s; it ends here.\n",
+                     test ? test->test_suite_name() : "", test ? test->name() : "a test", testDeadlineSeconds);
+        std::fflush(stderr);
+        std::fprintf(stderr, "%s\n", evidence(QStringLiteral("out-of-time")).c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    });
     for (const char *tool : { "Xvfb", "dbus-daemon", "xdotool" }) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
             m_problem = QStringLiteral("%1 is not installed").arg(QString::fromLatin1(tool));
@@ -46,6 +76,8 @@ XSession::XSession()
         QDir().mkpath(path(QString::fromLatin1(folder)));
 
     // -displayfd 1: the server picks a free display and writes its number to its standard output.
+    endWithTheTest(m_server);
+    endWithTheTest(m_bus);
     m_server.setProcessChannelMode(QProcess::SeparateChannels);
     m_server.setStandardErrorFile(QProcess::nullDevice());
     m_server.start(QStringLiteral("Xvfb"),
@@ -68,6 +100,12 @@ XSession::XSession()
 
 XSession::~XSession()
 {
+    {
+        std::lock_guard lock(m_watchdogMutex);
+        m_ended = true;
+    }
+    m_watchdogStop.notify_all();
+    m_watchdog.join();
     stop(m_bus);
     stop(m_server);
 }
@@ -92,6 +130,7 @@ QProcessEnvironment XSession::environment() const
 
 bool XSession::start(QProcess &process, const QString &program, const QStringList &arguments) const
 {
+    endWithTheTest(process);
     process.setProcessEnvironment(environment());
     process.start(program, arguments);
     return process.waitForStarted();
@@ -138,40 +177,140 @@ bool XSession::key(const QString &window, const QString &keys) const
     return code == 0;
 }
 
-QString XSession::startWindow(QProcess &process, const QString &program, const QStringList &arguments,
-                              int settleMs) const
+QString XSession::startWindow(QProcess &process, const QString &program, const QStringList &arguments) const
 {
+    // The output goes to a file: a pipe nobody reads fills up and blocks the program in the middle of a test.
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setStandardOutputFile(m_runtime.filePath(QStringLiteral("program-%1.log").arg(++m_started)));
     if (!start(process, program, arguments))
         return {};
     const QStringList windows = waitForWindows(process.processId());
-    if (windows.isEmpty())
+    if (windows.isEmpty() || !settle(windows.first()))
         return {};
-    QThread::msleep(settleMs);
     return windows.first();
 }
 
-bool XSession::keys(const QString &window, const QStringList &sequence, QString *failed, int pauseMs) const
+bool XSession::keys(const QString &window, const QStringList &sequence, QString *failed) const
 {
     for (const QString &each : sequence) {
-        if (!key(window, each)) {
+        if (!key(window, each) || !settle(window)) {
             if (failed)
                 *failed = each;
             return false;
         }
-        QThread::msleep(pauseMs);
+    }
+    return true;
+}
+
+namespace {
+
+// Set when a request of `settle` named a window that no longer exists; Xlib's own handler would end the process.
+std::atomic<bool> windowGone = false;
+
+int noteMissingWindow(Display *, XErrorEvent *error)
+{
+    if (error->error_code == BadWindow)
+        windowGone = true;
+    return 0;
+}
+
+} // namespace
+
+bool XSession::settle(const QString &window, int timeoutMs) const
+{
+    Display *display = XOpenDisplay(m_display.toLocal8Bit().constData());
+    if (!display)
+        return false;
+    windowGone = false;
+    const auto previousHandler = XSetErrorHandler(noteMissingWindow);
+    const Window root = DefaultRootWindow(display);
+    const Window target = window.toULong();
+    // A program answers the ping by sending it on to the root window, to those who listen for the root's
+    // structure (Qt) or its children's (other toolkits).
+    XSelectInput(display, root, StructureNotifyMask | SubstructureNotifyMask);
+    // A program that is ending answers no more; its window's destruction says it took in what came before.
+    XSelectInput(display, target, StructureNotifyMask);
+    static std::atomic<long> pings = 0;
+    const long stamp = 0x7e570000 + ++pings;
+    XEvent ping{};
+    ping.xclient.type = ClientMessage;
+    ping.xclient.window = target;
+    ping.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    ping.xclient.format = 32;
+    ping.xclient.data.l[0] = long(XInternAtom(display, "_NET_WM_PING", False));
+    ping.xclient.data.l[1] = stamp;
+    ping.xclient.data.l[2] = long(target);
+    XSendEvent(display, target, False, NoEventMask, &ping);
+    XSync(display, False);
+    bool answered = false;
+    QDeadlineTimer deadline(timeoutMs);
+    // A window that is gone was closed by its program, which took in what came before.
+    answered = windowGone;
+    while (!answered && !deadline.hasExpired()) {
+        while (!answered && XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            answered = (event.type == ClientMessage && event.xclient.window == root && event.xclient.data.l[1] == stamp)
+                       || (event.type == DestroyNotify && event.xdestroywindow.window == target);
+        }
+        if (!answered) {
+            pollfd connection{ ConnectionNumber(display), POLLIN, 0 };
+            ::poll(&connection, 1, int(qBound<qint64>(qint64(1), deadline.remainingTime(), qint64(100))));
+        }
+    }
+    XCloseDisplay(display);
+    XSetErrorHandler(previousHandler);
+    return answered;
+}
+
+bool XSession::waitForIdle(qint64 pid, int quietMs, int timeoutMs) const
+{
+    // utime and stime of /proc/PID/stat (fields 14 and 15, counted after the command name's closing parenthesis),
+    // in clock ticks of 10 ms, of all the program's threads.
+    const auto ticks = [pid]() -> qint64 {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return -1;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        return fields.size() > 12 ? fields.at(11).toLongLong() + fields.at(12).toLongLong() : -1;
+    };
+    // Idle is less than a tenth of a processor over `quietMs`: a blinking cursor or a timer of the window may
+    // still tick now and then, a listing, sort or copy takes whole processors.
+    const qint64 allowed = qMax(1, quietMs / 100);
+    QDeadlineTimer deadline(timeoutMs);
+    qint64 start = ticks();
+    QElapsedTimer quiet;
+    quiet.start();
+    while (!deadline.hasExpired()) {
+        QThread::msleep(50);
+        const qint64 now = ticks();
+        if (now < 0 || start < 0)
+            return false;
+        if (now - start > allowed) {
+            start = now;
+            quiet.restart();
+        } else if (quiet.elapsed() >= quietMs) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool XSession::waitUntil(const std::function<bool()> &condition, int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
     }
     return true;
 }
 
 bool XSession::waitForFile(const QString &file, int timeoutMs) const
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        if (QFileInfo(file).size() > 0)
-            return true;
-        QThread::msleep(50);
-    }
-    return false;
+    return waitUntil([&file] { return QFileInfo(file).size() > 0; }, timeoutMs);
 }
 
 QRect XSession::geometry(const QString &window) const
@@ -190,6 +329,26 @@ bool XSession::screenshot(const QString &png) const
     int code = -1;
     run(QStringLiteral("import"), { QStringLiteral("-window"), QStringLiteral("root"), png }, &code);
     return code == 0;
+}
+
+QString XSession::log() const
+{
+    QString text;
+    for (int i = 1; i <= m_started; ++i) {
+        QFile file(m_runtime.filePath(QStringLiteral("program-%1.log").arg(i)));
+        if (file.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(file.readAll());
+    }
+    return text;
+}
+
+std::string XSession::evidence(const QString &name) const
+{
+    QDir().mkpath(QStringLiteral("test-artifacts"));
+    const QString png = QDir::current().absoluteFilePath(QStringLiteral("test-artifacts/%1.png").arg(name));
+    const QString shot = screenshot(png) ? QStringLiteral("screenshot: ") + png : QStringLiteral("no screenshot");
+    const QString log = this->log();
+    return QStringLiteral("\n%1\nthe program's log (its end):\n%2").arg(shot, log.right(4000)).toStdString();
 }
 
 } // namespace VennadelTest

@@ -7,6 +7,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
 namespace VennadelTest {
 
 // A desktop session of the test's own, for starting the real binary end to end: an X server (Xvfb on a free
@@ -16,6 +22,10 @@ namespace VennadelTest {
 class XSession
 {
 public:
+    // How long a test with a session may run from the session's start: less than ctest gives it (120 s), leaving
+    // time to say what it saw.
+    static constexpr int testDeadlineSeconds = 95;
+
     XSession();
     ~XSession();
     XSession(const XSession &) = delete;
@@ -46,17 +56,31 @@ public:
     // The X windows of a process once it has mapped at least `count` (xdotool search --sync --pid); empty when
     // none appeared within the time.
     QStringList waitForWindows(qint64 pid, int count = 1, int timeoutMs = 30000) const;
-    // Starts `program` in the session and waits for its first window, then `settleMs` more for its first paint;
-    // the window, or empty when none appeared.
-    QString startWindow(QProcess &process, const QString &program, const QStringList &arguments,
-                        int settleMs = 700) const;
+    // Starts a program with windows in the session (its output goes to the session's log), waits for its first
+    // window and until the program has taken in the events of its start; the window, or empty when none appeared.
+    QString startWindow(QProcess &process, const QString &program, const QStringList &arguments) const;
     // Gives a window the keyboard and types keys into it as a keyboard would (xdotool key names: "ctrl+n").
     bool key(const QString &window, const QString &keys) const;
-    // Types each of `sequence` into the window in turn, pausing `pauseMs` after each so that the program takes each
-    // in before the next; false at the first that could not be typed, which goes to `failed`.
-    bool keys(const QString &window, const QStringList &sequence, QString *failed = nullptr, int pauseMs = 150) const;
+    // Types each of `sequence` into the window in turn, waiting after each until the program has taken it in;
+    // false at the first that could not be typed or was not taken in, which goes to `failed`.
+    bool keys(const QString &window, const QStringList &sequence, QString *failed = nullptr) const;
+    // Waits until the program that owns `window` has handled every X event sent to it before the call (keys
+    // typed, clicks, the expose of its first map): a ping sent to the window comes back once the program's main
+    // thread took it in, and the X server hands each program its events in order. True too when the window is
+    // gone (its program closed it, having taken in what came before); false when no answer came.
+    bool settle(const QString &window, int timeoutMs = 30000) const;
+    // Waits until a process uses no processor time for `quietMs` in a row (a listing or copy in the background has
+    // ended); false when it was still busy at the deadline.
+    bool waitForIdle(qint64 pid, int quietMs = 300, int timeoutMs = 30000) const;
+    // Waits until `condition` holds, asking it every 50 ms; false when it still did not at the deadline.
+    bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 30000) const;
     // Waits until a file exists and is not empty.
     bool waitForFile(const QString &path, int timeoutMs = 30000) const;
+    // What a test that failed saw, to print with its failure: a screenshot of the screen (written into
+    // `test-artifacts/` of the working folder; its path is named) and the end of the programs' log.
+    std::string evidence(const QString &name) const;
+    // Everything the programs started with `startWindow` printed so far.
+    QString log() const;
     // A window's frame on the screen (xdotool getwindowgeometry); empty when it is unknown.
     QRect geometry(const QString &window) const;
     // Writes a PNG of the whole screen.
@@ -71,6 +95,13 @@ private:
     QString m_busAddress;
     QString m_problem;
     QProcessEnvironment m_variables;
+    mutable int m_started = 0;
+    // Ends a test that is still running shortly before ctest would kill it, with what it saw, so that no test
+    // stops without a word.
+    std::thread m_watchdog;
+    std::mutex m_watchdogMutex;
+    std::condition_variable m_watchdogStop;
+    bool m_ended = false;
 };
 
 } // namespace VennadelTest

@@ -64,15 +64,11 @@ TEST_F(ClipboardAndDragEndToEndTest, FilesCopiedInVennadelPasteElsewhereAndFiles
         GTEST_SKIP() << "xclip is not installed";
     const QString work = session.path(QStringLiteral("work"));
     write(work + QStringLiteral("/one.txt"), "one");
-    ASSERT_TRUE(session.start(app, QStringLiteral(VENNADEL_BINARY), { work }));
-    const QStringList windows = session.waitForWindows(app.processId());
-    ASSERT_FALSE(windows.isEmpty());
-    const QString window = windows.first();
-    QThread::msleep(900);
+    const QString window = session.startWindow(app, QStringLiteral(VENNADEL_BINARY), { work });
+    ASSERT_FALSE(window.isEmpty()) << session.evidence(QStringLiteral("clipboard-start"));
+    ASSERT_TRUE(session.waitForIdle(app.processId())) << session.evidence(QStringLiteral("clipboard-listing"));
 
-    ASSERT_TRUE(session.key(window, QStringLiteral("End")));
-    QThread::msleep(200);
-    ASSERT_TRUE(session.key(window, QStringLiteral("ctrl+c")));
+    ASSERT_TRUE(session.keys(window, { QStringLiteral("End"), QStringLiteral("ctrl+c") }));
     const QString url = QString::fromLatin1(QUrl::fromLocalFile(work + QStringLiteral("/one.txt")).toEncoded());
     EXPECT_EQ(clipboard(QStringLiteral("text/uri-list"), url), url);
     EXPECT_EQ(clipboard(QStringLiteral("x-special/gnome-copied-files"), QStringLiteral("copy\n") + url),
@@ -108,17 +104,15 @@ TEST_F(ClipboardAndDragEndToEndTest, AFileDraggedWithTheMouseOntoTheOtherPanelMo
         names << QStringLiteral("file-%1.txt").arg(i, 2, 10, QLatin1Char('0'));
         write(work + u'/' + names.last(), "x");
     }
-    ASSERT_TRUE(session.start(app, QStringLiteral(VENNADEL_BINARY), { work }));
-    const QStringList windows = session.waitForWindows(app.processId());
-    ASSERT_FALSE(windows.isEmpty());
-    QThread::msleep(1200);
-    const QRect frame = session.geometry(windows.first());
+    const QString window = session.startWindow(app, QStringLiteral(VENNADEL_BINARY), { work });
+    ASSERT_FALSE(window.isEmpty()) << session.evidence(QStringLiteral("drag-start"));
+    ASSERT_TRUE(session.waitForIdle(app.processId())) << session.evidence(QStringLiteral("drag-listing"));
+    const QRect frame = session.geometry(window);
     ASSERT_FALSE(frame.isEmpty());
     const auto mouse = [&](const QStringList &arguments) {
         int code = -1;
         session.run(QStringLiteral("xdotool"), arguments, &code);
-        QThread::msleep(60);
-        return code == 0;
+        return code == 0 && session.settle(window);
     };
     const auto at = [&](double x, double y) {
         return QStringList{ QStringLiteral("mousemove"), QString::number(frame.x() + int(frame.width() * x)),
@@ -129,18 +123,23 @@ TEST_F(ClipboardAndDragEndToEndTest, AFileDraggedWithTheMouseOntoTheOtherPanelMo
     for (double x = 0.74; x > 0.25; x -= 0.05)
         ASSERT_TRUE(mouse(at(x, 0.55)));
     ASSERT_TRUE(mouse(at(0.25, 0.6)));
-    QThread::msleep(300);
+    // The drag's messages between the dragged-from and the dragged-over panel go through the X server: each settle
+    // lets one more of them round-trip before the button is let go.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(session.settle(window));
     ASSERT_TRUE(mouse({ QStringLiteral("mouseup"), QStringLiteral("1") }));
 
     // Exactly one file left "work" for the home folder, whole.
     QStringList moved;
-    for (int waited = 0; waited < 15000 && moved.isEmpty(); waited += 200) {
-        moved = QDir(session.home()).entryList({ QStringLiteral("file-*.txt") }, QDir::Files);
-        QThread::msleep(200);
-    }
-    if (moved.size() != 1)
-        session.screenshot(QDir::tempPath() + QStringLiteral("/vennadel-drag-end-to-end.png"));
-    ASSERT_EQ(moved.size(), 1) << "see vennadel-drag-end-to-end.png in the temporary folder";
+    session.waitUntil(
+        [&] {
+            moved = QDir(session.home()).entryList({ QStringLiteral("file-*.txt") }, QDir::Files);
+            return !moved.isEmpty();
+        },
+        15000);
+    ASSERT_TRUE(session.waitForIdle(app.processId()));
+    moved = QDir(session.home()).entryList({ QStringLiteral("file-*.txt") }, QDir::Files);
+    ASSERT_EQ(moved.size(), 1) << session.evidence(QStringLiteral("drag-moved"));
     EXPECT_FALSE(QFile::exists(work + u'/' + moved.first()));
     EXPECT_EQ(QDir(work).entryList(QDir::Files).size(), names.size() - 1);
     QFile file(session.home() + u'/' + moved.first());

@@ -79,15 +79,21 @@ protected:
     void keys(const QString &window, const QStringList &sequence)
     {
         QString failed;
-        ASSERT_TRUE(session.keys(window, sequence, &failed)) << failed.toStdString();
+        ASSERT_TRUE(session.keys(window, sequence, &failed))
+            << failed.toStdString() << session.evidence(QStringLiteral("commander-keys"));
     }
-    // Keys to whatever has the keyboard now (an open popover keeps it).
-    void type(const QString &key)
+    // Keys to whatever has the keyboard now (an open popover keeps it); `window` takes them in before it returns.
+    void type(const QString &window, const QString &key)
     {
         int code = -1;
         session.run(QStringLiteral("xdotool"), { QStringLiteral("key"), key }, &code);
         ASSERT_EQ(code, 0);
-        QThread::msleep(150);
+        ASSERT_TRUE(session.settle(window)) << session.evidence(QStringLiteral("commander-type"));
+    }
+    // Waits until the program has nothing more to do (a listing shown, a copy ended).
+    void idle()
+    {
+        ASSERT_TRUE(session.waitForIdle(app.processId())) << session.evidence(QStringLiteral("commander-busy"));
     }
 
     XSession session;
@@ -112,17 +118,15 @@ TEST_F(CommanderEndToEndTest, AGigabyteAndTwentyThousandFilesAreCopiedPausedResu
     }
     const auto [sourceBytes, sourceFiles] = measure(source);
 
-    ASSERT_TRUE(session.start(app, QStringLiteral(VENNADEL_BINARY), { work }));
-    const QStringList windows = session.waitForWindows(app.processId());
-    ASSERT_FALSE(windows.isEmpty()) << "no window appeared";
-    const QString window = windows.first();
-    QThread::msleep(800);
+    const QString window = session.startWindow(app, QStringLiteral(VENNADEL_BINARY), { work });
+    ASSERT_FALSE(window.isEmpty()) << "no window appeared" << session.evidence(QStringLiteral("commander-start"));
+    idle();
     // A second panel on work/, into dst/ (row 1, after the parent row); back to the first panel, cursor on src/
     // (the last row), F5.
     keys(window, { "alt+Return" });
-    QThread::msleep(600);
+    idle();
     keys(window, { "Home", "Down", "Return" });
-    QThread::msleep(400);
+    idle();
     keys(window, { "Tab", "End", "F5" });
 
     // The popover, from the indicator's button at the toolbar's right end; its pause button has the keyboard.
@@ -133,30 +137,38 @@ TEST_F(CommanderEndToEndTest, AGigabyteAndTwentyThousandFilesAreCopiedPausedResu
                 { QStringLiteral("mousemove"), QString::number(frame.right() - 26), QString::number(frame.top() + 38),
                   QStringLiteral("click"), QStringLiteral("1") }, &code);
     ASSERT_EQ(code, 0);
-    QThread::msleep(150);
-    type(QStringLiteral("space"));
+    ASSERT_TRUE(session.settle(window));
+    type(window, QStringLiteral("space"));
     const QString shots = qEnvironmentVariable("VENNADEL_SCREENSHOTS");
     if (!shots.isEmpty())
         session.screenshot(shots + QStringLiteral("/commander-paused.png"));
 
-    // Paused: nothing more is written (a block in flight may still land before the first look).
+    // Paused: once the pieces in flight have landed nothing more is written: the target stays as it is for 1.5 s.
     const QString target = work + QStringLiteral("/dst");
-    QThread::msleep(700);
-    const auto paused = measure(target);
-    QThread::msleep(1500);
-    EXPECT_EQ(measure(target), paused) << "the copy went on while paused";
+    auto paused = measure(target);
+    ASSERT_TRUE(session.waitUntil(
+        [&] {
+            const auto before = paused;
+            session.waitUntil([&] { return measure(target) != before; }, 300);
+            paused = measure(target);
+            return paused == before;
+        },
+        30000))
+        << "the copy never held still" << session.evidence(QStringLiteral("commander-pause"));
+    EXPECT_FALSE(session.waitUntil([&] { return measure(target) != paused; }, 1500))
+        << "the copy went on while paused" << session.evidence(QStringLiteral("commander-paused"));
     EXPECT_LT(paused.first, sourceBytes) << "the copy ended before it was paused";
 
-    type(QStringLiteral("space"));
-    bool whole = false;
-    for (int waited = 0; waited < 60000 && !whole; waited += 250) {
-        QThread::msleep(250);
-        const auto now = measure(target);
-        whole = QFileInfo::exists(target + QStringLiteral("/src")) && now.first == sourceBytes
-                && now.second == sourceFiles && measure(target + QStringLiteral("/src")) == now;
-    }
-    ASSERT_TRUE(whole) << "the copy did not end";
-    QThread::msleep(500);
+    type(window, QStringLiteral("space"));
+    const bool whole = session.waitUntil(
+        [&] {
+            const auto now = measure(target);
+            return QFileInfo::exists(target + QStringLiteral("/src")) && now.first == sourceBytes
+                   && now.second == sourceFiles && measure(target + QStringLiteral("/src")) == now;
+        },
+        60000);
+    ASSERT_TRUE(whole) << "the copy did not end" << session.evidence(QStringLiteral("commander-copy"));
+    idle();
     QProcess diff;
     diff.start(QStringLiteral("diff"), { QStringLiteral("-r"), QStringLiteral("--no-dereference"), source,
                                          target + QStringLiteral("/src") });

@@ -43,10 +43,9 @@ protected:
     // Starts the first instance and waits for its window.
     QString startFirst(const QStringList &arguments = {})
     {
-        EXPECT_TRUE(session.start(first, QStringLiteral(VENNADEL_BINARY), arguments));
-        const QStringList windows = session.waitForWindows(first.processId());
-        EXPECT_FALSE(windows.isEmpty()) << "no window appeared";
-        return windows.value(0);
+        const QString window = session.startWindow(first, QStringLiteral(VENNADEL_BINARY), arguments);
+        EXPECT_FALSE(window.isEmpty()) << "no window appeared" << session.evidence(QStringLiteral("desktop-start"));
+        return window;
     }
 
     // gdbus call on the session bus; the reply, or the error text when `exitCode` is not 0.
@@ -242,8 +241,9 @@ TEST_F(DesktopSessionTest, KeysAreTheUnshiftedCharactersOfTheKeyboardLayout)
     ASSERT_TRUE(session.key(window, QStringLiteral("ctrl+alt+shift+3")));
     EXPECT_EQ(session.waitForWindows(first.processId(), 3).size(), 3);
     ASSERT_TRUE(session.key(window, QStringLiteral("ctrl+n"))); // its default binding was replaced
-    QThread::msleep(500);
+    ASSERT_TRUE(session.settle(window)); // a window it opened would be mapped by now
     EXPECT_EQ(session.waitForWindows(first.processId(), 3).size(), 3);
+    EXPECT_EQ(session.waitForWindows(first.processId(), 4, 0).size(), 0) << session.evidence(QStringLiteral("ctrl-n"));
 }
 
 } // namespace

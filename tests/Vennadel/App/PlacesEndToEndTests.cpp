@@ -74,12 +74,11 @@ protected:
     // Starts the program on a folder; its main window once windows.json shows the panel there.
     QString start(const QString &folder)
     {
-        EXPECT_TRUE(session.start(app, QStringLiteral(VENNADEL_BINARY), { folder }));
-        const QStringList windows = session.waitForWindows(app.processId());
-        EXPECT_FALSE(windows.isEmpty()) << "no window appeared";
-        if (windows.isEmpty() || !waitForPanel(folder))
+        const QString window = session.startWindow(app, QStringLiteral(VENNADEL_BINARY), { folder });
+        EXPECT_FALSE(window.isEmpty()) << "no window appeared" << session.evidence(QStringLiteral("places-start"));
+        if (window.isEmpty() || !waitForPanel(folder))
             return {};
-        return windows.first();
+        return window;
     }
 
     // Keys to the main window.
@@ -105,7 +104,7 @@ protected:
                     return id;
             QThread::msleep(50);
         }
-        ADD_FAILURE() << "no popover appeared";
+        ADD_FAILURE() << "no popover appeared" << session.evidence(QStringLiteral("places-no-popover"));
         return {};
     }
 
@@ -140,7 +139,7 @@ protected:
             QThread::msleep(100);
         }
         ADD_FAILURE() << "windows.json shows the focused panel in " << last.toStdString() << ", not in "
-                      << folder.toStdString();
+                      << folder.toStdString() << session.evidence(QStringLiteral("places-panel"));
         return false;
     }
 

@@ -53,14 +53,15 @@ protected:
     QString start(const QStringList &arguments)
     {
         const QString window = session.startWindow(app, QStringLiteral(VENNADEL_BINARY), arguments);
-        EXPECT_FALSE(window.isEmpty()) << "no window appeared";
+        EXPECT_FALSE(window.isEmpty()) << "no window appeared" << session.evidence(QStringLiteral("tile-start"));
         return window;
     }
 
     void keys(const QString &window, const QStringList &sequence)
     {
         QString failed;
-        ASSERT_TRUE(session.keys(window, sequence, &failed)) << failed.toStdString();
+        ASSERT_TRUE(session.keys(window, sequence, &failed))
+            << failed.toStdString() << session.evidence(QStringLiteral("tile-keys"));
     }
 
     void type(const QString &text)
@@ -257,7 +258,7 @@ TEST_F(TileEndToEndTest, TerminalShowsWhatCommandsPrintAndGetsItsScreenBackAfter
     keys(window, { "alt+t" });
     const QJsonObject saved = savedSession([](const QJsonObject &s) { return hasTile(s, QStringLiteral("terminal")); });
     ASSERT_FALSE(saved.isEmpty());
-    QThread::msleep(1500); // the login shell's prompt
+    settledScreen(QStringLiteral("terminal-prompt")); // the login shell has started and shows its prompt
 
     // A plain prompt, so that the screens depend on the commands only.
     type(QStringLiteral("PS1='$ '; clear\n"));

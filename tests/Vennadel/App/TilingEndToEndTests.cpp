@@ -1,5 +1,6 @@
 // The real binary in a desktop session of its own, driven by keys as a user drives it: tiles split, move, resize
-// and close, workspaces switch, and a restart brings back what windows.json says; a large folder is filtered,
+// and close, workspaces switch, and a restart brings back what windows.json says, with a session bus and without
+// one; a large folder is filtered,
 // marked and sorted, and a user command receives exactly the marked items.
 #include "Support/XSession.h"
 
@@ -44,14 +45,15 @@ protected:
     QString start(const QStringList &arguments)
     {
         const QString window = session.startWindow(app, QStringLiteral(VENNADEL_BINARY), arguments);
-        EXPECT_FALSE(window.isEmpty()) << "no window appeared";
+        EXPECT_FALSE(window.isEmpty()) << "no window appeared" << session.evidence(QStringLiteral("no-window"));
         return window;
     }
 
     void keys(const QString &window, const QStringList &sequence)
     {
         QString failed;
-        ASSERT_TRUE(session.keys(window, sequence, &failed)) << failed.toStdString();
+        ASSERT_TRUE(session.keys(window, sequence, &failed))
+            << failed.toStdString() << session.evidence(QStringLiteral("keys-not-taken"));
     }
 
     // The first saved window's session, once `ready` holds for it (windows.json is written about 2 s after a
@@ -69,7 +71,8 @@ protected:
             QThread::msleep(100);
         }
         ADD_FAILURE() << "windows.json never showed the change: "
-                      << QJsonDocument(last).toJson(QJsonDocument::Compact).toStdString();
+                      << QJsonDocument(last).toJson(QJsonDocument::Compact).toStdString()
+                      << session.evidence(QStringLiteral("windows-json-unchanged"));
         return {};
     }
 
@@ -136,6 +139,44 @@ TEST_F(TilingEndToEndTest, TilesSplitResizeMoveAndCloseByKeysAndARestartBringsBa
                                 << QJsonDocument(atQuit).toJson().toStdString();
 }
 
+TEST_F(TilingEndToEndTest, WithoutASessionBusTheLayoutIsSavedAtSigtermAndComesBackTheSame)
+{
+    // The program runs alone when the session has no bus; SIGTERM ends it with its windows saved.
+    session.setVariable(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                        QStringLiteral("unix:path=") + session.path(QStringLiteral("no-bus")));
+    const QString window = start({});
+    ASSERT_FALSE(window.isEmpty());
+    // Two more panels split the one on the home folder; the newest is closed, the focused one moved to the left
+    // and its divider moved right; workspace 2 gets a panel of its own; back to workspace 1.
+    keys(window, { "alt+Return", "alt+Return", "alt+w", "alt+shift+Left", "alt+super+Right", "alt+2", "alt+1" });
+    const QJsonObject saved = savedSession([](const QJsonObject &s) {
+        return tileCount(s) == 2 && !s.value(u"otherWorkspaces").toObject().isEmpty();
+    });
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_EQ(saved.value(u"workspace").toInt(), 1);
+    const QJsonObject others = saved.value(u"otherWorkspaces").toObject();
+    EXPECT_EQ(others.keys(), QStringList{ QStringLiteral("2") });
+    EXPECT_EQ(tileCount(others.value(u"2").toObject()), 1);
+    const QJsonObject layout = saved.value(u"layout").toObject();
+    const QJsonObject split = layout.value(u"root").toObject().value(u"split").toObject();
+    EXPECT_EQ(split.value(u"axis").toString(), QStringLiteral("horizontal"));
+    EXPECT_NEAR(split.value(u"ratio").toDouble(), 0.55, 1e-9);
+    EXPECT_EQ(split.value(u"first").toObject(), (QJsonObject{ { "tile", layout.value(u"focused") } }))
+        << "the moved tile is not on the left with the focus";
+
+    const auto savedAtTerm = [&] {
+        app.terminate();
+        EXPECT_TRUE(app.waitForFinished(30000));
+        EXPECT_EQ(app.exitCode(), 0) << session.log().toStdString();
+        QFile file(session.supportPath(QStringLiteral("windows.json")));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QJsonDocument::fromJson(file.readAll()).array().at(0).toObject().value(u"session").toObject();
+    };
+    const QJsonObject atTerm = savedAtTerm();
+    ASSERT_FALSE(start({}).isEmpty());
+    EXPECT_EQ(savedAtTerm(), atTerm) << "the restarted window saved another session";
+}
+
 TEST_F(TilingEndToEndTest, ALargeFolderIsFilteredMarkedAndSortedAndACommandGetsExactlyTheMarkedItems)
 {
     // 100,000 small files; sizes differ so that sorting by size changes the order.
@@ -164,22 +205,28 @@ TEST_F(TilingEndToEndTest, ALargeFolderIsFilteredMarkedAndSortedAndACommandGetsE
 
     const QString window = start({ folder });
     ASSERT_FALSE(window.isEmpty());
-    QThread::msleep(2500); // the whole listing
+    ASSERT_TRUE(session.waitForIdle(app.processId())) << session.evidence(QStringLiteral("large-folder-listing"));
     // Type to filter down to one item and mark it; again with another; the marks outlive each filter; then sort
     // by size, which puts the two in the other order, and run the command.
     keys(window, { "0", "0", "8", "7", "6", "5", "4", "Insert", "Escape" });
     keys(window, { "0", "0", "1", "2", "3", "4", "5", "Insert", "Escape" });
     keys(window, { "ctrl+alt+super+6" });
+    ASSERT_TRUE(session.waitForIdle(app.processId())) << session.evidence(QStringLiteral("large-folder-sorting"));
     const QString shots = qEnvironmentVariable("VENNADEL_SCREENSHOTS");
     if (!shots.isEmpty())
         session.screenshot(shots + QStringLiteral("/large-folder-marked.png"));
     keys(window, { "ctrl+shift+F12" });
-    ASSERT_TRUE(session.waitForFile(chosen, 15000));
-    QThread::msleep(200);
-    QFile out(chosen);
-    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     // Listing order after the sort by size (largest first): 87654 % 97 = 67 bytes, 12345 % 97 = 26 bytes.
-    EXPECT_EQ(out.readAll(), QByteArray("file-0087654.txt\nfile-0012345.txt\n"));
+    QByteArray names;
+    const bool written = session.waitUntil(
+        [&] {
+            QFile out(chosen);
+            names = out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
+            return names.count('\n') >= 2;
+        },
+        15000);
+    EXPECT_TRUE(written) << session.evidence(QStringLiteral("user-command-output"));
+    EXPECT_EQ(names, QByteArray("file-0087654.txt\nfile-0012345.txt\n"));
 }
 
 } // namespace
