@@ -1,7 +1,7 @@
 #pragma once
 
+#include "AppEntry.h"
 #include "Base/Result.h"
-#include "Files/AppEntry.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Files/AppEntry.h"
+#include "Desktop/AppEntry.h"
 #include "Files/FileItem.h"
 
 #include <QCoreApplication>

@@ -8,9 +8,9 @@
 #include "Navigation/PlacesProvider.h"
 
 #include "Base/NativePath.h"
+#include "Desktop/AppEntry.h"
 #include "Desktop/AppLocator.h"
 #include "Desktop/ItemOpener.h"
-#include "Files/AppEntry.h"
 #include "Operations/TransferJob.h"
 #include "Operations/TransferQueue.h"
 #include "Panel/FilePanelTile.h"

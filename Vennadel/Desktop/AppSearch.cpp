@@ -1,7 +1,7 @@
 #include "AppSearch.h"
 
 #include "Base/NativePath.h"
-#include "FileFilter.h"
+#include "Files/FileFilter.h"
 
 #include <QDir>
 #include <QSet>

@@ -1,5 +1,5 @@
 #include "Base/NativePath.h"
-#include "Files/AppSearch.h"
+#include "Desktop/AppSearch.h"
 
 #include "Support/TempTree.h"
 

@@ -3,7 +3,7 @@
 #include "Base/FileDescriptor.h"
 #include "Base/FileUrl.h"
 #include "Base/NativePath.h"
-#include "FileItem.h"
+#include "Files/FileItem.h"
 
 #include <QLocale>
 #include <QUrl>
