@@ -126,6 +126,21 @@
     </message>
 </context>
 <context>
+    <name>AppEntry</name>
+    <message>
+        <source>“%1” can&apos;t be started: %2.</source>
+        <translation>„%1“ kann nicht gestartet werden: %2.</translation>
+    </message>
+    <message>
+        <source>its desktop entry has no command</source>
+        <translation>sein Desktop-Eintrag nennt keinen Befehl</translation>
+    </message>
+    <message>
+        <source>its command is malformed (%1)</source>
+        <translation>sein Befehl ist fehlerhaft (%1)</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveExtraction</name>
     <message>
         <source>“%1”</source>
@@ -925,6 +940,64 @@
     <message>
         <source>The folder of “%1” couldn&apos;t be made.</source>
         <translation>Der Ordner für „%1“ konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>line %1 is not a valid group header</source>
+        <translation>Zeile %1 ist kein gültiger Gruppenkopf</translation>
+    </message>
+    <message>
+        <source>it doesn&apos;t begin with the group [%1]</source>
+        <translation>er beginnt nicht mit der Gruppe [%1]</translation>
+    </message>
+    <message>
+        <source>line %1 is neither a group, a key nor a comment</source>
+        <translation>Zeile %1 ist weder eine Gruppe noch ein Schlüssel noch ein Kommentar</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a valid desktop entry: %2.</source>
+        <translation>„%1“ ist kein gültiger Desktop-Eintrag: %2.</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t a file</source>
+        <translation>er ist keine Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>er ist größer als 1 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>ExecLine</name>
+    <message>
+        <source>the field code “%1” stands inside quotes</source>
+        <translation>der Platzhalter „%1“ steht in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>the field code “%1” is unknown</source>
+        <translation>der Platzhalter „%1“ ist unbekannt</translation>
+    </message>
+    <message>
+        <source>the quote at character %1 is never closed</source>
+        <translation>das Anführungszeichen an Stelle %1 wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>it names no program</source>
+        <translation>er nennt kein Programm</translation>
+    </message>
+    <message>
+        <source>it begins with a field code instead of a program</source>
+        <translation>er beginnt mit einem Platzhalter statt mit einem Programm</translation>
+    </message>
+    <message>
+        <source>the program name “%1” holds “=”</source>
+        <translation>der Programmname „%1“ enthält „=“</translation>
+    </message>
+    <message>
+        <source>“%1” must stand alone as an argument</source>
+        <translation>„%1“ muss allein als Argument stehen</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,21 @@
     </message>
 </context>
 <context>
+    <name>AppEntry</name>
+    <message>
+        <source>“%1” can&apos;t be started: %2.</source>
+        <translation>Не удалось запустить «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>its desktop entry has no command</source>
+        <translation>в его файле .desktop нет команды</translation>
+    </message>
+    <message>
+        <source>its command is malformed (%1)</source>
+        <translation>его команда составлена неверно (%1)</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveExtraction</name>
     <message>
         <source>“%1”</source>
@@ -926,6 +941,64 @@
     <message>
         <source>The folder of “%1” couldn&apos;t be made.</source>
         <translation>Не удалось создать папку для «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>line %1 is not a valid group header</source>
+        <translation>строка %1 не является заголовком группы</translation>
+    </message>
+    <message>
+        <source>it doesn&apos;t begin with the group [%1]</source>
+        <translation>он не начинается с группы [%1]</translation>
+    </message>
+    <message>
+        <source>line %1 is neither a group, a key nor a comment</source>
+        <translation>строка %1 не является ни группой, ни ключом, ни комментарием</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a valid desktop entry: %2.</source>
+        <translation>«%1» не является правильным файлом .desktop: %2.</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t a file</source>
+        <translation>это не файл</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>он больше 1 МиБ</translation>
+    </message>
+</context>
+<context>
+    <name>ExecLine</name>
+    <message>
+        <source>the field code “%1” stands inside quotes</source>
+        <translation>код поля «%1» стоит внутри кавычек</translation>
+    </message>
+    <message>
+        <source>the field code “%1” is unknown</source>
+        <translation>код поля «%1» неизвестен</translation>
+    </message>
+    <message>
+        <source>the quote at character %1 is never closed</source>
+        <translation>кавычка в позиции %1 не закрыта</translation>
+    </message>
+    <message>
+        <source>it names no program</source>
+        <translation>в ней не указана программа</translation>
+    </message>
+    <message>
+        <source>it begins with a field code instead of a program</source>
+        <translation>она начинается с кода поля, а не с программы</translation>
+    </message>
+    <message>
+        <source>the program name “%1” holds “=”</source>
+        <translation>имя программы «%1» содержит «=»</translation>
+    </message>
+    <message>
+        <source>“%1” must stand alone as an argument</source>
+        <translation>«%1» должен стоять отдельным аргументом</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,21 @@
     </message>
 </context>
 <context>
+    <name>AppEntry</name>
+    <message>
+        <source>“%1” can&apos;t be started: %2.</source>
+        <translation>无法启动“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>its desktop entry has no command</source>
+        <translation>其桌面项中没有命令</translation>
+    </message>
+    <message>
+        <source>its command is malformed (%1)</source>
+        <translation>其命令格式有误（%1）</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveExtraction</name>
     <message>
         <source>“%1”</source>
@@ -924,6 +939,64 @@
     <message>
         <source>The folder of “%1” couldn&apos;t be made.</source>
         <translation>无法创建“%1”所在的文件夹。</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>line %1 is not a valid group header</source>
+        <translation>第 %1 行不是有效的组标题</translation>
+    </message>
+    <message>
+        <source>it doesn&apos;t begin with the group [%1]</source>
+        <translation>它不是以 [%1] 组开头</translation>
+    </message>
+    <message>
+        <source>line %1 is neither a group, a key nor a comment</source>
+        <translation>第 %1 行既不是组、键，也不是注释</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a valid desktop entry: %2.</source>
+        <translation>“%1”不是有效的桌面项：%2。</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t a file</source>
+        <translation>它不是文件</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>它大于 1 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>ExecLine</name>
+    <message>
+        <source>the field code “%1” stands inside quotes</source>
+        <translation>字段代码“%1”位于引号内</translation>
+    </message>
+    <message>
+        <source>the field code “%1” is unknown</source>
+        <translation>字段代码“%1”未知</translation>
+    </message>
+    <message>
+        <source>the quote at character %1 is never closed</source>
+        <translation>第 %1 个字符处的引号没有闭合</translation>
+    </message>
+    <message>
+        <source>it names no program</source>
+        <translation>没有指定程序</translation>
+    </message>
+    <message>
+        <source>it begins with a field code instead of a program</source>
+        <translation>以字段代码而不是程序开头</translation>
+    </message>
+    <message>
+        <source>the program name “%1” holds “=”</source>
+        <translation>程序名“%1”包含“=”</translation>
+    </message>
+    <message>
+        <source>“%1” must stand alone as an argument</source>
+        <translation>“%1”必须作为单独的参数</translation>
     </message>
 </context>
 <context>

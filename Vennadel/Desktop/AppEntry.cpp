@@ -1,178 +1,88 @@
 #include "AppEntry.h"
 
-#include "Base/FileDescriptor.h"
-#include "Base/FileUrl.h"
 #include "Base/NativePath.h"
-#include "Files/FileItem.h"
+#include "DesktopEntry.h"
+#include "ExecLine.h"
 
 #include <QLocale>
-#include <QUrl>
+#include <QStandardPaths>
 
-#include <cerrno>
-#include <fcntl.h>
 #include <unistd.h>
 
-namespace {
-
-// The keys of the "[Desktop Entry]" group, with the escapes of the format undone.
-QHash<QString, QString> readDesktopGroup(const QString &path)
+AppEntry AppEntry::fromDesktopEntry(const DesktopEntry &entry, const QString &entryPath, const QString &id,
+                                    const QString &locale, const QStringList &desktops)
 {
-    QHash<QString, QString> values;
-    // A desktop entry is a small text file; one bigger than this is not one.
-    constexpr qsizetype Limit = 1 << 20;
-    const FileDescriptor fd(::open(NativePath::encode(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!fd)
-        return values;
-    QByteArray contents;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0 || contents.size() > Limit)
-            break;
-        contents.append(buffer, got);
+    AppEntry app;
+    app.path = entryPath;
+    app.desktopId = id.isEmpty() ? entryPath.mid(entryPath.lastIndexOf(u'/') + 1) : id;
+    const std::optional<QString> type = entry.rawValue(QStringLiteral("Type"));
+    app.isApplication = !type || *type == u"Application";
+    app.exec = entry.string(QStringLiteral("Exec"));
+    app.icon = entry.localeString(QStringLiteral("Icon"), locale);
+    app.mimeTypes = entry.list(QStringLiteral("MimeType"));
+    app.untranslatedName = entry.string(QStringLiteral("Name"));
+    app.name = entry.localeString(QStringLiteral("Name"), locale);
+    if (app.name.isEmpty()) {
+        app.name = NativePath::displayText(app.desktopId);
+        if (app.name.endsWith(QLatin1String(".desktop")))
+            app.name.chop(8);
     }
-    bool inGroup = false;
-    for (const QByteArray &raw : contents.split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        if (line.startsWith('[')) {
-            inGroup = line == QLatin1String("[Desktop Entry]");
-            continue;
-        }
-        if (!inGroup)
-            continue;
-        const qsizetype equals = line.indexOf('=');
-        if (equals <= 0)
-            continue;
-        const QString key = line.left(equals).trimmed();
-        if (!values.contains(key))
-            values.insert(key, line.mid(equals + 1).trimmed());
+    app.genericName = entry.localeString(QStringLiteral("GenericName"), locale);
+    app.keywords = entry.localeList(QStringLiteral("Keywords"), locale);
+    app.tryExec = entry.string(QStringLiteral("TryExec"));
+    app.workingFolder = entry.string(QStringLiteral("Path"));
+    app.terminal = entry.boolean(QStringLiteral("Terminal"));
+    app.deleted = entry.boolean(QStringLiteral("Hidden"));
+
+    bool shownHere = true;
+    if (const QStringList only = entry.list(QStringLiteral("OnlyShowIn")); !only.isEmpty()) {
+        shownHere = false;
+        for (const QString &desktop : desktops)
+            shownHere = shownHere || only.contains(desktop);
     }
-    return values;
+    for (const QString &desktop : entry.list(QStringLiteral("NotShowIn")))
+        shownHere = shownHere && !desktops.contains(desktop);
+    app.hidden = !app.isApplication || app.deleted || !shownHere || entry.boolean(QStringLiteral("NoDisplay"));
+    return app;
 }
 
-QString unescape(const QString &value)
+QStringList AppEntry::currentDesktops()
 {
-    QString out;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value.at(i) == '\\' && i + 1 < value.size()) {
-            const QChar next = value.at(++i);
-            out += next == 's' ? QChar(' ')
-                : next == 'n'  ? QChar('\n')
-                : next == 't'  ? QChar('\t')
-                : next == 'r'  ? QChar('\r')
-                               : next;
-        } else {
-            out += value.at(i);
-        }
-    }
-    return out;
+    return qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts);
 }
 
-QString localized(const QHash<QString, QString> &values, const QString &key)
+Result<AppEntry> AppEntry::read(const QString &entryPath, const QString &id)
 {
-    const QString locale = QLocale().name(); // "de_DE"
-    for (const QString &candidate : { key + '[' + locale + ']', key + '[' + locale.section('_', 0, 0) + ']', key }) {
-        const auto it = values.constFind(candidate);
-        if (it != values.constEnd() && !it->isEmpty())
-            return unescape(*it);
-    }
-    return {};
+    Result<DesktopEntry> entry = DesktopEntry::read(entryPath);
+    if (!entry)
+        return entry.error();
+    return fromDesktopEntry(*entry, entryPath, id, QLocale().name(), currentDesktops());
 }
 
-// Splits an Exec line: words separated by blanks, double-quoted words with backslash escapes inside.
-QStringList splitExec(const QString &exec)
+bool AppEntry::isInstalled() const
 {
-    QStringList words;
-    QString word;
-    bool quoted = false;
-    bool inWord = false;
-    for (qsizetype i = 0; i < exec.size(); ++i) {
-        const QChar c = exec.at(i);
-        if (quoted) {
-            if (c == '\\' && i + 1 < exec.size()) {
-                word += exec.at(++i);
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                word += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-            inWord = true;
-        } else if (c == ' ' || c == '\t') {
-            if (inWord)
-                words << word;
-            word.clear();
-            inWord = false;
-        } else {
-            word += c;
-            inWord = true;
-        }
-    }
-    if (inWord)
-        words << word;
-    return words;
+    if (tryExec.isEmpty())
+        return true;
+    if (!tryExec.contains(u'/'))
+        return !QStandardPaths::findExecutable(tryExec).isEmpty();
+    return ::access(NativePath::encode(tryExec).constData(), X_OK) == 0;
 }
 
-} // namespace
-
-AppEntry::AppEntry(const QString &entryPath, const QString &givenName)
-    : path(entryPath)
+Result<QList<QStringList>> AppEntry::commandLines(const QStringList &files) const
 {
-    desktopId = entryPath.mid(entryPath.lastIndexOf('/') + 1);
-    const QHash<QString, QString> values = readDesktopGroup(entryPath);
-    exec = unescape(values.value(QStringLiteral("Exec")));
-    icon = unescape(values.value(QStringLiteral("Icon")));
-    mimeTypes = values.value(QStringLiteral("MimeType")).split(';', Qt::SkipEmptyParts);
-    hidden = values.value(QStringLiteral("NoDisplay")) == QLatin1String("true")
-        || values.value(QStringLiteral("Hidden")) == QLatin1String("true")
-        || (values.contains(QStringLiteral("Type")) && values.value(QStringLiteral("Type")) != "Application");
-    name = givenName.isEmpty() ? localized(values, QStringLiteral("Name")) : givenName;
-    if (name.isEmpty())
-        name = NativePath::displayText(desktopId);
-    if (name.endsWith(QLatin1String(".desktop")))
-        name.chop(8);
+    const auto refused = [this](const QString &why) {
+        return Error(Error::Unreadable, path, tr("“%1” can't be started: %2.").arg(name, why));
+    };
+    if (!isApplication || exec.isEmpty())
+        return refused(tr("its desktop entry has no command"));
+    const Result<ExecLine> line = ExecLine::parse(exec);
+    if (!line)
+        return refused(tr("its command is malformed (%1)").arg(line.error().text()));
+    return line->commandLines(files, ExecLine::Context { name, icon, path });
 }
 
 QStringList AppEntry::arguments(const QStringList &files) const
 {
-    QStringList out;
-    const QStringList words = splitExec(exec);
-    for (const QString &word : words) {
-        if (word == QLatin1String("%F")) {
-            out += files;
-            continue;
-        }
-        if (word == QLatin1String("%U")) {
-            for (const QString &file : files)
-                out << FileUrl::fromPath(file).toString(QUrl::FullyEncoded);
-            continue;
-        }
-        QString expanded;
-        for (qsizetype i = 0; i < word.size(); ++i) {
-            if (word.at(i) != '%' || i + 1 >= word.size()) {
-                expanded += word.at(i);
-                continue;
-            }
-            const QChar code = word.at(++i);
-            if (code == '%')
-                expanded += '%';
-            else if (code == 'f' || code == 'F')
-                expanded += files.value(0);
-            else if (code == 'u' || code == 'U')
-                expanded += files.isEmpty() ? QString() : FileUrl::fromPath(files.first()).toString(QUrl::FullyEncoded);
-            else if (code == 'c')
-                expanded += name;
-            else if (code == 'k')
-                expanded += path;
-            // %i, %d, %D, %n, %N, %v, %m and unknown codes are dropped.
-        }
-        if (!expanded.isEmpty() || !word.startsWith('%'))
-            out << expanded;
-    }
-    return out;
+    const Result<QList<QStringList>> lines = commandLines(files);
+    return lines && !lines->isEmpty() ? lines->first() : QStringList();
 }

@@ -1,13 +1,10 @@
 #include "AppLocator.h"
 
+#include "AppCatalog.h"
 #include "Base/NativePath.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
-#include <QStringList>
 
 #include <sys/stat.h>
 
@@ -23,48 +20,7 @@ bool exists(const QString &path)
     return ::lstat(NativePath::encode(path).constData(), &status) == 0;
 }
 
-QByteArray readEntry(const QString &path)
-{
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return {};
-    return file.read(256 * 1024);
-}
-
-// The entry file of an id in one applications folder: the id as a file name, or with its dashes standing for
-// subfolders ("kde-dolphin.desktop" as "kde/dolphin.desktop").
-QString entryIn(const QString &folder, const QString &id)
-{
-    if (const QString direct = folder + u'/' + id; QFileInfo(direct).isFile())
-        return direct;
-    QString nested = id;
-    for (qsizetype dash = nested.indexOf(u'-'); dash >= 0; dash = nested.indexOf(u'-', dash + 1)) {
-        nested[dash] = u'/';
-        if (const QString candidate = folder + u'/' + nested; QFileInfo(candidate).isFile())
-            return candidate;
-    }
-    return {};
-}
-
 } // namespace
-
-QString entryValue(const QByteArray &entry, const QByteArray &key)
-{
-    bool inGroup = false;
-    for (const QByteArray &line : entry.split('\n')) {
-        const QByteArray trimmed = line.trimmed();
-        if (trimmed.startsWith('[')) {
-            inGroup = trimmed == "[Desktop Entry]";
-            continue;
-        }
-        if (!inGroup)
-            continue;
-        const qsizetype equals = trimmed.indexOf('=');
-        if (equals > 0 && trimmed.left(equals).trimmed() == key)
-            return QString::fromUtf8(trimmed.mid(equals + 1).trimmed());
-    }
-    return {};
-}
 
 std::optional<QString> locate(const QString &text)
 {
@@ -84,19 +40,14 @@ std::optional<QString> locate(const QString &text)
         return exists(path) ? std::optional<QString>(path) : std::nullopt;
     }
 
-    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+    const std::shared_ptr<const AppCatalog> catalog = AppCatalog::current();
     const QString id = name.endsWith(QStringLiteral(".desktop")) ? name : name + QStringLiteral(".desktop");
-    for (const QString &folder : folders) {
-        if (const QString entry = entryIn(folder, id); !entry.isEmpty())
-            return entry;
-    }
-    for (const QString &folder : folders) {
-        QDirIterator entries(folder, { QStringLiteral("*.desktop") }, QDir::Files, QDirIterator::Subdirectories);
-        while (entries.hasNext()) {
-            const QString path = entries.next();
-            if (entryValue(readEntry(path), "Name").compare(name, Qt::CaseInsensitive) == 0)
-                return path;
-        }
+    if (const std::optional<QString> entry = catalog->entryFile(id))
+        return entry;
+    for (const AppEntry &entry : catalog->entries()) {
+        if (entry.name.compare(name, Qt::CaseInsensitive) == 0
+            || entry.untranslatedName.compare(name, Qt::CaseInsensitive) == 0)
+            return entry.path;
     }
     const QString executable = QStandardPaths::findExecutable(name);
     return executable.isEmpty() ? std::nullopt : std::optional<QString>(executable);

@@ -1,17 +1,12 @@
 #include "AppSearch.h"
 
-#include "Base/NativePath.h"
+#include "AppCatalog.h"
 #include "Files/FileFilter.h"
 
 #include <QDir>
 #include <QSet>
-#include <QStandardPaths>
 
 #include <algorithm>
-#include <cstring>
-
-#include <dirent.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -32,44 +27,22 @@ QStringList wordsOf(const QString &folded)
     return words;
 }
 
-// The regular files (links to them included) named "*.desktop" in `folder`, by their bytes, sorted.
-QStringList desktopFiles(const QString &folder)
-{
-    QStringList names;
-    DIR *dir = ::opendir(NativePath::encode(folder).constData());
-    if (!dir)
-        return names;
-    while (const struct dirent *entry = ::readdir(dir)) {
-        const size_t length = std::strlen(entry->d_name);
-        if (length <= 8 || std::strcmp(entry->d_name + length - 8, ".desktop") != 0)
-            continue;
-        struct stat st;
-        if (::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode))
-            names << NativePath::decode(entry->d_name);
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 } // namespace
 
 QList<AppEntry> AppSearch::installedApplications(const QStringList &folders)
 {
-    const QStringList places =
-        folders.isEmpty() ? QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation) : folders;
+    std::shared_ptr<const AppCatalog> catalog;
+    if (folders.isEmpty()) {
+        catalog = AppCatalog::current();
+    } else {
+        AppFolders places = AppFolders::fromEnvironment();
+        places.applicationFolders = folders;
+        catalog = AppCatalog::read(places);
+    }
     QList<AppEntry> result;
-    QSet<QString> seen;
-    for (const QString &place : places) {
-        const QStringList names = desktopFiles(place);
-        for (const QString &name : names) {
-            if (seen.contains(name))
-                continue; // an earlier folder overrides this entry
-            seen.insert(name);
-            AppEntry entry(place + '/' + name);
-            if (!entry.hidden && !entry.exec.isEmpty())
-                result.append(entry);
-        }
+    for (const AppEntry &entry : catalog->entries()) {
+        if (!entry.hidden && entry.isLaunchable() && entry.isInstalled())
+            result.append(entry);
     }
     return result;
 }

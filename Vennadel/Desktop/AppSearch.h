@@ -11,9 +11,10 @@
 class AppSearch
 {
 public:
-    // The desktop entries one level deep in `folders`, or, with none given, in the applications folders of the
-    // user and the system (XDG data folders, the user's first), each desktop-file ID once. Entries that are not
-    // to be shown are left out. Blocks: run it off the main thread.
+    // The applications of the catalogue of `folders` (applications folders, the first one's entries first), or,
+    // with none given, of the applications folders of the user and the system, each desktop-file ID once. Entries
+    // that are not to be shown, cannot be started or whose TryExec is missing are left out. Blocks: run it off the
+    // main thread.
     static QList<AppEntry> installedApplications(const QStringList &folders = {});
 
     // How well `name` matches `query` (case- and diacritic-insensitive): 0 the name starts with it, 1 a word of

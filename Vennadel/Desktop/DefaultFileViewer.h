@@ -30,8 +30,8 @@ public:
 
     // Whether Vennadel can have the role: it is installed (its desktop entry is found where the desktop looks).
     static bool canBeDefault();
-    // The desktop entry id that opens folders, as the MIME applications lists give it (the user's first, then the
-    // system's); none when no list names one.
+    // The desktop entry id that opens folders, as the MIME applications lists name it in their lookup order (the
+    // current desktop's own lists and the user's first, then the system's); none when no list names one.
     static std::optional<QString> folderHandler();
     // Whether either half names Vennadel.
     static bool isDefault();
@@ -44,7 +44,7 @@ public:
     // The activation file's contents for `binary` (quoted as D-Bus reads Exec lines).
     static QByteArray serviceFile(const QString &binary);
     // A MIME applications list with the default of `mimeType` in [Default Applications] set to `desktopId`, or
-    // removed when none; every other line stays as it is.
+    // removed when none; every other line stays as it is (MimeAppsList::withDefault).
     static QByteArray withDefault(const QByteArray &list, const QString &mimeType,
                                   const std::optional<QString> &desktopId);
     // The first desktop id a list names as the default of `mimeType`.

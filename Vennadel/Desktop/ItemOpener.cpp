@@ -1,26 +1,17 @@
 #include "ItemOpener.h"
 
+#include "AppCatalog.h"
 #include "Base/ChildProcess.h"
 #include "Base/NativePath.h"
+#include "ChildReaper.h"
 
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
-#include <QHash>
+#include <QCoreApplication>
 #include <QMimeDatabase>
-#include <QSet>
-#include <QStandardPaths>
 
 #include <cerrno>
-#include <functional>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
-#include <vector>
-
 
 namespace ItemOpener {
 
@@ -45,118 +36,6 @@ bool inheritsAny(const QMimeType &type, const QStringList &names)
             return true;
     }
     return false;
-}
-
-struct MimeList
-{
-    QHash<QString, QStringList> defaults;
-    QHash<QString, QStringList> added;
-    QHash<QString, QStringList> removed;
-};
-
-MimeList readList(const QString &path)
-{
-    MimeList list;
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return list;
-    QHash<QString, QStringList> *group = nullptr;
-    for (const QByteArray &raw : file.read(1 << 20).split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        if (line.startsWith(u'[')) {
-            group = line == QLatin1String("[Default Applications]") ? &list.defaults
-                : line == QLatin1String("[Added Associations]")     ? &list.added
-                : line == QLatin1String("[Removed Associations]")   ? &list.removed
-                                                                    : nullptr;
-            continue;
-        }
-        const qsizetype equals = line.indexOf(u'=');
-        if (!group || equals <= 0)
-            continue;
-        const QString type = line.left(equals).trimmed();
-        for (const QString &id : line.mid(equals + 1).split(u';', Qt::SkipEmptyParts))
-            (*group)[type].append(id.trimmed());
-    }
-    return list;
-}
-
-QStringList desktopNames()
-{
-    QStringList names;
-    for (const QString &name : qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts))
-        names << name.toLower();
-    return names;
-}
-
-QStringList applicationFolders()
-{
-    return QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
-}
-
-std::optional<AppEntry> usable(const QString &desktopId, const QSet<QString> &removed)
-{
-    if (removed.contains(desktopId))
-        return std::nullopt;
-    const std::optional<QString> path = entryForId(desktopId);
-    if (!path)
-        return std::nullopt;
-    AppEntry entry(*path);
-    if (entry.exec.isEmpty())
-        return std::nullopt;
-    entry.desktopId = desktopId;
-    return entry;
-}
-
-// Every installed entry, each desktop-file ID once (the first folder wins), with the types it names.
-QList<AppEntry> installedEntries()
-{
-    QList<AppEntry> entries;
-    QSet<QString> seen;
-    for (const QString &folder : applicationFolders()) {
-        QDirIterator it(folder, { QStringLiteral("*.desktop") }, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            QString id = path.mid(folder.size() + 1);
-            id.replace(u'/', u'-');
-            if (seen.contains(id))
-                continue;
-            seen.insert(id);
-            AppEntry entry(path);
-            entry.desktopId = id;
-            entries << entry;
-        }
-    }
-    return entries;
-}
-
-std::optional<AppEntry> defaultForExactType(const QString &type, const QList<MimeList> &lists,
-                                            const std::function<const QList<AppEntry> &()> &installed)
-{
-    QSet<QString> removed;
-    for (const MimeList &list : lists) {
-        for (const QString &id : list.defaults.value(type)) {
-            if (auto entry = usable(id, removed))
-                return entry;
-        }
-        for (const QString &id : list.removed.value(type))
-            removed.insert(id);
-    }
-    removed.clear();
-    for (const MimeList &list : lists) {
-        for (const QString &id : list.added.value(type)) {
-            if (auto entry = usable(id, removed))
-                return entry;
-        }
-        for (const QString &id : list.removed.value(type))
-            removed.insert(id);
-    }
-    for (const AppEntry &entry : installed()) {
-        if (!entry.exec.isEmpty() && entry.mimeTypes.contains(type) && !removed.contains(entry.desktopId))
-            return entry;
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -198,101 +77,30 @@ Classification classify(const QString &path)
 
 QStringList mimeappsLists()
 {
-    const QStringList desktops = desktopNames();
     QStringList lists;
-    auto add = [&](const QString &folder) {
-        for (const QString &desktop : desktops)
-            lists << folder + u'/' + desktop + QStringLiteral("-mimeapps.list");
-        lists << folder + QStringLiteral("/mimeapps.list");
-    };
-    for (const QString &folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
-        add(folder);
-    for (const QString &folder : applicationFolders())
-        add(folder);
+    for (const AppFolders::List &list : AppFolders::fromEnvironment().lists())
+        lists.append(list.path);
     return lists;
 }
 
 std::optional<QString> entryForId(const QString &desktopId)
 {
-    if (desktopId.isEmpty() || desktopId.contains(u'/') || !desktopId.endsWith(QLatin1String(".desktop")))
-        return std::nullopt;
-    for (const QString &folder : applicationFolders()) {
-        if (const QString direct = folder + u'/' + desktopId; QFileInfo(direct).isFile())
-            return direct;
-        QString nested = desktopId;
-        for (qsizetype dash = nested.indexOf(u'-'); dash >= 0; dash = nested.indexOf(u'-', dash + 1)) {
-            nested[dash] = u'/';
-            if (const QString candidate = folder + u'/' + nested; QFileInfo(candidate).isFile())
-                return candidate;
-        }
-    }
-    return std::nullopt;
+    return AppCatalog::current()->entryFile(desktopId);
 }
 
 std::optional<AppEntry> defaultApplication(const QString &mimeType)
 {
-    static const QMimeDatabase database;
-    QList<MimeList> lists;
-    for (const QString &path : mimeappsLists())
-        lists << readList(path);
-    QStringList types{ mimeType };
-    const QMimeType type = database.mimeTypeForName(mimeType);
-    if (type.isValid()) {
-        types << type.aliases();
-        types << type.allAncestors();
-    }
-    // Reading every installed entry is the slow part: only when no list names an application.
-    std::optional<QList<AppEntry>> entries;
-    const auto installed = [&entries]() -> const QList<AppEntry> & {
-        if (!entries)
-            entries = installedEntries();
-        return *entries;
-    };
-    for (const QString &candidate : std::as_const(types)) {
-        if (auto entry = defaultForExactType(candidate, lists, installed))
-            return entry;
-    }
-    return std::nullopt;
+    return AppCatalog::current()->defaultApplication(mimeType);
 }
 
 QList<AppEntry> applications(const QString &mimeType)
 {
-    static const QMimeDatabase database;
-    QList<MimeList> lists;
-    for (const QString &path : mimeappsLists())
-        lists << readList(path);
-    QStringList types{ mimeType };
-    if (const QMimeType type = database.mimeTypeForName(mimeType); type.isValid()) {
-        types << type.aliases();
-        types << type.allAncestors();
+    QList<AppEntry> listed;
+    for (const AppEntry &entry : AppCatalog::current()->associatedApplications(mimeType)) {
+        if (!entry.hidden)
+            listed.append(entry);
     }
-    const QList<AppEntry> installed = installedEntries();
-    QList<AppEntry> found;
-    QSet<QString> seen;
-    for (const QString &type : std::as_const(types)) {
-        QSet<QString> removed;
-        for (const MimeList &list : lists) {
-            for (const QString &id : list.removed.value(type))
-                removed.insert(id);
-        }
-        auto take = [&](const AppEntry &entry) {
-            if (entry.exec.isEmpty() || entry.hidden || removed.contains(entry.desktopId) || seen.contains(entry.desktopId))
-                return;
-            seen.insert(entry.desktopId);
-            found << entry;
-        };
-        for (const MimeList &list : lists) {
-            for (const QString &id : list.added.value(type)) {
-                if (auto entry = usable(id, removed))
-                    take(*entry);
-            }
-        }
-        for (const AppEntry &entry : installed) {
-            if (entry.mimeTypes.contains(type))
-                take(entry);
-        }
-    }
-    return found;
+    return listed;
 }
 
 Result<pid_t> spawn(const QStringList &arguments, const QString &folder)
@@ -303,33 +111,37 @@ Result<pid_t> spawn(const QStringList &arguments, const QString &folder)
     options.errors = ChildProcess::Inherited;
     options.newSession = true;
     const Result<pid_t> started = ChildProcess::start(arguments, options);
-    if (!started)
-        return started;
-    const pid_t pid = *started;
-    std::thread([pid] {
-        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-    return pid;
+    if (started)
+        ChildReaper::reap(*started);
+    return started;
 }
 
 Result<void> launch(const AppEntry &application, const QStringList &files)
 {
-    const bool takesList = application.exec.contains(QLatin1String("%F")) || application.exec.contains(QLatin1String("%U"));
-    QList<QStringList> launches;
-    if (takesList || files.size() <= 1) {
-        launches << files;
-    } else {
-        for (const QString &file : files)
-            launches << QStringList{ file };
-    }
-    for (const QStringList &some : std::as_const(launches)) {
-        const QStringList arguments = application.arguments(some);
-        if (arguments.isEmpty())
-            return Error::system(ENOEXEC, application.path);
-        if (Result<pid_t> started = spawn(arguments); !started)
+    const Result<QList<QStringList>> lines = application.commandLines(files);
+    if (!lines)
+        return lines.error();
+    for (const QStringList &line : *lines) {
+        if (Result<pid_t> started = spawn(line); !started)
             return started.error();
     }
+    return {};
+}
+
+Result<void> launchEntryFile(const QString &path, const QStringList &files)
+{
+    const Result<AppEntry> entry = AppEntry::read(path);
+    if (!entry)
+        return entry.error();
+    return launch(*entry, files);
+}
+
+Result<void> openWith(const QString &located, const QStringList &files)
+{
+    if (located.endsWith(QLatin1String(".desktop")))
+        return launchEntryFile(located, files);
+    if (Result<pid_t> started = spawn(QStringList { located } + files); !started)
+        return started.error();
     return {};
 }
 

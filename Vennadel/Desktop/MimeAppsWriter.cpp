@@ -1,17 +1,24 @@
 #include "MimeAppsWriter.h"
 
 #include "Config/SupportFiles.h"
-#include "DefaultFileViewer.h"
+#include "MimeAppsList.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 #include <cerrno>
 
 namespace MimeAppsWriter {
 
-Result<void> setDefault(const QString &mimeType, const QString &desktopId)
+QString userListPath()
 {
-    const QString path = DefaultFileViewer::mimeappsPath();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/mimeapps.list");
+}
+
+Result<void> setDefault(const QString &mimeType, const std::optional<QString> &desktopId)
+{
+    const QString path = userListPath();
     QByteArray list;
     QFile file(path);
     if (file.exists()) {
@@ -19,8 +26,10 @@ Result<void> setDefault(const QString &mimeType, const QString &desktopId)
             return Error::system(EACCES, path);
         list = file.readAll();
         file.close();
+    } else {
+        QDir().mkpath(path.left(path.lastIndexOf(u'/')));
     }
-    return SupportFiles::writeAtomically(path, DefaultFileViewer::withDefault(list, mimeType, desktopId));
+    return SupportFiles::writeAtomically(path, MimeAppsList::withDefault(list, mimeType, desktopId));
 }
 
 } // namespace MimeAppsWriter

@@ -4,12 +4,18 @@
 
 #include <QString>
 
+#include <optional>
+
 // Makes an application the user's default for a content type: the [Default Applications] group of
-// $XDG_CONFIG_HOME/mimeapps.list gets "type=id;", every other line of the file stays as it was, and the file is
-// replaced whole or not at all. A list that exists but cannot be read is left alone (an error), never replaced by
-// one holding only the new line. Blocks on the file: call it off the main thread.
+// $XDG_CONFIG_HOME/mimeapps.list gets "type=id;" (or loses the type's line for none), every other line of the file
+// stays as it was, and the file is replaced whole or not at all. A list that exists but cannot be read is left
+// alone (an error), never replaced by one holding only the new line. Blocks on the file: call it off the main
+// thread.
 namespace MimeAppsWriter {
 
-Result<void> setDefault(const QString &mimeType, const QString &desktopId);
+// $XDG_CONFIG_HOME/mimeapps.list.
+QString userListPath();
+
+Result<void> setDefault(const QString &mimeType, const std::optional<QString> &desktopId);
 
 } // namespace MimeAppsWriter

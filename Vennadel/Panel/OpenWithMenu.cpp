@@ -168,16 +168,19 @@ void OpenWithMenu::chooseApplication(FilePanelTile *panel, const QString &mimeTy
             return;
         // The entry is read off the main thread.
         BackgroundReply::run(
-            replyTo(guard), [file] { return AppEntry(file); },
-            [guard, file, mimeType, always](AppEntry entry) {
+            replyTo(guard), [file] { return AppEntry::read(file); },
+            [guard, mimeType, always](const Result<AppEntry> &entry) {
                 if (!guard)
                     return;
-                if (entry.exec.isEmpty()) {
-                    Toast::show(tr("“%1” isn't an application.").arg(entry.name), QString(), guard->window());
+                if (!entry) {
+                    Toast::show(entry.error().text(), QString(), guard->window());
                     return;
                 }
-                entry.desktopId = file.mid(file.lastIndexOf(u'/') + 1);
-                open(guard, entry, mimeType, always);
+                if (!entry->isLaunchable()) {
+                    Toast::show(tr("“%1” isn't an application.").arg(entry->name), QString(), guard->window());
+                    return;
+                }
+                open(guard, *entry, mimeType, always);
             });
     });
     dialog->open();

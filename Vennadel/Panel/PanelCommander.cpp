@@ -763,7 +763,7 @@ void PanelCommander::runAfterAsking(QList<std::pair<QString, bool>> programs)
             self->m_reply,
             [path, isEntry]() -> Result<void> {
                 if (isEntry)
-                    return ItemOpener::launch(AppEntry(path), {});
+                    return ItemOpener::launchEntryFile(path, {});
                 if (Result<pid_t> started = ItemOpener::spawn({ path }, parentOf(path)); !started)
                     return started.error();
                 return {};
@@ -840,21 +840,13 @@ void PanelCommander::editFiles(const QStringList &files)
         m_reply,
         [setting, files] {
             Outcome outcome;
-            std::optional<AppEntry> editor;
             if (!setting.trimmed().isEmpty()) {
-                const std::optional<QString> located = AppLocator::locate(setting);
-                if (located && located->endsWith(QLatin1String(".desktop"))) {
-                    editor = AppEntry(*located);
-                } else if (located) {
+                if (const std::optional<QString> located = AppLocator::locate(setting)) {
                     outcome.found = true;
-                    if (Result<pid_t> started = ItemOpener::spawn(QStringList{ *located } + files); !started)
+                    if (Result<void> started = ItemOpener::openWith(*located, files); !started)
                         outcome.failure = started.error();
-                    return outcome;
                 }
-            } else {
-                editor = ItemOpener::defaultApplication(QStringLiteral("text/plain"));
-            }
-            if (editor && !editor->exec.isEmpty()) {
+            } else if (const auto editor = ItemOpener::defaultApplication(QStringLiteral("text/plain"))) {
                 outcome.found = true;
                 if (Result<void> started = ItemOpener::launch(*editor, files); !started)
                     outcome.failure = started.error();

@@ -8,7 +8,6 @@
 #include "Navigation/PlacesProvider.h"
 
 #include "Base/NativePath.h"
-#include "Desktop/AppEntry.h"
 #include "Desktop/AppLocator.h"
 #include "Desktop/ItemOpener.h"
 #include "Operations/TransferJob.h"
@@ -185,23 +184,22 @@ void WindowPlaces::open(const ToolbarTool &tool)
     // Finding the application reads the desktop entries, and starting it may touch the files: off the main thread.
     (void)QtConcurrent::run([self, app, files] {
         const std::optional<QString> found = AppLocator::locate(app);
-        bool started = false;
+        std::optional<Error> failure;
         if (found) {
-            if (found->endsWith(QLatin1String(".desktop")))
-                started = bool(ItemOpener::launch(AppEntry(*found), files));
-            else
-                started = bool(ItemOpener::spawn(QStringList { *found } + files));
+            if (Result<void> started = ItemOpener::openWith(*found, files); !started)
+                failure = started.error();
         }
         QMetaObject::invokeMethod(
             qApp,
-            [self, app, found, started] {
+            [self, app, found, failure] {
                 if (!self)
                     return;
                 if (!found)
                     Toast::show(tr("“%1” wasn't found.").arg(app), tr("Change the app of the tool in the settings."),
                                 self->m_window->window(), 5.0);
-                else if (!started)
-                    Toast::show(tr("“%1” couldn't be started.").arg(app), QString(), self->m_window->window(), 5.0);
+                else if (failure)
+                    Toast::show(tr("“%1” couldn't be started.").arg(app), failure->text(), self->m_window->window(),
+                                5.0);
             },
             Qt::QueuedConnection);
     });
