@@ -1375,6 +1375,13 @@
     </message>
 </context>
 <context>
+    <name>ItemOpener</name>
+    <message>
+        <source>“%1” can&apos;t be started: “%2” isn&apos;t installed.</source>
+        <translation>„%1“ kann nicht gestartet werden: „%2“ ist nicht installiert.</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Vennadel</source>
@@ -2253,6 +2260,13 @@
     <message>
         <source>Only files can be sent, not folders.</source>
         <translation>Nur Dateien können gesendet werden, keine Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalEmulator</name>
+    <message>
+        <source>“%1” runs in a terminal, but no terminal emulator was found: install one (such as xterm), or name yours in the TERMINAL environment variable.</source>
+        <translation>„%1“ läuft in einem Terminal, aber kein Terminalprogramm wurde gefunden: Installieren Sie eines (etwa xterm) oder nennen Sie Ihres in der Umgebungsvariable TERMINAL.</translation>
     </message>
 </context>
 <context>

@@ -1378,6 +1378,13 @@
     </message>
 </context>
 <context>
+    <name>ItemOpener</name>
+    <message>
+        <source>“%1” can&apos;t be started: “%2” isn&apos;t installed.</source>
+        <translation>Не удалось запустить «%1»: «%2» не установлен.</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Vennadel</source>
@@ -2258,6 +2265,13 @@
     <message>
         <source>Only files can be sent, not folders.</source>
         <translation>Отправлять можно только файлы, не папки.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalEmulator</name>
+    <message>
+        <source>“%1” runs in a terminal, but no terminal emulator was found: install one (such as xterm), or name yours in the TERMINAL environment variable.</source>
+        <translation>«%1» работает в терминале, но эмулятор терминала не найден: установите его (например, xterm) или укажите свой в переменной окружения TERMINAL.</translation>
     </message>
 </context>
 <context>

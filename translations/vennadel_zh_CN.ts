@@ -1372,6 +1372,13 @@
     </message>
 </context>
 <context>
+    <name>ItemOpener</name>
+    <message>
+        <source>“%1” can&apos;t be started: “%2” isn&apos;t installed.</source>
+        <translation>无法启动“%1”：未安装“%2”。</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Vennadel</source>
@@ -2248,6 +2255,13 @@
     <message>
         <source>Only files can be sent, not folders.</source>
         <translation>只能发送文件，不能发送文件夹。</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalEmulator</name>
+    <message>
+        <source>“%1” runs in a terminal, but no terminal emulator was found: install one (such as xterm), or name yours in the TERMINAL environment variable.</source>
+        <translation>“%1”需要在终端中运行，但未找到终端模拟器：请安装一个（例如 xterm），或在 TERMINAL 环境变量中指定你的终端。</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "Base/ChildProcess.h"
 #include "Base/NativePath.h"
 #include "ChildReaper.h"
+#include "TerminalEmulator.h"
 
 #include <QCoreApplication>
 #include <QMimeDatabase>
@@ -118,11 +119,34 @@ Result<pid_t> spawn(const QStringList &arguments, const QString &folder)
 
 Result<void> launch(const AppEntry &application, const QStringList &files)
 {
+    if (!application.isInstalled())
+        return Error(ENOENT, application.tryExec,
+                     QCoreApplication::translate("ItemOpener", "“%1” can't be started: “%2” isn't installed.")
+                         .arg(application.name, NativePath::displayText(application.tryExec)));
     const Result<QList<QStringList>> lines = application.commandLines(files);
     if (!lines)
         return lines.error();
+    const QString folder = application.workingFolder;
+    if (!folder.isEmpty()) {
+        struct stat status {};
+        if (::stat(NativePath::encode(folder).constData(), &status) != 0)
+            return Error::fromErrno(folder);
+        if (!S_ISDIR(status.st_mode))
+            return Error::system(ENOTDIR, folder);
+    }
+    QList<QStringList> commands;
     for (const QStringList &line : *lines) {
-        if (Result<pid_t> started = spawn(line); !started)
+        if (!application.terminal) {
+            commands.append(line);
+            continue;
+        }
+        const Result<QStringList> wrapped = TerminalEmulator::wrap(line, application.name);
+        if (!wrapped)
+            return wrapped.error();
+        commands.append(*wrapped);
+    }
+    for (const QStringList &command : std::as_const(commands)) {
+        if (Result<pid_t> started = spawn(command, folder); !started)
             return started.error();
     }
     return {};
@@ -140,6 +164,13 @@ Result<void> openWith(const QString &located, const QStringList &files)
 {
     if (located.endsWith(QLatin1String(".desktop")))
         return launchEntryFile(located, files);
+    struct stat status {};
+    if (TerminalEmulator::isKnown(located) && files.size() == 1
+        && ::stat(NativePath::encode(files.first()).constData(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        if (Result<pid_t> started = spawn({ located }, files.first()); !started)
+            return started.error();
+        return {};
+    }
     if (Result<pid_t> started = spawn(QStringList { located } + files); !started)
         return started.error();
     return {};

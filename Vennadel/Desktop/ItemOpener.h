@@ -47,12 +47,14 @@ QList<AppEntry> applications(const QString &mimeType);
 Result<pid_t> spawn(const QStringList &arguments, const QString &folder = {});
 
 // Opens files with one application by its Exec line: once with all of them when it takes a list (%F, %U), else
-// once per file. A malformed Exec line is refused before anything starts; the first failure to start ends it.
+// once per file; in the entry's working folder (Path) when it names one, in the user's terminal emulator when it
+// runs in a terminal. An entry whose TryExec is not found, a malformed Exec line, a missing working folder or
+// terminal emulator are refused before anything starts; the first failure to start ends it.
 Result<void> launch(const AppEntry &application, const QStringList &files);
 // Reads the desktop entry file at `path` (a launcher the user opened, or a setting) and launches it so.
 Result<void> launchEntryFile(const QString &path, const QStringList &files);
 // Opens files with what AppLocator found: a desktop entry is launched; a program is started with the files as its
-// arguments.
+// arguments, except a terminal emulator handed one folder, which is started in that folder.
 Result<void> openWith(const QString &located, const QStringList &files);
 
 } // namespace ItemOpener

@@ -8,6 +8,7 @@
 #include "Panel/InlineRename.h"
 #include "Panel/PanelCommander.h"
 #include "Panel/PanelQuestions.h"
+#include "Support/ScopedEnvironment.h"
 #include "Transfers/ConflictDialog.h"
 
 #include <QDir>
@@ -415,7 +416,8 @@ struct RecordingApplication
     QString list;
     QString output;
 
-    RecordingApplication()
+    // `keys`: more keys of the entry ("Terminal=true\n").
+    explicit RecordingApplication(const QByteArray &keys = {})
     {
         output = tree.path("argv");
         const QString script = tree.file("record.sh", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > \""
@@ -426,7 +428,7 @@ struct RecordingApplication
         QDir().mkpath(applications);
         entry = applications + "/vennadel-test-recorder.desktop";
         writeFile(entry, "[Desktop Entry]\nType=Application\nName=Recorder\nExec=" + script.toUtf8()
-                             + " --file %f\nMimeType=text/plain;\n");
+                             + " --file %f\nMimeType=text/plain;\n" + keys);
         const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
         QDir().mkpath(config);
         list = config + "/mimeapps.list";
@@ -473,6 +475,34 @@ TEST(PanelCommander, OpeningAFileStartsItsDefaultApplicationWithThePathAsOneLite
     EXPECT_FALSE(QFile::exists(QDir::currentPath() + "/pwned"));
     EXPECT_FALSE(panels.tree.exists("left/pwned"));
     EXPECT_FALSE(panels.host.window.findChild<QMessageBox *>());
+}
+
+TEST(PanelCommander, AFileWhoseApplicationRunsInATerminalOpensInTheTerminalEmulator)
+{
+    RecordingApplication recorder("Terminal=true\n");
+    TempTree bin;
+    const QByteArray seen = NativePath::encode(bin.path("terminal-argv"));
+    const QString terminal = bin.file("x-terminal-emulator", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; "
+                                                             "done > '" + seen + ".tmp'\n/bin/mv '" + seen + ".tmp' '"
+                                                             + seen + "'\nshift\nexec \"$@\"\n");
+    ::chmod(NativePath::encode(terminal).constData(), 0755);
+    VennadelTest::ScopedEnvironment environment;
+    environment.set("PATH", NativePath::encode(bin.root()) + ':' + qgetenv("PATH"));
+    environment.unset("TERMINAL");
+    TwoPanels panels;
+    const QString file = panels.tree.file("left/notes.txt", "text");
+    panels.left->load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panels.left->model()->rowOfName("notes.txt") >= 0; }, 10000));
+    selectName(*panels.left, "notes.txt");
+    key(*panels.left, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bin.exists("terminal-argv"); }, 20000));
+    QList<QByteArray> arguments = bin.read("terminal-argv").split('\0');
+    arguments.removeLast();
+    const QString script = recorder.tree.path("record.sh");
+    EXPECT_EQ(arguments, (QList<QByteArray> { "-e", NativePath::encode(script), "--file", NativePath::encode(file) }));
+    // The terminal runs the program.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.arguments().size() == 2; }, 20000));
+    EXPECT_EQ(recorder.arguments().at(1), NativePath::encode(file));
 }
 
 TEST(PanelCommander, AProgramRunsOnlyAfterTheUserSaysSo)
