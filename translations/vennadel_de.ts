@@ -1860,6 +1860,13 @@
     </message>
 </context>
 <context>
+    <name>MimeAppsWriter</name>
+    <message>
+        <source>The default was saved, but “%1” comes first and keeps “%2” as the default.</source>
+        <translation>Die Voreinstellung wurde gespeichert, aber „%1“ kommt zuerst und behält „%2“ als Standard.</translation>
+    </message>
+</context>
+<context>
     <name>OpenWithMenu</name>
     <message>
         <source>Always Open With</source>

@@ -1863,6 +1863,13 @@
     </message>
 </context>
 <context>
+    <name>MimeAppsWriter</name>
+    <message>
+        <source>The default was saved, but “%1” comes first and keeps “%2” as the default.</source>
+        <translation>Приложение по умолчанию сохранено, но «%1» читается раньше и оставляет по умолчанию «%2».</translation>
+    </message>
+</context>
+<context>
     <name>OpenWithMenu</name>
     <message>
         <source>Always Open With</source>

@@ -1857,6 +1857,13 @@
     </message>
 </context>
 <context>
+    <name>MimeAppsWriter</name>
+    <message>
+        <source>The default was saved, but “%1” comes first and keeps “%2” as the default.</source>
+        <translation>默认应用已保存，但“%1”优先，仍将“%2”作为默认应用。</translation>
+    </message>
+</context>
+<context>
     <name>OpenWithMenu</name>
     <message>
         <source>Always Open With</source>

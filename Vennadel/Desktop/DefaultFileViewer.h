@@ -37,8 +37,9 @@ public:
     static bool isDefault();
 
     // Takes the role (true) for `binary`, or gives it back (false). Taking it fails before anything changes when
-    // Vennadel is not installed. Giving it back removes our activation file and, only while Vennadel opens folders,
-    // hands folders to the remembered handler (or to the system's choice when none was remembered).
+    // Vennadel is not installed, and says so when a list that comes before the user's keeps another application
+    // for folders. Giving it back removes our activation file and, only while Vennadel opens folders, hands
+    // folders to the remembered handler (or to the system's choice when none was remembered).
     static Result<void> set(bool isDefault, const QString &binary);
 
     // The activation file's contents for `binary` (quoted as D-Bus reads Exec lines).

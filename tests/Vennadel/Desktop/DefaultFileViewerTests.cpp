@@ -1,10 +1,12 @@
 #include "Config/SupportFiles.h"
 #include "Desktop/AppLocator.h"
 #include "Desktop/DefaultFileViewer.h"
+#include "Support/ScopedEnvironment.h"
 #include "Support/TempTree.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -135,6 +137,24 @@ TEST_F(DefaultRoleTest, AServiceFileOfAnotherProgramIsNotRemoved)
     EXPECT_FALSE(DefaultFileViewer::isDefault());
     ASSERT_TRUE(DefaultFileViewer::set(false, QStringLiteral("/usr/bin/vennadel")));
     EXPECT_TRUE(QFile::exists(DefaultFileViewer::serviceFilePath()));
+}
+
+TEST_F(DefaultRoleTest, AListOfTheCurrentDesktopThatKeepsAnotherFileManagerIsNamed)
+{
+    VennadelTest::ScopedEnvironment environment;
+    environment.set("XDG_CURRENT_DESKTOP", "Vennadel-Test:GNOME");
+    install();
+    writeFile(applications() + QStringLiteral("/nautilus.desktop"),
+              "[Desktop Entry]\nType=Application\nName=Files\nExec=true %U\nMimeType=inode/directory;\n");
+    const QString desktopList = QFileInfo(DefaultFileViewer::mimeappsPath()).path() + "/vennadel-test-mimeapps.list";
+    writeFile(desktopList, "[Default Applications]\ninode/directory=nautilus.desktop\n");
+    const Result<void> taken = DefaultFileViewer::set(true, QStringLiteral("/usr/bin/vennadel"));
+    QFile::remove(desktopList);
+    ASSERT_FALSE(taken);
+    EXPECT_EQ(taken.error().text(), "The default was saved, but “" + desktopList
+                                        + "” comes first and keeps “nautilus.desktop” as the default.");
+    EXPECT_EQ(DefaultFileViewer::defaultIn(readFile(DefaultFileViewer::mimeappsPath()), "inode/directory"),
+              "org.vennadel.Vennadel.desktop");
 }
 
 TEST_F(DefaultRoleTest, TheLocatorFindsPathsDesktopIdsNamesAndExecutables)
