@@ -1,11 +1,11 @@
 #include "WorkspaceWindowController.h"
 
 #include "Navigation/MountedVolumes.h"
+#include "WindowPaths.h"
 #include "WindowPlaces.h"
 
 #include "AddressBar.h"
 #include "DividerHandle.h"
-#include "PlaceholderTile.h"
 #include "Terminal/TerminalTile.h"
 #include "TileContainer.h"
 #include "TilingView.h"
@@ -15,7 +15,6 @@
 #include "WorkspaceTabBar.h"
 #include "WorkspaceToolbar.h"
 
-#include "Base/NativePath.h"
 #include "Config/Storage.h"
 #include "Operations/TransferQueue.h"
 #include "Panel/FilePanelTile.h"
@@ -49,39 +48,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString homeFolder()
-{
-    const QByteArray home = qgetenv("HOME");
-    return home.isEmpty() ? QDir::homePath() : NativePath::decode(home);
-}
-
-QString parentFolder(const QString &path)
-{
-    const qsizetype slash = path.lastIndexOf(u'/');
-    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
-}
-
-QString lastComponent(const QString &path)
-{
-    const qsizetype slash = path.lastIndexOf(u'/');
-    return slash < 0 ? path : path.mid(slash + 1);
-}
-
-// A folder path without repeated or trailing slashes and without "." and ".." steps (on the text alone).
-QString standardized(const QString &path)
-{
-    return path.isEmpty() ? path : QDir::cleanPath(path);
-}
-
-// The name a person sees for a folder: its last component, "/" for the root.
-QString displayName(const QString &folder)
-{
-    const QString clean = standardized(folder);
-    if (clean.isEmpty() || clean == u"/")
-        return QStringLiteral("/");
-    return NativePath::displayText(lastComponent(clean));
-}
 
 std::optional<Direction> directionOf(TileAction action, TileAction first)
 {
@@ -140,7 +106,8 @@ WorkspaceWindowController::WorkspaceWindowController(const VennadelConfig &confi
     applyConfig(config);
 
     if (!restore(session))
-        openTile(TileState::filePanel(existingDirectory(directory.isEmpty() ? homeFolder() : directory)),
+        openTile(TileState::filePanel(
+                     TileFactory::existingDirectory(directory.isEmpty() ? WindowPaths::homeFolder() : directory)),
                  TileID::make(), true);
     updateTitle();
     qApp->installEventFilter(this);
@@ -279,7 +246,7 @@ void WorkspaceWindowController::buildContent()
         return self && self->toolbarItemEnabled(identifier);
     };
     AddressBar *address = m_toolbar->address();
-    address->setHome(homeFolder());
+    address->setHome(WindowPaths::homeFolder());
     address->onOpen = [self](const QString &path) {
         if (!self)
             return false;
@@ -343,7 +310,7 @@ bool WorkspaceWindowController::restore(const Session &session)
     const bool rebuildable = layoutMatchesTiles(session.layout, session.tiles);
     if (rebuildable) {
         for (const TileID &id : session.layout.tiles()) {
-            Tile *tile = makeTile(session.tiles.value(id), id);
+            Tile *tile = m_factory.make(session.tiles.value(id), id);
             m_tiles.insert(id, tile);
             m_tilingView->add(tile);
         }
@@ -372,43 +339,9 @@ bool WorkspaceWindowController::restore(const Session &session)
 
 // Tiles
 
-QString WorkspaceWindowController::existingDirectory(const QString &path)
-{
-    if (path.isEmpty() || !path.startsWith(u'/'))
-        return homeFolder();
-    const QString clean = standardized(path);
-    if (clean == u"/") {
-        const std::optional<FileProbe::Answer> answer = FileProbe::probe(clean);
-        return !answer || answer->isFolder ? clean : homeFolder();
-    }
-    return FileProbe::nearestFolder(clean);
-}
-
-Tile *WorkspaceWindowController::makeTile(const TileState &state, const TileID &id)
-{
-    switch (state.kind) {
-    case TileState::Kind::FilePanel:
-        return new FilePanelTile(id, existingDirectory(state.path), state.sort, state.view, this, m_stash);
-    case TileState::Kind::Terminal:
-        return new TerminalTile(id, existingDirectory(state.directory), this, m_stash);
-    case TileState::Kind::Viewer: {
-        // A viewer whose file is gone comes back as a file panel on the file's folder.
-        const std::optional<FileProbe::Answer> answer = FileProbe::probe(state.path);
-        if (answer && !answer->exists)
-            return new FilePanelTile(id, existingDirectory(parentFolder(state.path)), {}, {}, this, m_stash);
-        auto *viewer = new ViewerTile(id, state.path, state.follow, {}, this, m_stash);
-        letMoveToWindow(viewer);
-        return viewer;
-    }
-    case TileState::Kind::QuickView:
-        return new QuickViewTile(id, m_stash);
-    }
-    return new PlaceholderTile(id, state, homeFolder(), m_stash);
-}
-
 Tile *WorkspaceWindowController::openTile(const TileState &state, const TileID &id, bool insert)
 {
-    Tile *tile = makeTile(state, id);
+    Tile *tile = m_factory.make(state, id);
     m_tiles.insert(id, tile);
     m_tilingView->add(tile);
     if (insert) {
@@ -506,7 +439,7 @@ QString WorkspaceWindowController::focusedDirectory() const
 {
     if (Tile *tile = m_layout.focused ? m_tiles.value(*m_layout.focused) : nullptr)
         return tile->directory();
-    return homeFolder();
+    return WindowPaths::homeFolder();
 }
 
 void WorkspaceWindowController::layoutDidChange()
@@ -535,7 +468,7 @@ void WorkspaceWindowController::updateHint()
 void WorkspaceWindowController::updateTitle()
 {
     const std::optional<QString> name = workspaceName(m_currentWorkspace);
-    const QString title = name ? *name : displayName(focusedDirectory());
+    const QString title = name ? *name : WindowPaths::displayName(focusedDirectory());
     if (m_window->windowTitle() != title)
         m_window->setWindowTitle(title);
     updateWorkspaceBar();
@@ -547,7 +480,7 @@ void WorkspaceWindowController::updateAddress()
     if (!panel)
         return;
     QString text = panel->address();
-    const QString home = homeFolder();
+    const QString home = WindowPaths::homeFolder();
     if (text == home)
         text = QStringLiteral("~");
     else if (text.startsWith(home + u'/'))
@@ -615,11 +548,12 @@ void WorkspaceWindowController::show(const QString &path)
         return;
     }
     m_shownFolders.append({ path, {} });
-    const QString clean = standardized(path);
+    const QString clean = WindowPaths::standardized(path);
     FilePanelTile *shown = nullptr;
     for (Tile *tile : tiles()) {
         auto *panel = qobject_cast<FilePanelTile *>(tile);
-        if (panel && panel->address() == panel->directory() && standardized(panel->directory()) == clean) {
+        if (panel && panel->address() == panel->directory()
+            && WindowPaths::standardized(panel->directory()) == clean) {
             shown = panel;
             break;
         }
@@ -634,17 +568,18 @@ void WorkspaceWindowController::show(const QString &path)
 
 void WorkspaceWindowController::showItem(const QString &path)
 {
-    const QString clean = standardized(path);
+    const QString clean = WindowPaths::standardized(path);
     if (clean == u"/") {
         show(clean);
         return;
     }
-    const QString folder = parentFolder(clean);
+    const QString folder = WindowPaths::parentFolder(clean);
     m_shownFolders.append({ folder, path });
     FilePanelTile *shown = nullptr;
     for (Tile *tile : tiles()) {
         auto *panel = qobject_cast<FilePanelTile *>(tile);
-        if (panel && panel->address() == panel->directory() && standardized(panel->directory()) == folder) {
+        if (panel && panel->address() == panel->directory()
+            && WindowPaths::standardized(panel->directory()) == folder) {
             shown = panel;
             break;
         }
@@ -654,8 +589,8 @@ void WorkspaceWindowController::showItem(const QString &path)
     else
         shown = qobject_cast<FilePanelTile *>(openTile(TileState::filePanel(folder), TileID::make(), true));
     // The panel already shows the folder: one listing with the item under the cursor, no second history entry.
-    if (shown && standardized(shown->directory()) == folder)
-        shown->load(lastComponent(clean));
+    if (shown && WindowPaths::standardized(shown->directory()) == folder)
+        shown->load(WindowPaths::lastComponent(clean));
     m_window->raise();
     m_window->activateWindow();
 }
@@ -664,7 +599,7 @@ void WorkspaceWindowController::openInActivePanel(const QString &folder)
 {
     FilePanelTile *panel = targetPanel();
     if (panel && panel->address() == panel->directory()) {
-        panel->navigate(standardized(folder));
+        panel->navigate(WindowPaths::standardized(folder));
         setFocus(panel->id(), true);
         m_window->raise();
         m_window->activateWindow();
@@ -1110,14 +1045,14 @@ QString WorkspaceWindowController::workspaceFolderName(int number) const
                 path = state.directory;
                 break;
             case TileState::Kind::Viewer:
-                path = parentFolder(state.path);
+                path = WindowPaths::parentFolder(state.path);
                 break;
             case TileState::Kind::QuickView:
                 break;
             }
         }
     }
-    return path.isEmpty() ? QString() : displayName(path);
+    return path.isEmpty() ? QString() : WindowPaths::displayName(path);
 }
 
 bool WorkspaceWindowController::buildPending(const WorkspaceState &state, LiveWorkspace &into)
@@ -1125,7 +1060,7 @@ bool WorkspaceWindowController::buildPending(const WorkspaceState &state, LiveWo
     if (!layoutMatchesTiles(state.layout, state.tiles))
         return false;
     for (const TileID &id : state.layout.tiles())
-        into.tiles.insert(id, makeTile(state.tiles.value(id), id));
+        into.tiles.insert(id, m_factory.make(state.tiles.value(id), id));
     into.layout = state.layout;
     return true;
 }
@@ -1352,7 +1287,7 @@ void WorkspaceWindowController::undo()
         const QSet<QString> folders = operation.folders();
         for (Tile *tile : self->tiles()) {
             auto *panel = qobject_cast<FilePanelTile *>(tile);
-            if (panel && folders.contains(standardized(panel->directory())))
+            if (panel && folders.contains(WindowPaths::standardized(panel->directory())))
                 panel->load();
         }
         self->toast(UndoStack::reportMessage(operation, failures), UndoStack::reportDetail(failures));
@@ -1382,59 +1317,7 @@ void WorkspaceWindowController::run(const UserCommand &command, FilePanelTile *p
 void WorkspaceWindowController::openViewer(const QString &path, std::optional<ViewerPlacement> placement,
                                            const QString &displayPath)
 {
-    if (placement.value_or(m_config.viewerOpensIn) == ViewerPlacement::Tile) {
-        if (auto *viewer = qobject_cast<ViewerTile *>(openTile(TileState::viewer(path, false), TileID(), true));
-            viewer && !displayPath.isEmpty())
-            viewer->setDisplayPath(displayPath);
-        return;
-    }
-    showInWindow(new ViewerTile(TileID(), path, false, displayPath, nullptr));
-}
-
-void WorkspaceWindowController::showInWindow(ViewerTile *viewer)
-{
-    auto *controller = new ViewerWindowController(viewer, m_keymap, this);
-    QPointer<WorkspaceWindowController> self(this);
-    QPointer<ViewerWindowController> window(controller);
-    QPointer<ViewerTile> moving(viewer);
-    viewer->onTogglePlacement = [self, window, moving] {
-        if (self && window && moving && window->closeKeepingViewer())
-            self->dock(moving);
-    };
-    controller->onClose = [self](ViewerWindowController *closed) {
-        if (self)
-            self->m_viewerWindows.removeAll(closed);
-        closed->deleteLater();
-    };
-    m_viewerWindows.append(controller);
-    controller->show();
-}
-
-void WorkspaceWindowController::dock(ViewerTile *viewer)
-{
-    viewer->setHost(this);
-    viewer->setPlacement(ViewerPlacement::Tile);
-    letMoveToWindow(viewer);
-    viewer->setParent(m_stash);
-    m_tiles.insert(viewer->id(), viewer);
-    m_tilingView->add(viewer);
-    m_layout.insert(viewer->id(), m_tilingView->rect(), m_config.gaps);
-    m_window->activateWindow();
-    m_window->raise();
-    setFocus(viewer->id(), true);
-    layoutDidChange();
-}
-
-void WorkspaceWindowController::letMoveToWindow(ViewerTile *viewer)
-{
-    QPointer<WorkspaceWindowController> self(this);
-    QPointer<ViewerTile> moving(viewer);
-    viewer->onTogglePlacement = [self, moving] {
-        if (!self || !moving || self->removeTile(moving->id()) != moving)
-            return;
-        moving->setHost(nullptr);
-        self->showInWindow(moving);
-    };
+    m_viewers.open(path, placement, displayPath);
 }
 
 void WorkspaceWindowController::showGoTo(QWidget *sender)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "TileFactory.h"
+#include "ViewerPlacements.h"
+
 #include "Tiles/TileHost.h"
 
 #include "Config/Command.h"
@@ -214,9 +217,11 @@ private:
         QList<TileID> focusHistory;
     };
 
+    friend class TileFactory;
+    friend class ViewerPlacements;
+
     void buildContent();
     bool restore(const Session &session);
-    Tile *makeTile(const TileState &state, const TileID &id);
     Tile *openTile(const TileState &state, const TileID &id, bool insert);
     Tile *removeTile(const TileID &id);
     void discard(Tile *tile);
@@ -237,18 +242,12 @@ private:
     void syncTerminal();
     void toggleQuickView();
     void closeEverything();
-    // Viewers move between a tile of the shown workspace and a window of their own.
-    void showInWindow(ViewerTile *viewer);
-    void dock(ViewerTile *viewer);
-    void letMoveToWindow(ViewerTile *viewer);
 
     bool handleKey(QKeyEvent *event);
     bool handleCommandKey(QKeyEvent *event);
     void handleClick(QWidget *receiver, QMouseEvent *event);
     bool textFieldHasKeyboard() const;
     bool terminalHasKeyboard() const;
-
-    static QString existingDirectory(const QString &path);
 
     VennadelConfig m_config;
     QHash<KeyStroke, TileAction> m_keymap;
@@ -279,4 +278,7 @@ private:
     WorkspaceToolbar *m_toolbar = nullptr;
     UserCommandRunner *m_runner = nullptr;
     QList<ViewerWindowController *> m_viewerWindows;
+
+    TileFactory m_factory { *this };
+    ViewerPlacements m_viewers { *this };
 };
