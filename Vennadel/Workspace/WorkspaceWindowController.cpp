@@ -6,6 +6,7 @@
 
 #include "AddressBar.h"
 #include "DividerHandle.h"
+#include "PlaceholderTile.h"
 #include "Terminal/TerminalTile.h"
 #include "TileContainer.h"
 #include "TilingView.h"
@@ -30,18 +31,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMetaMethod>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QTextEdit>
@@ -55,25 +53,6 @@ std::optional<Direction> directionOf(TileAction action, TileAction first)
     if (offset < 0 || offset > 3)
         return std::nullopt;
     return Direction(offset);
-}
-
-bool layoutMatchesTiles(const TileLayout &layout, const QMap<TileID, TileState> &tiles)
-{
-    if (!layout.root)
-        return false;
-    const QList<TileID> ids = layout.tiles();
-    const QSet<TileID> inLayout(ids.cbegin(), ids.cend());
-    if (inLayout.size() != ids.size() || inLayout.size() != tiles.size())
-        return false;
-    for (auto it = tiles.cbegin(); it != tiles.cend(); ++it)
-        if (!inLayout.contains(it.key()))
-            return false;
-    return true;
-}
-
-bool isValidWorkspace(int number)
-{
-    return number >= 1 && number <= 9;
 }
 
 } // namespace
@@ -105,7 +84,7 @@ WorkspaceWindowController::WorkspaceWindowController(const VennadelConfig &confi
     buildContent();
     applyConfig(config);
 
-    if (!restore(session))
+    if (!m_sessions.restore(session))
         openTile(TileState::filePanel(
                      TileFactory::existingDirectory(directory.isEmpty() ? WindowPaths::homeFolder() : directory)),
                  TileID::make(), true);
@@ -284,57 +263,7 @@ void WorkspaceWindowController::buildContent()
 
 Session WorkspaceWindowController::session() const
 {
-    QMap<int, WorkspaceState> others = m_pendingWorkspaces;
-    for (auto it = m_stashedWorkspaces.cbegin(); it != m_stashedWorkspaces.cend(); ++it) {
-        WorkspaceState state;
-        state.layout = it->layout;
-        for (auto tile = it->tiles.cbegin(); tile != it->tiles.cend(); ++tile)
-            state.tiles.insert(tile.key(), tile.value()->state());
-        others.insert(it.key(), state);
-    }
-    for (auto it = others.begin(); it != others.end(); ++it)
-        it->name = workspaceName(it.key());
-
-    Session session;
-    session.layout = m_layout;
-    for (auto it = m_tiles.cbegin(); it != m_tiles.cend(); ++it)
-        session.tiles.insert(it.key(), it.value()->state());
-    session.workspace = m_currentWorkspace;
-    session.workspaceName = workspaceName(m_currentWorkspace);
-    session.otherWorkspaces = others;
-    return session;
-}
-
-bool WorkspaceWindowController::restore(const Session &session)
-{
-    const bool rebuildable = layoutMatchesTiles(session.layout, session.tiles);
-    if (rebuildable) {
-        for (const TileID &id : session.layout.tiles()) {
-            Tile *tile = m_factory.make(session.tiles.value(id), id);
-            m_tiles.insert(id, tile);
-            m_tilingView->add(tile);
-        }
-        m_layout = session.layout;
-    }
-    // Numbers outside 1 … 9 and a saved state under the shown number would break the three forms apart.
-    m_currentWorkspace = isValidWorkspace(session.workspace.value_or(1)) ? session.workspace.value_or(1) : 1;
-    if (session.workspaceName && !session.workspaceName->trimmed().isEmpty())
-        m_workspaceNames.insert(m_currentWorkspace, *session.workspaceName);
-    const QMap<int, WorkspaceState> others = session.otherWorkspaces.value_or(QMap<int, WorkspaceState>());
-    for (auto it = others.cbegin(); it != others.cend(); ++it) {
-        if (!isValidWorkspace(it.key()) || it.key() == m_currentWorkspace)
-            continue;
-        m_pendingWorkspaces.insert(it.key(), it.value());
-        if (it->name && !it->name->trimmed().isEmpty())
-            m_workspaceNames.insert(it.key(), *it->name);
-    }
-    if (!rebuildable)
-        return false;
-    m_tilingView->apply(m_layout, false);
-    updateHint();
-    if (const std::optional<TileID> focused = m_layout.focusedTile())
-        setFocus(*focused, true);
-    return true;
+    return m_sessions.session();
 }
 
 // Tiles
@@ -970,300 +899,67 @@ WorkspaceWindowController::WorkspaceForm WorkspaceWindowController::workspaceFor
 
 QList<Tile *> WorkspaceWindowController::workspaceTiles(int number) const
 {
-    if (number == m_currentWorkspace)
-        return tiles();
-    QList<Tile *> result;
-    const auto stashed = m_stashedWorkspaces.constFind(number);
-    if (stashed == m_stashedWorkspaces.cend())
-        return result;
-    for (const TileID &id : stashed->layout.tiles())
-        if (Tile *tile = stashed->tiles.value(id))
-            result.append(tile);
-    return result;
+    return m_workspaces.tiles(number);
 }
 
 QList<int> WorkspaceWindowController::occupiedWorkspaces() const
 {
-    QList<int> result;
-    for (int number = 1; number <= 9; ++number) {
-        if (number == m_currentWorkspace ? !m_tiles.isEmpty()
-                                         : (m_stashedWorkspaces.contains(number)
-                                                ? !m_stashedWorkspaces[number].tiles.isEmpty()
-                                                : !m_pendingWorkspaces.value(number).tiles.isEmpty()))
-            result.append(number);
-    }
-    return result;
+    return m_workspaces.occupied();
 }
 
 std::optional<int> WorkspaceWindowController::firstEmptyWorkspace() const
 {
-    const QList<int> occupied = occupiedWorkspaces();
-    for (int number = 1; number <= 9; ++number)
-        if (number != m_currentWorkspace && !occupied.contains(number))
-            return number;
-    return std::nullopt;
+    return m_workspaces.firstEmpty();
 }
 
 std::optional<QString> WorkspaceWindowController::workspaceName(int number) const
 {
-    const auto it = m_workspaceNames.constFind(number);
-    if (it == m_workspaceNames.cend())
-        return std::nullopt;
-    return *it;
+    return m_workspaces.name(number);
 }
 
 QString WorkspaceWindowController::workspaceTitle(int number) const
 {
-    const std::optional<QString> name = workspaceName(number);
-    return name ? QStringLiteral("%1 \u00b7 %2").arg(number).arg(*name) : QString::number(number);
+    return m_workspaces.title(number);
 }
 
 QString WorkspaceWindowController::workspaceFolderName(int number) const
 {
-    QString path;
-    if (number == m_currentWorkspace) {
-        path = focusedDirectory();
-    } else if (const auto stashed = m_stashedWorkspaces.constFind(number); stashed != m_stashedWorkspaces.cend()) {
-        const std::optional<TileID> id =
-            stashed->layout.focusedTile() ? stashed->layout.focusedTile()
-                                          : (stashed->layout.root ? std::optional(stashed->layout.tiles().first())
-                                                                  : std::nullopt);
-        if (Tile *tile = id ? stashed->tiles.value(*id) : nullptr)
-            path = tile->directory();
-    } else if (const auto pending = m_pendingWorkspaces.constFind(number); pending != m_pendingWorkspaces.cend()) {
-        const std::optional<TileID> id =
-            pending->layout.focusedTile() ? pending->layout.focusedTile()
-                                          : (pending->layout.root ? std::optional(pending->layout.tiles().first())
-                                                                  : std::nullopt);
-        if (id && pending->tiles.contains(*id)) {
-            const TileState state = pending->tiles.value(*id);
-            switch (state.kind) {
-            case TileState::Kind::FilePanel:
-                path = state.path;
-                break;
-            case TileState::Kind::Terminal:
-                path = state.directory;
-                break;
-            case TileState::Kind::Viewer:
-                path = WindowPaths::parentFolder(state.path);
-                break;
-            case TileState::Kind::QuickView:
-                break;
-            }
-        }
-    }
-    return path.isEmpty() ? QString() : WindowPaths::displayName(path);
-}
-
-bool WorkspaceWindowController::buildPending(const WorkspaceState &state, LiveWorkspace &into)
-{
-    if (!layoutMatchesTiles(state.layout, state.tiles))
-        return false;
-    for (const TileID &id : state.layout.tiles())
-        into.tiles.insert(id, m_factory.make(state.tiles.value(id), id));
-    into.layout = state.layout;
-    return true;
+    return m_workspaces.folderName(number);
 }
 
 void WorkspaceWindowController::switchToWorkspace(int number)
 {
-    if (!isValidWorkspace(number) || number == m_currentWorkspace)
-        return;
-    const QString folder = focusedDirectory();
-    m_stashedWorkspaces.insert(m_currentWorkspace, { m_layout, m_tiles, m_focusHistory });
-    for (auto it = m_tiles.cbegin(); it != m_tiles.cend(); ++it)
-        m_tilingView->park(it.key());
-    m_tiles.clear();
-    m_focusHistory.clear();
-    m_layout = TileLayout();
-    m_currentWorkspace = number;
-
-    if (m_stashedWorkspaces.contains(number)) {
-        const LiveWorkspace workspace = m_stashedWorkspaces.take(number);
-        m_tiles = workspace.tiles;
-        m_layout = workspace.layout;
-        m_focusHistory = workspace.focusHistory;
-    } else if (m_pendingWorkspaces.contains(number)) {
-        LiveWorkspace built;
-        if (buildPending(m_pendingWorkspaces.take(number), built)) {
-            m_tiles = built.tiles;
-            m_layout = built.layout;
-        }
-    }
-    for (const TileID &id : m_layout.tiles())
-        m_tilingView->add(m_tiles.value(id));
-    m_tilingView->apply(m_layout, false);
-    updateHint();
-    if (m_layout.root) {
-        if (const std::optional<TileID> focused = m_layout.focusedTile())
-            setFocus(*focused, true);
-    } else {
-        openTile(TileState::filePanel(folder), TileID::make(), true);
-    }
-    updateWorkspaceBar();
-    toast(tr("Workspace %1").arg(workspaceTitle(number)));
-    layoutDidChange();
+    m_workspaces.switchTo(number);
 }
 
 void WorkspaceWindowController::moveFocusedTile(int number)
 {
-    const QString folder = focusedDirectory();
-    const std::optional<TileID> focused = m_layout.focusedTile();
-    if (!isValidWorkspace(number) || number == m_currentWorkspace || !focused)
-        return;
-    Tile *tile = removeTile(*focused);
-    if (!tile)
-        return;
-    if (m_tiles.isEmpty())
-        openTile(TileState::filePanel(folder), TileID::make(), true);
-    if (!m_stashedWorkspaces.contains(number) && m_pendingWorkspaces.contains(number)) {
-        LiveWorkspace built;
-        buildPending(m_pendingWorkspaces.take(number), built);
-        m_stashedWorkspaces.insert(number, built);
-    }
-    LiveWorkspace target = m_stashedWorkspaces.value(number);
-    target.tiles.insert(tile->id(), tile);
-    target.layout.insert(tile->id(), m_tilingView->rect(), m_config.gaps);
-    target.focusHistory.removeAll(tile->id());
-    target.focusHistory.append(tile->id());
-    m_stashedWorkspaces.insert(number, target);
-    updateWorkspaceBar();
-    toast(tr("Moved to workspace %1").arg(workspaceTitle(number)));
-    layoutDidChange();
+    m_workspaces.moveFocusedTile(number);
 }
 
 void WorkspaceWindowController::setWorkspaceName(int number, const QString &name)
 {
-    if (!isValidWorkspace(number))
-        return;
-    const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty())
-        m_workspaceNames.remove(number);
-    else
-        m_workspaceNames.insert(number, trimmed);
-    updateWorkspaceBar();
-    layoutDidChange();
+    m_workspaces.setName(number, name);
 }
 
 void WorkspaceWindowController::renameWorkspace()
 {
-    auto *dialog = new QDialog(m_window.get());
-    dialog->setObjectName(QStringLiteral("renameWorkspace"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setWindowTitle(tr("Rename Workspace"));
-    auto *layout = new QVBoxLayout(dialog);
-    auto *message = new QLabel(tr("Name of workspace %1").arg(m_currentWorkspace), dialog);
-    QFont bold = message->font();
-    bold.setBold(true);
-    message->setFont(bold);
-    layout->addWidget(message);
-    auto *info = new QLabel(tr("Shown when switching to it and in the command palette. Empty for none."), dialog);
-    info->setWordWrap(true);
-    layout->addWidget(info);
-    auto *field = new QLineEdit(workspaceName(m_currentWorkspace).value_or(QString()), dialog);
-    field->setMinimumWidth(260);
-    field->setAccessibleName(tr("Workspace name"));
-    layout->addWidget(field);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    const int number = m_currentWorkspace;
-    QPointer<WorkspaceWindowController> self(this);
-    connect(dialog, &QDialog::accepted, this, [self, number, field] {
-        if (self)
-            self->setWorkspaceName(number, field->text());
-    });
-    dialog->open();
-    field->setFocus();
+    m_workspaces.rename();
 }
 
 void WorkspaceWindowController::detachWorkspace()
 {
-    if (m_tiles.isEmpty() || !onDetachWorkspace) {
-        QApplication::beep();
-        return;
-    }
-    Session detached;
-    detached.layout = m_layout;
-    for (auto it = m_tiles.cbegin(); it != m_tiles.cend(); ++it)
-        detached.tiles.insert(it.key(), it.value()->state());
-    detached.workspace = 1;
-    detached.workspaceName = workspaceName(m_currentWorkspace);
-
-    const QString folder = focusedDirectory();
-    const int number = m_currentWorkspace;
-    for (const TileID &id : m_layout.tiles())
-        discard(removeTile(id));
-    m_workspaceNames.remove(number);
-    const QList<int> occupied = occupiedWorkspaces();
-    const auto other = std::find_if(occupied.cbegin(), occupied.cend(), [number](int n) { return n != number; });
-    if (other != occupied.cend()) {
-        switchToWorkspace(*other);
-        m_stashedWorkspaces.remove(number);
-    } else {
-        openTile(TileState::filePanel(folder), TileID::make(), true);
-    }
-    updateWorkspaceBar();
-    updateTitle();
-    layoutDidChange();
-    onDetachWorkspace(detached);
+    m_workspaces.detach();
 }
 
 void WorkspaceWindowController::closeWorkspace(int number)
 {
-    if (!isValidWorkspace(number))
-        return;
-    auto *question = new QMessageBox(m_window.get());
-    question->setObjectName(QStringLiteral("closeWorkspace"));
-    question->setAttribute(Qt::WA_DeleteOnClose);
-    question->setWindowModality(Qt::WindowModal);
-    question->setIcon(QMessageBox::Question);
-    question->setText(tr("Close workspace %1?").arg(workspaceTitle(number)));
-    question->setInformativeText(tr("Its tiles close, and the terminals in it end."));
-    QPushButton *close = question->addButton(tr("Close"), QMessageBox::AcceptRole);
-    question->addButton(tr("Cancel"), QMessageBox::RejectRole);
-    question->setDefaultButton(close);
-    QPointer<WorkspaceWindowController> self(this);
-    connect(question, &QMessageBox::buttonClicked, this, [self, number, close](QAbstractButton *button) {
-        if (self && button == close)
-            self->removeWorkspace(number);
-    });
-    question->open();
+    m_workspaces.close(number);
 }
 
 void WorkspaceWindowController::removeWorkspace(int number)
 {
-    if (!isValidWorkspace(number))
-        return;
-    m_workspaceNames.remove(number);
-    m_pendingWorkspaces.remove(number);
-    if (m_stashedWorkspaces.contains(number)) {
-        const LiveWorkspace workspace = m_stashedWorkspaces.take(number);
-        for (auto it = workspace.tiles.cbegin(); it != workspace.tiles.cend(); ++it) {
-            m_tilingView->take(it.key(), m_stash);
-            discard(it.value());
-        }
-    }
-    if (number == m_currentWorkspace) {
-        const QString folder = focusedDirectory();
-        for (const TileID &id : m_layout.tiles())
-            discard(removeTile(id));
-        const QList<int> occupied = occupiedWorkspaces();
-        const auto other = std::find_if(occupied.cbegin(), occupied.cend(), [number](int n) { return n != number; });
-        if (other != occupied.cend()) {
-            switchToWorkspace(*other);
-            m_stashedWorkspaces.remove(number); // left empty: nothing of it remains
-        } else {
-            openTile(TileState::filePanel(folder), TileID::make(), true);
-        }
-    }
-    updateWorkspaceBar();
-    updateTitle();
-    layoutDidChange();
+    m_workspaces.remove(number);
 }
 
 // Undo

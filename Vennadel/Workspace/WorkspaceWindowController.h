@@ -1,7 +1,10 @@
 #pragma once
 
+#include "LiveWorkspace.h"
 #include "TileFactory.h"
 #include "ViewerPlacements.h"
+#include "WindowSessions.h"
+#include "WindowWorkspaces.h"
 
 #include "Tiles/TileHost.h"
 
@@ -210,18 +213,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct LiveWorkspace
-    {
-        TileLayout layout;
-        QHash<TileID, Tile *> tiles;
-        QList<TileID> focusHistory;
-    };
-
     friend class TileFactory;
     friend class ViewerPlacements;
+    friend class WindowSessions;
+    friend class WindowWorkspaces;
 
     void buildContent();
-    bool restore(const Session &session);
     Tile *openTile(const TileState &state, const TileID &id, bool insert);
     Tile *removeTile(const TileID &id);
     void discard(Tile *tile);
@@ -237,7 +234,6 @@ private:
     void updateWorkspaceBar();
     void toast(const QString &message, const QString &detail = {});
     QString keyCaption(TileAction action) const;
-    bool buildPending(const WorkspaceState &state, LiveWorkspace &into);
     bool toolbarItemEnabled(const QString &identifier) const;
     void syncTerminal();
     void toggleQuickView();
@@ -281,4 +277,6 @@ private:
 
     TileFactory m_factory { *this };
     ViewerPlacements m_viewers { *this };
+    WindowSessions m_sessions { *this };
+    WindowWorkspaces m_workspaces { *this };
 };
