@@ -1,61 +1,33 @@
 #include "WorkspaceWindowController.h"
 
-#include "Navigation/MountedVolumes.h"
-#include "WindowPaths.h"
-#include "WindowPlaces.h"
-
 #include "AddressBar.h"
-#include "DividerHandle.h"
-#include "PlaceholderTile.h"
-#include "Terminal/TerminalTile.h"
-#include "TileContainer.h"
 #include "TilingView.h"
 #include "UndoStack.h"
 #include "UserCommandRunner.h"
-#include "Viewer/ViewerWindowController.h"
+#include "WindowPaths.h"
+#include "WindowPlaces.h"
 #include "WorkspaceTabBar.h"
 #include "WorkspaceToolbar.h"
 
 #include "Config/Storage.h"
+#include "Navigation/MountedVolumes.h"
 #include "Operations/TransferQueue.h"
 #include "Panel/FilePanelTile.h"
-#include "Preview/QuickViewTile.h"
 #include "Support/FileProbe.h"
-#include "Support/KeyEventBridge.h"
 #include "Support/Toast.h"
+#include "Terminal/TerminalTile.h"
 #include "Transfers/TransfersIndicator.h"
 #include "Transfers/TransfersPresenter.h"
 #include "Viewer/ViewerTile.h"
+#include "Viewer/ViewerWindowController.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
-#include <QDialog>
-#include <QDir>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMetaMethod>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
-#include <QSet>
-#include <QTextEdit>
 #include <QVBoxLayout>
-
-namespace {
-
-std::optional<Direction> directionOf(TileAction action, TileAction first)
-{
-    const int offset = int(action) - int(first);
-    if (offset < 0 || offset > 3)
-        return std::nullopt;
-    return Direction(offset);
-}
-
-} // namespace
 
 WorkspaceWindowController::WorkspaceWindowController(const VennadelConfig &config, const Session &session,
                                                      QObject *parent, const QString &directory)
@@ -334,27 +306,6 @@ void WorkspaceWindowController::focusActiveTile()
         tile->focus();
 }
 
-Tile *WorkspaceWindowController::lastFocused(TileState::Kind kind) const
-{
-    for (qsizetype i = m_focusHistory.size(); i-- > 0;) {
-        Tile *tile = m_tiles.value(m_focusHistory[i]);
-        if (tile && tile->kind() == kind)
-            return tile;
-    }
-    return nullptr;
-}
-
-Tile *WorkspaceWindowController::lastFocusedOrFirst(TileState::Kind kind) const
-{
-    // A tile restored with the workspace and never focused since counts too, the first in layout order.
-    if (Tile *tile = lastFocused(kind))
-        return tile;
-    for (const TileID &id : m_layout.tiles())
-        if (Tile *tile = m_tiles.value(id); tile && tile->kind() == kind)
-            return tile;
-    return nullptr;
-}
-
 QList<Tile *> WorkspaceWindowController::tiles() const
 {
     QList<Tile *> result;
@@ -541,302 +492,49 @@ void WorkspaceWindowController::openInActivePanel(const QString &folder)
 
 void WorkspaceWindowController::perform(TileAction action)
 {
-    const std::optional<TileID> focused = m_layout.focusedTile();
-    const QRectF bounds = m_tilingView->rect();
-    if (const std::optional<Direction> direction = directionOf(action, TileAction::FocusLeft)) {
-        if (!focused)
-            return;
-        const auto neighbor = m_layout.neighbor(*focused, *direction, m_layout.frames(bounds, m_config.gaps));
-        if (neighbor)
-            setFocus(*neighbor, true);
-        return;
-    }
-    if (const std::optional<Direction> direction = directionOf(action, TileAction::MoveLeft)) {
-        if (!focused)
-            return;
-        const auto neighbor = m_layout.neighbor(*focused, *direction, m_layout.frames(bounds, m_config.gaps));
-        if (!neighbor)
-            return;
-        m_layout.swap(*focused, *neighbor);
-        refreshLayout(true);
-        return;
-    }
-    if (const std::optional<Direction> direction = directionOf(action, TileAction::ResizeLeft)) {
-        if (focused && m_layout.resize(*focused, *direction, m_config.resizeStep))
-            refreshLayout(true);
-        return;
-    }
-    if (const std::optional<TileAction::Workspace> workspace = action.workspace()) {
-        if (workspace->moving)
-            moveFocusedTile(workspace->number);
-        else
-            switchToWorkspace(workspace->number);
-        return;
-    }
-    switch (action) {
-    case TileAction::NewPanel:
-        openTile(TileState::filePanel(focusedDirectory()), TileID::make(), true);
-        return;
-    case TileAction::CloseTile:
-        if (focused)
-            discard(removeTile(*focused));
-        return;
-    case TileAction::ToggleSplit:
-        if (focused && m_layout.toggleSplit(*focused))
-            refreshLayout(true);
-        return;
-    case TileAction::ToggleFullscreen:
-        if (focused && m_layout.toggleFullscreen())
-            refreshLayout(true);
-        return;
-    case TileAction::SyncTerminal:
-        syncTerminal();
-        return;
-    case TileAction::QuickView:
-        toggleQuickView();
-        return;
-    case TileAction::RenameWorkspace:
-        renameWorkspace();
-        return;
-    case TileAction::MoveWorkspaceToWindow:
-        detachWorkspace();
-        return;
-    case TileAction::CloseWorkspace:
-        closeWorkspace(m_currentWorkspace);
-        return;
-    case TileAction::FocusAddress:
-        m_toolbar->ensureAddress();
-        m_toolbar->show();
-        m_toolbar->address()->focusAddress();
-        return;
-    case TileAction::NewTerminal:
-        openTile(TileState::terminal(focusedDirectory()), TileID::make(), true);
-        return;
-    case TileAction::FindFiles:
-        // In a viewer it finds in the file; the file search is not part of this window yet.
-        if (auto *viewer = focused ? qobject_cast<ViewerTile *>(m_tiles.value(*focused)) : nullptr) {
-            viewer->showFind();
-            return;
-        }
-        QApplication::beep();
-        return;
-    // The folder comparison and the palette are not part of this window yet.
-    case TileAction::CompareFolders:
-    case TileAction::CommandPalette:
-    case TileAction::JumpToFolder:
-        QApplication::beep();
-        return;
-    default:
-        return;
-    }
+    m_actions.perform(action);
 }
 
 bool WorkspaceWindowController::validate(TileAction action) const
 {
-    if (hasSheet())
-        return false;
-    switch (action) {
-    case TileAction::FindFiles: {
-        const std::optional<TileID> focused = m_layout.focusedTile();
-        return focused && qobject_cast<ViewerTile *>(m_tiles.value(*focused));
-    }
-    case TileAction::CompareFolders:
-    case TileAction::CommandPalette:
-    case TileAction::JumpToFolder:
-        return false;
-    case TileAction::MoveWorkspaceToWindow:
-        return bool(onDetachWorkspace);
-    default:
-        return true;
-    }
-}
-
-void WorkspaceWindowController::syncTerminal()
-{
-    Tile *focused = m_layout.focused ? m_tiles.value(*m_layout.focused) : nullptr;
-    auto *terminal = qobject_cast<TerminalTile *>(focused);
-    auto *panel = qobject_cast<FilePanelTile *>(focused);
-    if (!terminal)
-        terminal = qobject_cast<TerminalTile *>(lastFocusedOrFirst(TileState::Kind::Terminal));
-    if (!panel)
-        panel = qobject_cast<FilePanelTile *>(lastFocusedOrFirst(TileState::Kind::FilePanel));
-    const auto keyText = [this](TileAction action) {
-        const std::optional<KeyStroke> stroke = keyStroke(action);
-        return stroke ? stroke->caption() : action.rawValue();
-    };
-    if (!terminal) {
-        toast(tr("There's no terminal to sync."), tr("Open one with %1.").arg(keyText(TileAction::NewTerminal)));
-        return;
-    }
-    if (!panel) {
-        toast(tr("There's no file panel to sync."), tr("Open one with %1.").arg(keyText(TileAction::NewPanel)));
-        return;
-    }
-    if (!terminal->changeDirectory(panel->directory()))
-        toast(tr("The terminal is busy."),
-              tr("A program runs in it, its folder changes once it's back at the prompt."));
-}
-
-void WorkspaceWindowController::followPanel(const TileID &id)
-{
-    // Only the focused panel leads, and only the last focused terminal follows; a busy one stays where it is.
-    if (!m_config.terminalFollowsPanel || m_layout.focused != id)
-        return;
-    auto *panel = qobject_cast<FilePanelTile *>(m_tiles.value(id));
-    auto *terminal = qobject_cast<TerminalTile *>(lastFocusedOrFirst(TileState::Kind::Terminal));
-    if (panel && terminal)
-        terminal->changeDirectory(panel->directory());
-}
-
-void WorkspaceWindowController::toggleQuickView()
-{
-    for (const TileID &id : m_layout.tiles()) {
-        if (m_tiles.value(id)->kind() == TileState::Kind::QuickView) {
-            discard(removeTile(id));
-            return;
-        }
-    }
-    // The new tile goes beside the focused one; the keyboard goes back to the panel, whose item it shows.
-    QPointer<FilePanelTile> panel = targetPanel();
-    auto *quickView = static_cast<QuickViewTile *>(openTile(TileState::quickView(), TileID(), true));
-    if (panel) {
-        setFocus(panel->id(), true);
-        const FilePanelTile::QuickViewTarget target = panel->quickViewTarget();
-        quickView->showTarget(target.path, target.title, target.note);
-    }
+    return m_actions.validate(action);
 }
 
 // Commands and menus
 
 bool WorkspaceWindowController::performCommand(Command command)
 {
-    if (hasSheet())
-        return false;
-    switch (command) {
-    case Command::Undo:
-        undo();
-        return true;
-    case Command::GoTo:
-    case Command::FolderHistory:
-        if (FilePanelTile *panel = targetPanel())
-            return panel->perform(command);
-        return false;
-    case Command::DownloadFromCloud:
-    case Command::RemoveCloudDownload:
-        return false;
-    default:
-        break;
-    }
-    if (!command.isPanelCommand())
-        return false;
-    FilePanelTile *panel = focusedFilePanel();
-    return panel && panel->perform(command);
+    return m_actions.perform(command);
 }
 
 bool WorkspaceWindowController::validate(Command command) const
 {
-    if (hasSheet())
-        return false;
-    FilePanelTile *panel = focusedFilePanel();
-    switch (command) {
-    case Command::Undo: {
-        QWidget *focus = QApplication::focusWidget();
-        if (focus && focus->window() == m_window.get() && textFieldHasKeyboard()) {
-            if (auto *line = qobject_cast<QLineEdit *>(focus))
-                return line->isUndoAvailable();
-            if (auto *text = qobject_cast<QTextEdit *>(focus))
-                return text->document()->isUndoAvailable();
-            if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
-                return plain->document()->isUndoAvailable();
-            return false;
-        }
-        return !m_undo->isEmpty();
-    }
-    case Command::GoTo:
-    case Command::FolderHistory:
-        return targetPanel() != nullptr;
-    case Command::DownloadFromCloud:
-    case Command::RemoveCloudDownload:
-        return false;
-    case Command::OpenWith:
-        return panel && panel->takesPlainKeys();
-    case Command::NewFolderWithSelection:
-        return panel && !panel->selectedItems().isEmpty();
-    default:
-        break;
-    }
-    return command.isPanelCommand() && panel;
+    return m_actions.validate(command);
 }
 
 bool WorkspaceWindowController::isChecked(Command command) const
 {
-    const FilePanelTile *panel = focusedFilePanel();
-    if (!panel)
-        return false;
-    switch (command) {
-    case Command::ViewAutomatic:
-        return panel->panelView() == PanelView::Automatic;
-    case Command::ViewDetailed:
-        return panel->panelView() == PanelView::Detailed;
-    case Command::ViewBrief:
-        return panel->panelView() == PanelView::Brief;
-    case Command::ViewThumbnails:
-        return panel->panelView() == PanelView::Thumbnails;
-    case Command::SortByName:
-        return panel->sort().key == FileSort::Key::Name;
-    case Command::SortByExtension:
-        return panel->sort().key == FileSort::Key::Extension;
-    case Command::SortByModified:
-        return panel->sort().key == FileSort::Key::Modified;
-    case Command::SortBySize:
-        return panel->sort().key == FileSort::Key::Size;
-    default:
-        return false;
-    }
+    return m_actions.isChecked(command);
 }
 
 QString WorkspaceWindowController::undoTitle() const
 {
-    QWidget *focus = QApplication::focusWidget();
-    if (focus && focus->window() == m_window.get() && textFieldHasKeyboard())
-        return tr("Undo");
-    if (const std::optional<QString> name = m_undo->newestName())
-        return tr("Undo %1").arg(*name);
-    return tr("Undo");
+    return m_actions.undoTitle();
 }
 
 FilePanelTile *WorkspaceWindowController::focusedFilePanel() const
 {
-    return m_layout.focused ? qobject_cast<FilePanelTile *>(m_tiles.value(*m_layout.focused)) : nullptr;
+    return m_relations.focusedFilePanel();
 }
 
 FilePanelTile *WorkspaceWindowController::targetPanel() const
 {
-    if (FilePanelTile *panel = focusedFilePanel())
-        return panel;
-    if (auto *panel = qobject_cast<FilePanelTile *>(lastFocused(TileState::Kind::FilePanel)))
-        return panel;
-    for (const TileID &id : m_layout.tiles())
-        if (auto *panel = qobject_cast<FilePanelTile *>(m_tiles.value(id)))
-            return panel;
-    return nullptr;
+    return m_relations.targetPanel();
 }
 
 FilePanelTile *WorkspaceWindowController::previousFilePanel(const TileID &tile)
 {
-    for (qsizetype i = m_focusHistory.size(); i-- > 0;) {
-        if (m_focusHistory[i] == tile)
-            continue;
-        if (auto *panel = qobject_cast<FilePanelTile *>(m_tiles.value(m_focusHistory[i])))
-            return panel;
-    }
-    for (const TileID &id : m_layout.tiles()) {
-        if (id == tile)
-            continue;
-        if (auto *panel = qobject_cast<FilePanelTile *>(m_tiles.value(id)))
-            return panel;
-    }
-    return nullptr;
+    return m_relations.previousFilePanel(tile);
 }
 
 // Configuration
@@ -966,30 +664,7 @@ void WorkspaceWindowController::removeWorkspace(int number)
 
 void WorkspaceWindowController::undo()
 {
-    QWidget *focus = QApplication::focusWidget();
-    if (focus && focus->window() == m_window.get() && textFieldHasKeyboard()) {
-        if (auto *line = qobject_cast<QLineEdit *>(focus))
-            line->undo();
-        else if (auto *text = qobject_cast<QTextEdit *>(focus))
-            text->undo();
-        else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
-            plain->undo();
-        return;
-    }
-    QPointer<WorkspaceWindowController> self(this);
-    const bool started = m_undo->undo([self](const UndoableOperation &operation, const QList<ItemFailure> &failures) {
-        if (!self || self->m_closed)
-            return;
-        const QSet<QString> folders = operation.folders();
-        for (Tile *tile : self->tiles()) {
-            auto *panel = qobject_cast<FilePanelTile *>(tile);
-            if (panel && folders.contains(WindowPaths::standardized(panel->directory())))
-                panel->load();
-        }
-        self->toast(UndoStack::reportMessage(operation, failures), UndoStack::reportDetail(failures));
-    });
-    if (!started)
-        QApplication::beep();
+    m_actions.undo();
 }
 
 void WorkspaceWindowController::registerUndo(const UndoableOperation &operation)
@@ -1046,23 +721,14 @@ void WorkspaceWindowController::tileDidShowLocation(const TileID &tile)
 
 void WorkspaceWindowController::cursorDidMove(FilePanelTile *panel)
 {
-    if (!panel)
-        return;
-    std::optional<FilePanelTile::QuickViewTarget> target;
-    for (Tile *tile : std::as_const(m_tiles)) {
-        if (auto *quickView = qobject_cast<QuickViewTile *>(tile)) {
-            if (!target)
-                target = panel->quickViewTarget();
-            quickView->showTarget(target->path, target->title, target->note);
-        }
-    }
+    m_relations.cursorDidMove(panel);
 }
 
 void WorkspaceWindowController::tileDidChange(const TileID &tile)
 {
     updateAddress();
     layoutDidChange();
-    followPanel(tile);
+    m_relations.followPanel(tile);
 }
 
 void WorkspaceWindowController::closeTile(const TileID &tile)
@@ -1087,150 +753,16 @@ void WorkspaceWindowController::settingsFileDidChange()
 
 bool WorkspaceWindowController::hasSheet() const
 {
-    const QList<QDialog *> dialogs = m_window->findChildren<QDialog *>();
-    for (const QDialog *dialog : dialogs)
-        if (dialog->isVisible() && dialog->windowModality() != Qt::NonModal)
-            return true;
-    const QWidget *modal = QApplication::activeModalWidget();
-    return modal && modal != m_window.get() && modal->windowModality() == Qt::ApplicationModal;
-}
-
-bool WorkspaceWindowController::textFieldHasKeyboard() const
-{
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus)
-        return false;
-    if (qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus))
-        return true;
-    if (auto *text = qobject_cast<QTextEdit *>(focus))
-        return !text->isReadOnly();
-    if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
-        return !plain->isReadOnly();
-    if (auto *combo = qobject_cast<QComboBox *>(focus))
-        return combo->isEditable();
-    return false;
-}
-
-bool WorkspaceWindowController::terminalHasKeyboard() const
-{
-    Tile *tile = m_layout.focused ? m_tiles.value(*m_layout.focused) : nullptr;
-    QWidget *focus = QApplication::focusWidget();
-    return tile && tile->kind() == TileState::Kind::Terminal && focus && (focus == tile || tile->isAncestorOf(focus));
-}
-
-namespace {
-
-// Alt with a key that types a printable ASCII character other than the key's own: the shell wants it.
-bool typesShellCharacter(const QKeyEvent &event, const KeyStroke &stroke)
-{
-    const Qt::KeyboardModifiers held = event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if (held != Qt::AltModifier)
-        return false;
-    const QString text = event.text();
-    if (text.size() != 1 || text[0] < u'!' || text[0] > u'~')
-        return false;
-    return stroke.key.text() != text;
-}
-
-// A character key of the numeric keypad without Ctrl, Alt or Meta: typed into a terminal even when bound.
-bool typesKeypadCharacter(const QKeyEvent &event)
-{
-    if (!(event.modifiers() & Qt::KeypadModifier))
-        return false;
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    if (event.key() == Qt::Key_Enter || event.key() == Qt::Key_Clear)
-        return false;
-    const QString text = event.text();
-    return text.size() == 1 && QStringLiteral("0123456789.*+/-=").contains(text[0]);
-}
-
-} // namespace
-
-bool WorkspaceWindowController::handleKey(QKeyEvent *event)
-{
-    // The cheap rules first: most keys are bound to no window action.
-    const std::optional<TileAction> action = KeyEventBridge::find(m_keymap, *event);
-    if (!action)
-        return false;
-    if (hasSheet() || textFieldHasKeyboard())
-        return false;
-    const std::optional<KeyStroke> stroke = KeyEventBridge::keyStroke(*event);
-    if (terminalHasKeyboard() && stroke && (typesShellCharacter(*event, *stroke) || typesKeypadCharacter(*event)))
-        return false;
-    perform(*action);
-    return true;
-}
-
-bool WorkspaceWindowController::handleCommandKey(QKeyEvent *event)
-{
-    const std::optional<Command> command = KeyEventBridge::find(m_commandKeymap, *event);
-    // The undo key that no tile took (a text field undoes its own typing) undoes the window's newest operation.
-    if (command == Command::Undo && !hasSheet() && !textFieldHasKeyboard()) {
-        undo();
-        return true;
-    }
-    if (!command || !command->isPanelCommand() || hasSheet() || textFieldHasKeyboard())
-        return false;
-    FilePanelTile *panel = focusedFilePanel();
-    // A panel that has the keyboard has seen the key already and carried out its command.
-    QWidget *focus = QApplication::focusWidget();
-    if (!panel || (focus && (focus == panel || panel->isAncestorOf(focus))))
-        return false;
-    return panel->perform(*command);
-}
-
-void WorkspaceWindowController::handleClick(QWidget *receiver, QMouseEvent *event)
-{
-    if (qobject_cast<DividerHandle *>(receiver) || !(receiver == m_tilingView || m_tilingView->isAncestorOf(receiver)))
-        return;
-    const QPointF point = m_tilingView->mapFromGlobal(event->globalPosition());
-    const QHash<TileID, QRectF> frames = m_layout.frames(m_tilingView->rect(), m_config.gaps);
-    for (auto it = frames.cbegin(); it != frames.cend(); ++it) {
-        if (!it->contains(point))
-            continue;
-        Tile *tile = m_tiles.value(it.key());
-        if (!tile)
-            return;
-        if (m_layout.focused != it.key())
-            setFocus(it.key(), false);
-        QWidget *focus = QApplication::focusWidget();
-        if (!focus || !(focus == tile || tile->isAncestorOf(focus)))
-            tile->focus();
-        return;
-    }
+    return m_keys.hasSheet();
 }
 
 bool WorkspaceWindowController::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget || widget->window() != m_window.get())
-            break;
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (handleKey(key) || (widget == m_window.get() && handleCommandKey(key))) {
-            key->accept();
-            return true;
-        }
-        break;
-    }
-    case QEvent::MouseButtonPress: {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (widget && widget->window() == m_window.get()
-            && (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton))
-            handleClick(widget, mouse);
-        break;
-    }
-    case QEvent::Close:
-        if (watched == m_window.get() && !m_closed) {
-            Q_EMIT closed();
-            closeEverything();
-        }
-        break;
-    default:
-        break;
+    if (m_keys.filter(watched, event))
+        return true;
+    if (event->type() == QEvent::Close && watched == m_window.get() && !m_closed) {
+        Q_EMIT closed();
+        closeEverything();
     }
     return QObject::eventFilter(watched, event);
 }

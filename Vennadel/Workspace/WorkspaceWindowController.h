@@ -2,7 +2,10 @@
 
 #include "LiveWorkspace.h"
 #include "TileFactory.h"
+#include "TileRelations.h"
 #include "ViewerPlacements.h"
+#include "WindowActions.h"
+#include "WindowKeys.h"
 #include "WindowSessions.h"
 #include "WindowWorkspaces.h"
 
@@ -28,10 +31,8 @@
 class FilePanelTile;
 struct Place;
 class ToolbarTool;
-class QKeyEvent;
 class QLabel;
 class QMainWindow;
-class QMouseEvent;
 class Tile;
 class TilingView;
 class TransferQueue;
@@ -39,7 +40,6 @@ class TransfersIndicator;
 class TransfersPresenter;
 class UndoStack;
 class UserCommandRunner;
-class ViewerTile;
 class ViewerWindowController;
 class WorkspaceTabBar;
 class WorkspaceToolbar;
@@ -50,6 +50,11 @@ class WorkspaceToolbar;
 //
 // Workspaces live in three forms: the shown one, built ones that are hidden (their tiles stay alive) and saved
 // ones of a restored session that were never shown (built on first use). The saved session lists all of them.
+//
+// The controller owns all of the window's state, on the main thread. Its responsibilities are carried out by
+// helpers that hold nothing of their own: the keys and clicks (WindowKeys), the actions and menu commands
+// (WindowActions), the tiles' construction (TileFactory), their relations by focus (TileRelations), the viewers'
+// placements (ViewerPlacements), the saved session (WindowSessions) and the workspaces (WindowWorkspaces).
 class WorkspaceWindowController : public QObject, public TileHost
 {
     Q_OBJECT
@@ -214,7 +219,10 @@ protected:
 
 private:
     friend class TileFactory;
+    friend class TileRelations;
     friend class ViewerPlacements;
+    friend class WindowActions;
+    friend class WindowKeys;
     friend class WindowSessions;
     friend class WindowWorkspaces;
 
@@ -223,9 +231,6 @@ private:
     Tile *removeTile(const TileID &id);
     void discard(Tile *tile);
     void setFocus(const TileID &id, bool moveKeyboardFocus);
-    Tile *lastFocusedOrFirst(TileState::Kind kind) const;
-    void followPanel(const TileID &id);
-    Tile *lastFocused(TileState::Kind kind) const;
     void layoutDidChange();
     void refreshLayout(bool animated);
     void updateHint();
@@ -235,15 +240,7 @@ private:
     void toast(const QString &message, const QString &detail = {});
     QString keyCaption(TileAction action) const;
     bool toolbarItemEnabled(const QString &identifier) const;
-    void syncTerminal();
-    void toggleQuickView();
     void closeEverything();
-
-    bool handleKey(QKeyEvent *event);
-    bool handleCommandKey(QKeyEvent *event);
-    void handleClick(QWidget *receiver, QMouseEvent *event);
-    bool textFieldHasKeyboard() const;
-    bool terminalHasKeyboard() const;
 
     VennadelConfig m_config;
     QHash<KeyStroke, TileAction> m_keymap;
@@ -275,7 +272,10 @@ private:
     UserCommandRunner *m_runner = nullptr;
     QList<ViewerWindowController *> m_viewerWindows;
 
+    WindowKeys m_keys { *this };
+    WindowActions m_actions { *this };
     TileFactory m_factory { *this };
+    TileRelations m_relations { *this };
     ViewerPlacements m_viewers { *this };
     WindowSessions m_sessions { *this };
     WindowWorkspaces m_workspaces { *this };

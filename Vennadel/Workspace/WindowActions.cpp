@@ -1,0 +1,270 @@
+#include "WindowActions.h"
+
+#include "AddressBar.h"
+#include "TilingView.h"
+#include "UndoStack.h"
+#include "WindowPaths.h"
+#include "WorkspaceToolbar.h"
+#include "WorkspaceWindowController.h"
+
+#include "Panel/FilePanelTile.h"
+#include "Viewer/ViewerTile.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSet>
+#include <QTextEdit>
+
+namespace {
+
+std::optional<Direction> directionOf(TileAction action, TileAction first)
+{
+    const int offset = int(action) - int(first);
+    if (offset < 0 || offset > 3)
+        return std::nullopt;
+    return Direction(offset);
+}
+
+} // namespace
+
+void WindowActions::perform(TileAction action) const
+{
+    WorkspaceWindowController &w = m_window;
+    const std::optional<TileID> focused = w.m_layout.focusedTile();
+    const QRectF bounds = w.m_tilingView->rect();
+    if (const std::optional<Direction> direction = directionOf(action, TileAction::FocusLeft)) {
+        if (!focused)
+            return;
+        const auto neighbor = w.m_layout.neighbor(*focused, *direction, w.m_layout.frames(bounds, w.m_config.gaps));
+        if (neighbor)
+            w.setFocus(*neighbor, true);
+        return;
+    }
+    if (const std::optional<Direction> direction = directionOf(action, TileAction::MoveLeft)) {
+        if (!focused)
+            return;
+        const auto neighbor = w.m_layout.neighbor(*focused, *direction, w.m_layout.frames(bounds, w.m_config.gaps));
+        if (!neighbor)
+            return;
+        w.m_layout.swap(*focused, *neighbor);
+        w.refreshLayout(true);
+        return;
+    }
+    if (const std::optional<Direction> direction = directionOf(action, TileAction::ResizeLeft)) {
+        if (focused && w.m_layout.resize(*focused, *direction, w.m_config.resizeStep))
+            w.refreshLayout(true);
+        return;
+    }
+    if (const std::optional<TileAction::Workspace> workspace = action.workspace()) {
+        if (workspace->moving)
+            w.moveFocusedTile(workspace->number);
+        else
+            w.switchToWorkspace(workspace->number);
+        return;
+    }
+    switch (action) {
+    case TileAction::NewPanel:
+        w.openTile(TileState::filePanel(w.focusedDirectory()), TileID::make(), true);
+        return;
+    case TileAction::CloseTile:
+        if (focused)
+            w.discard(w.removeTile(*focused));
+        return;
+    case TileAction::ToggleSplit:
+        if (focused && w.m_layout.toggleSplit(*focused))
+            w.refreshLayout(true);
+        return;
+    case TileAction::ToggleFullscreen:
+        if (focused && w.m_layout.toggleFullscreen())
+            w.refreshLayout(true);
+        return;
+    case TileAction::SyncTerminal:
+        w.m_relations.syncTerminal();
+        return;
+    case TileAction::QuickView:
+        w.m_relations.toggleQuickView();
+        return;
+    case TileAction::RenameWorkspace:
+        w.renameWorkspace();
+        return;
+    case TileAction::MoveWorkspaceToWindow:
+        w.detachWorkspace();
+        return;
+    case TileAction::CloseWorkspace:
+        w.closeWorkspace(w.m_currentWorkspace);
+        return;
+    case TileAction::FocusAddress:
+        w.m_toolbar->ensureAddress();
+        w.m_toolbar->show();
+        w.m_toolbar->address()->focusAddress();
+        return;
+    case TileAction::NewTerminal:
+        w.openTile(TileState::terminal(w.focusedDirectory()), TileID::make(), true);
+        return;
+    case TileAction::FindFiles:
+        // In a viewer it finds in the file; the file search is not part of this window yet.
+        if (auto *viewer = focused ? qobject_cast<ViewerTile *>(w.m_tiles.value(*focused)) : nullptr) {
+            viewer->showFind();
+            return;
+        }
+        QApplication::beep();
+        return;
+    // The folder comparison and the palette are not part of this window yet.
+    case TileAction::CompareFolders:
+    case TileAction::CommandPalette:
+    case TileAction::JumpToFolder:
+        QApplication::beep();
+        return;
+    default:
+        return;
+    }
+}
+
+bool WindowActions::validate(TileAction action) const
+{
+    if (m_window.hasSheet())
+        return false;
+    switch (action) {
+    case TileAction::FindFiles: {
+        const std::optional<TileID> focused = m_window.m_layout.focusedTile();
+        return focused && qobject_cast<ViewerTile *>(m_window.m_tiles.value(*focused));
+    }
+    case TileAction::CompareFolders:
+    case TileAction::CommandPalette:
+    case TileAction::JumpToFolder:
+        return false;
+    case TileAction::MoveWorkspaceToWindow:
+        return bool(m_window.onDetachWorkspace);
+    default:
+        return true;
+    }
+}
+
+bool WindowActions::perform(Command command) const
+{
+    if (m_window.hasSheet())
+        return false;
+    switch (command) {
+    case Command::Undo:
+        undo();
+        return true;
+    case Command::GoTo:
+    case Command::FolderHistory:
+        if (FilePanelTile *panel = m_window.targetPanel())
+            return panel->perform(command);
+        return false;
+    case Command::DownloadFromCloud:
+    case Command::RemoveCloudDownload:
+        return false;
+    default:
+        break;
+    }
+    if (!command.isPanelCommand())
+        return false;
+    FilePanelTile *panel = m_window.focusedFilePanel();
+    return panel && panel->perform(command);
+}
+
+bool WindowActions::validate(Command command) const
+{
+    if (m_window.hasSheet())
+        return false;
+    FilePanelTile *panel = m_window.focusedFilePanel();
+    switch (command) {
+    case Command::Undo: {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && focus->window() == m_window.window() && m_window.m_keys.textFieldHasKeyboard()) {
+            if (auto *line = qobject_cast<QLineEdit *>(focus))
+                return line->isUndoAvailable();
+            if (auto *text = qobject_cast<QTextEdit *>(focus))
+                return text->document()->isUndoAvailable();
+            if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
+                return plain->document()->isUndoAvailable();
+            return false;
+        }
+        return !m_window.m_undo->isEmpty();
+    }
+    case Command::GoTo:
+    case Command::FolderHistory:
+        return m_window.targetPanel() != nullptr;
+    case Command::DownloadFromCloud:
+    case Command::RemoveCloudDownload:
+        return false;
+    case Command::OpenWith:
+        return panel && panel->takesPlainKeys();
+    case Command::NewFolderWithSelection:
+        return panel && !panel->selectedItems().isEmpty();
+    default:
+        break;
+    }
+    return command.isPanelCommand() && panel;
+}
+
+bool WindowActions::isChecked(Command command) const
+{
+    const FilePanelTile *panel = m_window.focusedFilePanel();
+    if (!panel)
+        return false;
+    switch (command) {
+    case Command::ViewAutomatic:
+        return panel->panelView() == PanelView::Automatic;
+    case Command::ViewDetailed:
+        return panel->panelView() == PanelView::Detailed;
+    case Command::ViewBrief:
+        return panel->panelView() == PanelView::Brief;
+    case Command::ViewThumbnails:
+        return panel->panelView() == PanelView::Thumbnails;
+    case Command::SortByName:
+        return panel->sort().key == FileSort::Key::Name;
+    case Command::SortByExtension:
+        return panel->sort().key == FileSort::Key::Extension;
+    case Command::SortByModified:
+        return panel->sort().key == FileSort::Key::Modified;
+    case Command::SortBySize:
+        return panel->sort().key == FileSort::Key::Size;
+    default:
+        return false;
+    }
+}
+
+QString WindowActions::undoTitle() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus->window() == m_window.window() && m_window.m_keys.textFieldHasKeyboard())
+        return WorkspaceWindowController::tr("Undo");
+    if (const std::optional<QString> name = m_window.m_undo->newestName())
+        return WorkspaceWindowController::tr("Undo %1").arg(*name);
+    return WorkspaceWindowController::tr("Undo");
+}
+
+void WindowActions::undo() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus->window() == m_window.window() && m_window.m_keys.textFieldHasKeyboard()) {
+        if (auto *line = qobject_cast<QLineEdit *>(focus))
+            line->undo();
+        else if (auto *text = qobject_cast<QTextEdit *>(focus))
+            text->undo();
+        else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
+            plain->undo();
+        return;
+    }
+    QPointer<WorkspaceWindowController> self(&m_window);
+    const bool started =
+        m_window.m_undo->undo([self](const UndoableOperation &operation, const QList<ItemFailure> &failures) {
+            if (!self || self->m_closed)
+                return;
+            const QSet<QString> folders = operation.folders();
+            for (Tile *tile : self->tiles()) {
+                auto *panel = qobject_cast<FilePanelTile *>(tile);
+                if (panel && folders.contains(WindowPaths::standardized(panel->directory())))
+                    panel->load();
+            }
+            self->toast(UndoStack::reportMessage(operation, failures), UndoStack::reportDetail(failures));
+        });
+    if (!started)
+        QApplication::beep();
+}
