@@ -117,7 +117,7 @@ void TileRelations::toggleQuickView() const
     }
     // The new tile goes beside the focused one; the keyboard goes back to the panel, whose item it shows.
     QPointer<FilePanelTile> panel = targetPanel();
-    auto *quickView = static_cast<QuickViewTile *>(m_window.openTile(TileState::quickView(), TileID(), true));
+    auto *quickView = static_cast<QuickViewTile *>(m_window.openTile(TileState::quickView(), TileID::make(), true));
     if (panel) {
         m_window.setFocus(panel->id(), true);
         const FilePanelTile::QuickViewTarget target = panel->quickViewTarget();

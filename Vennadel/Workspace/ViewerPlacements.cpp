@@ -14,12 +14,12 @@ void ViewerPlacements::open(const QString &path, std::optional<ViewerPlacement> 
 {
     if (placement.value_or(m_window.m_config.viewerOpensIn) == ViewerPlacement::Tile) {
         if (auto *viewer =
-                qobject_cast<ViewerTile *>(m_window.openTile(TileState::viewer(path, false), TileID(), true));
+                qobject_cast<ViewerTile *>(m_window.openTile(TileState::viewer(path, false), TileID::make(), true));
             viewer && !displayPath.isEmpty())
             viewer->setDisplayPath(displayPath);
         return;
     }
-    showInWindow(new ViewerTile(TileID(), path, false, displayPath, nullptr));
+    showInWindow(new ViewerTile(TileID::make(), path, false, displayPath, nullptr));
 }
 
 void ViewerPlacements::showInWindow(ViewerTile *viewer) const

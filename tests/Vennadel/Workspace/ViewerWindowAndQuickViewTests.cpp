@@ -190,3 +190,38 @@ TEST(ViewerWindows, ASecondWindowIsCascadedFromTheFirst)
         controller->close();
     EXPECT_TRUE(window->viewerWindows().isEmpty());
 }
+
+TEST(ViewerWindows, EveryViewerAndQuickViewIsATileOfItsOwnAndComesBackFromTheSavedSession)
+{
+    TempTree tree;
+    const QString a = tree.file("a.txt", "a\n"), b = tree.file("b.txt", "b\n"), c = tree.file("c.txt", "c\n");
+    auto window = openWindow({}, {}, tree.root());
+    window->openViewer(a, ViewerPlacement::Tile);
+    window->openViewer(b, ViewerPlacement::Tile);
+    window->openViewer(c, ViewerPlacement::Window);
+    ASSERT_EQ(window->viewerWindows().size(), 1);
+    window->viewerWindows().first()->viewer()->placementButton()->click(); // docked as a tile
+    ASSERT_TRUE(waitFor([&] { return window->viewerWindows().isEmpty(); }));
+    window->perform(TileAction::QuickView);
+
+    const QList<TileID> ids = window->layout().tiles();
+    EXPECT_EQ(ids.size(), 5);
+    EXPECT_EQ(QSet<TileID>(ids.cbegin(), ids.cend()).size(), ids.size()) << "each tile has an id of its own";
+    EXPECT_FALSE(ids.contains(TileID()));
+    EXPECT_EQ(window->tiles().size(), 5);
+    QStringList viewed;
+    for (Tile *tile : window->tiles())
+        if (auto *viewer = qobject_cast<ViewerTile *>(tile))
+            viewed << viewer->state().path;
+    viewed.sort();
+    EXPECT_EQ(viewed, (QStringList{ a, b, c }));
+    ASSERT_NE(quickView(*window), nullptr);
+
+    // Through the file's JSON, as the next start reads it.
+    const std::optional<Session> read = Session::fromJson(window->session().toJson());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, window->session());
+    auto restarted = openWindow({}, *read);
+    EXPECT_EQ(restarted->session(), window->session());
+    EXPECT_EQ(restarted->tiles().size(), 5);
+}
