@@ -258,6 +258,8 @@ Tile *WorkspaceWindowController::removeTile(const TileID &id)
     Tile *tile = m_tiles.take(id);
     if (!tile)
         return nullptr;
+    QWidget *keyboard = QApplication::focusWidget();
+    const bool hadKeyboard = keyboard && (keyboard == tile || tile->isAncestorOf(keyboard));
     m_tilingView->take(id, m_stash);
     m_focusHistory.removeAll(id);
     m_layout.remove(id);
@@ -271,6 +273,8 @@ Tile *WorkspaceWindowController::removeTile(const TileID &id)
     updateHint();
     if (Tile *focused = m_layout.focused ? m_tiles.value(*m_layout.focused) : nullptr)
         focused->focus();
+    else if (hadKeyboard)
+        focusActiveTile(); // the last tile went: the keyboard stays with the window's keys, not the address field
     layoutDidChange();
     return tile;
 }
@@ -304,6 +308,8 @@ void WorkspaceWindowController::focusActiveTile()
 {
     if (Tile *tile = m_layout.focused ? m_tiles.value(*m_layout.focused) : nullptr)
         tile->focus();
+    else
+        m_tilingView->setFocus(Qt::OtherFocusReason); // an empty workspace: the window's keys, the hint's among them
 }
 
 QList<Tile *> WorkspaceWindowController::tiles() const

@@ -132,7 +132,7 @@ public:
     WorkspaceTabBar *tabBar() const { return m_tabBar; }
     WorkspaceToolbar *toolbar() const { return m_toolbar; }
     QLabel *emptyHint() const { return m_emptyHint; }
-    // Gives the keyboard back to the focused tile.
+    // Gives the keyboard back to the focused tile; in an empty workspace to the window, whose keys then work.
     void focusActiveTile();
     // Whether a window-modal dialog is open on the window (window actions are then blocked).
     bool hasSheet() const;

@@ -201,3 +201,22 @@ TEST(KeyRouting, AWindowActionBoundToAShiftedCharacterIsReachedFromTheMainKeyboa
     press(Qt::Key_Asterisk, Qt::ControlModifier | Qt::KeypadModifier, QStringLiteral("*"));
     EXPECT_EQ(window->tiles().size(), before + 2);
 }
+
+TEST(KeyRouting, AfterTheLastTileClosesTheWindowsKeysStillWork)
+{
+    auto window = openWindow();
+    ASSERT_EQ(window->tiles().size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }));
+    press(Qt::Key_W, Qt::AltModifier, QStringLiteral("w"));
+    ASSERT_TRUE(window->tiles().isEmpty());
+    EXPECT_TRUE(window->emptyHint()->isVisible());
+
+    // The keyboard stays with the window, not with the address field: the hint's keys work.
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(focus), nullptr) << focus->metaObject()->className();
+    EXPECT_EQ(focus->window(), window->window());
+    press(Qt::Key_Return, Qt::AltModifier, QString());
+    ASSERT_EQ(window->tiles().size(), 1);
+    EXPECT_EQ(window->layout().focused, window->tiles()[0]->id());
+}
