@@ -124,6 +124,22 @@
         <source>Later</source>
         <translation>Später</translation>
     </message>
+    <message>
+        <source>Some saved tiles couldn&apos;t be restored.</source>
+        <translation>Einige gespeicherte Kacheln konnten nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>The saved windows were kept as %1.</source>
+        <translation>Die gespeicherten Fenster wurden als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The saved windows couldn&apos;t be read.</source>
+        <translation>Die gespeicherten Fenster konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file was kept as %1.</source>
+        <translation>Die Datei wurde als %1 aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>AppEntry</name>

@@ -124,6 +124,22 @@
         <source>Later</source>
         <translation>Позже</translation>
     </message>
+    <message>
+        <source>Some saved tiles couldn&apos;t be restored.</source>
+        <translation>Некоторые сохранённые плитки не удалось восстановить.</translation>
+    </message>
+    <message>
+        <source>The saved windows were kept as %1.</source>
+        <translation>Прежний файл окон сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>The saved windows couldn&apos;t be read.</source>
+        <translation>Не удалось прочитать сохранённые окна.</translation>
+    </message>
+    <message>
+        <source>The file was kept as %1.</source>
+        <translation>Файл сохранён как %1.</translation>
+    </message>
 </context>
 <context>
     <name>AppEntry</name>

@@ -124,6 +124,22 @@
         <source>Later</source>
         <translation>稍后</translation>
     </message>
+    <message>
+        <source>Some saved tiles couldn&apos;t be restored.</source>
+        <translation>部分已保存的窗格无法恢复。</translation>
+    </message>
+    <message>
+        <source>The saved windows were kept as %1.</source>
+        <translation>已保存的窗口已另存为 %1。</translation>
+    </message>
+    <message>
+        <source>The saved windows couldn&apos;t be read.</source>
+        <translation>无法读取已保存的窗口。</translation>
+    </message>
+    <message>
+        <source>The file was kept as %1.</source>
+        <translation>该文件已另存为 %1。</translation>
+    </message>
 </context>
 <context>
     <name>AppEntry</name>

@@ -248,6 +248,7 @@ void AppDelegate::openWorkspace(const QStringList &problems)
     front->window()->show();
     front->window()->raise();
     front->window()->activateWindow();
+    reportUnreadWindows(front);
     const QList<PendingItem> items = std::exchange(m_pendingItems, {});
     for (const PendingItem &item : items)
         showIn(front, item);
@@ -268,8 +269,6 @@ void AppDelegate::openWorkspace(const QStringList &problems)
 WorkspaceWindowController *AppDelegate::restoreWindows()
 {
     const QList<WindowSession> saved = mergingTabs(WindowStore::load());
-    if (const QString aside = WindowStore::lastKeptAside(); !aside.isEmpty())
-        qWarning("Vennadel: the saved windows could not be read; the file was kept as %s", qPrintable(aside));
     if (saved.isEmpty()) {
         auto *controller = new WorkspaceWindowController(m_config);
         add(controller);
@@ -292,6 +291,23 @@ WorkspaceWindowController *AppDelegate::restoreWindows()
             return it->first;
     }
     return restored.last().first;
+}
+
+void AppDelegate::reportUnreadWindows(WorkspaceWindowController *front)
+{
+    const QString aside = WindowStore::lastKeptAside();
+    const int leftOut = WindowStore::lastLeftOut();
+    if (leftOut > 0) {
+        qWarning("Vennadel: %d saved windows, workspaces or tiles could not be read and were left out; the file was "
+                 "kept as %s",
+                 leftOut, aside.isEmpty() ? "nothing (it could not be copied)" : qPrintable(aside));
+        Toast::show(tr("Some saved tiles couldn't be restored."),
+                    aside.isEmpty() ? QString() : tr("The saved windows were kept as %1.").arg(aside), front->window());
+    } else if (!aside.isEmpty()) {
+        qWarning("Vennadel: the saved windows could not be read; the file was kept as %s", qPrintable(aside));
+        Toast::show(tr("The saved windows couldn't be read."), tr("The file was kept as %1.").arg(aside),
+                    front->window());
+    }
 }
 
 WorkspaceWindowController *AppDelegate::openWindow(const Session &session)

@@ -140,6 +140,8 @@ private:
 
     void openWorkspace(const QStringList &problems);
     WorkspaceWindowController *restoreWindows();
+    // Says in the front window what of the saved windows could not be read, and where the file was kept.
+    void reportUnreadWindows(WorkspaceWindowController *front);
     WorkspaceWindowController *openWindow(const Session &session = {});
     void add(WorkspaceWindowController *controller);
     void windowClosed(WorkspaceWindowController *controller);

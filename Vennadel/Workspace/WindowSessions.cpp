@@ -75,8 +75,8 @@ bool WindowSessions::restore(const Session &session) const
         return false;
     w.m_tilingView->apply(w.m_layout, false);
     w.updateHint();
-    if (const std::optional<TileID> focused = w.m_layout.focusedTile())
-        w.setFocus(*focused, true);
+    // A saved focus that could not be read goes to the first tile, so that the keyboard has a tile to go to.
+    w.setFocus(w.m_layout.focusedTile().value_or(w.m_layout.tiles().first()), true);
     return true;
 }
 

@@ -136,8 +136,7 @@ void WindowWorkspaces::switchTo(int number) const
     w.m_tilingView->apply(w.m_layout, false);
     w.updateHint();
     if (w.m_layout.root) {
-        if (const std::optional<TileID> focused = w.m_layout.focusedTile())
-            w.setFocus(*focused, true);
+        w.setFocus(w.m_layout.focusedTile().value_or(w.m_layout.tiles().first()), true);
     } else {
         w.openTile(TileState::filePanel(folder), TileID::make(), true);
     }

@@ -57,23 +57,30 @@ QJsonValue LayoutNode::toJson() const
     return QJsonObject { { QStringLiteral("split"), split } };
 }
 
-std::optional<LayoutNode> LayoutNode::fromJson(const QJsonValue &value)
+std::optional<LayoutNode> LayoutNode::fromJson(const QJsonValue &value, int *leftOut)
 {
+    const auto unreadable = [leftOut]() -> std::optional<LayoutNode> {
+        if (leftOut)
+            ++*leftOut;
+        return std::nullopt;
+    };
     const QJsonObject object = value.toObject();
     if (const QJsonValue tile = object.value(QLatin1String("tile")); !tile.isUndefined()) {
         const auto id = TileID::fromJson(tile);
         if (!id)
-            return std::nullopt;
+            return unreadable();
         return LayoutNode::tile(*id);
     }
     const QJsonObject split = object.value(QLatin1String("split")).toObject();
     const auto axis = axisFromName(split.value(QLatin1String("axis")).toString());
     const QJsonValue ratio = split.value(QLatin1String("ratio"));
     if (!axis || !ratio.isDouble())
+        return unreadable();
+    auto first = fromJson(split.value(QLatin1String("first")), leftOut);
+    auto second = fromJson(split.value(QLatin1String("second")), leftOut);
+    if (first && second)
+        return LayoutNode::split(*axis, ratio.toDouble(), std::move(*first), std::move(*second));
+    if (!leftOut)
         return std::nullopt;
-    auto first = fromJson(split.value(QLatin1String("first")));
-    auto second = fromJson(split.value(QLatin1String("second")));
-    if (!first || !second)
-        return std::nullopt;
-    return LayoutNode::split(*axis, ratio.toDouble(), std::move(*first), std::move(*second));
+    return first ? std::move(first) : std::move(second);
 }

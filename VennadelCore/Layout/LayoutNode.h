@@ -43,7 +43,10 @@ public:
     LayoutNode &second() { return *m_second; }
 
     QJsonValue toJson() const;
-    static std::optional<LayoutNode> fromJson(const QJsonValue &value);
+    // The node read back; nothing when any node of it cannot be read. With `leftOut`, what can be read is kept
+    // instead: a node that cannot be read is left out and counted there, and a split that keeps one child becomes
+    // that child (nothing only when no node of it can be read).
+    static std::optional<LayoutNode> fromJson(const QJsonValue &value, int *leftOut = nullptr);
 
     friend bool operator==(const LayoutNode &a, const LayoutNode &b);
 

@@ -404,18 +404,19 @@ QJsonValue TileLayout::toJson() const
     return object;
 }
 
-std::optional<TileLayout> TileLayout::fromJson(const QJsonValue &value)
+std::optional<TileLayout> TileLayout::fromJson(const QJsonValue &value, int *leftOut)
 {
     if (!value.isObject())
         return std::nullopt;
     const QJsonObject object = value.toObject();
     TileLayout layout;
     if (const QJsonValue root = object.value(QLatin1String("root")); !root.isUndefined() && !root.isNull()) {
-        auto node = LayoutNode::fromJson(root);
-        if (!node)
+        auto node = LayoutNode::fromJson(root, leftOut);
+        if (!node && !leftOut)
             return std::nullopt;
         QSet<TileID> seen;
-        layout.root = withoutRepeatedTiles(std::move(*node), seen);
+        if (node)
+            layout.root = withoutRepeatedTiles(std::move(*node), seen);
     }
     if (const QJsonValue focused = object.value(QLatin1String("focused")); focused.isString())
         layout.focused = TileID::fromJson(focused);

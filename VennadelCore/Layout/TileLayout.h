@@ -74,7 +74,10 @@ public:
     std::optional<TileID> neighbor(const TileID &id, Direction direction, const QHash<TileID, QRectF> &frames) const;
 
     QJsonValue toJson() const;
-    static std::optional<TileLayout> fromJson(const QJsonValue &value);
+    // Nothing when the value is no object or a node of its tree cannot be read. With `leftOut`, what can be read
+    // is kept instead (LayoutNode::fromJson) and the nodes left out are counted there; a tree none of whose nodes
+    // can be read leaves the layout without a root.
+    static std::optional<TileLayout> fromJson(const QJsonValue &value, int *leftOut = nullptr);
 
     friend bool operator==(const TileLayout &, const TileLayout &) = default;
 };

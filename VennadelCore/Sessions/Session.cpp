@@ -26,13 +26,15 @@ QJsonValue Session::toJson() const
     return object;
 }
 
-std::optional<Session> Session::fromJson(const QJsonValue &value)
+std::optional<Session> Session::fromJson(const QJsonValue &value, int *leftOut)
 {
     const QJsonObject object = value.toObject();
-    const auto layout = TileLayout::fromJson(object.value(QLatin1String("layout")));
-    const auto tiles = TileState::tilesFromJson(object.value(QLatin1String("tiles")));
+    int lost = 0;
+    auto layout = TileLayout::fromJson(object.value(QLatin1String("layout")), &lost);
+    auto tiles = TileState::tilesFromJson(object.value(QLatin1String("tiles")), &lost);
     if (!layout || !tiles)
         return std::nullopt;
+    lost += WorkspaceState::agree(*layout, *tiles);
     Session session;
     session.layout = *layout;
     session.tiles = *tiles;
@@ -52,10 +54,14 @@ std::optional<Session> Session::fromJson(const QJsonValue &value)
             const int number = it.key().toInt(&isNumber);
             if (!isNumber || !isWorkspaceNumber(number) || number == shown)
                 continue;
-            if (const auto state = WorkspaceState::fromJson(it.value()))
+            if (const auto state = WorkspaceState::fromJson(it.value(), &lost))
                 states.insert(number, *state);
+            else
+                ++lost;
         }
         session.otherWorkspaces = states;
     }
+    if (leftOut)
+        *leftOut += lost;
     return session;
 }

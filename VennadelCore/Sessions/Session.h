@@ -27,9 +27,10 @@ public:
     QJsonValue toJson() const;
     // Reading keeps the workspace numbers sound: a shown number outside 1 ... 9 is left out (the window then
     // shows workspace 1), other workspaces under numbers outside 1 ... 9 or under the shown number are dropped,
-    // and an other workspace that cannot be read is dropped alone. A missing or unreadable layout or tile map
-    // gives nothing.
-    static std::optional<Session> fromJson(const QJsonValue &value);
+    // and an other workspace that cannot be read is dropped alone. Of each workspace what can be read is kept, as
+    // WorkspaceState::fromJson keeps it. A missing layout or tile map, or one that is no object, gives nothing.
+    // `leftOut`, when given, counts the tiles, places and workspaces that could not be read.
+    static std::optional<Session> fromJson(const QJsonValue &value, int *leftOut = nullptr);
 
     friend bool operator==(const Session &, const Session &) = default;
 };

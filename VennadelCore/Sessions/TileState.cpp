@@ -97,7 +97,7 @@ QJsonValue TileState::tilesToJson(const QMap<TileID, TileState> &tiles)
     return object;
 }
 
-std::optional<QMap<TileID, TileState>> TileState::tilesFromJson(const QJsonValue &value)
+std::optional<QMap<TileID, TileState>> TileState::tilesFromJson(const QJsonValue &value, int *leftOut)
 {
     if (!value.isObject())
         return std::nullopt;
@@ -108,6 +108,8 @@ std::optional<QMap<TileID, TileState>> TileState::tilesFromJson(const QJsonValue
         const auto state = fromJson(it.value());
         if (id && state)
             tiles.insert(*id, *state);
+        else if (leftOut)
+            ++*leftOut;
     }
     return tiles;
 }

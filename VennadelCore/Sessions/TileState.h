@@ -42,9 +42,9 @@ public:
     static std::optional<TileState> fromJson(const QJsonValue &value);
 
     // A map of tiles by identity, as an object keyed by the identities' text. Entries whose key or state cannot
-    // be read are left out.
+    // be read are left out (and counted in `leftOut` when given); a value that is no object gives nothing.
     static QJsonValue tilesToJson(const QMap<TileID, TileState> &tiles);
-    static std::optional<QMap<TileID, TileState>> tilesFromJson(const QJsonValue &value);
+    static std::optional<QMap<TileID, TileState>> tilesFromJson(const QJsonValue &value, int *leftOut = nullptr);
 
     friend bool operator==(const TileState &, const TileState &) = default;
 };

@@ -39,10 +39,10 @@ QJsonValue WindowSession::toJson() const
     return object;
 }
 
-std::optional<WindowSession> WindowSession::fromJson(const QJsonValue &value)
+std::optional<WindowSession> WindowSession::fromJson(const QJsonValue &value, int *leftOut)
 {
     const QJsonObject object = value.toObject();
-    const auto session = Session::fromJson(object.value(QLatin1String("session")));
+    const auto session = Session::fromJson(object.value(QLatin1String("session")), leftOut);
     if (!session)
         return std::nullopt;
     WindowSession record;

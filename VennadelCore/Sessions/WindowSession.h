@@ -26,7 +26,8 @@ public:
     static std::optional<QRectF> frameRect(const QString &text);
 
     QJsonValue toJson() const;
-    static std::optional<WindowSession> fromJson(const QJsonValue &value);
+    // Nothing when the session cannot be read (Session::fromJson, whose `leftOut` this passes on).
+    static std::optional<WindowSession> fromJson(const QJsonValue &value, int *leftOut = nullptr);
 
     friend bool operator==(const WindowSession &, const WindowSession &) = default;
 };

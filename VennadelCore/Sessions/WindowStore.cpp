@@ -21,7 +21,7 @@ QByteArray WindowStore::toBytes(const QList<WindowSession> &windows)
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
-std::optional<QList<WindowSession>> WindowStore::fromBytes(const QByteArray &bytes)
+std::optional<QList<WindowSession>> WindowStore::fromBytes(const QByteArray &bytes, int *leftOut)
 {
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
     if (!document.isArray())
@@ -30,8 +30,10 @@ std::optional<QList<WindowSession>> WindowStore::fromBytes(const QByteArray &byt
     const QJsonArray array = document.array();
     windows.reserve(array.size());
     for (const QJsonValue &value : array) {
-        if (auto window = WindowSession::fromJson(value))
+        if (auto window = WindowSession::fromJson(value, leftOut))
             windows.append(std::move(*window));
+        else if (leftOut)
+            ++*leftOut;
     }
     return windows;
 }
@@ -39,18 +41,38 @@ std::optional<QList<WindowSession>> WindowStore::fromBytes(const QByteArray &byt
 namespace {
 
 QString g_keptAside;
+int g_leftOut = 0;
 
-// Renames a damaged "windows.json" to a name of its own beside it; empty when that fails.
-QString keepAside(const QString &path)
+enum class Keeping { Move, Copy };
+
+// Keeps a damaged "windows.json" (or "session.json") under a name of its own beside it: moved there, or a copy
+// that stays when the file is replaced (a second link to the file, through a symbolic link to the file it points
+// to, else a copy of its bytes). Empty when that fails.
+QString keepAside(const QString &path, Keeping keeping, const QByteArray &bytes = {})
 {
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString folder = path.left(path.lastIndexOf(u'/') + 1);
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString folder = path.left(slash + 1);
+    const QString name = path.mid(slash + 1).section(u'.', 0, 0);
+    const QByteArray from = QFile::encodeName(path);
     for (int n = 0; n < 100; ++n) {
-        const QString aside = folder + QStringLiteral("windows.damaged-") + stamp
+        const QString aside = folder + name + QStringLiteral(".damaged-") + stamp
                               + (n ? QStringLiteral("-%1").arg(n) : QString()) + QStringLiteral(".json");
-        // renameat2 with RENAME_NOREPLACE: an earlier damaged file of the same second is never replaced.
-        if (::renameat2(AT_FDCWD, QFile::encodeName(path).constData(), AT_FDCWD, QFile::encodeName(aside).constData(),
-                        RENAME_NOREPLACE) == 0)
+        const QByteArray to = QFile::encodeName(aside);
+        // Neither renameat2 with RENAME_NOREPLACE nor link replaces an earlier damaged file of the same second.
+        int done = keeping == Keeping::Move
+            ? ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE)
+            : ::linkat(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW);
+        if (done != 0 && keeping == Keeping::Copy && errno != EEXIST) {
+            QFile copy(aside);
+            if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                return {};
+            done = copy.write(bytes) == bytes.size() && copy.flush() ? 0 : -1;
+            if (done != 0)
+                copy.remove();
+            return done == 0 ? aside : QString();
+        }
+        if (done == 0)
             return aside;
         if (errno != EEXIST)
             return {};
@@ -65,20 +87,33 @@ QString WindowStore::lastKeptAside()
     return g_keptAside;
 }
 
+int WindowStore::lastLeftOut()
+{
+    return g_leftOut;
+}
+
 QList<WindowSession> WindowStore::load()
 {
     g_keptAside.clear();
+    g_leftOut = 0;
     if (const Result<QByteArray> bytes = SupportFiles::read(SupportFiles::windowsPath())) {
-        if (auto windows = fromBytes(*bytes))
+        if (auto windows = fromBytes(*bytes, &g_leftOut)) {
+            if (g_leftOut > 0)
+                g_keptAside = keepAside(SupportFiles::windowsPath(), Keeping::Copy, *bytes);
             return *windows;
+        }
         if (!bytes->trimmed().isEmpty())
-            g_keptAside = keepAside(SupportFiles::windowsPath());
+            g_keptAside = keepAside(SupportFiles::windowsPath(), Keeping::Move);
     }
     if (const Result<QByteArray> bytes = SupportFiles::read(SupportFiles::sessionPath())) {
-        if (const auto session = Session::fromJson(QJsonDocument::fromJson(*bytes).object())) {
+        int leftOut = 0;
+        if (const auto session = Session::fromJson(QJsonDocument::fromJson(*bytes).object(), &leftOut)) {
             WindowSession window;
             window.session = *session;
             window.isMain = true;
+            if (leftOut > 0 && g_keptAside.isEmpty())
+                g_keptAside = keepAside(SupportFiles::sessionPath(), Keeping::Copy, *bytes);
+            g_leftOut = leftOut;
             return { window };
         }
     }

@@ -4,11 +4,16 @@
 #include "Sessions/WindowStore.h"
 #include "Support/SupportFolderTest.h"
 #include "Support/TempTree.h"
+#include "Support/Toast.h"
 #include "Workspace/WorkspaceWindowController.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTest>
 #include <QTimer>
@@ -290,4 +295,50 @@ TEST(MergingTabs, AGroupWithTooManyOrNoWorkspacesStaysApart)
     EXPECT_EQ(merged[0].session, a.session);
     EXPECT_EQ(merged[1].session, b.session);
     EXPECT_EQ(merged[2].session, empty.session);
+}
+
+TEST_F(WindowSaveTest, AWindowWithATileThatCannotBeReadComesBackWithItsOtherTilesAndTheUserIsTold)
+{
+    // The second window holds a panel beside a viewer saved without an id of its own (as a former version did).
+    const QList<WindowSession> records = { record("A", "{{10, 20}, {640, 480}}"),
+                                           record("B", "{{30, 40}, {800, 600}}", true) };
+    QJsonArray array = QJsonDocument::fromJson(WindowStore::toBytes(records)).array();
+    QJsonObject b = array[1].toObject();
+    QJsonObject session = b["session"].toObject();
+    const QString panel = records[1].session.tiles.firstKey().toString();
+    const QString noId = QStringLiteral("00000000-0000-0000-0000-000000000000");
+    session["layout"] = QJsonObject { { "root",
+                                        QJsonObject { { "split",
+                                                        QJsonObject { { "axis", "horizontal" },
+                                                                      { "ratio", 0.5 },
+                                                                      { "first", QJsonObject { { "tile", panel } } },
+                                                                      { "second", QJsonObject { { "tile", noId } } } } } } },
+                                      { "focused", noId } };
+    QJsonObject tiles = session["tiles"].toObject();
+    tiles.insert(noId, TileState::viewer(QDir::tempPath() + QStringLiteral("/gone.txt"), false).toJson());
+    session["tiles"] = tiles;
+    b["session"] = session;
+    array[1] = b;
+    const QByteArray stored = QJsonDocument(array).toJson();
+    ASSERT_TRUE(SupportFiles::writeAtomically(SupportFiles::windowsPath(), stored).ok());
+
+    AppDelegate delegate;
+    delegate.finishLaunching();
+    ASSERT_EQ(delegate.windowControllers().size(), 2) << "no window is dropped for one tile";
+    const WorkspaceWindowController *restored = delegate.windowControllers()[1];
+    EXPECT_EQ(restored->session(), records[1].session) << "its panel, on the folder it showed";
+    EXPECT_EQ(delegate.windowControllers()[0]->session(), records[0].session);
+
+    // Said in the front window, and the file as it was is kept beside the new one.
+    ASSERT_TRUE(Toast::current());
+    EXPECT_EQ(Toast::current()->window(), restored->window());
+    EXPECT_EQ(Toast::current()->findChild<QLabel *>("toastMessage")->text(), u"Some saved tiles couldn't be restored.");
+    const QString aside = WindowStore::lastKeptAside();
+    ASSERT_FALSE(aside.isEmpty());
+    EXPECT_TRUE(Toast::current()->findChild<QLabel *>("toastDetail")->text().contains(aside));
+    delete Toast::current();
+    delegate.saveWindows();
+    QFile kept(aside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), stored);
 }

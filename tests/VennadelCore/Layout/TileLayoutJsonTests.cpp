@@ -51,3 +51,39 @@ TEST(TileLayoutJson, ATileStoredTwiceKeepsOnlyItsFirstPlace)
     EXPECT_EQ(frames.size(), 2);
     EXPECT_FALSE(frames.value(a).intersects(frames.value(b)));
 }
+
+TEST(TileLayoutJson, ReadLenientlyAnUnreadableNodeIsLeftOutAndItsSiblingTakesThePlace)
+{
+    // a | ((unreadable / b) | split-with-a-bad-axis): the lenient reading keeps a | b, the strict one nothing.
+    const TileID a = TileID::make(), b = TileID::make();
+    const QJsonObject bad { { "tile", "00000000-0000-0000-0000-000000000000" } };
+    const QJsonObject badSplit { { "split",
+                                   QJsonObject { { "axis", "diagonal" },
+                                                 { "ratio", 0.5 },
+                                                 { "first", LayoutNode::tile(TileID::make()).toJson() },
+                                                 { "second", LayoutNode::tile(TileID::make()).toJson() } } } };
+    const auto split = [](const QJsonValue &first, const QJsonValue &second, double ratio) {
+        return QJsonObject { { "split",
+                               QJsonObject { { "axis", "horizontal" }, { "ratio", ratio }, { "first", first },
+                                             { "second", second } } } };
+    };
+    const QJsonObject stored { { "root", split(LayoutNode::tile(a).toJson(),
+                                               split(split(bad, LayoutNode::tile(b).toJson(), 0.4), badSplit, 0.5),
+                                               0.3) },
+                               { "focused", bad.value("tile") } };
+    EXPECT_FALSE(TileLayout::fromJson(stored));
+    int leftOut = 0;
+    const auto lenient = TileLayout::fromJson(stored, &leftOut);
+    ASSERT_TRUE(lenient);
+    EXPECT_EQ(*lenient->root, LayoutNode::split(Axis::Horizontal, 0.3, LayoutNode::tile(a), LayoutNode::tile(b)));
+    EXPECT_FALSE(lenient->focusedTile());
+    EXPECT_EQ(leftOut, 2);
+
+    // Nothing of the tree can be read: no root, the rest of the layout kept.
+    leftOut = 0;
+    const auto bare = TileLayout::fromJson(QJsonObject { { "root", bad }, { "isFullscreen", true } }, &leftOut);
+    ASSERT_TRUE(bare);
+    EXPECT_FALSE(bare->root);
+    EXPECT_TRUE(bare->isFullscreen);
+    EXPECT_EQ(leftOut, 1);
+}
