@@ -231,14 +231,7 @@ void AppDelegate::activate()
 void AppDelegate::newWindow()
 {
     WorkspaceWindowController *current = windowController();
-    WorkspaceWindowController *controller = openWindow();
-    if (current) {
-        // The current window's size, cascaded from its top-left corner.
-        const QRect frame = current->window()->geometry();
-        controller->window()->setGeometry(frame.translated(24, 24));
-    }
-    rebuildMenus();
-    controller->window()->show();
+    openWindow({}, current ? current->focusedDirectory() : QString(), current);
 }
 
 void AppDelegate::openWorkspace(const QStringList &problems)
@@ -310,10 +303,16 @@ void AppDelegate::reportUnreadWindows(WorkspaceWindowController *front)
     }
 }
 
-WorkspaceWindowController *AppDelegate::openWindow(const Session &session)
+WorkspaceWindowController *AppDelegate::openWindow(const Session &session, const QString &directory,
+                                                   WorkspaceWindowController *beside)
 {
-    auto *controller = new WorkspaceWindowController(m_config, session);
+    auto *controller = new WorkspaceWindowController(m_config, session, nullptr, directory);
     add(controller);
+    // The neighbour's size, cascaded from its top-left corner.
+    if (beside)
+        controller->window()->setGeometry(beside->window()->geometry().translated(24, 24));
+    rebuildMenus();
+    controller->window()->show();
     saveWindowsSoon();
     return controller;
 }
@@ -327,6 +326,11 @@ void AppDelegate::add(WorkspaceWindowController *controller)
             windowClosed(guarded);
     });
     connect(controller, &WorkspaceWindowController::sessionChanged, this, &AppDelegate::saveWindowsSoon);
+    QPointer<AppDelegate> self(this);
+    controller->onDetachWorkspace = [self, guarded](const Session &session) {
+        if (self)
+            self->openWindow(session, {}, guarded);
+    };
     connect(controller, &WorkspaceWindowController::settingsFileChanged, this, &AppDelegate::reloadConfiguration);
 }
 

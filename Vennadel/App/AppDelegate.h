@@ -53,7 +53,7 @@ public:
     void showItems(const QStringList &paths);
     // Brings the current window to the front.
     void activate();
-    // Opens a new, empty workspace window.
+    // Opens a new workspace window on the current window's focused folder, cascaded from it.
     void newWindow();
 
     // The application's commands, for menu items and keys (a key of one, pressed in a workspace window, is
@@ -142,7 +142,10 @@ private:
     WorkspaceWindowController *restoreWindows();
     // Says in the front window what of the saved windows could not be read, and where the file was kept.
     void reportUnreadWindows(WorkspaceWindowController *front);
-    WorkspaceWindowController *openWindow(const Session &session = {});
+    // A new window restored from `session`, else with one file panel on `directory` (else the home folder),
+    // cascaded from `beside` when given; shown, with its menus, and saved soon.
+    WorkspaceWindowController *openWindow(const Session &session = {}, const QString &directory = {},
+                                          WorkspaceWindowController *beside = nullptr);
     void add(WorkspaceWindowController *controller);
     void windowClosed(WorkspaceWindowController *controller);
     void showIn(WorkspaceWindowController *controller, const PendingItem &item);
