@@ -2897,5 +2897,21 @@ Strg+Klick öffnet den Link</translation>
         <source>A program runs in it, its folder changes once it&apos;s back at the prompt.</source>
         <translation>Darin läuft ein Programm; der Ordner wechselt, sobald die Eingabeaufforderung wieder erscheint.</translation>
     </message>
+    <message>
+        <source>Copies or moves are still in progress.</source>
+        <translation>Es laufen noch Kopier- oder Verschiebevorgänge.</translation>
+    </message>
+    <message>
+        <source>Closing the window cancels them. Items already copied stay, the item being copied is removed.</source>
+        <translation>Beim Schließen des Fensters werden sie abgebrochen. Bereits kopierte Objekte bleiben erhalten, das gerade kopierte Objekt wird entfernt.</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
 </context>
 </TS>

@@ -2903,5 +2903,21 @@ Ctrl+щелчок открывает ссылку</translation>
         <source>A program runs in it, its folder changes once it&apos;s back at the prompt.</source>
         <translation>В нём работает программа; папка сменится, когда снова появится приглашение командной строки.</translation>
     </message>
+    <message>
+        <source>Copies or moves are still in progress.</source>
+        <translation>Ещё выполняется копирование или перемещение.</translation>
+    </message>
+    <message>
+        <source>Closing the window cancels them. Items already copied stay, the item being copied is removed.</source>
+        <translation>Закрытие окна прервёт их. Уже скопированные объекты останутся, а копируемый сейчас объект будет удалён.</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Закрыть окно</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
 </context>
 </TS>

@@ -2891,5 +2891,21 @@ Ctrl+单击打开链接</translation>
         <source>A program runs in it, its folder changes once it&apos;s back at the prompt.</source>
         <translation>其中有程序正在运行，回到命令提示符后才会切换文件夹。</translation>
     </message>
+    <message>
+        <source>Copies or moves are still in progress.</source>
+        <translation>仍有复制或移动操作正在进行。</translation>
+    </message>
+    <message>
+        <source>Closing the window cancels them. Items already copied stay, the item being copied is removed.</source>
+        <translation>关闭窗口会取消这些操作。已复制的项目会保留，正在复制的项目将被移除。</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>关闭窗口</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
 </context>
 </TS>

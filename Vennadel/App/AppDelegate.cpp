@@ -154,16 +154,6 @@ bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && handleApplicationKey(watched, event))
         return true;
-    // Closing the last window ends the application: while it still has copies or moves queued, ask first.
-    if (event->type() == QEvent::Close && !m_quitting && m_windowControllers.size() == 1
-        && watched == m_windowControllers.first()->window()) {
-        TransferQueue *queue = m_windowControllers.first()->transfers();
-        if (queue && !queue->isEmpty()) {
-            event->ignore();
-            requestQuit();
-            return true;
-        }
-    }
     // The application's quit request closes the windows one by one: save them all first, and not again as each
     // closes, so that the next start brings every one back.
     if (watched == qApp && event->type() == QEvent::Quit && !m_windowControllers.isEmpty()) {
@@ -317,6 +307,25 @@ WorkspaceWindowController *AppDelegate::openWindow(const Session &session, const
     return controller;
 }
 
+bool AppDelegate::windowMayClose(WorkspaceWindowController *controller)
+{
+    if (m_quitting)
+        return true;
+    // Closing the last window ends the application: while copies or moves are queued, the quit question first.
+    if (m_windowControllers.size() == 1 && m_windowControllers.first() == controller) {
+        if (TransferQueue *queue = controller->transfers(); queue && !queue->isEmpty()) {
+            requestQuit();
+            return false;
+        }
+        return true;
+    }
+    if (TransferQueue *queue = controller->transfers(); queue && !queue->isEmpty()) {
+        controller->askBeforeClosing();
+        return false;
+    }
+    return true;
+}
+
 void AppDelegate::add(WorkspaceWindowController *controller)
 {
     m_windowControllers.append(controller);
@@ -327,6 +336,7 @@ void AppDelegate::add(WorkspaceWindowController *controller)
     });
     connect(controller, &WorkspaceWindowController::sessionChanged, this, &AppDelegate::saveWindowsSoon);
     QPointer<AppDelegate> self(this);
+    controller->shouldClose = [self, guarded] { return !self || !guarded || self->windowMayClose(guarded); };
     controller->onDetachWorkspace = [self, guarded](const Session &session) {
         if (self)
             self->openWindow(session, {}, guarded);

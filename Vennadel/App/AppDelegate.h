@@ -146,6 +146,9 @@ private:
     // cascaded from `beside` when given; shown, with its menus, and saved soon.
     WorkspaceWindowController *openWindow(const Session &session = {}, const QString &directory = {},
                                           WorkspaceWindowController *beside = nullptr);
+    // A window asks before it closes: while copies or moves are queued, closing the last window asks the quit
+    // question and another window asks its own; false while such a question is open.
+    bool windowMayClose(WorkspaceWindowController *controller);
     void add(WorkspaceWindowController *controller);
     void windowClosed(WorkspaceWindowController *controller);
     void showIn(WorkspaceWindowController *controller, const PendingItem &item);

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMetaMethod>
+#include <QPushButton>
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -767,10 +768,61 @@ bool WorkspaceWindowController::eventFilter(QObject *watched, QEvent *event)
     if (m_keys.filter(watched, event))
         return true;
     if (event->type() == QEvent::Close && watched == m_window.get() && !m_closed) {
+        if (!m_closeAnswered && !mayClose()) {
+            event->ignore();
+            return true;
+        }
         Q_EMIT closed();
         closeEverything();
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool WorkspaceWindowController::mayClose()
+{
+    if (shouldClose)
+        return shouldClose();
+    if (m_transfers->isEmpty())
+        return true;
+    askBeforeClosing();
+    return false;
+}
+
+void WorkspaceWindowController::askBeforeClosing()
+{
+    if (m_closeQuestion) {
+        m_closeQuestion->raise();
+        return;
+    }
+    auto *question = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vennadel"),
+                                     tr("Copies or moves are still in progress."), QMessageBox::NoButton,
+                                     m_window.get());
+    question->setObjectName(QStringLiteral("closeWindowQuestion"));
+    question->setInformativeText(
+        tr("Closing the window cancels them. Items already copied stay, the item being copied is removed."));
+    QPushButton *close = question->addButton(tr("Close Window"), QMessageBox::DestructiveRole);
+    QPushButton *keepOn = question->addButton(tr("Continue"), QMessageBox::RejectRole);
+    question->setDefaultButton(keepOn);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    question->setWindowModality(Qt::WindowModal);
+    QPointer<WorkspaceWindowController> self(this);
+    connect(question, &QMessageBox::buttonClicked, this, [self, close](QAbstractButton *button) {
+        if (!self || button != close)
+            return;
+        // The jobs stop in the background; the window closes on the turn of the event loop after the last.
+        self->m_transfers->cancelAll([self] {
+            if (!self)
+                return;
+            QTimer::singleShot(0, self, [self] {
+                if (!self)
+                    return;
+                self->m_closeAnswered = true;
+                self->m_window->close();
+            });
+        });
+    });
+    m_closeQuestion = question;
+    question->open();
 }
 
 void WorkspaceWindowController::closeEverything()

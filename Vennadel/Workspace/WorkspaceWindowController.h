@@ -20,7 +20,9 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -138,6 +140,8 @@ public:
     bool hasSheet() const;
     // The viewer windows this window opened that are still open.
     const QList<ViewerWindowController *> &viewerWindows() const { return m_viewerWindows; }
+    // The open question before closing the window with copies or moves queued, if any (for tests).
+    QMessageBox *closeQuestion() const { return m_closeQuestion; }
     // Whether a change waits for its session notice.
     bool sessionNoticePending() const { return m_sessionNotice.isActive(); }
 
@@ -181,6 +185,12 @@ public:
 
     // Receives a workspace moved to a window of its own; while unset, moving a workspace is refused.
     std::function<void(const Session &)> onDetachWorkspace;
+    // Asked when the window is to close (by the user, the system or close()): true lets it close now, false keeps
+    // it open while the asker asks. While unset, a window with copies or moves queued asks askBeforeClosing().
+    std::function<bool()> shouldClose;
+    // Asks, as a sheet, whether to cancel the window's queued copies and moves: "Close Window" cancels them and
+    // closes the window once they have stopped (the window never waits for them), "Continue" keeps both.
+    void askBeforeClosing();
 
     // TileHost
     QObject *hostObject() override { return this; }
@@ -240,6 +250,7 @@ private:
     void toast(const QString &message, const QString &detail = {});
     QString keyCaption(TileAction action) const;
     bool toolbarItemEnabled(const QString &identifier) const;
+    bool mayClose();
     void closeEverything();
 
     VennadelConfig m_config;
@@ -258,6 +269,8 @@ private:
     QList<ShownFolder> m_shownFolders;
     QTimer m_sessionNotice;
     bool m_closed = false;
+    bool m_closeAnswered = false; // the user chose to close the window and its jobs have stopped
+    QPointer<QMessageBox> m_closeQuestion;
 
     std::unique_ptr<QMainWindow> m_window;
     std::unique_ptr<TransferQueue> m_transfers;

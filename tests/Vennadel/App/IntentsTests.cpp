@@ -100,16 +100,15 @@ TEST_F(IntentsTest, TheErrorTextsAreTheUsersOwn)
 
 } // namespace
 
-#include "Operations/TransferJob.h"
-#include "Operations/TransferQueue.h"
+#include "Support/BusyCopy.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
-#include <thread>
-
 namespace {
+
+using VennadelTest::busyCopy;
 
 TEST_F(IntentsTest, CopyFilesCopiesThroughTheWindowsQueueKeepingBothOnAClash)
 {
@@ -139,23 +138,6 @@ QAbstractButton *button(QMessageBox *box, const char *text)
             return candidate;
     }
     return nullptr;
-}
-
-// A copy that waits for the answer to a conflict keeps its window's queue busy until it is cancelled.
-std::shared_ptr<TransferJob> busyCopy(TransferQueue &queue, TempTree &tree)
-{
-    auto job = std::make_shared<TransferJob>(TransferJob::Kind::Copy, QStringList { tree.file("src/x", "1") },
-                                             tree.folder("dst"));
-    tree.file("dst/x", "2");
-    queue.add(
-        job,
-        [](const Conflict &, std::stop_token stop) {
-            while (!stop.stop_requested())
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            return ConflictResolution::stop();
-        },
-        [](const std::shared_ptr<TransferJob> &, const Result<void> &) {});
-    return job;
 }
 
 TEST_F(IntentsTest, QuittingWhileACopyRunsAsksAndContinueDropsARequestedRestart)
