@@ -190,6 +190,25 @@ QString XSession::startWindow(QProcess &process, const QString &program, const Q
     return windows.first();
 }
 
+bool XSession::closeWindow(const QString &window) const
+{
+    Display *display = XOpenDisplay(m_display.toLocal8Bit().constData());
+    if (!display)
+        return false;
+    bool numeric = false;
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = Window(window.toULong(&numeric));
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const bool sent = numeric && XSendEvent(display, event.xclient.window, False, NoEventMask, &event) != 0;
+    XSync(display, False);
+    XCloseDisplay(display);
+    return sent;
+}
+
 bool XSession::keys(const QString &window, const QStringList &sequence, QString *failed) const
 {
     for (const QString &each : sequence) {

@@ -59,6 +59,9 @@ public:
     // Starts a program with windows in the session (its output goes to the session's log), waits for its first
     // window and until the program has taken in the events of its start; the window, or empty when none appeared.
     QString startWindow(QProcess &process, const QString &program, const QStringList &arguments) const;
+    // Asks a window to close as a window manager's close button does (WM_DELETE_WINDOW); false when the request
+    // could not be sent.
+    bool closeWindow(const QString &window) const;
     // Gives a window the keyboard and types keys into it as a keyboard would (xdotool key names: "ctrl+n").
     bool key(const QString &window, const QString &keys) const;
     // Types each of `sequence` into the window in turn, waiting after each until the program has taken it in;
