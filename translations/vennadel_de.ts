@@ -946,6 +946,18 @@
         <source>The file “%@” couldn’t be opened because there is no such file.</source>
         <translation>Die Datei „%@“ konnte nicht geöffnet werden, da sie nicht existiert.</translation>
     </message>
+    <message>
+        <source>the value of the integer variable %1</source>
+        <translation>der Wert der Ganzzahlvariablen %1</translation>
+    </message>
+    <message>
+        <source>a variable&apos;s name given to %1</source>
+        <translation>ein Variablenname für %1</translation>
+    </message>
+    <message>
+        <source>A placeholder stands in %1, where the shell evaluates the text it is given: a file name there could run as a command.</source>
+        <translation>Ein Platzhalter steht in %1, wo die Shell den Text auswertet: Ein Dateiname könnte dort als Befehl ausgeführt werden.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>
@@ -2505,6 +2517,10 @@ Strg+Klick öffnet den Link</translation>
     <message>
         <source>“%1” is done.</source>
         <translation>„%1“ ist fertig.</translation>
+    </message>
+    <message>
+        <source>“%1” wasn&apos;t run.</source>
+        <translation>„%1“ wurde nicht ausgeführt.</translation>
     </message>
 </context>
 <context>

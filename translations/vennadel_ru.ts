@@ -947,6 +947,18 @@
         <source>The file “%@” couldn’t be opened because there is no such file.</source>
         <translation>Не удалось открыть файл «%@»: такого файла нет.</translation>
     </message>
+    <message>
+        <source>the value of the integer variable %1</source>
+        <translation>значение целочисленной переменной %1</translation>
+    </message>
+    <message>
+        <source>a variable&apos;s name given to %1</source>
+        <translation>имя переменной, переданное %1</translation>
+    </message>
+    <message>
+        <source>A placeholder stands in %1, where the shell evaluates the text it is given: a file name there could run as a command.</source>
+        <translation>Заполнитель стоит в %1, где оболочка вычисляет полученный текст: имя файла там могло бы выполниться как команда.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>
@@ -2511,6 +2523,10 @@ Ctrl+щелчок открывает ссылку</translation>
     <message>
         <source>“%1” is done.</source>
         <translation>Команда «%1» выполнена.</translation>
+    </message>
+    <message>
+        <source>“%1” wasn&apos;t run.</source>
+        <translation>«%1» не запущена.</translation>
     </message>
 </context>
 <context>

@@ -945,6 +945,18 @@
         <source>The file “%@” couldn’t be opened because there is no such file.</source>
         <translation>无法打开文件“%@”，因为该文件不存在。</translation>
     </message>
+    <message>
+        <source>the value of the integer variable %1</source>
+        <translation>整数变量 %1 的值</translation>
+    </message>
+    <message>
+        <source>a variable&apos;s name given to %1</source>
+        <translation>传给 %1 的变量名</translation>
+    </message>
+    <message>
+        <source>A placeholder stands in %1, where the shell evaluates the text it is given: a file name there could run as a command.</source>
+        <translation>占位符位于 %1 中，shell 会在那里对文本求值：文件名可能会被当作命令执行。</translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>
@@ -2499,6 +2511,10 @@ Ctrl+单击打开链接</translation>
     <message>
         <source>“%1” is done.</source>
         <translation>“%1”已完成。</translation>
+    </message>
+    <message>
+        <source>“%1” wasn&apos;t run.</source>
+        <translation>“%1”未运行。</translation>
     </message>
 </context>
 <context>

@@ -193,7 +193,12 @@ void UserCommandRunner::run(const UserCommand &command, const std::optional<User
         message(tr("Commands work on files, not on items of archives."));
         return;
     }
-    const QString line = command.expand(*context);
+    const Result<QString> expanded = command.expand(*context);
+    if (!expanded) {
+        message(tr("“%1” wasn't run.").arg(command.name), expanded.error().text());
+        return;
+    }
+    const QString &line = *expanded;
 
     if (command.runsIn == UserCommand::Place::Terminal) {
         if (!UserCommand::canBeTyped(line)) {

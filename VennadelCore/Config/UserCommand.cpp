@@ -4,6 +4,8 @@
 #include "Base/CoreText.h"
 
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -26,11 +28,34 @@ enum class Kind {
 // Where a case command stands: its parentheses after a pattern do not close a $( ).
 enum class CasePhase { Subject, ExpectIn, Pattern, Body };
 
+// The part of a ${ } being read: the parameter's name (with "#" or "!" before it), a subscript, what follows the
+// name before an operator is known, the offset and length of ${name:offset:length}, or the word of an operator.
+enum class BracePart { Name, Subscript, AfterName, Offset, Word };
+
+// A word of a simple command as written in the template, with where placeholders stand in it.
+struct Word
+{
+    QString raw;
+    std::optional<QString> literal; // the word without its quotes, when it has no substitution in it
+    QList<qsizetype> placeholders; // offsets in `raw`
+    bool nested = false; // a placeholder stands inside a substitution of the word
+    bool redirection = false; // the target of a redirection
+    bool inArray = false; // an element of an array assignment name=( ... )
+
+    bool hasPlaceholder() const { return !placeholders.isEmpty(); }
+    bool is(const char *text) const { return literal && *literal == QLatin1String(text); }
+};
+
 struct Frame
 {
     Kind kind = Kind::Unquoted;
-    int depth = 0; // CommandSub, Arithmetic, Brace: open parentheses or braces
+    int depth = 0; // CommandSub, Arithmetic, Brace: open parentheses, brackets or braces
     bool inDouble = false; // Brace: inside double quotes
+    QChar closer = u')'; // Arithmetic: ")" of $(( )) and (( )), "]" of $[ ]
+    bool isCommand = false; // Arithmetic: the command (( )) rather than the expansion $(( ))
+    BracePart part = BracePart::Name; // Brace
+    qsizetype nameLength = 0; // Brace: characters of the name read
+    int bracketDepth = 0; // Brace: open brackets of a subscript
 
     // Unquoted, CommandSub, Backquote: the word being read and whether a command starts with it.
     QString word;
@@ -38,6 +63,12 @@ struct Frame
     bool commandStart = true;
     QList<CasePhase> cases;
     int patternDepth = 0; // open parentheses of an extended pattern such as @(a|b)
+    qsizetype wordStart = -1; // where the word being read starts in the template
+    QList<qsizetype> wordPlaceholders; // where placeholders stand in it (template offsets)
+    bool wordNested = false;
+    bool redirectNext = false; // the next word is the target of a redirection
+    int arrayParens = 0; // open parentheses of an array assignment
+    QList<Word> words; // the simple command read so far
 
     // Heredoc
     QString delimiter;
@@ -153,6 +184,223 @@ HeredocStart readHeredoc(const QString &t, qsizetype at)
     return start;
 }
 
+// A word without its quotes and backslashes, or nothing when a substitution in it decides what it is.
+std::optional<QString> literalOf(const QString &raw)
+{
+    QString out;
+    QChar quote;
+    for (qsizetype k = 0; k < raw.size(); ++k) {
+        const QChar c = raw.at(k);
+        if (c == u'$' || c == u'`')
+            return std::nullopt;
+        if (quote == u'\'') {
+            if (c == u'\'')
+                quote = QChar();
+            else
+                out += c;
+        } else if (c == u'\\' && k + 1 < raw.size() && (quote.isNull() || QStringView(u"\\\"$`").contains(raw.at(k + 1)))) {
+            out += raw.at(++k);
+        } else if (c == u'\'' && quote.isNull()) {
+            quote = c;
+        } else if (c == u'"') {
+            quote = quote.isNull() ? c : QChar();
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// An assignment word name=value, name+=value or name[subscript]=value as written.
+struct Assignment
+{
+    QString name;
+    qsizetype subscriptEnd = -1; // where the "]" of a subscript stands, or -1
+    qsizetype valueStart = 0;
+};
+
+std::optional<Assignment> assignmentIn(const QString &raw)
+{
+    static const QRegularExpression form(QStringLiteral(R"(^([A-Za-z_][A-Za-z0-9_]*)(\[.*?\])?\+?=)"));
+    const QRegularExpressionMatch match = form.match(raw);
+    if (!match.hasMatch())
+        return std::nullopt;
+    Assignment assignment;
+    assignment.name = match.captured(1);
+    if (match.hasCaptured(2))
+        assignment.subscriptEnd = match.capturedEnd(2) - 1;
+    assignment.valueStart = match.capturedEnd(0);
+    return assignment;
+}
+
+bool anyBefore(const Word &word, qsizetype end)
+{
+    return std::any_of(word.placeholders.begin(), word.placeholders.end(), [&](qsizetype at) { return at < end; });
+}
+
+bool isShell(const Word &word)
+{
+    if (!word.literal)
+        return false;
+    static const QStringList shells = { "sh", "bash", "dash", "zsh", "ksh", "ksh93", "mksh", "ash", "yash", "posh", "rbash" };
+    return shells.contains(word.literal->mid(word.literal->lastIndexOf(u'/') + 1));
+}
+
+// Where the shell would evaluate the value of a placeholder in `words`, one simple command: as arithmetic (whose
+// array subscripts run command substitutions), as a variable's name (whose subscript is arithmetic) or as
+// commands. Gives the construct, as the user would recognise it, or nothing.
+std::optional<QString> evaluatedIn(const QList<Word> &words, QSet<QString> &integerNames)
+{
+    QList<const Word *> args;
+    for (const Word &word : words) {
+        if (!word.redirection)
+            args.append(&word);
+    }
+    const auto subscriptOf = [](const Word &word) -> std::optional<QString> {
+        // An element [subscript]=value of an array assignment.
+        if (word.inArray && word.raw.startsWith(u'[')) {
+            const qsizetype close = word.raw.indexOf(QStringLiteral("]="));
+            if (close > 0 && anyBefore(word, close))
+                return QStringLiteral("name=([…]=value)");
+        }
+        return std::nullopt;
+    };
+
+    // Assignments before the command, and the elements of their arrays.
+    qsizetype k = 0;
+    for (; k < args.size(); ++k) {
+        const Word &word = *args.at(k);
+        if (word.inArray) {
+            if (const auto subscript = subscriptOf(word))
+                return subscript;
+            continue;
+        }
+        const auto assignment = assignmentIn(word.raw);
+        if (!assignment)
+            break;
+        if (assignment->subscriptEnd >= 0 && anyBefore(word, assignment->subscriptEnd))
+            return QStringLiteral("name[…]=value");
+        if (integerNames.contains(assignment->name) && word.hasPlaceholder())
+            return CoreText::tr("the value of the integer variable %1").arg(assignment->name);
+    }
+    // Reserved words before the command, and words that only change how it is found.
+    while (k < args.size() && args.at(k)->literal
+           && (keepsCommandStart(*args.at(k)->literal) || args.at(k)->is("builtin") || args.at(k)->is("command")
+               || args.at(k)->is("-p")))
+        ++k;
+
+    // A shell given its commands with -c, wherever it stands (after env, sudo, xargs or find -exec too).
+    for (qsizetype j = 0; j < args.size(); ++j) {
+        if (!isShell(*args.at(j)))
+            continue;
+        bool commandsNext = false;
+        qsizetype m = j + 1;
+        for (; m < args.size(); ++m) {
+            const Word &option = *args.at(m);
+            if (!option.literal || option.hasPlaceholder() || option.literal->size() < 2
+                || !(option.literal->startsWith(u'-') || option.literal->startsWith(u'+')))
+                break;
+            if (*option.literal == QLatin1String("--")) {
+                ++m;
+                break;
+            }
+            if (option.literal->startsWith(QLatin1String("--")))
+                continue;
+            commandsNext = commandsNext || option.literal->contains(u'c');
+            if (option.literal->endsWith(u'o') || option.literal->endsWith(u'O'))
+                ++m; // the name of a shell option
+        }
+        if (commandsNext && m < args.size() && args.at(m)->hasPlaceholder())
+            return *args.at(j)->literal + QStringLiteral(" -c");
+    }
+
+    if (k >= args.size() || !args.at(k)->literal)
+        return std::nullopt;
+    const QString name = *args.at(k)->literal;
+    const QList<const Word *> rest = args.mid(k + 1);
+    const auto anyPlaceholder = [&] {
+        return std::any_of(rest.begin(), rest.end(), [](const Word *w) { return w->hasPlaceholder(); });
+    };
+
+    // Builtins that run their arguments as commands or arithmetic, or take them as variables' names.
+    static const QStringList evaluating = { "eval", "let", "trap", "alias", "unset", "read", "mapfile", "readarray",
+                                            "compgen", "complete", "bind" };
+    if (evaluating.contains(name))
+        return anyPlaceholder() ? std::optional<QString>(name) : std::nullopt;
+
+    static const QStringList declarations = { "declare", "typeset", "local", "export", "readonly", "integer", "float" };
+    if (declarations.contains(name)) {
+        QString options;
+        qsizetype m = 0;
+        for (; m < rest.size(); ++m) {
+            const Word &word = *rest.at(m);
+            if (!word.literal || word.hasPlaceholder()
+                || !(word.literal->startsWith(u'-') || word.literal->startsWith(u'+')))
+                break;
+            options += word.literal->mid(1);
+        }
+        const bool integer = name == u"integer" || name == u"float" || options.contains(u'i');
+        const bool reference = options.contains(u'n');
+        for (; m < rest.size(); ++m) {
+            const Word &word = *rest.at(m);
+            if (word.inArray) {
+                if (const auto subscript = subscriptOf(word))
+                    return subscript;
+                if ((integer || reference) && word.hasPlaceholder())
+                    return name + (integer ? QStringLiteral(" -i") : QStringLiteral(" -n"));
+                continue;
+            }
+            const auto assignment = assignmentIn(word.raw);
+            const qsizetype nameEnd = assignment ? assignment->valueStart : word.raw.size();
+            if (anyBefore(word, nameEnd))
+                return CoreText::tr("a variable's name given to %1").arg(name);
+            if ((integer || reference) && word.hasPlaceholder())
+                return name + (integer ? QStringLiteral(" -i") : QStringLiteral(" -n"));
+            if (integer && assignment)
+                integerNames.insert(assignment->name);
+            else if (integer && word.literal)
+                integerNames.insert(*word.literal);
+        }
+        return std::nullopt;
+    }
+
+    if (name == u"printf" || name == u"wait" || name == u"getopts") {
+        for (qsizetype m = 0; m < rest.size(); ++m) {
+            const Word &word = *rest.at(m);
+            if (name == u"getopts" && m < 2 && word.hasPlaceholder())
+                return name;
+            if (name == u"getopts" || !word.literal || !word.literal->startsWith(u'-'))
+                continue;
+            const QString option = name == u"printf" ? QStringLiteral("-v") : QStringLiteral("-p");
+            if (*word.literal == option && m + 1 < rest.size() && rest.at(m + 1)->hasPlaceholder())
+                return name + u' ' + option;
+        }
+        // printf -v%n: the name glued to the option
+        for (const Word *word : rest) {
+            if (word->raw.startsWith(name == u"printf" ? QStringLiteral("-v") : QStringLiteral("-p")) && word->hasPlaceholder()
+                && name != u"getopts")
+                return name + (name == u"printf" ? QStringLiteral(" -v") : QStringLiteral(" -p"));
+        }
+        return std::nullopt;
+    }
+
+    if (name == u"[[" || name == u"[" || name == u"test") {
+        static const QStringList arithmetic = { "-eq", "-ne", "-lt", "-le", "-gt", "-ge" };
+        for (qsizetype m = 0; m < rest.size(); ++m) {
+            const Word &word = *rest.at(m);
+            if (!word.literal || word.hasPlaceholder())
+                continue;
+            const bool compares = arithmetic.contains(*word.literal);
+            const bool names = *word.literal == QLatin1String("-v") || *word.literal == QLatin1String("-R");
+            const QString shown = name == u"test" ? QStringLiteral("test") : name + QStringLiteral(" … ") + (name == u"[" ? QStringLiteral("]") : QStringLiteral("]]"));
+            if ((compares && m > 0 && rest.at(m - 1)->hasPlaceholder())
+                || ((compares || names) && m + 1 < rest.size() && rest.at(m + 1)->hasPlaceholder()))
+                return shown + QStringLiteral(" (") + *word.literal + u')';
+        }
+    }
+    return std::nullopt;
+}
+
 // Reads a command line the way the POSIX shell (and bash) does, as far as quoting goes, and writes it out with
 // every placeholder replaced by its values quoted for the place where it stands.
 class Expander
@@ -165,11 +413,23 @@ public:
         out.reserve(t.size() + 64);
     }
 
-    QString run()
+    Result<QString> run()
     {
         for (i = 0; i < t.size(); ++i)
             step();
         endHeredocLine();
+        if (isCommandContext(top().kind))
+            endWord();
+        for (qsizetype k = frames.size() - 1; k >= 0; --k) {
+            if (isCommandContext(frames.at(k).kind))
+                endCommand(frames[k]);
+        }
+        if (refusal) {
+            return Error(Error::Refused, QString(),
+                         CoreText::tr("A placeholder stands in %1, where the shell evaluates the text it is given: a "
+                                      "file name there could run as a command.")
+                             .arg(QStringLiteral("“") + *refusal + QStringLiteral("”")));
+        }
         return out;
     }
 
@@ -323,6 +583,8 @@ private:
         if (c == u'`' && backquoteLevels() > 0 && !(f.kind == Kind::Heredoc && !f.expands)) {
             while (top().kind != Kind::Backquote)
                 frames.removeLast();
+            endWord();
+            endCommand(top());
             frames.removeLast();
             noteWordCharacter(c, false);
             return;
@@ -357,14 +619,15 @@ private:
             break;
         case Kind::Arithmetic:
             if (!expansionOrQuote(c, next, false)) {
-                if (c == u'(')
+                if (c == (f.closer == u']' ? u'[' : u'('))
                     ++f.depth;
-                else if (c == u')' && --f.depth == 0)
+                else if (c == f.closer && --f.depth == 0)
                     frames.removeLast();
             }
             break;
         case Kind::Brace:
             if (!expansionOrQuote(c, next, f.inDouble)) {
+                followBrace(f, c, next);
                 if (c == u'"' && f.inDouble) {
                     // an unbalanced quote: leave it to the shell to reject
                 } else if (c == u'"') {
@@ -401,6 +664,11 @@ private:
                 ++i;
                 push(Kind::CommandSub, 1);
             }
+        } else if (c == u'$' && next == u'[') {
+            out += u'[';
+            ++i;
+            push(Kind::Arithmetic, 1);
+            top().closer = u']';
         } else if (c == u'$' && next == u'{') {
             out += u'{';
             ++i;
@@ -434,15 +702,75 @@ private:
             } else {
                 // A word with a substitution or an escape in it is no reserved word. (Noted before a frame is
                 // pushed: `f` refers into the list of frames.)
-                noteWordCharacter(c, !(c == u'\\' || c == u'`' || (c == u'$' && (next == u'(' || next == u'{'))));
+                noteWordCharacter(c, !(c == u'\\' || c == u'`' || (c == u'$' && (next == u'(' || next == u'{' || next == u'['))));
                 expansionOrQuote(c, next, false);
             }
             return;
         }
 
         const QString word = f.word;
+        const QString rawWord = f.wordStart >= 0 ? t.mid(f.wordStart, i - f.wordStart) : QString();
         endWord();
         const bool inPattern = !f.cases.isEmpty() && f.cases.last() == CasePhase::Pattern;
+        const bool inTest = !f.words.isEmpty() && f.words.first().is("[[")
+            && std::none_of(f.words.begin(), f.words.end(), [](const Word &w) { return w.is("]]"); });
+        if (inTest && (c == u'&' || c == u'|' || c == u'(' || c == u')' || c == u'<' || c == u'>')) {
+            // Operators of [[ ]], which go on with the same command.
+            if ((c == u'&' || c == u'|') && next == c) {
+                out += next;
+                ++i;
+            }
+            return;
+        }
+        if (c == u'(' && !inPattern) {
+            if (next == u'(' && rawWord.isEmpty()
+                && (f.commandStart || (!f.words.isEmpty() && f.words.last().is("for")))) {
+                // (( )) and for (( )): arithmetic.
+                out += next;
+                ++i;
+                push(Kind::Arithmetic, 2);
+                top().isCommand = true;
+                return;
+            }
+            if (!rawWord.isEmpty() && rawWord.endsWith(u'=') && assignmentIn(rawWord)) {
+                ++f.arrayParens; // name=( … )
+                return;
+            }
+        }
+        if (c == u')' && f.arrayParens > 0) {
+            --f.arrayParens;
+            return;
+        }
+        if ((c == u'<' || c == u'>') && !(c == u'<' && next == u'<' && at(i + 2) != u'<')) {
+            f.redirectNext = true;
+            if (next == u'&' || next == u'|' || next == u'>' || next == u'(') {
+                // <&, >&, >|, >>; <( and >( are substitutions
+                if (next == u'(') {
+                    out += next;
+                    ++i;
+                    f.redirectNext = false;
+                    noteWordCharacter(c, false);
+                    push(Kind::CommandSub, 1);
+                    return;
+                }
+                out += next;
+                ++i;
+            }
+            if (c == u'<' && next == u'<') {
+                out += QStringLiteral("<<");
+                i += 2; // a here-string: an ordinary word follows
+            }
+            return;
+        }
+        if (c == u'&' && next == u'>') {
+            out += next;
+            ++i;
+            f.redirectNext = true;
+            return;
+        }
+        if (c != u' ' && c != u'\t' && c != u'<' && !(c == u'(' && inPattern) && !(c == u')' && inPattern)
+            && !(c == u'|' && inPattern))
+            endCommand(f);
         switch (c.unicode()) {
         case ';':
             if (next == u';' || next == u'&') {
@@ -486,10 +814,7 @@ private:
             break;
         case '<':
             if (next == u'<') {
-                if (at(i + 2) == u'<') {
-                    out += QStringLiteral("<<");
-                    i += 2; // a here-string: an ordinary word follows
-                } else {
+                {
                     const HeredocStart start = readHeredoc(t, i);
                     if (!start.delimiter.isEmpty()) {
                         // The delimiter is copied as written: a value in it would move where the document ends.
@@ -510,8 +835,10 @@ private:
 
     void commandBreak()
     {
-        if (isCommandContext(top().kind))
+        if (isCommandContext(top().kind)) {
             top().commandStart = true;
+            endCommand(top());
+        }
     }
 
     void noteWordCharacter(QChar c, bool plain = true)
@@ -519,14 +846,113 @@ private:
         Frame &f = top();
         if (!isCommandContext(f.kind))
             return;
+        if (f.wordStart < 0)
+            f.wordStart = i;
         f.word += c;
         f.wordIsPlain = f.wordIsPlain && plain;
+    }
+
+    // The simple command of `f` has been read: refuse it when the shell would evaluate a placeholder's value.
+    void endCommand(Frame &f)
+    {
+        if (f.words.isEmpty())
+            return;
+        if (!refusal)
+            refusal = evaluatedIn(f.words, integerNames);
+        f.words.clear();
+        f.arrayParens = 0;
+        f.redirectNext = false;
+    }
+
+    // Follows the parts of a ${ }: a placeholder may stand only in the word of an operator such as ${x:-word}.
+    static void followBrace(Frame &f, QChar c, QChar next)
+    {
+        const auto isNameCharacter = [](QChar ch) { return ch.isLetterOrNumber() || ch == u'_'; };
+        switch (f.part) {
+        case BracePart::Name:
+            if (c == u'[' && f.nameLength > 0) {
+                f.part = BracePart::Subscript;
+                f.bracketDepth = 1;
+            } else if (isNameCharacter(c) || (f.nameLength == 0 && QStringView(u"#!@*?-$0").contains(c))) {
+                ++f.nameLength;
+            } else {
+                f.part = BracePart::AfterName;
+                followBrace(f, c, next);
+            }
+            break;
+        case BracePart::Subscript:
+            if (c == u'[')
+                ++f.bracketDepth;
+            else if (c == u']' && --f.bracketDepth == 0)
+                f.part = BracePart::AfterName;
+            break;
+        case BracePart::AfterName:
+            if (c == u':')
+                f.part = QStringView(u"-=?+").contains(next) ? BracePart::Word : BracePart::Offset;
+            else if (c != u'}')
+                f.part = BracePart::Word;
+            break;
+        case BracePart::Offset:
+        case BracePart::Word:
+            break;
+        }
+    }
+
+    // The construct around the reading position in which the shell evaluates text, if any.
+    std::optional<QString> evaluatingFrame() const
+    {
+        for (const Frame &f : frames) {
+            if (f.kind == Kind::Arithmetic)
+                return f.closer == u']' ? QStringLiteral("$[ ]") : f.isCommand ? QStringLiteral("(( ))") : QStringLiteral("$(( ))");
+            if (f.kind == Kind::Brace && f.part == BracePart::Subscript)
+                return QStringLiteral("${name[…]}");
+            if (f.kind == Kind::Brace && f.part == BracePart::Offset)
+                return QStringLiteral("${name:offset:length}");
+            if (f.kind == Kind::Brace && f.part != BracePart::Word)
+                return QStringLiteral("${name}");
+        }
+        return std::nullopt;
+    }
+
+    // A placeholder stands at the reading position: it belongs to the word being read of each command around it.
+    void notePlaceholder()
+    {
+        if (!refusal)
+            refusal = evaluatingFrame();
+        bool nested = false;
+        for (qsizetype k = frames.size() - 1; k >= 0; --k) {
+            Frame &f = frames[k];
+            if (f.kind == Kind::Heredoc || f.kind == Kind::Comment)
+                return;
+            if (!isCommandContext(f.kind))
+                continue;
+            if (f.wordStart < 0)
+                f.wordStart = i;
+            f.wordPlaceholders.append(i);
+            f.wordNested = f.wordNested || nested;
+            nested = true;
+        }
     }
 
     // A word of a command has been read: follow case commands, whose pattern parentheses do not nest.
     void endWord()
     {
         Frame &f = top();
+        if (f.wordStart >= 0) {
+            Word word;
+            word.raw = t.mid(f.wordStart, i - f.wordStart);
+            word.literal = literalOf(word.raw);
+            for (const qsizetype at : std::as_const(f.wordPlaceholders))
+                word.placeholders.append(at - f.wordStart);
+            word.nested = f.wordNested;
+            word.redirection = f.redirectNext;
+            word.inArray = f.arrayParens > 0;
+            f.words.append(word);
+            f.redirectNext = false;
+        }
+        f.wordStart = -1;
+        f.wordPlaceholders.clear();
+        f.wordNested = false;
         if (f.word.isEmpty() && f.wordIsPlain)
             return;
         const QString word = f.wordIsPlain ? f.word : QString();
@@ -558,6 +984,7 @@ private:
 
     void insert(const QStringList &rawValues)
     {
+        notePlaceholder();
         const Frame &f = top();
         const int levels = backquoteLevels();
         const bool inHeredoc = heredocIndex() >= 0;
@@ -638,6 +1065,8 @@ private:
     QList<Frame> frames { Frame() };
     QList<HeredocStart> pendingHeredocs;
     bool escaped = false;
+    std::optional<QString> refusal; // where a placeholder stands that the shell would evaluate
+    QSet<QString> integerNames; // variables declared as integers: an assignment to one is arithmetic
     qsizetype lineStartOut = 0;
     qsizetype lineStartTemplate = 0;
     bool lineHasValue = false;
@@ -659,7 +1088,7 @@ QString UserCommand::quote(const QString &text)
     return out;
 }
 
-QString UserCommand::expand(const Context &context) const
+Result<QString> UserCommand::expand(const Context &context) const
 {
     return Expander(command, context).run();
 }

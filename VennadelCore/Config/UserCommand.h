@@ -39,10 +39,23 @@ public:
     // quoted word, also where the user wrote the placeholder inside quotes of their own ('%f', "%f", bash's
     // $'%f'), inside $( ) (whose case patterns end in ")" of their own), back-quotes or ${ }; inside a
     // here-document it is escaped and its line breaks become blanks, and where it would make a line the
-    // document's delimiter it is left out; in a comment or inside $(( )) it is left out. A value starting with
-    // "-" gets "./" in front, so that it cannot be read as an option. Paths are in the lossless form:
-    // NativePath::encode gives the bytes of the line to run or type, in which every name stands as its bytes.
-    QString expand(const Context &context) const;
+    // document's delimiter it is left out; in a comment it is left out. A value starting with "-" gets "./" in
+    // front, so that it cannot be read as an option. Paths are in the lossless form: NativePath::encode gives the
+    // bytes of the line to run or type, in which every name stands as its bytes.
+    //
+    // A line with a placeholder where the shell evaluates a value is refused (Error::Refused, whose text names the
+    // construct), whatever the values: bash and zsh evaluate arithmetic in the text itself, quoted or not, and
+    // an array subscript in arithmetic runs the command substitutions in it, so a name such as
+    // "a[$(rm -rf ~)]" would run. These places are $(( )), $[ ], (( )) and for (( )); the subscript, offset and
+    // length of ${name[…]} and ${name:offset:length} and the name of any ${ }; the subscript of an assignment
+    // name[…]=value and of an array's element name=([…]=value); the operands of -eq, -ne, -lt, -le, -gt, -ge,
+    // -v and -R in [[ ]], [ ] and test; the arguments of let, eval, trap, alias, unset, read, mapfile, readarray,
+    // compgen, complete and bind; the names given to declare, typeset, local, export, readonly, and any argument
+    // of them with -i or -n (and of integer and float); an assignment to a variable the line declared an
+    // integer; the name of printf -v and wait -p and of getopts; and the command text of a shell's -c
+    // (sh, bash, zsh, … wherever they stand, such as after env, sudo or find -exec). A value that the line
+    // first stores in a variable and then uses in one of these places is beyond what the line shows.
+    Result<QString> expand(const Context &context) const;
 
     // Whether an expanded line may be typed into a terminal: false when it holds a control character (such as
     // a line break, a tab or Ctrl-C from a file name), which the terminal or the shell's line editor would act

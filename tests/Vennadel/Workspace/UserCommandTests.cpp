@@ -220,6 +220,36 @@ TEST_F(UserCommandTest, ArchivesAreRefusedAndTerminalLinesAreHandedOn)
     EXPECT_EQ(messages[0].text, QStringLiteral("“Look” can't be typed into a terminal."));
 }
 
+TEST_F(UserCommandTest, APlaceholderWhereTheShellEvaluatesIsRefusedAndNothingRuns)
+{
+    // bash runs the command substitution in an array subscript of arithmetic, quoted or not.
+    qputenv("SHELL", "/bin/bash");
+    if (::access("/bin/bash", X_OK) != 0)
+        GTEST_SKIP() << "bash is not installed";
+    const QString folder = tree.folder(QStringLiteral("work"));
+    UserCommand::Context context;
+    context.selected = {folder + QStringLiteral("/a[$(touch PWNED)]")};
+    context.folder = folder;
+    int handedOn = 0;
+    runner->onRunInTerminal = [&](const QString &, const QString &) { ++handedOn; };
+    for (const auto place : {UserCommand::Place::Background, UserCommand::Place::Terminal}) {
+        messages.clear();
+        UserCommand command = background(QStringLiteral("Count"), QStringLiteral("touch RAN; echo $(( %n + 1 ))"));
+        command.runsIn = place;
+        runner->run(command, context, [] {});
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0].text, QStringLiteral("“Count” wasn't run."));
+        EXPECT_TRUE(messages[0].detail.contains(QStringLiteral("“$(( ))”"))) << messages[0].detail.toStdString();
+    }
+    // Had anything started, a command that follows would have run after it.
+    runner->run(background(QStringLiteral("Mark"), QStringLiteral("touch MARK")), context);
+    ASSERT_TRUE(waitForMessage(QStringLiteral("“Mark” is done.")));
+    EXPECT_EQ(handedOn, 0);
+    for (const char *planted : {"PWNED", "RAN"})
+        EXPECT_FALSE(tree.exists(QStringLiteral("work/") + QLatin1String(planted))) << planted;
+    EXPECT_TRUE(tree.exists(QStringLiteral("work/MARK")));
+}
+
 TEST(UserCommandTail, KeepsTheLastSixNonEmptyLinesAcrossPieces)
 {
     struct Case

@@ -88,6 +88,12 @@ UserCommand commandOf(const QString &line)
     return command;
 }
 
+// The expanded line, or "<refused>".
+QString expandedLine(const QString &line, const UserCommand::Context &context)
+{
+    return commandOf(line).expand(context).valueOr(QStringLiteral("<refused>"));
+}
+
 // File names that would change a naively built command line.
 const QStringList hostileNames = {
     QStringLiteral("plain"),
@@ -114,6 +120,7 @@ const QStringList hostileNames = {
     QStringLiteral("x) touch PWNED;; esac; (touch PWNED"),
     NativePath::decode("caf\xE9 \xFF\xFE"),
     NativePath::decode("\xC3' $(touch PWNED)"),
+    QStringLiteral("a[$(touch PWNED)]"),
 };
 
 class UserCommandShell : public testing::Test
@@ -135,7 +142,7 @@ protected:
 
     QStringList runExpanded(const QString &line, const UserCommand::Context &context) const
     {
-        return run(commandOf(line).expand(context), m_tree.root());
+        return run(expandedLine(line, context), m_tree.root());
     }
 
     VennadelTest::TempTree m_tree;
@@ -171,14 +178,14 @@ TEST(UserCommand, PlaceholdersAndPercentSigns)
         { "%%f", "%f" },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(commandOf(QString::fromUtf8(c.line)).expand(context), QString::fromUtf8(c.expanded)) << c.line;
+        EXPECT_EQ(expandedLine(QString::fromUtf8(c.line), context), QString::fromUtf8(c.expanded)) << c.line;
 
     context.cursor = QStringLiteral("/d/cur");
     context.otherFolder = QStringLiteral("/e");
-    EXPECT_EQ(commandOf(QStringLiteral("%F %o")).expand(context), QStringLiteral("'/d/cur' '/e'"));
+    EXPECT_EQ(expandedLine(QStringLiteral("%F %o"), context), QStringLiteral("'/d/cur' '/e'"));
     context.cursor.reset();
     context.selected.clear();
-    EXPECT_EQ(commandOf(QStringLiteral("x %F %f y")).expand(context), QStringLiteral("x   y"));
+    EXPECT_EQ(expandedLine(QStringLiteral("x %F %f y"), context), QStringLiteral("x   y"));
 }
 
 TEST_F(UserCommandShell, EveryNameArrivesAsItselfInEveryQuotingContext)
@@ -207,7 +214,6 @@ TEST_F(UserCommandShell, EveryNameArrivesAsItselfInEveryQuotingContext)
         { "printf '%s\\0' \"\\%F\"", [](const QString &p) { return QStringList { '\\' + p }; } },
         { "printf '%s\\0' $%F", [](const QString &p) { return QStringList { '$' + p }; } },
         { "printf '%s\\0' x # %F", [](const QString &) { return QStringList { QStringLiteral("x") }; } },
-        { "printf '%s\\0' \"$(( 1 %F ))\"", [](const QString &) { return QStringList { QStringLiteral("1") }; } },
         { "cat <<EOF\n%F\nEOF\nprintf '\\0'",
           [](const QString &p) { return QStringList { QString(p).replace('\n', ' ') + '\n' }; } },
         { "cat <<'EOF'\n%F\nEOF\nprintf '\\0'",
@@ -219,7 +225,7 @@ TEST_F(UserCommandShell, EveryNameArrivesAsItselfInEveryQuotingContext)
             const QString line = QString::fromUtf8(c.line);
             EXPECT_EQ(runExpanded(line, context({ name })), c.expected(path))
                 << "line: " << c.line << "\nname: " << name.toStdString()
-                << "\nexpanded: " << commandOf(line).expand(context({ name })).toStdString();
+                << "\nexpanded: " << expandedLine(line, context({ name })).toStdString();
         }
     }
 }
@@ -325,7 +331,7 @@ TEST_F(UserCommandShell, CasePatternsAndHereDocumentsCannotEndTheirContextEarly)
             }
             EXPECT_EQ(runExpanded(line, context({ name })), expected)
                 << "line: " << c.line << "\nname: " << name.toStdString()
-                << "\nexpanded: " << commandOf(line).expand(context({ name })).toStdString();
+                << "\nexpanded: " << expandedLine(line, context({ name })).toStdString();
         }
     }
 }
@@ -352,7 +358,7 @@ TEST_F(UserCommandShell, BashQuotesWithEscapesKeepNamesAsData)
     for (const QString &name : hostileNames) {
         const QString path = pathOf(name);
         for (const Case &c : cases) {
-            const QString line = commandOf(QString::fromUtf8(c.line)).expand(context({ name }));
+            const QString line = expandedLine(QString::fromUtf8(c.line), context({ name }));
             QStringList words;
             for (const QByteArray &word : runBytes("/bin/bash", line, m_tree.root()).split('\0'))
                 words.append(NativePath::decode(word));
@@ -432,7 +438,7 @@ public:
         case 7:
             return { "\"`printf '%s' " + p + "`\"", { withoutTrailingLineBreaks(joined) } };
         case 8:
-            return { "\"$(( 1 " + p + " ))\"", { QStringLiteral("1") } };
+            return { "\"$(printf '%s' \"${UNSET_FOR_TEST-" + p + "}\")\"", { withoutTrailingLineBreaks(values.join(' ')) } };
         default:
             return { "\"$(printf '%s' \"<" + p + ">\")\"",
                      { withoutTrailingLineBreaks(glued("<", values, ">").join(QString())) } };
@@ -507,7 +513,129 @@ TEST_F(UserCommandShell, GeneratedTemplatesOverHostileNamesPassEveryNameAsItsByt
             expected += piece.printed;
         }
         EXPECT_EQ(runExpanded(line, chosen), expected)
-            << "template: " << line.toStdString() << "\nexpanded: " << commandOf(line).expand(chosen).toStdString();
+            << "template: " << line.toStdString() << "\nexpanded: " << expandedLine(line, chosen).toStdString();
+    }
+}
+
+TEST_F(UserCommandShell, PlaceholdersWhereTheShellEvaluatesTheValueAreRefused)
+{
+    // Each of these places evaluates the text it is given: arithmetic, whose array subscripts run command
+    // substitutions, a variable's name (with a subscript), or commands. `bashRuns`: shown here by running the line
+    // with the name pasted in as one single-quoted word; the others evaluate in zsh or ksh.
+    struct Case
+    {
+        const char *line;
+        const char *named; // the construct the refusal names
+        bool bashRuns;
+    };
+    const Case cases[] = {
+        { "printf '%s' $(( %n ))", "$(( ))", true },
+        { "printf '%s' \"$(( 1 + %n ))\"", "$(( ))", true },
+        { "(( %n ))", "(( ))", true },
+        { "for (( i = %n; i < 0; )); do :; done", "(( ))", true },
+        { "echo $[ %n ]", "$[ ]", true },
+        { "a=(1); echo \"${a[%n]}\"", "${name[…]}", true },
+        { "a=(1); echo ${#a[%n]}", "${name[…]}", true },
+        { "x=abc; echo \"${x:%n}\"", "${name:offset:length}", true },
+        { "x=abc; echo ${x:0:%n}", "${name:offset:length}", true },
+        { "echo ${%n}", "${name}", false },
+        { "a[%n]=1", "name[…]=value", true },
+        { "a=([%n]=1)", "name=([…]=value)", true },
+        { "declare -a a=([\"%n\"]=1)", "name=([…]=value)", true },
+        { "[[ %n -eq 0 ]]", "[[ … ]] (-eq)", true },
+        { "[[ -n x && 0 -lt \"%n\" ]]", "[[ … ]] (-lt)", true },
+        { "[[ -v %n ]]", "[[ … ]] (-v)", true },
+        { "test -v %n", "test (-v)", true },
+        { "[ %n -eq 0 ]", "[ … ] (-eq)", false },
+        { "let %n", "let", true },
+        { "let \"x = %n\"", "let", true },
+        { "declare -i x=%n", "declare -i", true },
+        { "typeset -i x=%n", "typeset -i", true },
+        { "f() { local -i x=%n; }; f", "local -i", true },
+        { "declare -i x; x=%n", "integer variable x", true },
+        { "declare -n r=%n; echo $r", "declare -n", true },
+        { "declare %n=1", "name given to declare", true },
+        { "read %n <<< x", "read", true },
+        { "a=(1); unset %n", "unset", true },
+        { "printf -v %n x", "printf -v", true },
+        { "eval %n", "eval", true },
+        { "builtin eval \"echo %n\"", "eval", true },
+        { "trap %n EXIT", "trap", true },
+        { "bash -c %n", "bash -c", true },
+        { "env /bin/sh -ec \"echo %n\"", "sh -c", true },
+        { "echo \"$(( $(printf '%s' %n) ))\"", "$(( ))", true },
+        { "[[ \"$(printf '%s' %n)\" -eq 1 ]]", "[[ … ]] (-eq)", true },
+        { "echo `(( %n ))`", "(( ))", true },
+    };
+    const QString name = QStringLiteral("a[$(touch PWNED)]");
+    for (const Case &c : cases) {
+        const QString line = QString::fromUtf8(c.line);
+        for (const QStringList &selected : { QStringList { name }, QStringList {} }) {
+            const Result<QString> expanded = commandOf(line).expand(context(selected));
+            ASSERT_FALSE(expanded) << c.line << " expanded to " << expanded->toStdString();
+            EXPECT_EQ(expanded.error().code(), Error::Refused);
+            EXPECT_TRUE(expanded.error().text().contains(QString::fromUtf8(c.named)))
+                << c.line << ": " << expanded.error().text().toStdString();
+        }
+        if (c.bashRuns && ::access("/bin/bash", X_OK) == 0) {
+            const QString pasted = QString(line).replace(QStringLiteral("%n"), UserCommand::quote(name));
+            runBytes("/bin/bash", pasted, m_tree.root());
+            EXPECT_TRUE(m_tree.exists(QStringLiteral("PWNED"))) << "bash does not evaluate the value in " << c.line;
+            ::unlink(NativePath::encode(m_tree.root() + QStringLiteral("/PWNED")).constData());
+        }
+    }
+}
+
+TEST_F(UserCommandShell, PlaceholdersBesideEvaluatingPlacesStillArriveAsData)
+{
+    struct Case
+    {
+        const char *line;
+        const char *before; // printed before the path
+        bool bashOnly;
+    };
+    const Case cases[] = {
+        { "[[ %f == x ]] || printf '%s\\0' %f", "", true },
+        { "[[ -n %f && %f != x || -e %f ]] && printf '%s\\0' %f", "", true },
+        { "test -n %f && [ %f != -eq ] && printf '%s\\0' %f", "", false },
+        { "x=%f; printf '%s\\0' \"$x\"", "", false },
+        { "declare x=%f; export y=%f; printf '%s\\0' \"$x\"", "", true },
+        { "a=(%f); printf '%s\\0' \"${a[@]}\"", "", true },
+        { "printf '%s\\0' \"${UNSET_FOR_TEST-%f}\"", "", false },
+        { "(( 1 )) && printf '%s\\0' %f", "", true },
+        { "( (printf '%s\\0' %f) )", "", false },
+        { "printf '%s\\0' \"$(( 2 ))\" %f", "2", false },
+        { "sh -c 'printf \"%s\\0\" \"$1\"' sh %f", "", false },
+        { "printf -- '%s\\0' %f 2>&1 | cat", "", false },
+        { "read -r x <<< %f; printf '%s\\0' \"$x\"", "", true },
+        { "for f in %f; do printf '%s\\0' \"$f\"; done", "", false },
+        { "case %f in *) printf '%s\\0' %f;; esac", "", false },
+        { "exec 2>/dev/null; cat < %f; printf '%s\\0' %f >&1", "", false },
+    };
+    const bool hasBash = ::access("/bin/bash", X_OK) == 0;
+    for (const QString &name : hostileNames) {
+        if (name.contains(u'\n'))
+            continue; // read and the here-string stop at a line break
+        const QString path = pathOf(name);
+        for (const Case &c : cases) {
+            if (c.bashOnly && !hasBash)
+                continue;
+            const QString line = QString::fromUtf8(c.line);
+            QStringList expected { path };
+            if (*c.before)
+                expected.prepend(QString::fromUtf8(c.before));
+            const QString expanded = expandedLine(line, context({ name }));
+            QStringList printed;
+            if (c.bashOnly) {
+                for (const QByteArray &word : runBytes("/bin/bash", expanded, m_tree.root()).split('\0'))
+                    printed.append(NativePath::decode(word));
+                printed.removeLast();
+            } else {
+                printed = run(expanded, m_tree.root());
+            }
+            EXPECT_EQ(printed, expected) << "line: " << c.line << "\nname: " << name.toStdString()
+                                         << "\nexpanded: " << expanded.toStdString();
+        }
     }
 }
 
@@ -516,10 +644,10 @@ TEST(UserCommand, LinesWithControlCharactersAreNotTyped)
     UserCommand::Context context;
     context.folder = QStringLiteral("/d");
     context.selected = { QStringLiteral("/d/plain name") };
-    EXPECT_TRUE(UserCommand::canBeTyped(commandOf(QStringLiteral("ls -l %f")).expand(context)));
+    EXPECT_TRUE(UserCommand::canBeTyped(expandedLine(QStringLiteral("ls -l %f"), context)));
     for (const char16_t control : { u'\n', u'\r', u'\t', u'\x03', u'\x1b', u'\x7f' }) {
         context.selected = { QStringLiteral("/d/x") + QChar(control) + QStringLiteral("rm -rf ~") };
-        EXPECT_FALSE(UserCommand::canBeTyped(commandOf(QStringLiteral("ls -l %f")).expand(context))) << int(control);
+        EXPECT_FALSE(UserCommand::canBeTyped(expandedLine(QStringLiteral("ls -l %f"), context))) << int(control);
     }
 }
 
