@@ -176,12 +176,17 @@ Result<Deletion> Deletion::plan(const QStringList &items, std::stop_token stop, 
     std::vector<Item> mountPoints;
     for (const QString &given : items) {
         const QString clean = QDir::cleanPath(given);
+        // A given item that is not there is an error: nothing was deleted. (One that goes away between the plan
+        // and its removal is gone as asked.)
+        struct stat givenStat;
+        if (::lstat(PosixFs::native(clean).constData(), &givenStat) != 0 && (errno == ENOENT || errno == ENOTDIR))
+            return Error::fromErrno(clean);
         const QString parentPath = PosixFs::parentPath(clean);
         int parent = parents.value(parentPath, -1);
         if (parent < 0) {
             struct stat pst;
             if (::stat(PosixFs::native(parentPath).constData(), &pst) != 0)
-                continue;
+                return Error::fromErrno(clean);
             deletion.folders.push_back({ parentPath, { pst.st_dev, pst.st_ino } });
             parent = int(deletion.folders.size()) - 1;
             parents.insert(parentPath, parent);

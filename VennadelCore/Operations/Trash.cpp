@@ -209,7 +209,15 @@ Result<void> Trash::makeParentFolders(const QString &path)
 
 Result<QString> Trash::moveToTrash(const QString &path)
 {
-    const QString item = QDir::cleanPath(path);
+    // The info file records where the item stood: an absolute path (or one relative to a volume's top folder).
+    QString absolute = path;
+    if (!QDir::isAbsolutePath(path)) {
+        char buffer[PATH_MAX];
+        if (!::getcwd(buffer, sizeof buffer))
+            return Error::fromErrno(path);
+        absolute = PosixFs::fromNative(buffer) + u'/' + path;
+    }
+    const QString item = QDir::cleanPath(absolute);
     const QString name = PosixFs::fileName(item);
     const Error unavailable(EOPNOTSUPP, item,
                             CoreText::format(CoreText::tr("“%@” can't be moved to the Trash: its volume has none."),

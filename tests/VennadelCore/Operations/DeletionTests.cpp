@@ -268,3 +268,33 @@ TEST(Deletion, NamesThatAreNotUtf8AreDeletedByTheirBytes)
         EXPECT_EQ(tree.read("tree/" + kept + "/" + kept), "neighbour");
     }
 }
+
+TEST(Deletion, AGivenItemThatIsNotThereFailsAndNothingIsRemoved)
+{
+    struct Case
+    {
+        const char *missing;
+        int code;
+    };
+    const Case cases[] = {
+        { "gone", ENOENT },
+        { "gone/deeper", ENOENT },
+        { "file/child", ENOTDIR },
+        { "folder/gone", ENOENT },
+    };
+    for (const Case &c : cases) {
+        TempTree tree;
+        tree.file("file", "f");
+        tree.file("folder/kept", "k");
+        const QStringList items = { tree.path("file"), tree.path(c.missing), tree.path("folder") };
+        const Result<Deletion> plan = Deletion::plan(items);
+        ASSERT_FALSE(plan) << c.missing;
+        EXPECT_EQ(plan.error().code(), c.code) << c.missing;
+        EXPECT_EQ(plan.error().path(), tree.path(c.missing));
+        const Result<void> deleted = FileOperations::deleteItems(items);
+        ASSERT_FALSE(deleted) << c.missing;
+        EXPECT_EQ(deleted.error().code(), c.code);
+        EXPECT_TRUE(exists(tree.path("file")));
+        EXPECT_TRUE(exists(tree.path("folder/kept")));
+    }
+}

@@ -250,3 +250,41 @@ TEST(Trash, NamesThatAreNotUtf8ReachExactlyTheirItem)
         EXPECT_EQ(tree.read(neighbour), "the neighbour");
     }
 }
+
+TEST(Trash, RelativePathsAreRecordedAsWhereTheItemStood)
+{
+    TempTree tree;
+    TmpfsMount volume(tree.path("volume"));
+    char saved[PATH_MAX];
+    ASSERT_TRUE(::getcwd(saved, sizeof saved));
+    struct Case
+    {
+        const char *folder; // the working folder, in the tree
+        const char *given;
+        const char *item; // in the tree
+        const char *recorded; // what Path= holds when not the absolute path
+    };
+    const Case cases[] = {
+        { "", "a.txt", "a.txt", nullptr },
+        { "", "./b.txt", "b.txt", nullptr },
+        { "sub", "../sub/c.txt", "sub/c.txt", nullptr },
+        { "sub", "deeper/d.txt", "sub/deeper/d.txt", nullptr },
+        { "volume/dir", "e.txt", "volume/dir/e.txt", "dir/e.txt" },
+        { "volume", "./dir/../dir/f.txt", "volume/dir/f.txt", "dir/f.txt" },
+    };
+    for (const Case &c : cases) {
+        if (c.recorded && !volume.mounted())
+            continue;
+        const QString item = tree.file(QString::fromUtf8(c.item), "x");
+        ASSERT_EQ(::chdir(QFile::encodeName(tree.folder(QString::fromUtf8(c.folder))).constData()), 0);
+        const Result<QString> trashed = Trash::moveToTrash(QString::fromUtf8(c.given));
+        ASSERT_EQ(::chdir(saved), 0);
+        ASSERT_TRUE(trashed) << c.given << ": " << trashed.error().text().toStdString();
+        QFile info(Trash::infoFile(*trashed));
+        ASSERT_TRUE(info.open(QIODevice::ReadOnly));
+        const QByteArray recorded = c.recorded ? QByteArray(c.recorded) : QUrl::toPercentEncoding(item, "/");
+        EXPECT_TRUE(info.readAll().contains("\nPath=" + recorded + "\n")) << c.given;
+        EXPECT_EQ(Trash::originalPath(*trashed), item) << c.given;
+        EXPECT_EQ(Trash::restore(*trashed).valueOr({}), item) << c.given;
+    }
+}
