@@ -12,6 +12,8 @@ InlineRename::InlineRename(QWidget *viewport, const QRect &text, const QString &
     setAccessibleName(tr("Name"));
     setFont(viewport->font());
     const QString shown = NativePath::displayText(name);
+    m_name = name;
+    m_shown = shown;
     setText(shown);
     setFrame(true);
     place(text);
@@ -42,7 +44,9 @@ void InlineRename::finish(bool keeping)
     if (m_finished)
         return;
     m_finished = true;
-    const std::optional<QString> name = keeping ? std::optional(NativePath::fromDisplayText(text())) : std::nullopt;
+    std::optional<QString> name;
+    if (keeping)
+        name = text() == m_shown ? m_name : NativePath::fromDisplayText(text());
     hide();
     deleteLater();
     if (onFinish)

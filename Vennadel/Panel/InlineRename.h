@@ -36,4 +36,6 @@ protected:
 
 private:
     bool m_finished = false;
+    QString m_name; // the item's name, and the text it was shown as: Return without an edit keeps the name as it is
+    QString m_shown;
 };

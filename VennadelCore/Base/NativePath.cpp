@@ -1,5 +1,7 @@
 #include "Base/NativePath.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char16_t escapeBase = 0xDC00; // U+DC80 + (byte - 0x80) == U+DC00 + byte
@@ -145,7 +147,72 @@ bool hasUndecodedBytes(QStringView path)
     return false;
 }
 
+namespace {
+
+// Characters that draw as nothing, as blank space or as a line break, or that turn the text around them: control
+// characters (C0, DEL, C1), format characters (zero-width space and joiners, soft hyphen, bidirectional marks,
+// embeddings, overrides and isolates, the byte-order mark, tag characters) and the line and paragraph separators.
+bool isHidden(char32_t code)
+{
+    switch (QChar::category(code)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void appendHex(QString &out, char32_t code, int minimumDigits)
+{
+    const QString digits = QString::number(uint(code), 16).toUpper();
+    out += QString(std::max(0, minimumDigits - int(digits.size())), u'0');
+    out += digits;
+}
+
+} // namespace
+
 QString displayText(QStringView path)
+{
+    const bool plain = std::none_of(path.begin(), path.end(), [](QChar c) {
+        return c == u'\\' || c.isSurrogate() || isHidden(c.unicode());
+    });
+    if (plain)
+        return path.toString();
+    QString out;
+    out.reserve(path.size() + 16);
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const char16_t c = path[i].unicode();
+        if (isEscapedByte(c)) {
+            out += QStringLiteral("\\x");
+            appendHex(out, c - escapeBase, 2);
+            continue;
+        }
+        if (c == u'\\') {
+            out += QStringLiteral("\\\\");
+            continue;
+        }
+        char32_t code = c;
+        qsizetype units = 1;
+        if (QChar::isHighSurrogate(c) && i + 1 < path.size() && QChar::isLowSurrogate(path[i + 1].unicode())) {
+            code = QChar::surrogateToUcs4(c, path[i + 1].unicode());
+            units = 2;
+        }
+        if (isHidden(code)) {
+            out += QStringLiteral("\\u{");
+            appendHex(out, code, 4);
+            out += u'}';
+        } else {
+            out += path.mid(i, units);
+        }
+        i += units - 1;
+    }
+    return out;
+}
+
+QString matchText(QStringView path)
 {
     if (!hasUndecodedBytes(path))
         return path.toString();
@@ -153,10 +220,8 @@ QString displayText(QStringView path)
     out.reserve(path.size() + 16);
     for (const QChar c : path) {
         if (isEscapedByte(c.unicode())) {
-            const int byte = c.unicode() - escapeBase;
             out += QStringLiteral("\\x");
-            out += QChar(u"0123456789ABCDEF"[byte >> 4]);
-            out += QChar(u"0123456789ABCDEF"[byte & 0xF]);
+            appendHex(out, c.unicode() - escapeBase, 2);
         } else {
             out += c;
         }
@@ -169,7 +234,17 @@ QString fromDisplayText(QStringView text)
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\\' && i + 3 < text.size() && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+        if (text[i] != u'\\' || i + 1 >= text.size()) {
+            out += text[i];
+            continue;
+        }
+        const QChar next = text[i + 1];
+        if (next == u'\\') {
+            out += u'\\';
+            ++i;
+            continue;
+        }
+        if ((next == u'x' || next == u'X') && i + 3 < text.size()) {
             const int high = hexValue(text[i + 2]);
             const int low = hexValue(text[i + 3]);
             if (high >= 8 && low >= 0) {
@@ -178,6 +253,22 @@ QString fromDisplayText(QStringView text)
                 continue;
             }
         }
+        if (next == u'u' && i + 2 < text.size() && text[i + 2] == u'{') {
+            const qsizetype close = text.indexOf(u'}', i + 3);
+            bool ok = false;
+            const uint code = close > i + 3 && close - i - 3 <= 6 ? text.mid(i + 3, close - i - 3).toUInt(&ok, 16) : 0;
+            if (ok && code <= 0x10FFFF && !QChar::isSurrogate(code)) {
+                if (QChar::requiresSurrogates(code)) {
+                    out += QChar(QChar::highSurrogate(code));
+                    out += QChar(QChar::lowSurrogate(code));
+                } else {
+                    out += QChar(char16_t(code)); // (QString::fromUcs4 would drop a leading U+FEFF)
+                }
+                i = close;
+                continue;
+            }
+        }
+        // Any other backslash stands for itself, as a person may type it.
         out += text[i];
     }
     return out;

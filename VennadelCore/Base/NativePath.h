@@ -25,11 +25,17 @@ qsizetype decodeInto(char16_t *out, const char *bytes, qsizetype length);
 // Whether the path holds a byte that is not valid UTF-8.
 bool hasUndecodedBytes(QStringView path);
 
-// The text shown for a name or path: every byte that is not valid UTF-8 as "\xE9" (upper-case hex), the rest as it
-// is. `fromDisplayText` turns such escapes of the bytes 0x80 to 0xFF back into those bytes; a name that holds the
-// text "\x" followed by two hex digits of its own is therefore shown the same as one holding that byte, and the
-// path, never the shown text, is the item's identity.
+// The text shown for a name or path, wherever one is shown (lists, dialogs, the address bar, messages): whatever
+// it holds, it can be seen and read back. Every byte that is not valid UTF-8 stands as "\xE9" (upper-case hex); a
+// backslash as "\\"; every character that draws as nothing, as blank space or a line break, or that turns the
+// text around it (controls such as a tab or a line feed, zero-width characters, bidirectional marks and overrides,
+// the line and paragraph separators) as its code point, "\u{0009}" or "\u{202E}"; the rest as it is. `fromDisplayText` reads that form back, so fromDisplayText(displayText(p)) == p for every path; a backslash
+// before anything else stands for itself there, as a person may type it. The path, never the shown text, is the
+// item's identity.
 QString displayText(QStringView path);
+// The form masks and searches match a name in: every byte that is not valid UTF-8 as "\xE9", the rest (backslashes
+// and hidden characters included) as it is, so that a mask is written with the name's own characters.
+QString matchText(QStringView path);
 QString fromDisplayText(QStringView text);
 
 } // namespace NativePath

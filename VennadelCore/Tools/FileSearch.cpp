@@ -50,10 +50,10 @@ QString folded(const QString &text)
     return text.normalized(QString::NormalizationForm_C).toLower();
 }
 
-// The form a name is matched in: the text shown for it.
+// The form a name is matched in.
 QString foldedName(const QString &name)
 {
-    return folded(NativePath::displayText(name));
+    return folded(NativePath::matchText(name));
 }
 
 // Left-to-right wildcard matching with one remembered "*": "?" is one element, "*" any run.

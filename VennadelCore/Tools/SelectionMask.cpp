@@ -75,7 +75,7 @@ bool SelectionMask::matches(const QString &name) const
     if (!m_compiled)
         return false;
     // Like the wildcards, an expression is matched against the name's text form.
-    const QByteArray subject = NativePath::displayText(name).normalized(QString::NormalizationForm_C).toUtf8();
+    const QByteArray subject = NativePath::matchText(name).normalized(QString::NormalizationForm_C).toUtf8();
     pcre2_match_data *data = pcre2_match_data_create_from_pattern(m_compiled->code, nullptr);
     const int result = pcre2_match(m_compiled->code, reinterpret_cast<PCRE2_SPTR>(subject.constData()),
                                    PCRE2_SIZE(subject.size()), 0, 0, data, m_compiled->context);

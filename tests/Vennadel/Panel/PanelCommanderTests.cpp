@@ -16,6 +16,9 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 
+#include <cstring>
+
+#include <dirent.h>
 #include <sys/stat.h>
 
 using namespace PanelTest;
@@ -338,6 +341,44 @@ TEST(PanelCommander, RenameRefusesInvalidAndTakenNamesAndChangesNothing)
         EXPECT_EQ(panels.tree.read("left/c"), "c");
         EXPECT_TRUE(QTest::qWaitFor([&] { return cursorName(*panels.left) == "b"; }, 10000));
         EXPECT_TRUE(panels.host.undos.isEmpty());
+    }
+}
+
+TEST(PanelCommander, RenameWithoutAnEditChangesNothingWhateverTheNameHolds)
+{
+    // Names whose shown form escapes something: F2 shows that form, and Return with no edit keeps the name.
+    const QStringList hostile = {
+        QStringLiteral("report-\\xAB.txt"), // the text \xAB
+        NativePath::decode("report-\xAB.txt"), // the byte 0xAB
+        QStringLiteral("back\\\\slash"),
+        QStringLiteral("tab\there"),
+        QStringLiteral("invoice\u202Etxt.exe"),
+        QStringLiteral("zero\u200Bwidth"),
+        QStringLiteral("\\u{41}"),
+    };
+    for (const QString &name : hostile) {
+        SCOPED_TRACE(NativePath::displayText(name).toStdString());
+        TwoPanels panels;
+        panels.tree.file("left/" + name, "kept");
+        panels.left->load();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panels.left->model()->rowOfName(name) >= 0; }, 10000));
+        InlineRename *editor = startRenaming(*panels.left, name);
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->text(), NativePath::displayText(name));
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_FALSE(PanelCommander::of(panels.left)->isRenaming());
+        ASSERT_TRUE(panels.settled());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return cursorName(*panels.left) == name; }, 10000));
+        EXPECT_EQ(panels.tree.read("left/" + name), "kept");
+        int entries = 0; // QDir leaves out names that are not UTF-8
+        if (DIR *folder = ::opendir(NativePath::encode(panels.tree.path("left")).constData())) {
+            while (const dirent *entry = ::readdir(folder))
+                entries += std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0;
+            ::closedir(folder);
+        }
+        EXPECT_EQ(entries, 5); // a, b, c, d and the name
+        EXPECT_TRUE(panels.host.undos.isEmpty());
+        EXPECT_FALSE(panels.host.window.findChild<QMessageBox *>(QStringLiteral("panelMessage")));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Base/NativePath.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -50,13 +51,58 @@ TEST(NativePath, ShowsUndecodedBytesAsEscapesAndReadsThemBack)
         { "caf\xe9.txt", "caf\\xE9.txt" },
         { "\xff\xfe", "\\xFF\\xFE" },
         { "caf\xc3\xa9", "caf\xc3\xa9" },
-        { "plain\\x41", "plain\\x41" }, // an escape below 0x80 is the name's own text
+        { "plain\\x41", "plain\\\\x41" }, // the name's own backslash is shown doubled
     };
     for (const Case &c : cases) {
         const QString path = NativePath::decode(c.bytes);
         EXPECT_EQ(NativePath::displayText(path), QString::fromUtf8(c.shown));
         EXPECT_EQ(NativePath::fromDisplayText(NativePath::displayText(path)), path);
     }
+}
+
+TEST(NativePath, NamesThatLookAlikeAreShownApartAndReadBack)
+{
+    struct Case
+    {
+        QByteArray bytes;
+        const char *shown;
+    } cases[] = {
+        { "tab\there", "tab\\u{0009}here" },
+        { "line\nbreak\r", "line\\u{000A}break\\u{000D}" },
+        { "bell\x07" "esc\x1b" "del\x7f", "bell\\u{0007}esc\\u{001B}del\\u{007F}" },
+        { "c1\xc2\x85", "c1\\u{0085}" },
+        { "zero\xe2\x80\x8bwidth", "zero\\u{200B}width" }, // U+200B
+        { "join\xe2\x80\x8d" "er\xef\xbb\xbf", "join\\u{200D}er\\u{FEFF}" }, // U+200D, U+FEFF
+        { "soft\xc2\xadhyphen", "soft\\u{00AD}hyphen" }, // U+00AD
+        { "invoice\xe2\x80\xaetxt.exe", "invoice\\u{202E}txt.exe" }, // right-to-left override
+        { "a\xe2\x81\xa6" "b\xe2\x81\xa9", "a\\u{2066}b\\u{2069}" }, // isolates
+        { "mark\xe2\x80\x8f", "mark\\u{200F}" }, // right-to-left mark
+        { "sep\xe2\x80\xa8", "sep\\u{2028}" }, // line separator
+        { "tag\xf3\xa0\x80\x81", "tag\\u{E0001}" }, // a tag character, outside the BMP
+        { "report-\\xAB.txt", "report-\\\\xAB.txt" }, // the text \xAB, not the byte
+        { "report-\xab.txt", "report-\\xAB.txt" }, // the byte
+        { "back\\slash\\", "back\\\\slash\\\\" },
+        { "\\u{41}", "\\\\u{41}" },
+        { "emoji \xf0\x9f\x98\x80 caf\xc3\xa9 \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d", "emoji \xf0\x9f\x98\x80 caf\xc3\xa9 \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d" },
+    };
+    QSet<QString> shown;
+    for (const Case &c : cases) {
+        const QString path = NativePath::decode(c.bytes);
+        const QString text = NativePath::displayText(path);
+        EXPECT_EQ(text, QString::fromUtf8(c.shown)) << c.bytes.toStdString();
+        EXPECT_EQ(NativePath::fromDisplayText(text), path) << c.bytes.toStdString();
+        for (const QChar ch : text) {
+            EXPECT_FALSE(ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format)
+                << c.bytes.toStdString() << " shows a hidden character";
+        }
+        EXPECT_FALSE(shown.contains(text)) << "two names are shown alike: " << c.shown;
+        shown.insert(text);
+    }
+    // Typed text: a backslash before anything else is itself; an escape of a surrogate or past U+10FFFF is text.
+    EXPECT_EQ(NativePath::fromDisplayText(u"a\\b\\"), QStringLiteral("a\\b\\"));
+    EXPECT_EQ(NativePath::fromDisplayText(u"C:\\temp\\new"), QStringLiteral("C:\\temp\\new"));
+    EXPECT_EQ(NativePath::fromDisplayText(u"\\u{D800}\\u{110000}\\u{}"), QStringLiteral("\\u{D800}\\u{110000}\\u{}"));
+    EXPECT_EQ(NativePath::fromDisplayText(u"\\x41"), QStringLiteral("\\x41"));
 }
 
 TEST(NativePath, TextThatNoDecodingGivesIsNeverLost)
