@@ -140,6 +140,10 @@
         <source>The file was kept as %1.</source>
         <translation>Die Datei wurde als %1 aufbewahrt.</translation>
     </message>
+    <message>
+        <source>Not every folder was shown.</source>
+        <translation>Nicht jeder Ordner wurde angezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>AppEntry</name>
@@ -1966,6 +1970,18 @@
     <message>
         <source>Vennadel has no action “%1”.</source>
         <translation>Vennadel hat keine Aktion „%1“.</translation>
+    </message>
+    <message>
+        <source>“%1” holds a NUL character, which no name may hold.</source>
+        <translation>„%1“ enthält ein NUL-Zeichen, das kein Name enthalten darf.</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>One request shows at most %1 folders; these were left out: %2.</source>
+        <translation>Eine Anfrage zeigt höchstens %1 Ordner; diese wurden ausgelassen: %2.</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,10 @@
         <source>The file was kept as %1.</source>
         <translation>Файл сохранён как %1.</translation>
     </message>
+    <message>
+        <source>Not every folder was shown.</source>
+        <translation>Показаны не все папки.</translation>
+    </message>
 </context>
 <context>
     <name>AppEntry</name>
@@ -1969,6 +1973,18 @@
     <message>
         <source>Vennadel has no action “%1”.</source>
         <translation>В Vennadel нет действия «%1».</translation>
+    </message>
+    <message>
+        <source>“%1” holds a NUL character, which no name may hold.</source>
+        <translation>«%1» содержит символ NUL, которого не может быть ни в одном имени.</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> и ещё %1</translation>
+    </message>
+    <message>
+        <source>One request shows at most %1 folders; these were left out: %2.</source>
+        <translation>Один запрос показывает не более %1 папок; эти были пропущены: %2.</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,10 @@
         <source>The file was kept as %1.</source>
         <translation>该文件已另存为 %1。</translation>
     </message>
+    <message>
+        <source>Not every folder was shown.</source>
+        <translation>并未显示所有文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>AppEntry</name>
@@ -1963,6 +1967,18 @@
     <message>
         <source>Vennadel has no action “%1”.</source>
         <translation>Vennadel 没有“%1”操作。</translation>
+    </message>
+    <message>
+        <source>“%1” holds a NUL character, which no name may hold.</source>
+        <translation>“%1”包含 NUL 字符，任何名称都不能包含它。</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> 以及另外 %1 个</translation>
+    </message>
+    <message>
+        <source>One request shows at most %1 folders; these were left out: %2.</source>
+        <translation>一次请求最多显示 %1 个文件夹；以下文件夹未显示：%2。</translation>
     </message>
 </context>
 <context>

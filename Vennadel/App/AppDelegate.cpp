@@ -184,7 +184,7 @@ WorkspaceWindowController *AppDelegate::windowController() const
 void AppDelegate::show(const QStringList &paths)
 {
     for (const QString &path : paths)
-        m_pendingItems.append({ path, false });
+        m_pendingItems.append({ path, PendingItem::Kind::Unknown });
     if (windowController()) {
         const QList<PendingItem> items = std::exchange(m_pendingItems, {});
         for (const PendingItem &item : items)
@@ -196,16 +196,36 @@ void AppDelegate::show(const QStringList &paths)
 void AppDelegate::showItems(const QStringList &paths)
 {
     for (const QString &path : paths)
-        m_pendingItems.append({ path, true });
-    show({});
+        m_pendingItems.append({ path, PendingItem::Kind::Item });
+    show(QStringList());
+}
+
+void AppDelegate::show(const OutsideRequest::Plan &plan)
+{
+    for (const OutsideRequest::Shown &shown : plan.shown) {
+        if (shown.item.isEmpty())
+            m_pendingItems.append({ shown.folder, PendingItem::Kind::Folder });
+        else
+            m_pendingItems.append({ shown.item, PendingItem::Kind::Item });
+    }
+    show(QStringList());
+    if (!plan.leftOut.isEmpty() && windowController())
+        Toast::show(tr("Not every folder was shown."), OutsideRequest::leftOutText(plan), windowController()->window());
 }
 
 void AppDelegate::showIn(WorkspaceWindowController *controller, const PendingItem &item)
 {
-    if (item.selects)
+    switch (item.kind) {
+    case PendingItem::Kind::Item:
         controller->showItem(item.path);
-    else
+        break;
+    case PendingItem::Kind::Folder:
+        controller->showFolder(item.path);
+        break;
+    case PendingItem::Kind::Unknown:
         controller->show(item.path);
+        break;
+    }
 }
 
 void AppDelegate::activate()

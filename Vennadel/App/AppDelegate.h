@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AboutWindowController.h"
+#include "OutsideRequest.h"
 #include "Base/Result.h"
 #include "Config/VennadelConfig.h"
 #include "Sessions/WindowSession.h"
@@ -51,6 +52,9 @@ public:
     void show(const QStringList &paths);
     // As show(), with each item selected in the folder that holds it.
     void showItems(const QStringList &paths);
+    // What an outside request asked for, planned and checked already: each folder, with the item to put under
+    // the cursor. A plan that left folders out says so in the window.
+    void show(const OutsideRequest::Plan &plan);
     // Brings the current window to the front.
     void activate();
     // Opens a new workspace window on the current window's focused folder, cascaded from it.
@@ -134,8 +138,9 @@ protected:
 private:
     struct PendingItem
     {
+        enum class Kind { Unknown, Folder, Item }; // Unknown: the window asks the file probe
         QString path;
-        bool selects = false;
+        Kind kind = Kind::Unknown;
     };
 
     void openWorkspace(const QStringList &problems);

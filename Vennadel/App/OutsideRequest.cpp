@@ -2,12 +2,28 @@
 
 #include "Base/FileUrl.h"
 #include "Base/NativePath.h"
+#include "Support/WorkerThreads.h"
 
+#include <QDir>
+#include <QHash>
+#include <QPointer>
 #include <QUrl>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 
-Result<QString> OutsideRequest::path(const QString &argument)
+namespace {
+
+QString folderOf(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+} // namespace
+
+Result<QString> OutsideRequest::parse(const QString &argument)
 {
     const QString shown = NativePath::displayText(argument);
     QString path;
@@ -24,25 +40,37 @@ Result<QString> OutsideRequest::path(const QString &argument)
                          tr("“%1” is not a local file: only absolute paths and file:// URIs are accepted.").arg(shown));
         path = *local;
     }
+    if (path.contains(QChar(0)))
+        return Error(Error::InvalidName, path,
+                     tr("“%1” holds a NUL character, which no name may hold.").arg(NativePath::displayText(path)));
     if (path.contains(u'\n') || path.contains(u'\r'))
         return Error(Error::InvalidName, path,
                      tr("“%1” holds a line break, which no name shown here may hold.").arg(NativePath::displayText(path)));
     if (NativePath::hasUndecodedBytes(path))
         return Error(Error::InvalidName, path,
                      tr("“%1” holds bytes that are not UTF-8 text.").arg(NativePath::displayText(path)));
-    struct stat st;
-    if (::lstat(NativePath::encode(path).constData(), &st) != 0)
-        return Error(errno, path, tr("“%1” does not exist.").arg(NativePath::displayText(path)));
     return path;
 }
 
-Result<QStringList> OutsideRequest::paths(const QStringList &arguments)
+Result<QString> OutsideRequest::path(const QString &argument)
+{
+    Result<QString> path = parse(argument);
+    if (!path)
+        return path;
+    struct stat st;
+    if (::lstat(NativePath::encode(*path).constData(), &st) != 0)
+        return Error(errno, *path, tr("“%1” does not exist.").arg(NativePath::displayText(*path)));
+    return path;
+}
+
+void OutsideRequest::check(const QStringList &arguments, QObject *context,
+                           std::function<void(const Result<QList<Checked>> &)> done)
 {
     QStringList paths;
     QStringList refusals;
     int code = 0;
     for (const QString &argument : arguments) {
-        Result<QString> one = path(argument);
+        const Result<QString> one = parse(argument);
         if (one) {
             paths.append(*one);
         } else {
@@ -50,7 +78,68 @@ Result<QStringList> OutsideRequest::paths(const QStringList &arguments)
             code = one.error().code();
         }
     }
-    if (!refusals.isEmpty())
-        return Error(code, {}, refusals.join(u'\n'));
-    return paths;
+    if (!refusals.isEmpty()) {
+        done(Error(code, {}, refusals.join(u'\n')));
+        return;
+    }
+    WorkerThreads::start([paths, receiver = QPointer<QObject>(context), done = std::move(done)]() mutable {
+        QList<Checked> checked;
+        QStringList missing;
+        checked.reserve(paths.size());
+        for (const QString &path : std::as_const(paths)) {
+            const std::optional<FileProbe::Answer> answer = FileProbe::probe(path);
+            if (answer && !answer->exists)
+                missing.append(tr("“%1” does not exist.").arg(NativePath::displayText(path)));
+            checked.append({ path, answer });
+        }
+        Result<QList<Checked>> result = missing.isEmpty() ? Result<QList<Checked>>(std::move(checked))
+                                                          : Result<QList<Checked>>(Error(ENOENT, {}, missing.join(u'\n')));
+        // Back on the main thread; `receiver` is read there only.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [receiver = std::move(receiver), done = std::move(done), result = std::move(result)] {
+                if (receiver)
+                    done(result);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+OutsideRequest::Plan OutsideRequest::plan(const QList<Checked> &items, bool itemsInTheirFolders)
+{
+    Plan plan;
+    QHash<QString, qsizetype> planned; // folder → its index in `plan.shown`, or -1 when left out
+    for (const Checked &item : items) {
+        const QString clean = QDir::cleanPath(item.path);
+        const bool isFolder = item.answer && item.answer->exists && item.answer->isFolder;
+        const bool inFolder = clean != u"/" && (itemsInTheirFolders || !isFolder);
+        const QString folder = inFolder ? folderOf(clean) : clean;
+        const auto known = planned.constFind(folder);
+        if (known != planned.constEnd()) {
+            // The folder is shown already; the first item named in it stays under the cursor.
+            if (*known >= 0 && inFolder && plan.shown[*known].item.isEmpty())
+                plan.shown[*known].item = clean;
+            continue;
+        }
+        if (plan.shown.size() >= maximumFolders) {
+            planned.insert(folder, -1);
+            plan.leftOut.append(folder);
+            continue;
+        }
+        planned.insert(folder, plan.shown.size());
+        plan.shown.append({ folder, inFolder ? clean : QString() });
+    }
+    return plan;
+}
+
+QString OutsideRequest::leftOutText(const Plan &plan)
+{
+    constexpr int named = 5;
+    QStringList names;
+    for (const QString &folder : plan.leftOut.mid(0, named))
+        names.append(QStringLiteral("“") + NativePath::displayText(folder) + QStringLiteral("”"));
+    QString list = names.join(QStringLiteral(", "));
+    if (plan.leftOut.size() > named)
+        list += tr(" and %1 more").arg(plan.leftOut.size() - named);
+    return tr("One request shows at most %1 folders; these were left out: %2.").arg(maximumFolders).arg(list);
 }

@@ -26,6 +26,29 @@ void replyError(const QDBusConnection &bus, const QDBusMessage &message, const Q
     bus.send(message.createErrorReply(name, text));
 }
 
+// Answers a request to show items once they are checked off the main thread: at once with the refusals, else
+// with success or, when the request named more folders than one request shows, with the folders left out (which
+// the window's toast names too). The window shows the folders after the answer went out.
+void showRequested(AppDelegate &delegate, const QDBusConnection &bus, const QStringList &uris,
+                   const QDBusMessage &message, bool itemsInTheirFolders, QObject *context)
+{
+    message.setDelayedReply(true);
+    OutsideRequest::check(uris, context,
+                          [&delegate, bus, message, itemsInTheirFolders](const Result<QList<OutsideRequest::Checked>> &checked) {
+                              if (!checked) {
+                                  bus.send(message.createErrorReply(refusedError, checked.error().text()));
+                                  return;
+                              }
+                              const OutsideRequest::Plan plan = OutsideRequest::plan(*checked, itemsInTheirFolders);
+                              if (plan.leftOut.isEmpty())
+                                  bus.send(message.createReply());
+                              else
+                                  bus.send(message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.LimitsExceeded"),
+                                                                    OutsideRequest::leftOutText(plan)));
+                              delegate.show(plan);
+                          });
+}
+
 } // namespace
 
 SessionBus::SessionBus(AppDelegate &delegate, QDBusConnection bus, QObject *parent)
@@ -153,10 +176,7 @@ void ApplicationAdaptor::Activate(const QVariantMap &)
 
 void ApplicationAdaptor::Open(const QStringList &uris, const QVariantMap &, const QDBusMessage &message)
 {
-    const Result<QStringList> paths = OutsideRequest::paths(uris);
-    if (!paths)
-        return replyError(m_bus, message, refusedError, paths.error().text());
-    m_delegate.show(*paths);
+    showRequested(m_delegate, m_bus, uris, message, false, this);
 }
 
 void ApplicationAdaptor::ActivateAction(const QString &actionName, const QVariantList &parameter, const QVariantMap &,
@@ -190,28 +210,17 @@ FileManagerAdaptor::FileManagerAdaptor(AppDelegate &delegate, const QDBusConnect
 {
 }
 
-Result<QStringList> FileManagerAdaptor::checked(const QStringList &uris, const QDBusMessage &message)
-{
-    Result<QStringList> paths = OutsideRequest::paths(uris);
-    if (!paths)
-        replyError(m_bus, message, refusedError, paths.error().text());
-    return paths;
-}
-
 void FileManagerAdaptor::ShowFolders(const QStringList &uris, const QString &, const QDBusMessage &message)
 {
-    if (const Result<QStringList> paths = checked(uris, message))
-        m_delegate.show(*paths);
+    showRequested(m_delegate, m_bus, uris, message, false, this);
 }
 
 void FileManagerAdaptor::ShowItems(const QStringList &uris, const QString &, const QDBusMessage &message)
 {
-    if (const Result<QStringList> paths = checked(uris, message))
-        m_delegate.showItems(*paths);
+    showRequested(m_delegate, m_bus, uris, message, true, this);
 }
 
 void FileManagerAdaptor::ShowItemProperties(const QStringList &uris, const QString &, const QDBusMessage &message)
 {
-    if (const Result<QStringList> paths = checked(uris, message))
-        m_delegate.showItems(*paths);
+    showRequested(m_delegate, m_bus, uris, message, true, this);
 }

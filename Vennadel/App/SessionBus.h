@@ -91,8 +91,6 @@ public Q_SLOTS:
     void ShowItemProperties(const QStringList &uris, const QString &startupId, const QDBusMessage &message);
 
 private:
-    Result<QStringList> checked(const QStringList &uris, const QDBusMessage &message);
-
     AppDelegate &m_delegate;
     QDBusConnection m_bus;
 };

@@ -13,7 +13,6 @@
 #include <QDBusReply>
 #include <QPointer>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -22,14 +21,6 @@ void replyError(const QDBusConnection &bus, const QDBusMessage &message, const c
 {
     message.setDelayedReply(true);
     bus.send(message.createErrorReply(QString::fromLatin1(name), text));
-}
-
-bool isFolder(const QString &path)
-{
-    struct stat status
-    {
-    };
-    return ::stat(NativePath::encode(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 } // namespace
@@ -65,44 +56,55 @@ void VennadelIntents::OpenItem(const QString &item, const QDBusMessage &message)
 {
     if (!fromThisUser(message))
         return;
-    const Result<QString> path = OutsideRequest::path(item);
-    if (!path)
-        return replyError(m_bus, message, notAFileError, notAFileText() + u'\n' + path.error().text());
-    m_delegate.show({ *path });
+    message.setDelayedReply(true);
+    QDBusConnection bus = m_bus;
+    AppDelegate &delegate = m_delegate;
+    OutsideRequest::check({ item }, this, [bus, message, &delegate](const Result<QList<OutsideRequest::Checked>> &checked) {
+        if (!checked)
+            return replyError(bus, message, notAFileError, notAFileText() + u'\n' + checked.error().text());
+        bus.send(message.createReply());
+        delegate.show(OutsideRequest::plan(*checked, false));
+    });
 }
 
 void VennadelIntents::CopyFiles(const QStringList &items, const QString &folder, const QDBusMessage &message)
 {
     if (!fromThisUser(message))
         return;
-    const Result<QStringList> paths = OutsideRequest::paths(items);
-    if (!paths || paths->isEmpty())
-        return replyError(m_bus, message, notAFileError,
-                          paths ? notAFileText() : notAFileText() + u'\n' + paths.error().text());
-    const Result<QString> destination = OutsideRequest::path(folder);
-    if (!destination)
-        return replyError(m_bus, message, notAFileError, notAFileText() + u'\n' + destination.error().text());
-    if (!isFolder(*destination))
-        return replyError(m_bus, message, copyFailedError,
-                          copyFailedText(QCoreApplication::translate("VennadelIntents", "“%1” is not a folder.")
-                                             .arg(NativePath::displayText(*destination))));
-    WorkspaceWindowController *window = m_delegate.windowController();
-    TransferQueue *queue = window ? window->transfers() : nullptr;
-    if (!queue)
-        return replyError(m_bus, message, copyFailedError,
-                          copyFailedText(QCoreApplication::translate("VennadelIntents", "no Vennadel window is open")));
-
+    if (items.isEmpty())
+        return replyError(m_bus, message, notAFileError, notAFileText());
     message.setDelayedReply(true);
-    auto job = std::make_shared<TransferJob>(TransferJob::Kind::Copy, *paths, *destination);
-    const QDBusMessage request = message;
     QDBusConnection bus = m_bus;
-    queue->add(
-        job, [](const Conflict &) { return ConflictResolution::keepBoth(); },
-        [bus, request](const std::shared_ptr<TransferJob> &, const Result<void> &outcome) {
-            if (outcome)
-                bus.send(request.createReply());
-            else
-                bus.send(request.createErrorReply(QString::fromLatin1(copyFailedError),
-                                                  copyFailedText(outcome.error().text())));
-        });
+    AppDelegate &delegate = m_delegate;
+    // The items and the folder are checked together, off the main thread; the folder comes last.
+    OutsideRequest::check(items + QStringList { folder }, this,
+                          [bus, message, &delegate](const Result<QList<OutsideRequest::Checked>> &checked) {
+        if (!checked)
+            return replyError(bus, message, notAFileError, notAFileText() + u'\n' + checked.error().text());
+        QList<OutsideRequest::Checked> sources = *checked;
+        const OutsideRequest::Checked destination = sources.takeLast();
+        // A folder whose volume did not answer is left to the copy, which reports what it meets.
+        if (destination.answer && !destination.answer->isFolder)
+            return replyError(bus, message, copyFailedError,
+                              copyFailedText(QCoreApplication::translate("VennadelIntents", "“%1” is not a folder.")
+                                                 .arg(NativePath::displayText(destination.path))));
+        WorkspaceWindowController *window = delegate.windowController();
+        TransferQueue *queue = window ? window->transfers() : nullptr;
+        if (!queue)
+            return replyError(bus, message, copyFailedError,
+                              copyFailedText(QCoreApplication::translate("VennadelIntents", "no Vennadel window is open")));
+        QStringList paths;
+        for (const OutsideRequest::Checked &source : std::as_const(sources))
+            paths.append(source.path);
+        auto job = std::make_shared<TransferJob>(TransferJob::Kind::Copy, paths, destination.path);
+        queue->add(
+            job, [](const Conflict &) { return ConflictResolution::keepBoth(); },
+            [bus, message](const std::shared_ptr<TransferJob> &, const Result<void> &outcome) {
+                if (outcome)
+                    bus.send(message.createReply());
+                else
+                    bus.send(message.createErrorReply(QString::fromLatin1(copyFailedError),
+                                                      copyFailedText(outcome.error().text())));
+            });
+    });
 }

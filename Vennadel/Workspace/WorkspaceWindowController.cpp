@@ -434,6 +434,11 @@ void WorkspaceWindowController::show(const QString &path)
         showItem(path);
         return;
     }
+    showFolder(path);
+}
+
+void WorkspaceWindowController::showFolder(const QString &path)
+{
     m_shownFolders.append({ path, {} });
     const QString clean = WindowPaths::standardized(path);
     FilePanelTile *shown = nullptr;

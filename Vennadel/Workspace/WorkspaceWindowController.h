@@ -90,6 +90,8 @@ public:
     void show(const QString &path);
     // Shows the folder that holds `path` with `path` selected.
     void showItem(const QString &path);
+    // As show(), for a path known to be a folder (the file system is not asked).
+    void showFolder(const QString &path);
     // Sends the target panel to `folder` (a panel inside an archive shows it like show()), focused, and brings the
     // window to the front.
     void openInActivePanel(const QString &folder);
