@@ -962,6 +962,18 @@
         <source>A placeholder stands in %1, where the shell evaluates the text it is given: a file name there could run as a command.</source>
         <translation>Ein Platzhalter steht in %1, wo die Shell den Text auswertet: Ein Dateiname könnte dort als Befehl ausgeführt werden.</translation>
     </message>
+    <message>
+        <source>(an entry whose name can&apos;t be read)</source>
+        <translation>(ein Eintrag, dessen Name nicht gelesen werden kann)</translation>
+    </message>
+    <message>
+        <source>“%@” can&apos;t be updated: the name “%@” is not UTF-8 text, which a %@ archive can&apos;t hold. Nothing was changed.</source>
+        <translation>„%@“ kann nicht aktualisiert werden: Der Name „%@“ ist kein UTF-8-Text, den ein %@-Archiv nicht aufnehmen kann. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>“%@” can&apos;t be updated: it holds an entry whose name can&apos;t be read, which rewriting it would lose. Nothing was changed.</source>
+        <translation>„%@“ kann nicht aktualisiert werden: Es enthält einen Eintrag, dessen Name nicht gelesen werden kann und der beim Neuschreiben verloren ginge. Es wurde nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>

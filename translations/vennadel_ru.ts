@@ -963,6 +963,18 @@
         <source>A placeholder stands in %1, where the shell evaluates the text it is given: a file name there could run as a command.</source>
         <translation>Заполнитель стоит в %1, где оболочка вычисляет полученный текст: имя файла там могло бы выполниться как команда.</translation>
     </message>
+    <message>
+        <source>(an entry whose name can&apos;t be read)</source>
+        <translation>(запись, имя которой невозможно прочитать)</translation>
+    </message>
+    <message>
+        <source>“%@” can&apos;t be updated: the name “%@” is not UTF-8 text, which a %@ archive can&apos;t hold. Nothing was changed.</source>
+        <translation>«%@» невозможно обновить: имя «%@» не является текстом UTF-8, а архив %@ не может его хранить. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>“%@” can&apos;t be updated: it holds an entry whose name can&apos;t be read, which rewriting it would lose. Nothing was changed.</source>
+        <translation>«%@» невозможно обновить: в нём есть запись, имя которой невозможно прочитать, и при перезаписи она была бы потеряна. Ничего не изменено.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>

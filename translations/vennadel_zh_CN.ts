@@ -961,6 +961,18 @@
         <source>A placeholder stands in %1, where the shell evaluates the text it is given: a file name there could run as a command.</source>
         <translation>占位符位于 %1 中，shell 会在那里对文本求值：文件名可能会被当作命令执行。</translation>
     </message>
+    <message>
+        <source>(an entry whose name can&apos;t be read)</source>
+        <translation>（名称无法读取的条目）</translation>
+    </message>
+    <message>
+        <source>“%@” can&apos;t be updated: the name “%@” is not UTF-8 text, which a %@ archive can&apos;t hold. Nothing was changed.</source>
+        <translation>无法更新“%@”：名称“%@”不是 UTF-8 文本，%@ 压缩包无法保存它。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>“%@” can&apos;t be updated: it holds an entry whose name can&apos;t be read, which rewriting it would lose. Nothing was changed.</source>
+        <translation>无法更新“%@”：其中有名称无法读取的条目，重写会丢失它。未做任何更改。</translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>

@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <locale.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +31,7 @@ namespace {
 
 constexpr size_t ChunkSize = 1024 * 1024;
 const char *const DamagedReason = QT_TRANSLATE_NOOP("CoreText", "unknown format or damaged file");
+const char *const UnreadableNameText = QT_TRANSLATE_NOOP("CoreText", "(an entry whose name can't be read)");
 
 struct ReaderDeleter
 {
@@ -122,12 +124,13 @@ Result<Reader> openReader(const QString &archivePath)
     return reader;
 }
 
-// A text of an entry, in UTF-8 where the archive gives it so, else its bytes as they are.
+// A text of an entry, in UTF-8 where the archive gives it so, else its bytes as they are. (A zip entry flagged as
+// UTF-8 may hold other bytes all the same: they are kept as bytes.)
 QString entryText(struct archive_entry *entry, const char *(*utf8)(struct archive_entry *),
                   const char *(*local)(struct archive_entry *))
 {
     if (const char *text = utf8(entry))
-        return QString::fromUtf8(text);
+        return NativePath::decode(text);
     if (const char *text = local(entry))
         return NativePath::decode(text);
     return {};
@@ -156,6 +159,34 @@ void setEntryText(struct archive_entry *entry, const QString &text, int (*utf8)(
         bytes(entry, NativePath::encode(text).constData());
     else
         utf8(entry, text.toUtf8().constData());
+}
+
+// Writes an entry's header as the format can hold its name. The zip writer flags every name that is not ASCII as
+// UTF-8 while the locale's character set is UTF-8, also one that is not UTF-8, which other programs then skip
+// (and whose rewrite crashes the library): such a name is written as its bytes, without the flag, under the "C"
+// locale. 7z keeps names as UTF-16 only: a name that is not UTF-8 is refused before it is written.
+Result<void> writeHeader(struct archive *writer, struct archive_entry *entry, const QString &archiveName)
+{
+    const QString path = rawPath(entry);
+    const bool bytes = NativePath::hasUndecodedBytes(path);
+    const int format = archive_format(writer) & ARCHIVE_FORMAT_BASE_MASK;
+    if (bytes && format == ARCHIVE_FORMAT_7ZIP)
+        return ArchiveError::nameNotStorable(archiveName, path, QStringLiteral("7z"));
+    int written;
+    if (bytes && format == ARCHIVE_FORMAT_ZIP) {
+        const locale_t plain = ::newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        const locale_t previous = plain ? ::uselocale(plain) : locale_t(nullptr);
+        written = archive_write_header(writer, entry);
+        if (plain) {
+            ::uselocale(previous);
+            ::freelocale(plain);
+        }
+    } else {
+        written = archive_write_header(writer, entry);
+    }
+    if (written < ARCHIVE_WARN)
+        return ArchiveError::unreadable(archiveName, libraryReason(writer));
+    return {};
 }
 
 bool isEncrypted(struct archive_entry *entry)
@@ -745,8 +776,8 @@ Result<void> addFromDisk(const QString &diskPath, const QString &archivePath, st
     }
     if (S_ISDIR(st.st_mode))
         archive_entry_set_size(entry.get(), 0);
-    if (archive_write_header(writer, entry.get()) < ARCHIVE_WARN)
-        return ArchiveError::unreadable(fileName(diskPath), libraryReason(writer));
+    if (Result<void> written = writeHeader(writer, entry.get(), fileName(diskPath)); !written)
+        return written;
     if (S_ISREG(st.st_mode)) {
         if (Result<void> written = writeFileData(diskPath, writer, buffer); !written)
             return written;
@@ -848,6 +879,8 @@ Result<void> rewrite(const QString &archivePath, const std::function<bool(const 
                 return ArchiveError::unreadable(name, libraryReason(writer.get()));
         }
         const QString path = Archive::normalisedPath(rawPath(entry)).value_or(QString());
+        if (rawPath(entry).isEmpty())
+            return ArchiveError::unreadableEntryName(name);
         if (!path.isEmpty() && drop && drop(path))
             continue;
         if (isEncrypted(entry))
@@ -861,15 +894,24 @@ Result<void> rewrite(const QString &archivePath, const std::function<bool(const 
             EntryPointer copy(archive_entry_clone(entry), &archive_entry_free);
             archive_entry_set_size(copy.get(), st.st_size);
             archive_entry_set_mtime(copy.get(), st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
-            if (archive_write_header(writer.get(), copy.get()) < ARCHIVE_WARN)
-                return ArchiveError::unreadable(name, libraryReason(writer.get()));
+            if (Result<void> written = writeHeader(writer.get(), copy.get(), name); !written)
+                return written;
             if (Result<void> written = writeFileData(replacement, writer.get(), buffer); !written)
                 return written;
             replaced = true;
             continue;
         }
-        if (archive_write_header(writer.get(), entry) < ARCHIVE_WARN)
-            return ArchiveError::unreadable(name, libraryReason(writer.get()));
+        // The entry's texts are set again from what was read, losslessly: a zip entry flagged as UTF-8 whose name
+        // is not has no name in the locale's form, which the writer would read.
+        EntryPointer copy(archive_entry_clone(entry), &archive_entry_free);
+        setEntryText(copy.get(), rawPath(entry), archive_entry_update_pathname_utf8, archive_entry_copy_pathname);
+        if (archive_entry_symlink(entry) || archive_entry_symlink_utf8(entry))
+            setEntryText(copy.get(), linkText(entry), archive_entry_update_symlink_utf8, archive_entry_copy_symlink);
+        if (archive_entry_hardlink(entry) || archive_entry_hardlink_utf8(entry))
+            setEntryText(copy.get(), hardlinkText(entry), archive_entry_update_hardlink_utf8,
+                         archive_entry_copy_hardlink);
+        if (Result<void> written = writeHeader(writer.get(), copy.get(), name); !written)
+            return written;
         if (archive_entry_filetype(entry) == AE_IFREG) {
             if (Result<void> copied = copyData(reader.get(), writer.get(), buffer, name); !copied)
                 return copied;
@@ -988,8 +1030,9 @@ Result<Archive::Listing> Archive::list(const QString &archivePath, std::stop_tok
             return ArchiveError::encrypted(fileName(archivePath));
         const QString raw = rawPath(entry);
         const std::optional<QString> path = normalisedPath(raw);
-        if (!path || isSpecial(entry)) {
-            listing.skipped.append(raw);
+        if (!path || isSpecial(entry) || raw.isEmpty()) {
+            // (An entry whose name the library can't give, such as one flagged as UTF-8 that is not, is told too.)
+            listing.skipped.append(raw.isEmpty() ? CoreText::tr(UnreadableNameText) : raw);
             continue;
         }
         if (path->isEmpty())

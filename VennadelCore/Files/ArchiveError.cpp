@@ -39,6 +39,22 @@ Error ArchiveError::notWritable(const QString &name, const QString &format)
             { NativePath::displayText(name), format }));
 }
 
+Error ArchiveError::nameNotStorable(const QString &archiveName, const QString &entryPath, const QString &format)
+{
+    return Error(Error::InvalidName, entryPath,
+                 CoreText::format(CoreText::tr("“%@” can't be updated: the name “%@” is not UTF-8 text, which a %@ "
+                                               "archive can't hold. Nothing was changed."),
+                                  { NativePath::displayText(archiveName), NativePath::displayText(entryPath), format }));
+}
+
+Error ArchiveError::unreadableEntryName(const QString &archiveName)
+{
+    return Error(Error::Unreadable, archiveName,
+                 CoreText::format(CoreText::tr("“%@” can't be updated: it holds an entry whose name can't be read, "
+                                               "which rewriting it would lose. Nothing was changed."),
+                                  { NativePath::displayText(archiveName) }));
+}
+
 Error ArchiveError::fileSystem(const QString &name, int code)
 {
     return Error(code, name,

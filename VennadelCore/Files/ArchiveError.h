@@ -18,6 +18,10 @@ Error encrypted(const QString &name);
 Error notFound(const QString &path);
 // "“name” can't be updated: … only zip, 7z, tar and cpio." (Error::NotUpdatable).
 Error notWritable(const QString &name, const QString &format);
+// "“name” can't be updated: …" for an entry whose name the format cannot hold (Error::InvalidName).
+Error nameNotStorable(const QString &archiveName, const QString &entryPath, const QString &format);
+// "“name” can't be updated: … an entry whose name can't be read …" (Error::Unreadable): a rewrite would lose it.
+Error unreadableEntryName(const QString &archiveName);
 // "“name” can't be written: system text" (the errno `code`).
 Error fileSystem(const QString &name, int code);
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -719,5 +720,117 @@ TEST(Archive, NamesThatAreNotUtf8KeepTheirBytes)
             << n.name.toHex().constData();
         EXPECT_EQ(tree.read(NativePath::decode("back/dir/" + n.name)), n.name == "caf\xE8" ? "edited" : n.data)
             << n.name.toHex().constData();
+    }
+}
+
+namespace {
+
+// Names of entries as their bytes, and what other programs make of an archive.
+const QList<QByteArray> byteNames = { "caf\xE9", "caf\xE8", "\xFF\xFE", "caf\xC3\xA9", "plain", "caf\xEF\xBF\xBD" };
+
+// Whether bsdtar, under a UTF-8 locale as a user's shell runs it, extracts the archive into `folder` without
+// an error; nothing when it is not installed.
+std::optional<bool> bsdtarExtracts(const QString &archive, const QString &folder)
+{
+    if (::access("/usr/bin/bsdtar", X_OK) != 0)
+        return std::nullopt;
+    QDir().mkpath(folder);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C.UTF-8");
+    process.setProcessEnvironment(environment);
+    process.start("/usr/bin/bsdtar", { "-xf", archive, "-C", folder });
+    process.waitForFinished(30000);
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+} // namespace
+
+class ArchiveByteNames : public ::testing::TestWithParam<std::pair<Format, const char *>>
+{
+};
+
+TEST_P(ArchiveByteNames, AddedAndUpdatedNamesThatAreNotUtf8AreWrittenAsTheFormatHoldsThemOrRefused)
+{
+    TempTree tree;
+    const QString archive = tree.path(GetParam().second);
+    makeArchive(archive, GetParam().first, { { "kept.txt", "kept" } });
+    for (const QByteArray &name : byteNames)
+        tree.file(NativePath::decode("disk/" + name), "data " + name);
+    const QByteArray before = readAll(archive);
+
+    const Result<void> added = Archive::add({ tree.path("disk") }, "", archive);
+    if (GetParam().first == Format::SevenZip) {
+        // 7z holds names as UTF-16: refused with the name, and the archive is as it was.
+        ASSERT_FALSE(added);
+        EXPECT_EQ(added.error().code(), Error::InvalidName);
+        EXPECT_TRUE(added.error().text().contains("is not UTF-8 text")) << added.error().text().toStdString();
+        EXPECT_TRUE(added.error().text().contains("caf\\xE")) << added.error().text().toStdString();
+        EXPECT_EQ(readAll(archive), before);
+        return;
+    }
+    ASSERT_TRUE(added) << added.error().text().toStdString();
+    // Updated too: the rewrite copies every entry, those with such names included.
+    const QString edited = tree.file("edited", "edited");
+    const Result<void> updated = Archive::update(archive, NativePath::decode("disk/caf\xE8"), edited);
+    ASSERT_TRUE(updated) << updated.error().text().toStdString();
+
+    const auto listing = Archive::list(archive);
+    ASSERT_TRUE(listing) << listing.error().text().toStdString();
+    EXPECT_EQ(listing->entries.size(), byteNames.size() + 2); // kept.txt, disk/ and the names
+    ASSERT_TRUE(Archive::extract("", archive, tree.path("out")).ok());
+    EXPECT_EQ(tree.read("out/kept.txt"), "kept");
+    for (const QByteArray &name : byteNames) {
+        const QString path = NativePath::decode("disk/" + name);
+        EXPECT_TRUE(paths(listing->entries).contains(path)) << name.toHex().constData();
+        EXPECT_EQ(tree.read("out/" + path), name == "caf\xE8" ? QByteArray("edited") : "data " + name)
+            << name.toHex().constData();
+    }
+    // Other programs read every entry by its bytes.
+    if (const auto extracted = bsdtarExtracts(archive, tree.path("bsdtar"))) {
+        EXPECT_TRUE(*extracted);
+        for (const QByteArray &name : byteNames)
+            EXPECT_EQ(tree.read(NativePath::decode("bsdtar/disk/" + name)), name == "caf\xE8" ? "edited" : "data " + name)
+                << name.toHex().constData();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ArchiveByteNames,
+                         ::testing::Values(std::pair { Format::Zip, "a.zip" }, std::pair { Format::TarGz, "a.tar.gz" },
+                                           std::pair { Format::Ustar, "a.tar" }, std::pair { Format::Cpio, "a.cpio" },
+                                           std::pair { Format::SevenZip, "a.7z" }));
+
+TEST(Archive, AZipThatFlagsBytesAsUtf8IsNeitherCrashedOnNorRewrittenWithoutItsEntries)
+{
+    // What earlier versions wrote (and some programs still write): names that are not UTF-8, flagged as UTF-8.
+    // The library gives no name for those entries: they are listed as skipped, and the zip is not rewritten.
+    TempTree tree;
+    const QString zip = tree.path("flagged.zip");
+    std::vector<Planned> entries { { "fine.txt", "fine" } };
+    for (const QByteArray &name : byteNames)
+        entries.emplace_back(name, "data " + name);
+    makeArchive(zip, Format::Zip, entries);
+    const QByteArray before = readAll(zip);
+
+    const auto listing = Archive::list(zip);
+    ASSERT_TRUE(listing) << listing.error().text().toStdString();
+    int readable = 1;
+    for (const QByteArray &name : byteNames) {
+        const bool utf8 = !NativePath::hasUndecodedBytes(NativePath::decode(name));
+        readable += utf8;
+        EXPECT_EQ(paths(listing->entries).contains(NativePath::decode(name)), utf8) << name.toHex().constData();
+    }
+    EXPECT_EQ(listing->entries.size(), readable);
+    EXPECT_EQ(listing->skipped.size(), byteNames.size() + 1 - readable);
+
+    const QString edited = tree.file("edited", "edited");
+    for (const auto &change : std::initializer_list<std::function<Result<void>()>> {
+             [&] { return Archive::update(zip, "fine.txt", edited); },
+             [&] { return Archive::add({ edited }, "", zip); },
+         }) {
+        const Result<void> changed = change();
+        ASSERT_FALSE(changed);
+        EXPECT_TRUE(changed.error().text().contains("whose name can't be read")) << changed.error().text().toStdString();
+        EXPECT_EQ(readAll(zip), before);
     }
 }
