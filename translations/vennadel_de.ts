@@ -239,6 +239,22 @@
         <source>Added to “%1”</source>
         <translation>Zu „%1“ hinzugefügt</translation>
     </message>
+    <message>
+        <source>“%1”: %2</source>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Not every item was copied out of the archive.</source>
+        <translation>Nicht jedes Objekt wurde aus dem Archiv kopiert.</translation>
+    </message>
+    <message>
+        <source>The other items were copied. These were left out:</source>
+        <translation>Die anderen Objekte wurden kopiert. Diese wurden ausgelassen:</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveWriteBack</name>
@@ -973,6 +989,30 @@
     <message>
         <source>“%@” can&apos;t be updated: it holds an entry whose name can&apos;t be read, which rewriting it would lose. Nothing was changed.</source>
         <translation>„%@“ kann nicht aktualisiert werden: Es enthält einen Eintrag, dessen Name nicht gelesen werden kann und der beim Neuschreiben verloren ginge. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>its path leads out of the folder it is copied to</source>
+        <translation>sein Pfad führt aus dem Ordner hinaus, in den es kopiert wird</translation>
+    </message>
+    <message>
+        <source>it is a device, a pipe or a socket</source>
+        <translation>es ist ein Gerät, eine Pipe oder ein Socket</translation>
+    </message>
+    <message>
+        <source>a link or a file of the archive stands where its folder would be</source>
+        <translation>ein Link oder eine Datei des Archivs steht dort, wo sein Ordner wäre</translation>
+    </message>
+    <message>
+        <source>a link or another kind of item stands at its place</source>
+        <translation>an seiner Stelle steht ein Link oder ein Objekt anderer Art</translation>
+    </message>
+    <message>
+        <source>it is a link that leads out of the folder it is copied to</source>
+        <translation>es ist ein Link, der aus dem Ordner hinausführt, in den es kopiert wird</translation>
+    </message>
+    <message>
+        <source>it is a hard link to an item that isn&apos;t copied with it</source>
+        <translation>es ist ein harter Link auf ein Objekt, das nicht mitkopiert wird</translation>
     </message>
 </context>
 <context>

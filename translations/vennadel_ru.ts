@@ -240,6 +240,22 @@
         <source>Added to “%1”</source>
         <translation>Добавлено в «%1»</translation>
     </message>
+    <message>
+        <source>“%1”: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… и ещё %1</translation>
+    </message>
+    <message>
+        <source>Not every item was copied out of the archive.</source>
+        <translation>Не все объекты были скопированы из архива.</translation>
+    </message>
+    <message>
+        <source>The other items were copied. These were left out:</source>
+        <translation>Остальные объекты скопированы. Эти были пропущены:</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveWriteBack</name>
@@ -974,6 +990,30 @@
     <message>
         <source>“%@” can&apos;t be updated: it holds an entry whose name can&apos;t be read, which rewriting it would lose. Nothing was changed.</source>
         <translation>«%@» невозможно обновить: в нём есть запись, имя которой невозможно прочитать, и при перезаписи она была бы потеряна. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>its path leads out of the folder it is copied to</source>
+        <translation>его путь ведёт за пределы папки, в которую он копируется</translation>
+    </message>
+    <message>
+        <source>it is a device, a pipe or a socket</source>
+        <translation>это устройство, канал или сокет</translation>
+    </message>
+    <message>
+        <source>a link or a file of the archive stands where its folder would be</source>
+        <translation>ссылка или файл архива стоит там, где должна быть его папка</translation>
+    </message>
+    <message>
+        <source>a link or another kind of item stands at its place</source>
+        <translation>на его месте стоит ссылка или объект другого вида</translation>
+    </message>
+    <message>
+        <source>it is a link that leads out of the folder it is copied to</source>
+        <translation>это ссылка, ведущая за пределы папки, в которую она копируется</translation>
+    </message>
+    <message>
+        <source>it is a hard link to an item that isn&apos;t copied with it</source>
+        <translation>это жёсткая ссылка на объект, который не копируется вместе с ней</translation>
     </message>
 </context>
 <context>

@@ -238,6 +238,22 @@
         <source>Added to “%1”</source>
         <translation>已添加到“%1”</translation>
     </message>
+    <message>
+        <source>“%1”: %2</source>
+        <translation>“%1”：%2</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… 以及另外 %1 个</translation>
+    </message>
+    <message>
+        <source>Not every item was copied out of the archive.</source>
+        <translation>并非所有项目都已从压缩包中复制出来。</translation>
+    </message>
+    <message>
+        <source>The other items were copied. These were left out:</source>
+        <translation>其他项目已复制。以下项目被略过：</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveWriteBack</name>
@@ -972,6 +988,30 @@
     <message>
         <source>“%@” can&apos;t be updated: it holds an entry whose name can&apos;t be read, which rewriting it would lose. Nothing was changed.</source>
         <translation>无法更新“%@”：其中有名称无法读取的条目，重写会丢失它。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>its path leads out of the folder it is copied to</source>
+        <translation>其路径会指向复制目标文件夹之外</translation>
+    </message>
+    <message>
+        <source>it is a device, a pipe or a socket</source>
+        <translation>它是设备、管道或套接字</translation>
+    </message>
+    <message>
+        <source>a link or a file of the archive stands where its folder would be</source>
+        <translation>压缩包中的链接或文件占据了其文件夹的位置</translation>
+    </message>
+    <message>
+        <source>a link or another kind of item stands at its place</source>
+        <translation>其位置上已有链接或其他类型的项目</translation>
+    </message>
+    <message>
+        <source>it is a link that leads out of the folder it is copied to</source>
+        <translation>它是指向复制目标文件夹之外的链接</translation>
+    </message>
+    <message>
+        <source>it is a hard link to an item that isn&apos;t copied with it</source>
+        <translation>它是指向未一同复制的项目的硬链接</translation>
     </message>
 </context>
 <context>

@@ -106,7 +106,7 @@ void ArchiveExtraction::openEntry(const QString &archive, const QString &entryPa
             if (!folder)
                 return folder.error();
             const QString copy = *folder + QLatin1Char('/') + ArchiveLocation::nameOf(entryPath);
-            Result<QStringList> extracted = Archive::extract(entryPath, archive, copy);
+            Result<Archive::Refusals> extracted = Archive::extract(entryPath, archive, copy);
             if (!extracted)
                 return extracted.error();
             const std::optional<ArchiveWriteBack::Stamp> stamp = ArchiveWriteBack::stampOf(copy);
@@ -260,7 +260,7 @@ void ArchiveExtraction::withFiles(const FileItems &items, bool trackingEdits,
                         }
                     };
                 }
-                Result<QStringList> extracted = Archive::extract(job.entryPath, archive, copy, progress, stop);
+                Result<Archive::Refusals> extracted = Archive::extract(job.entryPath, archive, copy, progress, stop);
                 if (!extracted) {
                     outcome.failure = extracted.error();
                     return outcome;

@@ -53,7 +53,7 @@ Result<Entered> enter(const Request &request, std::stop_token stop)
         if (!itemFolder)
             return itemFolder.error();
         const QString copy = *itemFolder + QLatin1Char('/') + inner->name();
-        Result<QStringList> extracted = Archive::extract(inner->path, location.archive, copy, {}, stop);
+        Result<Archive::Refusals> extracted = Archive::extract(inner->path, location.archive, copy, {}, stop);
         if (!extracted)
             return extracted.error();
         entered.nested.append({ copy, location.archive, inner->path, ArchiveWriteBack::stampOf(copy) });

@@ -127,7 +127,7 @@ QList<QUrl> ArchiveMimeData::extracted() const
         if (!folder)
             continue;
         const QString copy = *folder + QLatin1Char('/') + ArchiveLocation::nameOf(item.path);
-        const Result<QStringList> written = Archive::extract(item.path, item.archive, copy);
+        const Result<Archive::Refusals> written = Archive::extract(item.path, item.archive, copy);
         if (written && !written->contains(item.path) && ArchiveWriteBack::stampOf(copy))
             urls.append(FileUrl::fromPath(copy));
     }

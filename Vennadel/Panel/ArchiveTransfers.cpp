@@ -6,6 +6,7 @@
 #include "FilePanelTile.h"
 #include "Files/Archive.h"
 #include "Operations/Conflict.h"
+#include "Operations/TransferJob.h"
 #include "Operations/TransferQueue.h"
 #include "PanelCommander.h"
 #include "PanelQuestions.h"
@@ -117,6 +118,21 @@ std::optional<bool> ArchiveTransfers::transfer(FilePanelTile *source, FilePanelT
     return true;
 }
 
+void ArchiveTransfers::tellRefused(FilePanelTile *panel, const TransferJob &job)
+{
+    const QList<ItemFailure> refused = job.snapshot().refused;
+    if (refused.isEmpty())
+        return;
+    constexpr int named = 10;
+    QStringList lines;
+    for (const ItemFailure &item : refused.mid(0, named))
+        lines.append(tr("“%1”: %2").arg(NativePath::displayText(item.url), item.message));
+    if (refused.size() > named)
+        lines.append(tr("… and %1 more").arg(refused.size() - named));
+    PanelQuestions::showMessage(panel, tr("Not every item was copied out of the archive."),
+                                tr("The other items were copied. These were left out:") + u'\n' + lines.join(u'\n'));
+}
+
 void ArchiveTransfers::extract(FilePanelTile *panel, const FileItems &items, const QString &destination,
                                std::function<void()> completion)
 {
@@ -137,6 +153,8 @@ void ArchiveTransfers::extract(FilePanelTile *panel, const FileItems &items, con
                                if (self) {
                                    if (!outcome)
                                        PanelQuestions::showError(self, outcome.error());
+                                   else
+                                       tellRefused(self, *done);
                                    TileHost *host = self->host();
                                    if (const auto undo = done->undoableOperation(); undo && host)
                                        host->registerUndo(*undo);
@@ -206,6 +224,8 @@ void ArchiveTransfers::extractItems(FilePanelTile *panel, const QList<ArchiveMim
                         if (self) {
                             if (!outcome)
                                 PanelQuestions::showError(self, outcome.error());
+                            else
+                                tellRefused(self, *done);
                             if (const auto undo = done->undoableOperation(); undo && self->host())
                                 self->host()->registerUndo(*undo);
                             if (!PanelCommander::of(self)->isRenaming())
@@ -242,7 +262,7 @@ void ArchiveTransfers::addItems(FilePanelTile *panel, const QList<ArchiveMimeDat
                     continue;
                 copies.folders.append(*own);
                 const QString copy = *own + QLatin1Char('/') + ArchiveLocation::nameOf(item.path);
-                const Result<QStringList> refused = Archive::extract(item.path, item.archive, copy);
+                const Result<Archive::Refusals> refused = Archive::extract(item.path, item.archive, copy);
                 if (refused && !refused->contains(item.path))
                     copies.files.append(copy);
             }

@@ -14,6 +14,7 @@
 #include <optional>
 
 class FilePanelTile;
+class TransferJob;
 
 // A panel's file work where an archive is on one side: the refusal of what cannot change an archive, copies out
 // of an archive (an extraction job in the window's queue), and copies into one (its entries rewritten by the
@@ -59,6 +60,10 @@ public:
     // cannot be extracted is left out), then added as `add` adds files, and the copies are removed afterwards.
     static void addItems(FilePanelTile *panel, const QList<ArchiveMimeData::Item> &items, const QString &folder,
                          const ArchiveLocation &location);
+
+    // After an extraction that left entries out (a link leading out, a device, …): a message in `panel` that the
+    // other items were copied and which were left out, with why.
+    static void tellRefused(FilePanelTile *panel, const TransferJob &job);
 
     // A name not in `taken`: the name's base, a blank and 2, 3, … before its extension.
     static QString freeName(const QString &name, const QSet<QString> &taken);

@@ -33,6 +33,17 @@ constexpr size_t ChunkSize = 1024 * 1024;
 const char *const DamagedReason = QT_TRANSLATE_NOOP("CoreText", "unknown format or damaged file");
 const char *const UnreadableNameText = QT_TRANSLATE_NOOP("CoreText", "(an entry whose name can't be read)");
 
+// Why an extraction did not write an entry.
+const char *const LeadsOutReason = QT_TRANSLATE_NOOP("CoreText", "its path leads out of the folder it is copied to");
+const char *const SpecialReason = QT_TRANSLATE_NOOP("CoreText", "it is a device, a pipe or a socket");
+const char *const BlockedReason =
+    QT_TRANSLATE_NOOP("CoreText", "a link or a file of the archive stands where its folder would be");
+const char *const TakenReason = QT_TRANSLATE_NOOP("CoreText", "a link or another kind of item stands at its place");
+const char *const LinkLeadsOutReason =
+    QT_TRANSLATE_NOOP("CoreText", "it is a link that leads out of the folder it is copied to");
+const char *const HardLinkReason =
+    QT_TRANSLATE_NOOP("CoreText", "it is a hard link to an item that isn't copied with it");
+
 struct ReaderDeleter
 {
     int fd = -1; // the archive file, read through `fd` and closed with the reader
@@ -374,7 +385,7 @@ public:
     // Whether an entry was written, was refused (and noted), or ended the extraction with an error.
     enum class Outcome { Written, Refused, Failed };
 
-    Result<QStringList> run(const QString &archivePath, const QString &entryPath)
+    Result<Archive::Refusals> run(const QString &archivePath, const QString &entryPath)
     {
         bool matched = false;
         struct archive_entry *entry = nullptr;
@@ -389,7 +400,7 @@ public:
             if (!path) {
                 // A ".." entry can only be meant to leave the target when it lies in what is extracted.
                 if (m_whole || raw.contains(m_wanted))
-                    refuse(raw);
+                    refuse(raw, LeadsOutReason);
                 continue;
             }
             if (path->isEmpty() || !isBelow(*path, m_wanted))
@@ -399,7 +410,7 @@ public:
             if (components.isEmpty())
                 continue;
             if (isSpecial(entry)) {
-                refuse(*path);
+                refuse(*path, SpecialReason);
                 continue;
             }
             if (isEncrypted(entry))
@@ -468,7 +479,7 @@ private:
             if (fd < 0) {
                 if (errno == ELOOP || errno == ENOTDIR) {
                     // A link or a file stands where a folder should be: writing through it could leave the target.
-                    refuse(entryPath);
+                    refuse(entryPath, BlockedReason);
                     *refused = true;
                     return {};
                 }
@@ -486,7 +497,7 @@ private:
             return fail(leaf, errno);
         struct stat st;
         if (::fstatat(folder, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode))
-            return refuse(path);
+            return refuse(path, TakenReason);
         return Outcome::Written;
     }
 
@@ -497,10 +508,10 @@ private:
     {
         const std::optional<QString> text = safeLinkText(target, depth);
         if (!text)
-            return refuse(info.path);
+            return refuse(info.path, LinkLeadsOutReason);
         struct stat existing;
         if (::fstatat(folder, leaf.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(existing.st_mode))
-            return refuse(info.path);
+            return refuse(info.path, TakenReason);
         Temporary link(folder, leaf);
         const QByteArray bytes = NativePath::encode(*text);
         if (!link.create(
@@ -520,10 +531,10 @@ private:
     {
         const std::optional<QString> linked = Archive::normalisedPath(target);
         if (!linked || linked->isEmpty() || !isBelow(*linked, m_wanted))
-            return refuse(info.path);
+            return refuse(info.path, HardLinkReason);
         QStringList targetComponents = componentsOf(*linked);
         if (targetComponents.isEmpty())
-            return refuse(info.path);
+            return refuse(info.path, HardLinkReason);
         const QByteArray targetName = NativePath::encode(targetComponents.takeLast());
         bool targetRefused = false;
         FileDescriptor targetFolder = openFolder(targetComponents, info.path, &targetRefused);
@@ -531,16 +542,16 @@ private:
             return targetRefused ? Outcome::Refused : Outcome::Failed;
         struct stat original;
         if (::fstatat(targetFolder.get(), targetName.constData(), &original, AT_SYMLINK_NOFOLLOW) != 0)
-            return refuse(info.path);
+            return refuse(info.path, HardLinkReason);
         if (S_ISLNK(original.st_mode)) {
             char text[PATH_MAX];
             const ssize_t length = ::readlinkat(targetFolder.get(), targetName.constData(), text, sizeof text);
             if (length <= 0 || size_t(length) >= sizeof text)
-                return refuse(info.path);
+                return refuse(info.path, HardLinkReason);
             return extractSymbolicLink(folder, leaf, depth, NativePath::decode(QByteArrayView(text, length)), info);
         }
         if (!S_ISREG(original.st_mode))
-            return refuse(info.path);
+            return refuse(info.path, HardLinkReason);
         struct stat existing;
         if (::fstatat(folder, leaf.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0
             && existing.st_dev == original.st_dev && existing.st_ino == original.st_ino) {
@@ -551,7 +562,7 @@ private:
                 return ::linkat(targetFolder.get(), targetName.constData(), folder, name.constData(), 0) == 0;
             })
             || !hardLink.place()) {
-            return refuse(info.path);
+            return refuse(info.path, HardLinkReason);
         }
         return Outcome::Written;
     }
@@ -564,7 +575,7 @@ private:
         struct stat existing;
         if (::fstatat(folder, leaf.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
             if (S_ISLNK(existing.st_mode))
-                return refuse(info.path);
+                return refuse(info.path, TakenReason);
             if (S_ISDIR(existing.st_mode)) // a folder is never replaced by a file
                 return fail(leaf, EISDIR);
         }
@@ -621,10 +632,10 @@ private:
         return m_stop.stop_requested();
     }
 
-    Outcome refuse(const QString &entryPath)
+    Outcome refuse(const QString &entryPath, const char *reason)
     {
         if (!m_refused.contains(entryPath))
-            m_refused.append(entryPath);
+            m_refused.append({ entryPath, CoreText::tr(reason) });
         return Outcome::Refused;
     }
 
@@ -643,7 +654,7 @@ private:
     std::stop_token m_stop;
     const Archive::PauseGate &m_pause;
     std::vector<char> m_buffer;
-    QStringList m_refused;
+    Archive::Refusals m_refused;
     std::optional<Error> m_error;
 };
 
@@ -1101,7 +1112,20 @@ qint64 Archive::size(const QString &path, const ArchiveEntries &entries)
     return total;
 }
 
-Result<QStringList> Archive::extract(const QString &entryPath, const QString &archivePath, const QString &destination,
+bool Archive::Refusals::contains(const QString &path) const
+{
+    return std::any_of(begin(), end(), [&](const Refused &refused) { return refused.path == path; });
+}
+
+QStringList Archive::Refusals::paths() const
+{
+    QStringList out;
+    for (const Refused &refused : *this)
+        out.append(refused.path);
+    return out;
+}
+
+Result<Archive::Refusals> Archive::extract(const QString &entryPath, const QString &archivePath, const QString &destination,
                                      const Progress &progress, std::stop_token stop, const PauseGate &pause)
 {
     const std::optional<QString> wanted = normalisedPath(entryPath);

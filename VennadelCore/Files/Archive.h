@@ -56,14 +56,27 @@ public:
     // destination's parent folder must exist. Nothing is ever written outside `destination`: entries with "..",
     // links that would lead out of it from where they stand (symbolic links, and hard links to a link that the
     // archive made), and anything reached through such a link are refused; the call still succeeds and gives the
-    // refused entries' paths. Files get the entry's permission bits without set-id bits; devices and pipes are
+    // refused entries with why. Files get the entry's permission bits without set-id bits; devices and pipes are
     // refused. Each file or link is made under a hidden name in its folder and renamed over its own name only when
     // complete: an existing file there is replaced as a whole (its other hard links keep the old content), and a
     // failure or a stop leaves it as it was, with nothing hidden left behind.
     // Progress gets the bytes of each 1 MiB chunk; `pause` is called and then the stop is looked at before the
     // first chunk of each file and after every chunk; a stop removes the partly written file (what was written
     // before stays) and gives Error::cancelled().
-    static Result<QStringList> extract(const QString &entryPath, const QString &archivePath, const QString &destination,
+    // An entry that an extraction did not write, and why (translated, to follow “path”: ).
+    struct Refused
+    {
+        QString path;
+        QString reason;
+        friend bool operator==(const Refused &, const Refused &) = default;
+    };
+    class Refusals : public QList<Refused>
+    {
+    public:
+        bool contains(const QString &path) const;
+        QStringList paths() const;
+    };
+    static Result<Refusals> extract(const QString &entryPath, const QString &archivePath, const QString &destination,
                                        const Progress &progress = {}, std::stop_token stop = {},
                                        const PauseGate &pause = {});
 

@@ -495,7 +495,7 @@ Result<TransferJob::Placed> TransferJob::extract(const QString &path, const QStr
         PosixFs::join(PosixFs::parentPath(target), CopyEngine::temporaryName(PosixFs::fileName(target)));
     // The gate blocks while the job is paused and says false once it is cancelled: then the extraction stops.
     std::stop_source stop;
-    const Result<QStringList> extracted = Archive::extract(
+    const Result<Archive::Refusals> extracted = Archive::extract(
         path, m_archive, temporary,
         [this, &path](qint64 bytes) {
             IoFaults::check(IoFaults::Call::CopyData, PosixFs::native(path));
@@ -515,15 +515,20 @@ Result<TransferJob::Placed> TransferJob::extract(const QString &path, const QStr
     }
     if (!extracted->isEmpty()) {
         std::lock_guard guard(m_lock);
-        for (const QString &entry : *extracted) {
-            if (!m_current.refused.contains(entry))
-                m_current.refused.append(entry);
+        for (const Archive::Refused &entry : *extracted) {
+            const ItemFailure failure { entry.path, entry.reason };
+            if (!m_current.refused.contains(failure))
+                m_current.refused.append(failure);
         }
     }
     if (isCancelled()) {
         PosixFs::removeTree(temporary);
         return Placed();
     }
+    // The item itself was refused (a link leading out, a device): nothing to place, and the other items go on.
+    struct stat written;
+    if (extracted->contains(path) && ::lstat(PosixFs::native(temporary).constData(), &written) != 0)
+        return Placed();
     if (!PosixFs::renameNoReplace(temporary, target)) {
         const int code = errno;
         PosixFs::removeTree(temporary);

@@ -57,8 +57,9 @@ public:
         // Existing items that a "replace" answer moved to the trash: their old place and their place in the trash.
         QList<ItemPlacement> replaced;
         // Archive entries that an extraction refused to write (a ".." path, a link leading out of the destination,
-        // a device, anything below such a link), by their paths in the archive.
-        QStringList refused;
+        // a device, anything below such a link), by their paths in the archive, with why. The other items are
+        // extracted all the same.
+        QList<ItemFailure> refused;
         // Items that a copy left out (special files it could not make, such as device nodes for a user), each named.
         QList<ItemFailure> skipped;
 

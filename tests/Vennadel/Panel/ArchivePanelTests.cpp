@@ -746,3 +746,34 @@ TEST(ArchiveDrop, EntriesOfAnotherArchiveAreAddedThroughCopiesThatAreRemovedAfte
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return QDir(copies).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty(); }, 10000));
 }
+
+TEST(ArchivePanel, F5CopiesEveryItemItMayAndNamesTheRefusedOnesWithWhy)
+{
+    TempTree tree;
+    tree.file("src/mixed.tar/a.txt", "a");
+    tree.symlink("src/mixed.tar/link.txt", "/etc/hostname");
+    tree.file("src/mixed.tar/z.txt", "z");
+    const QString mixed = makeArchive(tree, "work/mixed.tar", { "a.txt", "link.txt", "z.txt" });
+    tree.folder("other");
+    Host host;
+    FilePanelTile &panel = *host.addPanel(tree.path("work"));
+    host.addPanel(tree.path("other"));
+    panel.focus();
+    selectName(panel, "mixed.tar");
+    press(panel, Qt::Key_Return);
+    ASSERT_TRUE(waitForArchive(panel, mixed));
+    QSet<QString> all;
+    for (const char *name : { "a.txt", "link.txt", "z.txt" })
+        all.insert(mixed + "/" + name);
+    panel.model()->setMarked(all);
+    press(panel, Qt::Key_F5);
+    QMessageBox *alert = host.box("panelMessage");
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->text(), "Not every item was copied out of the archive.");
+    EXPECT_TRUE(alert->informativeText().contains("“link.txt”: it is a link that leads out of the folder it is copied to"))
+        << alert->informativeText().toStdString();
+    EXPECT_EQ(tree.read("other/a.txt"), "a");
+    EXPECT_EQ(tree.read("other/z.txt"), "z");
+    EXPECT_FALSE(tree.exists("other/link.txt"));
+    alert->close();
+}

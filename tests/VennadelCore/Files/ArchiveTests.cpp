@@ -450,7 +450,7 @@ TEST(Archive, ACraftedArchiveWritesNothingOutsideTheTarget)
                 });
     const auto extracted = Archive::extract("", tarball, tree.path("target"));
     ASSERT_TRUE(extracted.ok()) << extracted.error().text().toStdString();
-    const QStringList &refused = *extracted;
+    const QStringList refused = extracted->paths();
     EXPECT_TRUE(QDir(victim).isEmpty());
     EXPECT_FALSE(tree.exists("escape.txt"));
     EXPECT_FALSE(tree.exists("escape2.txt"));
@@ -506,7 +506,7 @@ TEST(Archive, AFileEntryIsNeverWrittenThroughAnEarlierLinkEntry)
     const auto extracted = Archive::extract("", tarball, tree.path("target"));
     ASSERT_TRUE(extracted.ok());
     EXPECT_EQ(tree.read("target/t.txt"), "inside");
-    EXPECT_EQ(*extracted, QStringList { "ln" });
+    EXPECT_EQ(extracted->paths(), QStringList { "ln" });
 }
 
 class ArchiveRewrite : public ::testing::TestWithParam<std::pair<Format, const char *>>
@@ -625,7 +625,7 @@ TEST(Archive, AHardLinkToALinkIsMadeOnlyWhereItsTextStaysInside)
     for (const auto &c : cases) {
         const QString path = tree.path(QString("all/") + c.path);
         EXPECT_EQ(tree.exists(QString("all/") + c.path), c.made) << c.path;
-        EXPECT_EQ(extracted->contains(c.path), !c.made) << c.path << " in " << extracted->join(", ").toStdString();
+        EXPECT_EQ(extracted->contains(c.path), !c.made) << c.path << " in " << extracted->paths().join(", ").toStdString();
         if (c.made) {
             EXPECT_EQ(QFileInfo(path).symLinkTarget(), QDir::cleanPath(QFileInfo(path).absolutePath() + "/../../t.txt"))
                 << c.path;

@@ -15,7 +15,7 @@ using State = TransferJob::State;
 namespace {
 
 // A tar archive of the given files (no folder entries: folders exist only through the paths below them).
-// Entries with a data of "->target" are symbolic links to that target.
+// Entries with a data of "->target" are symbolic links to that target, one of "|fifo" a named pipe.
 void makeTar(const QString &path, const QList<QPair<QString, QByteArray>> &files)
 {
     struct archive *a = archive_write_new();
@@ -28,6 +28,10 @@ void makeTar(const QString &path, const QList<QPair<QString, QByteArray>> &files
             archive_entry_set_filetype(entry, AE_IFLNK);
             archive_entry_set_perm(entry, 0777);
             archive_entry_set_symlink(entry, data.mid(2).constData());
+            archive_write_header(a, entry);
+        } else if (data == "|fifo") {
+            archive_entry_set_filetype(entry, AE_IFIFO);
+            archive_entry_set_perm(entry, 0644);
             archive_write_header(a, entry);
         } else {
             archive_entry_set_filetype(entry, AE_IFREG);
@@ -124,7 +128,52 @@ TEST(ExtractionJob, TheSnapshotNamesWhatTheArchiveLayerRefused)
     EXPECT_TRUE(job->run([](const Conflict &) { return ConflictResolution::stop(); }).ok());
     const TransferJob::Snapshot done = job->snapshot();
     EXPECT_EQ(done.state, State::Finished);
-    EXPECT_EQ(done.refused, QStringList { "pkg/out" });
+    ASSERT_EQ(done.refused.size(), 1);
+    EXPECT_EQ(done.refused.first().url, "pkg/out");
+    EXPECT_EQ(done.refused.first().message, "it is a link that leads out of the folder it is copied to");
     EXPECT_EQ(tree.read("dst/pkg/file.txt"), "f");
     EXPECT_FALSE(tree.exists("dst/pkg/out"));
+}
+
+TEST(ExtractionJob, RefusedEntriesAreLeftOutWithWhyAndEveryOtherItemIsCopied)
+{
+    TempTree tree;
+    const QString archive = tree.path("mixed.tar");
+    makeTar(archive, { { "a.txt", "a" },
+                       { "out", "->../../elsewhere" },
+                       { "abs", "->/etc/passwd" },
+                       { "pkg/fifo", "|fifo" },
+                       { "pkg/ok.txt", "ok" },
+                       { "pkg/up", "->../../../x" },
+                       { "z.txt", "z" } });
+    const auto listing = Archive::list(archive);
+    ASSERT_TRUE(listing.ok());
+    tree.folder("dst");
+    // The refused items stand first and between the others: none stops the copy.
+    auto job = TransferJob::extracting({ "out", "a.txt", "abs", "pkg", "z.txt" }, archive, listing->entries,
+                                       tree.path("dst"));
+    const Result<void> run = job->run([](const Conflict &) { return ConflictResolution::stop(); });
+    ASSERT_TRUE(run.ok()) << run.error().text().toStdString();
+    const TransferJob::Snapshot done = job->snapshot();
+    EXPECT_EQ(done.state, State::Finished);
+    EXPECT_EQ(tree.read("dst/a.txt"), "a");
+    EXPECT_EQ(tree.read("dst/z.txt"), "z");
+    EXPECT_EQ(tree.read("dst/pkg/ok.txt"), "ok");
+    const struct
+    {
+        const char *path;
+        const char *why;
+    } expected[] = {
+        { "out", "it is a link that leads out of the folder it is copied to" },
+        { "abs", "it is a link that leads out of the folder it is copied to" },
+        { "pkg/fifo", "it is a device, a pipe or a socket" },
+        { "pkg/up", "it is a link that leads out of the folder it is copied to" },
+    };
+    ASSERT_EQ(done.refused.size(), qsizetype(std::size(expected)));
+    for (const auto &e : expected) {
+        EXPECT_TRUE(done.refused.contains(ItemFailure { e.path, e.why })) << e.path;
+        EXPECT_FALSE(tree.exists(QStringLiteral("dst/") + QLatin1String(e.path))) << e.path;
+    }
+    // Nothing hidden is left behind by the refused items.
+    EXPECT_EQ(namesIn(tree.path("dst")), (QStringList { "a.txt", "pkg", "z.txt" }));
 }
