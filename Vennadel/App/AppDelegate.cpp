@@ -2,6 +2,8 @@
 
 #include "AboutWindowController.h"
 #include "AppLook.h"
+#include "Base/AtomicFile.h"
+#include "Base/NativePath.h"
 #include "CommandLineTool.h"
 #include "Config/Migration.h"
 #include "Config/Storage.h"
@@ -11,6 +13,7 @@
 #include "Operations/CopyEngine.h"
 #include "Operations/TransferQueue.h"
 #include "Operations/Trash.h"
+#include "Operations/UnfinishedCopies.h"
 #include "Relaunch.h"
 #include "SessionBus.h"
 #include "Sessions/WindowStore.h"
@@ -471,10 +474,14 @@ QWidget *AppDelegate::alertParent() const
 void AppDelegate::startBackgroundTasks()
 {
     // Temporaries of copies killed with their process; finding them reads folders, so off the main thread.
+    // And the temporaries of saves into the support folder cut short, and of copies into the folders that copies
+    // were writing into when their process ended.
     const QStringList folders = abandonedCopyFolders();
     (void)QtConcurrent::run([folders] {
         for (const QString &folder : folders)
             (void)CopyEngine::removeAbandoned(folder);
+        (void)AtomicFile::removeAbandoned(NativePath::encode(SupportFiles::directory()));
+        (void)UnfinishedCopies::removeLeftovers();
     });
 
     // Taking the file manager's role over from the former product: decided off the main thread (it reads the

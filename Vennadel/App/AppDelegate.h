@@ -1,9 +1,9 @@
 #pragma once
 
 #include "AboutWindowController.h"
-#include "OutsideRequest.h"
 #include "Base/Result.h"
 #include "Config/VennadelConfig.h"
+#include "OutsideRequest.h"
 #include "Sessions/WindowSession.h"
 
 #include <QJsonObject>

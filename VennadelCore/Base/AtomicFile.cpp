@@ -3,11 +3,15 @@
 #include "Error.h"
 #include "FileDescriptor.h"
 #include "NativePath.h"
+#include "ProcessTag.h"
 
-#include <QUuid>
+#include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,7 +56,9 @@ Result<void> writeAll(int fd, const QByteArray &bytes, const QString &path)
 
 Result<void> replace(const QByteArray &target, const QByteArray &bytes, const QString &path, const Options &options)
 {
-    const QByteArray temporary = target + ".tmp-" + QUuid::createUuid().toString(QUuid::Id128).toLatin1();
+    // ".tmp-", the writer's process tag and a random part: a temporary whose writer is gone can be told.
+    const QByteArray temporary = target + ".tmp-" + ProcessTag::current().toLatin1()
+        + QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
     FileDescriptor fd(::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
                              options.mode));
     if (!fd)
@@ -69,6 +75,39 @@ Result<void> replace(const QByteArray &target, const QByteArray &bytes, const QS
     if (!written)
         ::unlink(temporary.constData());
     return written;
+}
+
+Result<QStringList> removeAbandoned(const QByteArray &folder)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return Error::fromErrno(NativePath::decode(folder));
+    const int dirFd = ::dirfd(dir);
+    QStringList removed;
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *mark = std::strstr(entry->d_name, ".tmp-");
+        if (!mark || mark == entry->d_name)
+            continue;
+        const QLatin1StringView suffix(mark + 5);
+        const auto isHex = [](QLatin1StringView text) {
+            return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+        };
+        struct stat st;
+        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+            || st.st_uid != ::geteuid())
+            continue;
+        bool gone = false;
+        if (suffix.size() == ProcessTag::digits + 8 && isHex(suffix)) {
+            gone = ProcessTag::isGone(QString(suffix.first(ProcessTag::digits)), qint64(st.st_mtim.tv_sec));
+        } else if (suffix.size() == 32 && isHex(suffix)) {
+            // The untagged form of earlier versions: known to be abandoned only when left before this boot.
+            gone = ProcessTag::predatesBoot(qint64(st.st_mtim.tv_sec));
+        }
+        if (gone && ::unlinkat(dirFd, entry->d_name, 0) == 0)
+            removed.append(NativePath::decode(folder + '/' + entry->d_name));
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 } // namespace AtomicFile

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <sys/types.h>
 
@@ -21,8 +22,12 @@ struct Options
 // Creates `folder` (its bytes) and the folders above it that are missing, each with `mode` (before the umask).
 Result<void> makeFolders(const QByteArray &folder, mode_t mode = 0777);
 
-// Replaces the file `target` (its bytes) with `bytes`; `path` names it in an error. The temporary is removed when
-// anything fails.
+// Replaces the file `target` (its bytes) with `bytes`; `path` names it in an error. The temporary, "<target>.tmp-"
+// with the writer's process tag and a random part, is removed when anything fails.
 Result<void> replace(const QByteArray &target, const QByteArray &bytes, const QString &path, const Options &options);
+
+// Removes from `folder` (its bytes) the temporaries of replace() that a writer killed before it was done left
+// there (only files of the current user whose writer is known to be gone); gives their paths.
+Result<QStringList> removeAbandoned(const QByteArray &folder);
 
 } // namespace AtomicFile

@@ -12,6 +12,7 @@
 #include "Operations/PosixFs.h"
 #include "Operations/TransferError.h"
 #include "Operations/Trash.h"
+#include "Operations/UnfinishedCopies.h"
 #include "Operations/Volumes.h"
 
 #include <QDir>
@@ -19,6 +20,8 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <memory>
 #include <numeric>
 
 #include <sys/stat.h>
@@ -222,6 +225,11 @@ Result<void> TransferJob::run(const ConflictQuestion &onConflict)
     if (m_kind == Kind::Delete)
         return runDeletion();
     (void)CopyEngine::removeAbandoned(m_destination); // what copies of killed processes left there
+    // Noted while the copy writes there, so that a start after this process was killed cleans up after it.
+    UnfinishedCopies::started(m_destination);
+    const std::unique_ptr<void, std::function<void(void *)>> noted(this, [this](void *) {
+        UnfinishedCopies::ended(m_destination);
+    });
     measure();
     for (qsizetype i = 0; i < m_sources.size(); ++i) {
         if (!gate())

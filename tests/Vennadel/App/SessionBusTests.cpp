@@ -5,9 +5,9 @@
 #include "Config/SupportFiles.h"
 #include "PrivateBus.h"
 #include "Support/FileProbe.h"
-#include "Support/Toast.h"
 #include "Support/SupportFolderTest.h"
 #include "Support/TempTree.h"
+#include "Support/Toast.h"
 #include "Workspace/WorkspaceWindowController.h"
 
 #include <QDBusConnectionInterface>

@@ -9,6 +9,7 @@
 #include "Operations/PosixFs.h"
 #include "Operations/TransferError.h"
 #include "Operations/TransferJob.h"
+#include "Operations/UnfinishedCopies.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -509,4 +510,67 @@ TEST(FileOperations, NamesThatAreNotUtf8ReachExactlyTheirFile)
         made += { name, name + " 2" };
     std::sort(made.begin(), made.end());
     EXPECT_EQ(rawNamesIn(tree.path("jobs")), made);
+}
+
+TEST(CopyEngine, ACopyKilledWithItsProcessIsCleanedUpAtTheNextStartFromTheFoldersNoted)
+{
+    TempTree tree;
+    tree.file("src/big", QByteArray(4 * 1024 * 1024, 'b'));
+    tree.folder("dst");
+    const QString destination = tree.path("dst");
+
+    // A copy in a child process, noted as the transfer jobs note theirs, killed while its data is half written.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        UnfinishedCopies::started(destination);
+        CopyEngine::Options options;
+        options.workers = 1;
+        int calls = 0;
+        options.waitWhilePaused = [&] {
+            if (++calls == 2) {
+                const char byte = 1;
+                (void)!::write(ready[1], &byte, 1);
+                for (;;)
+                    ::pause();
+            }
+        };
+        (void)CopyEngine::copy(tree.path("src/big"), tree.path("dst/big"), options);
+        std::_Exit(1);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    struct pollfd wait = { ready[0], POLLIN, 0 };
+    const bool told = ::poll(&wait, 1, 30'000) == 1 && ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(told) << "the child did not begin its copy";
+    const QStringList killed = temporariesIn(destination);
+    ASSERT_EQ(killed.size(), 1);
+    EXPECT_TRUE(UnfinishedCopies::folders().contains(destination));
+
+    // A start finds the folder in the notes: the killed copy's temporary goes, and so does the note.
+    const QStringList removed = UnfinishedCopies::removeLeftovers();
+    EXPECT_EQ(removed, QStringList { tree.path("dst/" + killed.first()) });
+    EXPECT_TRUE(temporariesIn(destination).isEmpty());
+    EXPECT_FALSE(UnfinishedCopies::folders().contains(destination));
+}
+
+TEST(CopyEngine, AJobNotesItsFolderWhileItCopiesAndForgetsItAfterwards)
+{
+    TempTree tree;
+    tree.file("src/a", "a");
+    tree.file("dst/a", "taken");
+    bool notedWhileCopying = false;
+    auto copy = job(TransferJob::Kind::Copy, { tree.path("src/a") }, tree.path("dst"));
+    EXPECT_TRUE(copy->run([&](const Conflict &) {
+                        notedWhileCopying = UnfinishedCopies::folders().contains(tree.path("dst"));
+                        return ConflictResolution::skip();
+                    }).ok());
+    EXPECT_TRUE(notedWhileCopying);
+    EXPECT_FALSE(UnfinishedCopies::folders().contains(tree.path("dst")));
 }
