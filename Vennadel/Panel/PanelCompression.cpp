@@ -1,8 +1,8 @@
 #include "PanelCompression.h"
 
-#include "Base/ChildProcess.h"
 #include "Base/NativePath.h"
 #include "FilePanelTile.h"
+#include "Files/Archive.h"
 #include "Operations/FileOperations.h"
 #include "PanelCommander.h"
 #include "Support/BackgroundReply.h"
@@ -25,31 +25,11 @@ QString lastComponent(const QString &path)
     return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
-// Runs the program and waits; the exit status, or the error of starting it.
-Result<int> runAndWait(const QStringList &arguments)
-{
-    const Result<pid_t> started = ChildProcess::start(arguments);
-    if (!started)
-        return started.error();
-    return ChildProcess::wait(*started);
-}
-
 } // namespace
 
 QString PanelCompression::archiveName(const QStringList &names)
 {
     return names.size() == 1 ? names.first() + QStringLiteral(".zip") : QStringLiteral("Archive.zip");
-}
-
-QStringList PanelCompression::arguments(const QString &output, const QString &sourceFolder, const QStringList &names)
-{
-    QStringList arguments{ QStringLiteral("bsdtar"), QStringLiteral("--format"), QStringLiteral("zip"),
-                           QStringLiteral("-c"),     QStringLiteral("-f"),       output,
-                           QStringLiteral("-s"),     QStringLiteral("|^\\./||"), QStringLiteral("-C"),
-                           sourceFolder,             QStringLiteral("--") };
-    for (const QString &name : names)
-        arguments << QStringLiteral("./") + name;
-    return arguments;
 }
 
 Result<QString> PanelCompression::compress(const QString &sourceFolder, const QStringList &names,
@@ -59,15 +39,12 @@ Result<QString> PanelCompression::compress(const QString &sourceFolder, const QS
     const QString temporary = targetFolder + QStringLiteral("/.") + name + u'-'
         + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".part");
     const QByteArray temporaryBytes = NativePath::encode(temporary);
-    const Result<int> status = runAndWait(arguments(temporary, sourceFolder, names));
     const auto failed = [&](const Error &error) -> Result<QString> {
         ::unlink(temporaryBytes.constData());
         return error;
     };
-    if (!status)
-        return failed(status.error());
-    if (*status != 0)
-        return failed(Error::system(EIO, temporary));
+    if (const Result<void> written = Archive::createZip(temporary, sourceFolder, names); !written)
+        return failed(written.error());
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString target = FileOperations::uniqueURL(name, targetFolder);
         if (::renameat2(AT_FDCWD, temporaryBytes.constData(), AT_FDCWD, NativePath::encode(target).constData(),

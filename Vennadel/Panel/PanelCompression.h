@@ -9,7 +9,8 @@
 
 class FilePanelTile;
 
-// Compressing chosen items into a zip archive with bsdtar, off the main thread. The archive is written under a
+// Compressing chosen items into a zip archive, off the main thread (names that are not UTF-8 are stored as their
+// bytes, the others flagged as UTF-8). The archive is written under a
 // hidden temporary name in the target folder and renamed to its free name only when complete, so that a failure
 // leaves nothing behind and two compressions never write into one file; a name that is taken meanwhile moves on
 // to the next free one.
@@ -20,9 +21,6 @@ class PanelCompression
 public:
     // "<name>.zip" for one item, "Archive.zip" for several.
     static QString archiveName(const QStringList &names);
-    // The tool's argument vector: every name relative to `sourceFolder` behind "./" (so that none reads as an
-    // option or an archive to include), stored without it.
-    static QStringList arguments(const QString &output, const QString &sourceFolder, const QStringList &names);
     // Writes the archive of `names` in `sourceFolder` into `targetFolder`; gives its path. Blocks.
     static Result<QString> compress(const QString &sourceFolder, const QStringList &names, const QString &targetFolder);
 

@@ -958,6 +958,33 @@ Result<void> rewrite(const QString &archivePath, const std::function<bool(const 
 
 } // namespace
 
+Result<void> Archive::createZip(const QString &archivePath, const QString &folder, const QStringList &names)
+{
+    const QString name = fileName(archivePath);
+    TemporaryFile written { NativePath::encode(archivePath) };
+    FileDescriptor fd(::open(written.path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!fd) {
+        written.path.clear(); // not ours to remove
+        return ArchiveError::fileSystem(name, errno);
+    }
+    Writer writer(archive_write_new());
+    if (archive_write_set_format_zip(writer.get()) != ARCHIVE_OK
+        || archive_write_open_fd(writer.get(), fd.get()) != ARCHIVE_OK)
+        return ArchiveError::unreadable(name, libraryReason(writer.get()));
+    std::vector<char> buffer(ChunkSize);
+    for (const QString &item : names) {
+        if (Result<void> added = addFromDisk(folder + u'/' + item, item, writer.get(), buffer); !added)
+            return added;
+    }
+    if (archive_write_close(writer.get()) != ARCHIVE_OK)
+        return ArchiveError::unreadable(name, libraryReason(writer.get()));
+    writer.reset();
+    if (::close(fd.release()) != 0)
+        return ArchiveError::fileSystem(name, errno);
+    written.keep = true;
+    return {};
+}
+
 bool Archive::isArchive(const QString &path)
 {
     const QString name = fileName(path).toLower();

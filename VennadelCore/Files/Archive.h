@@ -86,6 +86,11 @@ public:
     // entries keep their ustar headers) so that names longer than ustar allows fit.
     static Result<void> update(const QString &archivePath, const QString &entryPath, const QString &replacement);
 
+    // Writes a new zip archive at `archivePath` (which must not exist) of the items `names` of `folder`, folders with
+    // their contents and links as links, each entry under its path below `folder`. Names that are UTF-8 are
+    // flagged as such; others are stored as their bytes. On failure the partly written file is removed.
+    static Result<void> createZip(const QString &archivePath, const QString &folder, const QStringList &names);
+
     // Adds `files` (folders with their contents) under `folderPath` ("" for the root), each under its name in
     // `names` or else its file name. Entries already at those paths, and everything below them, are dropped
     // first. Rewrites the archive as `update` does.

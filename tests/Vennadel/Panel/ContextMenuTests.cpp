@@ -1,5 +1,6 @@
 #include "DropTestSupport.h"
 
+#include "Base/NativePath.h"
 #include "Files/Archive.h"
 #include "Panel/ActionMenuItem.h"
 #include "Panel/ItemContextMenu.h"
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QProcess>
 #include <QStandardPaths>
 
 using namespace PanelTest;
@@ -291,6 +293,36 @@ TEST(ContextMenu, CompressionWritesAZipOfExactlyTheChosenNamesUnderTheNextFreeNa
     // A failure leaves nothing.
     EXPECT_FALSE(PanelCompression::compress(panels.tree.path("left"), { "missing" }, panels.tree.path("right")));
     EXPECT_EQ(listing(panels.tree.path("right")), QStringList({ "sub.zip" }));
+}
+
+TEST(ContextMenu, CompressionStoresNamesThatAreNotUtf8AsTheirBytesWhereOtherProgramsReadThem)
+{
+    TwoPanels panels;
+    const QList<QByteArray> names = { "caf\xE9", "caf\xC3\xA9", "\xFF\xFE" };
+    for (const QByteArray &name : names)
+        panels.tree.file(NativePath::decode("left/named/" + name), "data " + name);
+    const Result<QString> made =
+        PanelCompression::compress(panels.tree.path("left"), { "named" }, panels.tree.path("right"));
+    ASSERT_TRUE(made) << made.error().text().toStdString();
+    QStringList expected { "named" };
+    for (const QByteArray &name : names)
+        expected.append(NativePath::decode("named/" + name));
+    expected.sort();
+    EXPECT_EQ(archiveNames(*made), expected);
+    // Python's zipfile refuses a zip whose names are flagged as UTF-8 but are not; it reads this one whole, the
+    // UTF-8 name as UTF-8.
+    QProcess python;
+    python.start("python3", { "-c",
+                              "import sys, zipfile\n"
+                              "for n in zipfile.ZipFile(sys.argv[1]).namelist(): print(n.encode('utf-8', 'replace').hex())",
+                              *made });
+    if (!python.waitForStarted(10000))
+        GTEST_SKIP() << "python3 is not installed";
+    ASSERT_TRUE(python.waitForFinished(30000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QList<QByteArray> listed = python.readAllStandardOutput().split('\n');
+    EXPECT_EQ(listed.size(), names.size() + 2); // the folder, the names and the last line break
+    EXPECT_TRUE(listed.contains(QByteArray("named/caf\xC3\xA9").toHex()));
 }
 
 TEST(ContextMenu, ShareSaysWhatTheDesktopCanDo)
