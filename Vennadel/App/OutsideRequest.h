@@ -56,7 +56,7 @@ public:
         QList<Shown> shown;
         QStringList leftOut;
     };
-    static constexpr int maximumFolders = 8;
+    static constexpr int maximumFolders = 4;
     static Plan plan(const QList<Checked> &items, bool itemsInTheirFolders);
     // The sentence for a plan that left folders out, naming the first few of them.
     static QString leftOutText(const Plan &plan);
