@@ -1014,6 +1014,10 @@
         <source>it is a hard link to an item that isn&apos;t copied with it</source>
         <translation>es ist ein harter Link auf ein Objekt, das nicht mitkopiert wird</translation>
     </message>
+    <message>
+        <source>a here-document that a shell reads as commands</source>
+        <translation>ein Here-Dokument, das eine Shell als Befehle liest</translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>

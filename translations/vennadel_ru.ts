@@ -1015,6 +1015,10 @@
         <source>it is a hard link to an item that isn&apos;t copied with it</source>
         <translation>это жёсткая ссылка на объект, который не копируется вместе с ней</translation>
     </message>
+    <message>
+        <source>a here-document that a shell reads as commands</source>
+        <translation>встроенный документ (here-document), который оболочка читает как команды</translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>

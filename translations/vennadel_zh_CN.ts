@@ -1013,6 +1013,10 @@
         <source>it is a hard link to an item that isn&apos;t copied with it</source>
         <translation>它是指向未一同复制的项目的硬链接</translation>
     </message>
+    <message>
+        <source>a here-document that a shell reads as commands</source>
+        <translation>shell 作为命令读取的 here 文档</translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>

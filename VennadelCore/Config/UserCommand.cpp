@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -65,6 +66,7 @@ struct Frame
     int patternDepth = 0; // open parentheses of an extended pattern such as @(a|b)
     qsizetype wordStart = -1; // where the word being read starts in the template
     QList<qsizetype> wordPlaceholders; // where placeholders stand in it (template offsets)
+    bool pipelineFed = false; // an earlier command of the pipeline being read holds a placeholder
     bool wordNested = false;
     bool redirectNext = false; // the next word is the target of a redirection
     int arrayParens = 0; // open parentheses of an array assignment
@@ -74,6 +76,7 @@ struct Frame
     QString delimiter;
     bool stripTabs = false;
     bool expands = true;
+    bool readByShell = false;
 };
 
 bool endsWord(QChar c)
@@ -145,6 +148,8 @@ struct HeredocStart
     bool stripTabs = false;
     bool expands = true;
     qsizetype wordEnd = 0;
+    int command = 0; // the simple command whose redirection it is, counted from 0
+    bool readByShell = false; // its command is a shell that reads the document as commands
 };
 
 // The delimiter word of a here-document whose "<<" starts at `at`.
@@ -244,6 +249,50 @@ bool isShell(const Word &word)
         return false;
     static const QStringList shells = { "sh", "bash", "dash", "zsh", "ksh", "ksh93", "mksh", "ash", "yash", "posh", "rbash" };
     return shells.contains(word.literal->mid(word.literal->lastIndexOf(u'/') + 1));
+}
+
+// The first word of `words` that names a shell, if any.
+const Word *shellWord(const QList<Word> &words)
+{
+    for (const Word &word : words) {
+        if (!word.redirection && isShell(word))
+            return &word;
+    }
+    return nullptr;
+}
+
+// Whether `words` run a shell that reads its commands from its standard input: no -c, and no script named (only
+// options, or -s), wherever it stands (after env, sudo or xargs too).
+bool readsCommandsFromInput(const QList<Word> &words)
+{
+    const Word *shell = shellWord(words);
+    if (!shell)
+        return false;
+    bool after = false;
+    bool optionValue = false;
+    for (const Word &word : words) {
+        if (&word == shell) {
+            after = true;
+            continue;
+        }
+        if (!after || word.redirection)
+            continue;
+        if (std::exchange(optionValue, false))
+            continue; // the name after -o
+        if (word.literal && word.literal->size() > 1 && !word.literal->startsWith(QLatin1String("--"))
+            && (word.literal->endsWith(u'o') || word.literal->endsWith(u'O'))
+            && (word.literal->startsWith(u'-') || word.literal->startsWith(u'+')))
+            optionValue = true;
+        if (!word.literal || word.hasPlaceholder())
+            return false; // a script named by the line
+        if (*word.literal == QLatin1String("-s"))
+            return true;
+        if (!word.literal->startsWith(u'-') && !word.literal->startsWith(u'+'))
+            return false;
+        if (!word.literal->startsWith(QLatin1String("--")) && word.literal->contains(u'c'))
+            return false;
+    }
+    return true;
 }
 
 // Where the shell would evaluate the value of a placeholder in `words`, one simple command: as arithmetic (whose
@@ -493,6 +542,7 @@ private:
         frame.delimiter = start.delimiter;
         frame.stripTabs = start.stripTabs;
         frame.expands = start.expands;
+        frame.readByShell = start.readByShell;
         frames.append(frame);
         beginHeredocLine();
     }
@@ -768,9 +818,14 @@ private:
             f.redirectNext = true;
             return;
         }
+        const bool intoPipe = c == u'|' && next != u'|' && !inPattern;
+        if (c == u'|' && next == u'|' && !inPattern) {
+            out += next;
+            ++i;
+        }
         if (c != u' ' && c != u'\t' && c != u'<' && !(c == u'(' && inPattern) && !(c == u')' && inPattern)
             && !(c == u'|' && inPattern))
-            endCommand(f);
+            endCommand(f, intoPipe);
         switch (c.unicode()) {
         case ';':
             if (next == u';' || next == u'&') {
@@ -820,7 +875,9 @@ private:
                         // The delimiter is copied as written: a value in it would move where the document ends.
                         out += t.mid(i + 1, start.wordEnd - i - 1);
                         i = start.wordEnd - 1;
-                        pendingHeredocs.append(start);
+                        HeredocStart owned = start;
+                        owned.command = commandsEnded;
+                        pendingHeredocs.append(owned);
                     } else {
                         out += u'<';
                         ++i;
@@ -853,12 +910,26 @@ private:
     }
 
     // The simple command of `f` has been read: refuse it when the shell would evaluate a placeholder's value.
-    void endCommand(Frame &f)
+    // `intoPipe`: the command's output goes on to the next command of its pipeline.
+    void endCommand(Frame &f, bool intoPipe = false)
     {
-        if (f.words.isEmpty())
-            return;
-        if (!refusal)
-            refusal = evaluatedIn(f.words, integerNames);
+        const bool hadPlaceholder =
+            std::any_of(f.words.begin(), f.words.end(), [](const Word &w) { return w.hasPlaceholder(); });
+        if (!f.words.isEmpty()) {
+            if (!refusal)
+                refusal = evaluatedIn(f.words, integerNames);
+            if (readsCommandsFromInput(f.words)) {
+                // A shell that reads its commands from a pipe or a here-document runs what it is given.
+                if (!refusal && f.pipelineFed)
+                    refusal = QStringLiteral("… | ") + *shellWord(f.words)->literal;
+                for (HeredocStart &heredoc : pendingHeredocs) {
+                    if (heredoc.command == commandsEnded)
+                        heredoc.readByShell = true;
+                }
+            }
+            ++commandsEnded;
+        }
+        f.pipelineFed = intoPipe && (f.pipelineFed || hadPlaceholder);
         f.words.clear();
         f.arrayParens = 0;
         f.redirectNext = false;
@@ -919,6 +990,9 @@ private:
     {
         if (!refusal)
             refusal = evaluatingFrame();
+        const qsizetype h = heredocIndex();
+        if (!refusal && h >= 0 && frames.at(h).readByShell)
+            refusal = CoreText::tr("a here-document that a shell reads as commands");
         bool nested = false;
         for (qsizetype k = frames.size() - 1; k >= 0; --k) {
             Frame &f = frames[k];
@@ -1066,6 +1140,7 @@ private:
     QList<HeredocStart> pendingHeredocs;
     bool escaped = false;
     std::optional<QString> refusal; // where a placeholder stands that the shell would evaluate
+    int commandsEnded = 0;
     QSet<QString> integerNames; // variables declared as integers: an assignment to one is arithmetic
     qsizetype lineStartOut = 0;
     qsizetype lineStartTemplate = 0;

@@ -53,7 +53,8 @@ public:
     // compgen, complete and bind; the names given to declare, typeset, local, export, readonly, and any argument
     // of them with -i or -n (and of integer and float); an assignment to a variable the line declared an
     // integer; the name of printf -v and wait -p and of getopts; and the command text of a shell's -c
-    // (sh, bash, zsh, … wherever they stand, such as after env, sudo or find -exec). A value that the line
+    // (sh, bash, zsh, … wherever they stand, such as after env, sudo or find -exec); an earlier command of a pipeline
+    // that ends in a shell reading its commands (… | sh), and a here-document such a shell reads. A value that the line
     // first stores in a variable and then uses in one of these places is beyond what the line shows.
     Result<QString> expand(const Context &context) const;
 

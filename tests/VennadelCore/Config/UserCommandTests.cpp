@@ -566,6 +566,9 @@ TEST_F(UserCommandShell, PlaceholdersWhereTheShellEvaluatesTheValueAreRefused)
         { "echo \"$(( $(printf '%s' %n) ))\"", "$(( ))", true },
         { "[[ \"$(printf '%s' %n)\" -eq 1 ]]", "[[ … ]] (-eq)", true },
         { "echo `(( %n ))`", "(( ))", true },
+        { "printf '%s\\n' %n | sh", "… | sh", true },
+        { "echo %n | grep a | env bash -s", "… | bash", true },
+        { "bash -o pipefail <<EOF\necho %n\nEOF", "here-document", true },
     };
     const QString name = QStringLiteral("a[$(touch PWNED)]");
     for (const Case &c : cases) {
@@ -611,6 +614,9 @@ TEST_F(UserCommandShell, PlaceholdersBesideEvaluatingPlacesStillArriveAsData)
         { "for f in %f; do printf '%s\\0' \"$f\"; done", "", false },
         { "case %f in *) printf '%s\\0' %f;; esac", "", false },
         { "exec 2>/dev/null; cat < %f; printf '%s\\0' %f >&1", "", false },
+        { "printf '%s\\0' %f | sh -c 'cat'", "", false },
+        { "printf '%s\\0' %f || sh < /dev/null", "", false },
+        { "cat <<EOF | tr -d '\\n'\n%f\nEOF\nprintf '\\0'", "", false },
     };
     const bool hasBash = ::access("/bin/bash", X_OK) == 0;
     for (const QString &name : hostileNames) {
