@@ -1,5 +1,7 @@
 #include "UserCommand.h"
 
+#include "Config/ShellEvaluation.h"
+
 #include "Base/EnumNames.h"
 #include "Base/CoreText.h"
 
@@ -11,6 +13,8 @@
 #include <utility>
 
 namespace {
+
+using Word = ShellEvaluation::Word;
 
 // Where the shell stands when it reads a character of the command line.
 enum class Kind {
@@ -32,20 +36,6 @@ enum class CasePhase { Subject, ExpectIn, Pattern, Body };
 // The part of a ${ } being read: the parameter's name (with "#" or "!" before it), a subscript, what follows the
 // name before an operator is known, the offset and length of ${name:offset:length}, or the word of an operator.
 enum class BracePart { Name, Subscript, AfterName, Offset, Word };
-
-// A word of a simple command as written in the template, with where placeholders stand in it.
-struct Word
-{
-    QString raw;
-    std::optional<QString> literal; // the word without its quotes, when it has no substitution in it
-    QList<qsizetype> placeholders; // offsets in `raw`
-    bool nested = false; // a placeholder stands inside a substitution of the word
-    bool redirection = false; // the target of a redirection
-    bool inArray = false; // an element of an array assignment name=( ... )
-
-    bool hasPlaceholder() const { return !placeholders.isEmpty(); }
-    bool is(const char *text) const { return literal && *literal == QLatin1String(text); }
-};
 
 struct Frame
 {
@@ -88,13 +78,6 @@ bool endsWord(QChar c)
 bool isCommandContext(Kind kind)
 {
     return kind == Kind::Unquoted || kind == Kind::CommandSub || kind == Kind::Backquote;
-}
-
-// Words after which the next word still starts a command.
-bool keepsCommandStart(const QString &word)
-{
-    static const QStringList words = { "then", "do", "else", "elif", "if", "while", "until", "{", "!", "time" };
-    return words.contains(word);
 }
 
 QString withoutLeadingDash(const QString &value)
@@ -187,267 +170,6 @@ HeredocStart readHeredoc(const QString &t, qsizetype at)
     }
     start.wordEnd = std::min(j, t.size());
     return start;
-}
-
-// A word without its quotes and backslashes, or nothing when a substitution in it decides what it is.
-std::optional<QString> literalOf(const QString &raw)
-{
-    QString out;
-    QChar quote;
-    for (qsizetype k = 0; k < raw.size(); ++k) {
-        const QChar c = raw.at(k);
-        if (c == u'$' || c == u'`')
-            return std::nullopt;
-        if (quote == u'\'') {
-            if (c == u'\'')
-                quote = QChar();
-            else
-                out += c;
-        } else if (c == u'\\' && k + 1 < raw.size() && (quote.isNull() || QStringView(u"\\\"$`").contains(raw.at(k + 1)))) {
-            out += raw.at(++k);
-        } else if (c == u'\'' && quote.isNull()) {
-            quote = c;
-        } else if (c == u'"') {
-            quote = quote.isNull() ? c : QChar();
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-// An assignment word name=value, name+=value or name[subscript]=value as written.
-struct Assignment
-{
-    QString name;
-    qsizetype subscriptEnd = -1; // where the "]" of a subscript stands, or -1
-    qsizetype valueStart = 0;
-};
-
-std::optional<Assignment> assignmentIn(const QString &raw)
-{
-    static const QRegularExpression form(QStringLiteral(R"(^([A-Za-z_][A-Za-z0-9_]*)(\[.*?\])?\+?=)"));
-    const QRegularExpressionMatch match = form.match(raw);
-    if (!match.hasMatch())
-        return std::nullopt;
-    Assignment assignment;
-    assignment.name = match.captured(1);
-    if (match.hasCaptured(2))
-        assignment.subscriptEnd = match.capturedEnd(2) - 1;
-    assignment.valueStart = match.capturedEnd(0);
-    return assignment;
-}
-
-bool anyBefore(const Word &word, qsizetype end)
-{
-    return std::any_of(word.placeholders.begin(), word.placeholders.end(), [&](qsizetype at) { return at < end; });
-}
-
-bool isShell(const Word &word)
-{
-    if (!word.literal)
-        return false;
-    static const QStringList shells = { "sh", "bash", "dash", "zsh", "ksh", "ksh93", "mksh", "ash", "yash", "posh", "rbash" };
-    return shells.contains(word.literal->mid(word.literal->lastIndexOf(u'/') + 1));
-}
-
-// The first word of `words` that names a shell, if any.
-const Word *shellWord(const QList<Word> &words)
-{
-    for (const Word &word : words) {
-        if (!word.redirection && isShell(word))
-            return &word;
-    }
-    return nullptr;
-}
-
-// Whether `words` run a shell that reads its commands from its standard input: no -c, and no script named (only
-// options, or -s), wherever it stands (after env, sudo or xargs too).
-bool readsCommandsFromInput(const QList<Word> &words)
-{
-    const Word *shell = shellWord(words);
-    if (!shell)
-        return false;
-    bool after = false;
-    bool optionValue = false;
-    for (const Word &word : words) {
-        if (&word == shell) {
-            after = true;
-            continue;
-        }
-        if (!after || word.redirection)
-            continue;
-        if (std::exchange(optionValue, false))
-            continue; // the name after -o
-        if (word.literal && word.literal->size() > 1 && !word.literal->startsWith(QLatin1String("--"))
-            && (word.literal->endsWith(u'o') || word.literal->endsWith(u'O'))
-            && (word.literal->startsWith(u'-') || word.literal->startsWith(u'+')))
-            optionValue = true;
-        if (!word.literal || word.hasPlaceholder())
-            return false; // a script named by the line
-        if (*word.literal == QLatin1String("-s"))
-            return true;
-        if (!word.literal->startsWith(u'-') && !word.literal->startsWith(u'+'))
-            return false;
-        if (!word.literal->startsWith(QLatin1String("--")) && word.literal->contains(u'c'))
-            return false;
-    }
-    return true;
-}
-
-// Where the shell would evaluate the value of a placeholder in `words`, one simple command: as arithmetic (whose
-// array subscripts run command substitutions), as a variable's name (whose subscript is arithmetic) or as
-// commands. Gives the construct, as the user would recognise it, or nothing.
-std::optional<QString> evaluatedIn(const QList<Word> &words, QSet<QString> &integerNames)
-{
-    QList<const Word *> args;
-    for (const Word &word : words) {
-        if (!word.redirection)
-            args.append(&word);
-    }
-    const auto subscriptOf = [](const Word &word) -> std::optional<QString> {
-        // An element [subscript]=value of an array assignment.
-        if (word.inArray && word.raw.startsWith(u'[')) {
-            const qsizetype close = word.raw.indexOf(QStringLiteral("]="));
-            if (close > 0 && anyBefore(word, close))
-                return QStringLiteral("name=([…]=value)");
-        }
-        return std::nullopt;
-    };
-
-    // Assignments before the command, and the elements of their arrays.
-    qsizetype k = 0;
-    for (; k < args.size(); ++k) {
-        const Word &word = *args.at(k);
-        if (word.inArray) {
-            if (const auto subscript = subscriptOf(word))
-                return subscript;
-            continue;
-        }
-        const auto assignment = assignmentIn(word.raw);
-        if (!assignment)
-            break;
-        if (assignment->subscriptEnd >= 0 && anyBefore(word, assignment->subscriptEnd))
-            return QStringLiteral("name[…]=value");
-        if (integerNames.contains(assignment->name) && word.hasPlaceholder())
-            return CoreText::tr("the value of the integer variable %1").arg(assignment->name);
-    }
-    // Reserved words before the command, and words that only change how it is found.
-    while (k < args.size() && args.at(k)->literal
-           && (keepsCommandStart(*args.at(k)->literal) || args.at(k)->is("builtin") || args.at(k)->is("command")
-               || args.at(k)->is("-p")))
-        ++k;
-
-    // A shell given its commands with -c, wherever it stands (after env, sudo, xargs or find -exec too).
-    for (qsizetype j = 0; j < args.size(); ++j) {
-        if (!isShell(*args.at(j)))
-            continue;
-        bool commandsNext = false;
-        qsizetype m = j + 1;
-        for (; m < args.size(); ++m) {
-            const Word &option = *args.at(m);
-            if (!option.literal || option.hasPlaceholder() || option.literal->size() < 2
-                || !(option.literal->startsWith(u'-') || option.literal->startsWith(u'+')))
-                break;
-            if (*option.literal == QLatin1String("--")) {
-                ++m;
-                break;
-            }
-            if (option.literal->startsWith(QLatin1String("--")))
-                continue;
-            commandsNext = commandsNext || option.literal->contains(u'c');
-            if (option.literal->endsWith(u'o') || option.literal->endsWith(u'O'))
-                ++m; // the name of a shell option
-        }
-        if (commandsNext && m < args.size() && args.at(m)->hasPlaceholder())
-            return *args.at(j)->literal + QStringLiteral(" -c");
-    }
-
-    if (k >= args.size() || !args.at(k)->literal)
-        return std::nullopt;
-    const QString name = *args.at(k)->literal;
-    const QList<const Word *> rest = args.mid(k + 1);
-    const auto anyPlaceholder = [&] {
-        return std::any_of(rest.begin(), rest.end(), [](const Word *w) { return w->hasPlaceholder(); });
-    };
-
-    // Builtins that run their arguments as commands or arithmetic, or take them as variables' names.
-    static const QStringList evaluating = { "eval", "let", "trap", "alias", "unset", "read", "mapfile", "readarray",
-                                            "compgen", "complete", "bind" };
-    if (evaluating.contains(name))
-        return anyPlaceholder() ? std::optional<QString>(name) : std::nullopt;
-
-    static const QStringList declarations = { "declare", "typeset", "local", "export", "readonly", "integer", "float" };
-    if (declarations.contains(name)) {
-        QString options;
-        qsizetype m = 0;
-        for (; m < rest.size(); ++m) {
-            const Word &word = *rest.at(m);
-            if (!word.literal || word.hasPlaceholder()
-                || !(word.literal->startsWith(u'-') || word.literal->startsWith(u'+')))
-                break;
-            options += word.literal->mid(1);
-        }
-        const bool integer = name == u"integer" || name == u"float" || options.contains(u'i');
-        const bool reference = options.contains(u'n');
-        for (; m < rest.size(); ++m) {
-            const Word &word = *rest.at(m);
-            if (word.inArray) {
-                if (const auto subscript = subscriptOf(word))
-                    return subscript;
-                if ((integer || reference) && word.hasPlaceholder())
-                    return name + (integer ? QStringLiteral(" -i") : QStringLiteral(" -n"));
-                continue;
-            }
-            const auto assignment = assignmentIn(word.raw);
-            const qsizetype nameEnd = assignment ? assignment->valueStart : word.raw.size();
-            if (anyBefore(word, nameEnd))
-                return CoreText::tr("a variable's name given to %1").arg(name);
-            if ((integer || reference) && word.hasPlaceholder())
-                return name + (integer ? QStringLiteral(" -i") : QStringLiteral(" -n"));
-            if (integer && assignment)
-                integerNames.insert(assignment->name);
-            else if (integer && word.literal)
-                integerNames.insert(*word.literal);
-        }
-        return std::nullopt;
-    }
-
-    if (name == u"printf" || name == u"wait" || name == u"getopts") {
-        for (qsizetype m = 0; m < rest.size(); ++m) {
-            const Word &word = *rest.at(m);
-            if (name == u"getopts" && m < 2 && word.hasPlaceholder())
-                return name;
-            if (name == u"getopts" || !word.literal || !word.literal->startsWith(u'-'))
-                continue;
-            const QString option = name == u"printf" ? QStringLiteral("-v") : QStringLiteral("-p");
-            if (*word.literal == option && m + 1 < rest.size() && rest.at(m + 1)->hasPlaceholder())
-                return name + u' ' + option;
-        }
-        // printf -v%n: the name glued to the option
-        for (const Word *word : rest) {
-            if (word->raw.startsWith(name == u"printf" ? QStringLiteral("-v") : QStringLiteral("-p")) && word->hasPlaceholder()
-                && name != u"getopts")
-                return name + (name == u"printf" ? QStringLiteral(" -v") : QStringLiteral(" -p"));
-        }
-        return std::nullopt;
-    }
-
-    if (name == u"[[" || name == u"[" || name == u"test") {
-        static const QStringList arithmetic = { "-eq", "-ne", "-lt", "-le", "-gt", "-ge" };
-        for (qsizetype m = 0; m < rest.size(); ++m) {
-            const Word &word = *rest.at(m);
-            if (!word.literal || word.hasPlaceholder())
-                continue;
-            const bool compares = arithmetic.contains(*word.literal);
-            const bool names = *word.literal == QLatin1String("-v") || *word.literal == QLatin1String("-R");
-            const QString shown = name == u"test" ? QStringLiteral("test") : name + QStringLiteral(" … ") + (name == u"[" ? QStringLiteral("]") : QStringLiteral("]]"));
-            if ((compares && m > 0 && rest.at(m - 1)->hasPlaceholder())
-                || ((compares || names) && m + 1 < rest.size() && rest.at(m + 1)->hasPlaceholder()))
-                return shown + QStringLiteral(" (") + *word.literal + u')';
-        }
-    }
-    return std::nullopt;
 }
 
 // Reads a command line the way the POSIX shell (and bash) does, as far as quoting goes, and writes it out with
@@ -782,7 +504,7 @@ private:
                 top().isCommand = true;
                 return;
             }
-            if (!rawWord.isEmpty() && rawWord.endsWith(u'=') && assignmentIn(rawWord)) {
+            if (!rawWord.isEmpty() && rawWord.endsWith(u'=') && ShellEvaluation::assignmentIn(rawWord)) {
                 ++f.arrayParens; // name=( … )
                 return;
             }
@@ -917,11 +639,11 @@ private:
             std::any_of(f.words.begin(), f.words.end(), [](const Word &w) { return w.hasPlaceholder(); });
         if (!f.words.isEmpty()) {
             if (!refusal)
-                refusal = evaluatedIn(f.words, integerNames);
-            if (readsCommandsFromInput(f.words)) {
+                refusal = ShellEvaluation::evaluatedIn(f.words, integerNames);
+            if (ShellEvaluation::readsCommandsFromInput(f.words)) {
                 // A shell that reads its commands from a pipe or a here-document runs what it is given.
                 if (!refusal && f.pipelineFed)
-                    refusal = QStringLiteral("… | ") + *shellWord(f.words)->literal;
+                    refusal = QStringLiteral("… | ") + *ShellEvaluation::shellWord(f.words)->literal;
                 for (HeredocStart &heredoc : pendingHeredocs) {
                     if (heredoc.command == commandsEnded)
                         heredoc.readByShell = true;
@@ -1015,7 +737,7 @@ private:
         if (f.wordStart >= 0) {
             Word word;
             word.raw = t.mid(f.wordStart, i - f.wordStart);
-            word.literal = literalOf(word.raw);
+            word.literal = ShellEvaluation::literalOf(word.raw);
             for (const qsizetype at : std::as_const(f.wordPlaceholders))
                 word.placeholders.append(at - f.wordStart);
             word.nested = f.wordNested;
@@ -1051,7 +773,7 @@ private:
                 f.cases.removeLast();
                 f.commandStart = false;
             } else {
-                f.commandStart = keepsCommandStart(word);
+                f.commandStart = ShellEvaluation::keepsCommandStart(word);
             }
         }
     }
