@@ -1,5 +1,7 @@
 #include "PanelCommander.h"
 
+#include "SearchListing.h"
+
 #include "Transfers/ConflictDialog.h"
 
 #include "ArchiveExtraction.h"
@@ -138,6 +140,8 @@ TransferJob::ConflictQuestion PanelCommander::conflictHandler(QWidget *window, s
 bool PanelCommander::perform(Command command)
 {
     if (ArchiveTransfers::refuses(m_panel, command))
+        return true;
+    if (SearchListing::refusesInResults(command) && SearchListing::refuseInResults(m_panel))
         return true;
     switch (command) {
     case Command::Open:

@@ -1,0 +1,154 @@
+#include "WindowFixture.h"
+
+#include "Panel/FileListModel.h"
+#include "Panel/SearchListing.h"
+#include "Search/SearchDialog.h"
+#include "Search/SearchHistoryStore.h"
+#include "Search/SearchResultsModel.h"
+#include "Search/SearchResultsTableView.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+
+using namespace WindowTest;
+using VennadelTest::TempTree;
+
+namespace {
+
+template<typename Condition> bool waitFor(Condition condition, int milliseconds = 10000)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+FilePanelTile *onlyPanel(WorkspaceWindowController &window)
+{
+    return qobject_cast<FilePanelTile *>(window.tile(*window.layout().focused));
+}
+
+QStringList listedNames(FilePanelTile *panel)
+{
+    QStringList names;
+    for (const FileItem &item : panel->model()->allItems())
+        names.append(item.name);
+    return names;
+}
+
+SearchDialog *searchDialog(WorkspaceWindowController &window)
+{
+    return window.window()->findChild<SearchDialog *>();
+}
+
+// Runs a search of `masks` in the open search window and waits for its end.
+void search(SearchDialog *dialog, const QString &masks)
+{
+    dialog->maskField()->setText(masks);
+    QTest::keyClick(dialog->maskField(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return !dialog->isSearching(); }));
+}
+
+class SearchWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override { SearchHistoryStore::forget(); }
+    void TearDown() override { SearchHistoryStore::forget(); }
+};
+
+} // namespace
+
+TEST_F(SearchWindowTest, FindFilesSearchesThePanelsFolderAndShowsTheHitsInThePanel)
+{
+    TempTree tree;
+    tree.file("docs/a.txt", "alpha");
+    tree.file("docs/deep/b.txt", "beta");
+    tree.file("docs/c.md", "gamma");
+    auto window = openWindow({}, {}, tree.path("docs"));
+    FilePanelTile *panel = onlyPanel(*window);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !panel->isLoading() && panel->model()->allItems().size() == 3; }));
+    ASSERT_TRUE(window->validate(TileAction::FindFiles));
+    window->perform(TileAction::FindFiles);
+    SearchDialog *dialog = searchDialog(*window);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->folder(), tree.path("docs"));
+    EXPECT_FALSE(window->validate(TileAction::FindFiles)) << "one search window at a time";
+
+    search(dialog, QStringLiteral("*.txt"));
+    EXPECT_EQ(dialog->model()->rowCount(), 2);
+    QTest::keyClick(dialog->tableView(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor([&] { return searchDialog(*window) == nullptr; })) << "the window closes";
+    ASSERT_NE(panel->searchResults(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return !panel->isLoading() && panel->model()->allItems().size() == 2; }));
+    QStringList names = listedNames(panel);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{ QStringLiteral("a.txt"), QStringLiteral("b.txt") }));
+    EXPECT_EQ(panel->pathText(), QStringLiteral("Search results: *.txt in ") + tree.path("docs"));
+    EXPECT_EQ(panel->searchResults()->location(tree.path("docs/deep/b.txt")), QStringLiteral("deep"));
+    EXPECT_TRUE(panel->showsParentRow());
+
+    // Creating an item has no folder to go into: refused with a message.
+    EXPECT_TRUE(panel->perform(Command::NewFolder));
+    auto *box = window->window()->findChild<QMessageBox *>(QStringLiteral("panelMessage"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("This isn't possible in search results."));
+    EXPECT_TRUE(box->informativeText().startsWith(QStringLiteral("Go back to “docs” with "))) << box->informativeText().toStdString();
+    box->close();
+    box->deleteLater();
+    EXPECT_FALSE(tree.exists("docs/untitled folder"));
+
+    // The parent row leads back to the searched folder.
+    panel->perform(Command::GoToParent);
+    ASSERT_TRUE(waitFor([&] { return !panel->isLoading() && panel->model()->allItems().size() == 3; }));
+    EXPECT_EQ(panel->searchResults(), nullptr);
+    EXPECT_EQ(panel->directory(), tree.path("docs"));
+}
+
+TEST_F(SearchWindowTest, GoToShowsTheHitInItsFolderWithTheCursorOnIt)
+{
+    TempTree tree;
+    tree.file("top/one/x.log", "");
+    tree.file("top/two/y.txt", "");
+    auto window = openWindow({}, {}, tree.path("top"));
+    FilePanelTile *panel = onlyPanel(*window);
+    window->perform(TileAction::FindFiles);
+    SearchDialog *dialog = searchDialog(*window);
+    ASSERT_NE(dialog, nullptr);
+    search(dialog, QStringLiteral("y"));
+    ASSERT_EQ(dialog->model()->rowCount(), 1);
+    EXPECT_EQ(dialog->tableView()->currentIndex().row(), 0);
+    QTest::keyClick(dialog->tableView(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return searchDialog(*window) == nullptr; }));
+    ASSERT_TRUE(waitFor([&] {
+        const FileItem *item = panel->model()->item(panel->cursorRow());
+        return panel->directory() == tree.path("top/two") && item && item->name == QStringLiteral("y.txt");
+    }));
+}
+
+TEST(SearchListing, LeavesOutHitsInsideArchivesAndNamesTheSearch)
+{
+    SearchCriteria criteria;
+    criteria.masks = QStringLiteral("  ");
+    criteria.containingText = QStringLiteral("todo");
+    const QString home = QDir::homePath();
+    const QList<SearchResult> hits{
+        SearchResult(home + QStringLiteral("/w/a.txt"), std::nullopt, QStringLiteral("a.txt"), false, 1, {}, {}),
+        SearchResult(home + QStringLiteral("/w/p.zip"), QStringLiteral("in/b.txt"), QStringLiteral("b.txt"), false,
+                     1, {}, {}),
+    };
+    const SearchListing listing = SearchListing::make(hits, criteria, home + QStringLiteral("/w/"));
+    EXPECT_EQ(listing.paths, QStringList{ home + QStringLiteral("/w/a.txt") });
+    EXPECT_EQ(listing.leftOut, 1);
+    EXPECT_EQ(listing.title, QStringLiteral("Search results: * containing “todo” in ~/w"));
+    EXPECT_EQ(listing.location(home + QStringLiteral("/w/a.txt")), QString());
+    EXPECT_EQ(listing.location(home + QStringLiteral("/w/x/y/a.txt")), QStringLiteral("x/y"));
+    EXPECT_EQ(listing.location(QStringLiteral("/elsewhere/a.txt")), QStringLiteral("/elsewhere"));
+    EXPECT_EQ(listing.location(home + QStringLiteral("/other/a.txt")), QStringLiteral("~/other"));
+    SearchListing root = SearchListing::make({}, criteria, QStringLiteral("/"));
+    EXPECT_EQ(root.location(QStringLiteral("/usr/bin/ls")), QStringLiteral("usr/bin"));
+}
