@@ -2010,6 +2010,18 @@
         <source>“%1” in the settings isn&apos;t an application on this computer.</source>
         <translation>„%1“ aus den Einstellungen ist kein Programm auf diesem Computer.</translation>
     </message>
+    <message>
+        <source>Items can&apos;t be moved into search results.</source>
+        <translation>Objekte können nicht in Suchergebnisse verschoben werden.</translation>
+    </message>
+    <message>
+        <source>Items can&apos;t be copied into search results.</source>
+        <translation>Objekte können nicht in Suchergebnisse kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Open a folder in the other panel.</source>
+        <translation>Im anderen Panel einen Ordner öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>PanelCompression</name>

@@ -2013,6 +2013,18 @@
         <source>“%1” in the settings isn&apos;t an application on this computer.</source>
         <translation>Приложение «%1» из настроек не найдено на этом компьютере.</translation>
     </message>
+    <message>
+        <source>Items can&apos;t be moved into search results.</source>
+        <translation>Объекты нельзя переместить в результаты поиска.</translation>
+    </message>
+    <message>
+        <source>Items can&apos;t be copied into search results.</source>
+        <translation>Объекты нельзя скопировать в результаты поиска.</translation>
+    </message>
+    <message>
+        <source>Open a folder in the other panel.</source>
+        <translation>Откройте папку в другой панели.</translation>
+    </message>
 </context>
 <context>
     <name>PanelCompression</name>

@@ -2007,6 +2007,18 @@
         <source>“%1” in the settings isn&apos;t an application on this computer.</source>
         <translation>设置中的“%1”不是此计算机上的应用程序。</translation>
     </message>
+    <message>
+        <source>Items can&apos;t be moved into search results.</source>
+        <translation>无法将项目移动到搜索结果中。</translation>
+    </message>
+    <message>
+        <source>Items can&apos;t be copied into search results.</source>
+        <translation>无法将项目复制到搜索结果中。</translation>
+    </message>
+    <message>
+        <source>Open a folder in the other panel.</source>
+        <translation>请在另一个面板中打开一个文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>PanelCompression</name>

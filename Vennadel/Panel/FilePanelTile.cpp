@@ -340,6 +340,7 @@ FilePanelTile::FilePanelTile(const TileID &id, const QString &directory, std::op
     d->model->setDirectory(d->directory);
     d->model->details = [this](const FileItem &item) { return d->detailsOf(item); };
     d->delegate = new FileItemDelegate(d->model, this);
+    d->delegate->setLocation([this](const QString &path) { return d->results ? d->results->location(path) : QString(); });
 
     d->pathLabel = new PathLabel(Qt::ElideLeft, this);
     d->pathLabel->setAccessibleName(tr("Folder"));

@@ -252,6 +252,13 @@ void PanelCommander::transferSelection(bool move)
                                     tr("Open a second panel with %1 first.").arg(newPanelKey()));
         return;
     }
+    if (target->searchResults() && !target->archive()) {
+        PanelQuestions::showMessage(m_panel,
+                                    move ? tr("Items can't be moved into search results.")
+                                         : tr("Items can't be copied into search results."),
+                                    tr("Open a folder in the other panel."));
+        return;
+    }
     if (const std::optional<bool> queued = ArchiveTransfers::transfer(m_panel, target, items, move)) {
         if (*queued)
             clearMarks();

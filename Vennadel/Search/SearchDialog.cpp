@@ -266,7 +266,6 @@ void SearchDialog::buildForm()
     auto *formRow = new QHBoxLayout;
     auto *formBox = new QWidget;
     formBox->setLayout(grid);
-    formBox->setMaximumWidth(900);
     formRow->addWidget(formBox, 1);
     auto *searchColumn = new QVBoxLayout;
     searchColumn->addWidget(m_searchButton);
@@ -301,7 +300,7 @@ void SearchDialog::buildForm()
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    const int widths[] = { 380, 300, 90, 140, 140 };
+    const int widths[] = { 380, 300, 90, 170, 170 };
     for (int column = 0; column < SearchResultsModel::ColumnCount; ++column)
         m_table->setColumnWidth(column, widths[column]);
     m_table->onReturn = [this] { goToResult(); };

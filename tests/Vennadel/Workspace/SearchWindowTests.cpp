@@ -152,3 +152,28 @@ TEST(SearchListing, LeavesOutHitsInsideArchivesAndNamesTheSearch)
     SearchListing root = SearchListing::make({}, criteria, QStringLiteral("/"));
     EXPECT_EQ(root.location(QStringLiteral("/usr/bin/ls")), QStringLiteral("usr/bin"));
 }
+
+TEST_F(SearchWindowTest, NothingIsCopiedIntoAPanelThatShowsSearchResults)
+{
+    TempTree tree;
+    tree.file("from/item.txt", "x");
+    tree.file("found/hit.txt", "y");
+    auto window = openWindow({}, {}, tree.path("from"));
+    FilePanelTile *source = onlyPanel(*window);
+    window->perform(TileAction::NewPanel);
+    FilePanelTile *results = onlyPanel(*window);
+    ASSERT_NE(results, source);
+    results->showSearchResults({ SearchResult(tree.path("found/hit.txt"), std::nullopt, QStringLiteral("hit.txt"),
+                                              false, 1, {}, {}) },
+                               SearchCriteria(), tree.path("found"));
+    ASSERT_TRUE(waitFor([&] { return !results->isLoading() && results->model()->allItems().size() == 1; }));
+    window->focusTile(source->id());
+    source->navigate(tree.path("from"), QStringLiteral("item.txt"));
+    ASSERT_TRUE(waitFor([&] { return !source->isLoading() && source->selectedItems().size() == 1; }));
+    EXPECT_TRUE(source->perform(Command::CopyToOtherPanel));
+    auto *box = window->window()->findChild<QMessageBox *>(QStringLiteral("panelMessage"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("Items can't be copied into search results."));
+    box->close();
+    EXPECT_FALSE(tree.exists("found/item.txt"));
+}
