@@ -4,6 +4,7 @@
 #include "Search/SearchResultsTableView.h"
 
 #include "Support/SupportFolderTest.h"
+#include "Support/ScopedEnvironment.h"
 #include "Support/TempTree.h"
 
 #include <QButtonGroup>
@@ -350,4 +351,30 @@ TEST_F(SearchDialogTest, ShowInPanelHandsOverAllHitsInTableOrderAndBeepsWhenTher
     ASSERT_EQ(calls.shown.size(), 2);
     EXPECT_EQ(calls.shown.at(0).name, QStringLiteral("b.log"));
     EXPECT_EQ(calls.shownFolder, tree.root());
+}
+
+TEST_F(SearchDialogTest, WithoutPlocateTheIndexBoxIsDisabledAndSaysWhy)
+{
+    TempTree tree;
+    VennadelTest::ScopedEnvironment environment;
+    environment.set("PATH", tree.folder("empty-bin").toUtf8());
+    SearchDialog dialog(tree.root(), {});
+    EXPECT_FALSE(dialog.indexBox()->isEnabled());
+    EXPECT_TRUE(dialog.indexBox()->toolTip().contains(QStringLiteral("plocate is not installed")));
+    SearchCriteria criteria;
+    criteria.useSpotlight = true;
+    dialog.showCriteria(criteria);
+    EXPECT_FALSE(dialog.criteria().valueOr({}).useSpotlight) << "the walk searches instead";
+}
+
+TEST_F(SearchDialogTest, AnIndexThatCannotBeAskedIsReportedInTheStatusLine)
+{
+    SearchDialog::setEngineForTesting([](const QString &, const SearchCriteria &, std::stop_token,
+                                         const std::function<void(const SearchResult &)> &) -> Result<void> {
+        return Error(ENOENT, QStringLiteral("plocate"), QStringLiteral("No file index is available: test."));
+    });
+    SearchDialog dialog(QStringLiteral("/tmp"), {});
+    dialog.startSearch();
+    ASSERT_TRUE(waitFor([&] { return !dialog.isSearching(); }));
+    EXPECT_EQ(dialog.statusLabel()->text(), QStringLiteral("No file index is available: test."));
 }
