@@ -3,8 +3,10 @@
 #include "SearchTexts.h"
 
 #include "Base/NativePath.h"
+#include "Files/FileSort.h"
 
 #include <QLocale>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <numeric>
@@ -12,8 +14,6 @@
 SearchResultsModel::SearchResultsModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
-    m_collator.setNumericMode(true);
-    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
 int SearchResultsModel::rowCount(const QModelIndex &parent) const
@@ -70,53 +70,78 @@ QVariant SearchResultsModel::headerData(int section, Qt::Orientation orientation
     }
 }
 
-bool SearchResultsModel::less(const SearchResult &a, const SearchResult &b, int column) const
+QByteArray SearchResultsModel::keyOf(const SearchResult &result) const
 {
-    static const QDateTime distantPast = QDateTime::fromMSecsSinceEpoch(std::numeric_limits<qint64>::min() / 2);
-    switch (column) {
-    case Location: return m_collator.compare(a.location(), b.location()) < 0;
+    return FileSort::naturalKey(*m_column == Location ? result.location() : result.name);
+}
+
+void SearchResultsModel::rebuildKeys()
+{
+    m_keys.clear();
+    if (!textColumn())
+        return;
+    m_keys.reserve(m_results.size());
+    for (const SearchResult &result : m_results)
+        m_keys.push_back(keyOf(result));
+}
+
+bool SearchResultsModel::before(int x, int y) const
+{
+    if (m_order == Qt::DescendingOrder)
+        std::swap(x, y);
+    if (textColumn())
+        return m_keys[x] < m_keys[y];
+    const SearchResult &a = m_results.at(x);
+    const SearchResult &b = m_results.at(y);
+    static const QDateTime distantPast = QDateTime::fromSecsSinceEpoch(-62135596800LL, Qt::UTC);
+    switch (*m_column) {
     case Size: return a.size.value_or(-1) < b.size.value_or(-1);
     case Modified: return a.modified.value_or(distantPast) < b.modified.value_or(distantPast);
-    case Created: return a.created.value_or(distantPast) < b.created.value_or(distantPast);
-    default: return m_collator.compare(a.name, b.name) < 0;
+    default: return a.created.value_or(distantPast) < b.created.value_or(distantPast);
     }
+}
+
+void SearchResultsModel::reorder(const std::vector<int> &order)
+{
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    QList<SearchResult> sorted;
+    sorted.reserve(m_results.size());
+    std::vector<QByteArray> keys;
+    keys.reserve(m_keys.size());
+    std::vector<int> newRow(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        sorted.append(m_results.at(order[i]));
+        if (!m_keys.empty())
+            keys.push_back(m_keys[order[i]]);
+        newRow[order[i]] = int(i);
+    }
+    m_results = std::move(sorted);
+    m_keys = std::move(keys);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex &index : from)
+        to.append(createIndex(newRow[index.row()], index.column()));
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void SearchResultsModel::sortAll()
 {
-    if (!m_column || m_results.size() < 2)
+    rebuildKeys();
+    if (m_results.size() < 2)
         return;
-    const int column = *m_column;
-    const bool ascending = m_order == Qt::AscendingOrder;
     std::vector<int> order(m_results.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-        const SearchResult &a = m_results.at(x);
-        const SearchResult &b = m_results.at(y);
-        return ascending ? less(a, b, column) : less(b, a, column);
-    });
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    QList<SearchResult> sorted;
-    sorted.reserve(m_results.size());
-    std::vector<int> newRow(order.size());
-    for (size_t i = 0; i < order.size(); ++i) {
-        sorted.append(m_results.at(order[i]));
-        newRow[order[i]] = int(i);
-    }
-    m_results = std::move(sorted);
-    const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex &index : before)
-        after.append(index.row() < int(newRow.size()) ? createIndex(newRow[index.row()], index.column()) : index);
-    changePersistentIndexList(before, after);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::stable_sort(order.begin(), order.end(), [this](int x, int y) { return before(x, y); });
+    reorder(order);
 }
 
 void SearchResultsModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= ColumnCount) {
         m_column.reset();
+        m_keys.clear();
         return;
     }
     m_column = column;
@@ -131,8 +156,20 @@ void SearchResultsModel::append(const QList<SearchResult> &hits)
     const int first = int(m_results.size());
     beginInsertRows({}, first, first + int(hits.size()) - 1);
     m_results.append(hits);
+    if (textColumn()) {
+        for (const SearchResult &hit : hits)
+            m_keys.push_back(keyOf(hit));
+    }
     endInsertRows();
-    sortAll();
+    if (!m_column)
+        return;
+    // The rows shown are in order already: the new ones are sorted and merged in, equal keys after the old ones.
+    std::vector<int> order(m_results.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto less = [this](int x, int y) { return before(x, y); };
+    std::stable_sort(order.begin() + first, order.end(), less);
+    std::inplace_merge(order.begin(), order.begin() + first, order.end(), less);
+    reorder(order);
 }
 
 void SearchResultsModel::clear()
@@ -141,5 +178,6 @@ void SearchResultsModel::clear()
         return;
     beginResetModel();
     m_results.clear();
+    m_keys.clear();
     endResetModel();
 }
