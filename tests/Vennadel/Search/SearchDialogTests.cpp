@@ -7,6 +7,7 @@
 #include "Support/ScopedEnvironment.h"
 #include "Support/TempTree.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -377,4 +378,42 @@ TEST_F(SearchDialogTest, AnIndexThatCannotBeAskedIsReportedInTheStatusLine)
     dialog.startSearch();
     ASSERT_TRUE(waitFor([&] { return !dialog.isSearching(); }));
     EXPECT_EQ(dialog.statusLabel()->text(), QStringLiteral("No file index is available: test."));
+}
+
+TEST_F(SearchDialogTest, KeysOfTheFormDownShowsTheRecentSearchesReturnSearchesEscapeStopsAndCloses)
+{
+    std::atomic<int> runs = 0;
+    SearchDialog::setEngineForTesting([&runs](const QString &, const SearchCriteria &, std::stop_token stop,
+                                              const std::function<void(const SearchResult &)> &) -> Result<void> {
+        ++runs;
+        while (!stop.stop_requested())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return {};
+    });
+    SearchDialog dialog(QStringLiteral("/tmp"), {});
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(dialog.textField(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the down arrow keeps its meaning in the text field";
+    QTest::keyClick(dialog.maskField(), Qt::Key_Down);
+    ASSERT_TRUE(waitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }));
+    QApplication::activePopupWidget()->close();
+    QTest::keyClick(dialog.textField(), Qt::Key_Return);
+    EXPECT_TRUE(dialog.isSearching());
+    QTest::keyClick(dialog.textField(), Qt::Key_Return);
+    EXPECT_TRUE(dialog.isSearching()) << "Return starts afresh also while a search runs";
+    QTest::keyClick(dialog.textField(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isSearching());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(waitFor([&] { return runs == 2; }));
+}
+
+TEST_F(SearchDialogTest, ADamagedHistoryIsReportedAndTheFormOpensWithTheDefaults)
+{
+    put(SearchHistory::fileName(), "not json");
+    SearchDialog dialog(QStringLiteral("/tmp"), {});
+    EXPECT_TRUE(dialog.statusLabel()->text().contains(QStringLiteral("search-history.json.bad")))
+        << dialog.statusLabel()->text().toStdString();
+    EXPECT_EQ(dialog.criteria().valueOr({}), SearchCriteria());
+    EXPECT_EQ(get(SearchHistory::fileName() + QStringLiteral(".bad")), "not json");
 }
