@@ -7,7 +7,12 @@
 #include "Search/SearchResultsModel.h"
 #include "Search/SearchResultsTableView.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "Base/NativePath.h"
 #include <QMessageBox>
 
 using namespace WindowTest;
@@ -176,4 +181,48 @@ TEST_F(SearchWindowTest, NothingIsCopiedIntoAPanelThatShowsSearchResults)
     EXPECT_EQ(box->text(), QStringLiteral("Items can't be copied into search results."));
     box->close();
     EXPECT_FALSE(tree.exists("found/item.txt"));
+}
+
+TEST_F(SearchWindowTest, AHitInsideAnArchiveIsGoneToInsideTheArchiveAndLeftOutOfThePanelListing)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("bsdtar")).isEmpty())
+        GTEST_SKIP() << "bsdtar is not installed";
+    TempTree tree;
+    tree.file("src/docs/inner/found.txt", "x");
+    tree.folder("work");
+    QProcess tar;
+    tar.setWorkingDirectory(tree.path("src"));
+    tar.start(QStringLiteral("bsdtar"), { "-a", "-cf", tree.path("work/pack.zip"), "docs" });
+    ASSERT_TRUE(tar.waitForFinished(30000));
+    ASSERT_EQ(tar.exitCode(), 0);
+    tree.file("work/plain.txt", "y");
+    auto window = openWindow({}, {}, tree.path("work"));
+    FilePanelTile *panel = onlyPanel(*window);
+    window->perform(TileAction::FindFiles);
+    SearchDialog *dialog = searchDialog(*window);
+    ASSERT_NE(dialog, nullptr);
+    dialog->archivesBox()->setChecked(true);
+    search(dialog, QStringLiteral("*.txt"));
+    ASSERT_EQ(dialog->model()->rowCount(), 2);
+    int inArchive = dialog->model()->results().at(0).pathInArchive ? 0 : 1;
+    EXPECT_EQ(dialog->model()->index(inArchive, SearchResultsModel::Location).data().toString(),
+              NativePath::displayText(tree.path("work/pack.zip/docs/inner")));
+    dialog->tableView()->selectRow(inArchive);
+    dialog->goToResult();
+    ASSERT_TRUE(waitFor([&] {
+        const FileItem *item = panel->model()->item(panel->cursorRow());
+        return panel->archive() && panel->address() == tree.path("work/pack.zip/docs/inner") && item
+            && item->name == QStringLiteral("found.txt");
+    })) << panel->address().toStdString();
+    ASSERT_TRUE(waitFor([&] { return searchDialog(*window) == nullptr; }));
+
+    window->perform(TileAction::FindFiles);
+    dialog = searchDialog(*window);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->folder(), tree.path("work")) << "the folder holding the archive is searched";
+    search(dialog, QStringLiteral("*.txt"));
+    dialog->showInPanel();
+    ASSERT_TRUE(waitFor([&] { return panel->searchResults() && !panel->isLoading(); }));
+    EXPECT_EQ(panel->searchResults()->leftOut, 1);
+    EXPECT_EQ(listedNames(panel), QStringList{ QStringLiteral("plain.txt") });
 }
