@@ -1083,6 +1083,15 @@ void FilePanelTile::showSearchResults(const QList<SearchResult> &results, const 
                     window());
 }
 
+void FilePanelTile::renameSearchResult(const QString &from, const QString &to)
+{
+    if (!d->results)
+        return;
+    const qsizetype index = d->results->paths.indexOf(from);
+    if (index >= 0)
+        d->results->paths[index] = to;
+}
+
 // Archives ------------------------------------------------------------------------------------------------------
 
 const ArchiveLocation *FilePanelTile::archive() const

@@ -98,6 +98,8 @@ public:
     // Lists search hits of `folder` (those inside archives are left out, and a toast says how many), with the
     // cursor on the first; the place left is recorded in the back history.
     void showSearchResults(const QList<SearchResult> &results, const SearchCriteria &criteria, const QString &folder);
+    // Follows a renamed hit, so that it keeps its place in the search results shown.
+    void renameSearchResult(const QString &from, const QString &to);
 
     // Carries out a panel command; false when the panel does not handle it. The file commands go to the panel's
     // PanelCommander.

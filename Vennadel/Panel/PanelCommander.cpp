@@ -569,6 +569,7 @@ void PanelCommander::finishRenaming(const std::optional<QString> &typed)
                 return;
             }
             const QString renamed = *outcome.renamed;
+            m_panel->renameSearchResult(item.path, renamed);
             if (renamed != item.path) {
                 if (TileHost *host = m_panel->host())
                     host->registerUndo(UndoableOperation::rename({ ItemPlacement(item.path, renamed, outcome.identity) }));

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "Panel/FileListModel.h"
+#include "Panel/FileTableView.h"
 #include "Panel/SearchListing.h"
 #include "Search/SearchDialog.h"
 #include "Search/SearchHistoryStore.h"
@@ -225,4 +226,31 @@ TEST_F(SearchWindowTest, AHitInsideAnArchiveIsGoneToInsideTheArchiveAndLeftOutOf
     ASSERT_TRUE(waitFor([&] { return panel->searchResults() && !panel->isLoading(); }));
     EXPECT_EQ(panel->searchResults()->leftOut, 1);
     EXPECT_EQ(listedNames(panel), QStringList{ QStringLiteral("plain.txt") });
+}
+
+TEST_F(SearchWindowTest, AHitRenamedInTheResultsKeepsItsPlaceThere)
+{
+    TempTree tree;
+    const QString first = tree.file("found/one/first.txt", "1");
+    const QString second = tree.file("found/two/second.txt", "2");
+    auto window = openWindow({}, {}, tree.path("found"));
+    FilePanelTile *panel = onlyPanel(*window);
+    const auto hitAt = [](const QString &path) {
+        return SearchResult(path, std::nullopt, path.mid(path.lastIndexOf(u'/') + 1), false, 1, {}, {});
+    };
+    panel->showSearchResults({ hitAt(first), hitAt(second) }, SearchCriteria(), tree.path("found"));
+    ASSERT_TRUE(waitFor([&] { return !panel->isLoading() && panel->model()->allItems().size() == 2; }));
+    ASSERT_EQ(panel->model()->item(panel->cursorRow())->name, QStringLiteral("first.txt"));
+    panel->tableView()->setFocus();
+    QTest::keyClick(panel->tableView(), Qt::Key_F2);
+    ASSERT_TRUE(waitFor([] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr; }));
+    auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("renamed.txt"));
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return tree.exists("found/one/renamed.txt") && !panel->isLoading()
+                                      && listedNames(panel).contains(QStringLiteral("renamed.txt")); }))
+        << listedNames(panel).join(u' ').toStdString();
+    ASSERT_NE(panel->searchResults(), nullptr);
+    EXPECT_EQ(panel->searchResults()->paths, (QStringList{ tree.path("found/one/renamed.txt"), second }));
 }
