@@ -110,9 +110,9 @@ void SearchResultsModel::reorder(const std::vector<int> &order)
     keys.reserve(m_keys.size());
     std::vector<int> newRow(order.size());
     for (size_t i = 0; i < order.size(); ++i) {
-        sorted.append(m_results.at(order[i]));
+        sorted.append(std::move(m_results[order[i]]));
         if (!m_keys.empty())
-            keys.push_back(m_keys[order[i]]);
+            keys.push_back(std::move(m_keys[order[i]]));
         newRow[order[i]] = int(i);
     }
     m_results = std::move(sorted);
