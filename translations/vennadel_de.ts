@@ -1217,6 +1217,14 @@
         <source>Opening “%1”…</source>
         <translation>„%1“ wird geöffnet…</translation>
     </message>
+    <message>
+        <source>Checking the items found…</source>
+        <translation>Gefundene Objekte werden geprüft…</translation>
+    </message>
+    <message>
+        <source>%1 items inside archives aren&apos;t shown in the panel.</source>
+        <translation>%1 Objekte in Archiven werden im Panel nicht angezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>FileTableView</name>
@@ -2086,6 +2094,18 @@
         <source>“%1” in the settings isn&apos;t an application on this computer.</source>
         <translation>„%1“ aus den Einstellungen ist kein Programm auf diesem Computer.</translation>
     </message>
+    <message>
+        <source>Items can&apos;t be moved into search results.</source>
+        <translation>Objekte können nicht in Suchergebnisse verschoben werden.</translation>
+    </message>
+    <message>
+        <source>Items can&apos;t be copied into search results.</source>
+        <translation>Objekte können nicht in Suchergebnisse kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Open a folder in the other panel.</source>
+        <translation>Im anderen Panel einen Ordner öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>PanelCompression</name>
@@ -2318,6 +2338,326 @@
     <message>
         <source>Quick View</source>
         <translation>Schnellansicht</translation>
+    </message>
+</context>
+<context>
+    <name>SearchDialog</name>
+    <message>
+        <source>Find Files</source>
+        <translation>Dateien suchen</translation>
+    </message>
+    <message>
+        <source>The recent searches could not be read; the damaged file was kept as “search-history.json.bad”.</source>
+        <translation>Die letzten Suchen konnten nicht gelesen werden; die beschädigte Datei wurde als „search-history.json.bad“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>*.txt; report</source>
+        <translation>*.txt; bericht</translation>
+    </message>
+    <message>
+        <source>Recent searches: click the magnifying glass or press ↓.</source>
+        <translation>Letzte Suchen: auf die Lupe klicken oder ↓ drücken.</translation>
+    </message>
+    <message>
+        <source>Recent Searches</source>
+        <translation>Letzte Suchen</translation>
+    </message>
+    <message>
+        <source>Separate several masks with “;”. A name without * or ? finds the names containing it. ↓ shows the recent searches.</source>
+        <translation>Mehrere Masken mit „;“ trennen. Ein Name ohne * oder ? findet die Namen, die ihn enthalten. ↓ zeigt die letzten Suchen.</translation>
+    </message>
+    <message>
+        <source>Any text</source>
+        <translation>Beliebiger Text</translation>
+    </message>
+    <message>
+        <source>Files and folders</source>
+        <translation>Dateien und Ordner</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Any size</source>
+        <translation>Beliebige Größe</translation>
+    </message>
+    <message>
+        <source>At least</source>
+        <translation>Mindestens</translation>
+    </message>
+    <message>
+        <source>At most</source>
+        <translation>Höchstens</translation>
+    </message>
+    <message>
+        <source>Exactly</source>
+        <translation>Genau</translation>
+    </message>
+    <message>
+        <source>Any date</source>
+        <translation>Beliebiges Datum</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>within the last</source>
+        <translation>in den letzten</translation>
+    </message>
+    <message>
+        <source>on or after</source>
+        <translation>am oder nach</translation>
+    </message>
+    <message>
+        <source>on or before</source>
+        <translation>am oder vor</translation>
+    </message>
+    <message>
+        <source>Choose an enclosing folder to search there instead.</source>
+        <translation>Einen übergeordneten Ordner wählen, um stattdessen dort zu suchen.</translation>
+    </message>
+    <message>
+        <source>Look in subfolders</source>
+        <translation>In Unterordnern suchen</translation>
+    </message>
+    <message>
+        <source>Look in archives</source>
+        <translation>In Archiven suchen</translation>
+    </message>
+    <message>
+        <source>Include hidden items</source>
+        <translation>Versteckte Objekte einbeziehen</translation>
+    </message>
+    <message>
+        <source>Use the file index (names only)</source>
+        <translation>Dateiindex verwenden (nur Namen)</translation>
+    </message>
+    <message>
+        <source>Asks the file-name index of plocate instead of going through the folders: much faster, but only for what the index holds (it is rebuilt once a day), without archives; every name found is checked again.</source>
+        <translation>Fragt den Dateinamen-Index von plocate, statt die Ordner zu durchlaufen: viel schneller, aber nur für das, was der Index enthält (er wird einmal täglich neu erstellt), ohne Archive; jeder gefundene Name wird erneut geprüft.</translation>
+    </message>
+    <message>
+        <source>No file index is available: plocate is not installed. Install the package “plocate” to search its index of file names.</source>
+        <translation>Kein Dateiindex verfügbar: plocate ist nicht installiert. Das Paket „plocate“ installieren, um in seinem Index der Dateinamen zu suchen.</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Containing &amp;text:</source>
+        <translation>Enthält &amp;Text:</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Search in:</source>
+        <translation>Suchen in:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>View File</source>
+        <translation>Datei ansehen</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>Datei bearbeiten</translation>
+    </message>
+    <message>
+        <source>Go To</source>
+        <translation>Gehe zu</translation>
+    </message>
+    <message>
+        <source>Show in Panel</source>
+        <translation>Im Panel zeigen</translation>
+    </message>
+    <message>
+        <source>Lists all the results in the file panel, to copy, move or delete them together.</source>
+        <translation>Listet alle Ergebnisse im Dateipanel auf, um sie gemeinsam zu kopieren, zu verschieben oder zu löschen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The size is too large: at most %1 %2.</source>
+        <translation>Die Größe ist zu groß: höchstens %1 %2.</translation>
+    </message>
+    <message>
+        <source>No recent searches</source>
+        <translation>Keine letzten Suchen</translation>
+    </message>
+    <message>
+        <source>Remove from History</source>
+        <translation>Aus dem Verlauf entfernen</translation>
+    </message>
+    <message>
+        <source>Remove “%1” from History</source>
+        <translation>„%1“ aus dem Verlauf entfernen</translation>
+    </message>
+    <message>
+        <source>Clear Recent Searches</source>
+        <translation>Letzte Suchen löschen</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Suche läuft…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Searching… %1 found</source>
+        <translation>Suche läuft… %1 gefunden</translation>
+    </message>
+    <message>
+        <source>%1 items found</source>
+        <translation>%1 Objekte gefunden</translation>
+    </message>
+    <message>
+        <source>Stopped, %1</source>
+        <translation>Gestoppt, %1</translation>
+    </message>
+</context>
+<context>
+    <name>SearchListing</name>
+    <message>
+        <source>containing “%1”</source>
+        <translation>mit „%1“</translation>
+    </message>
+    <message>
+        <source>Search results: %1 in %2</source>
+        <translation>Suchergebnisse: %1 in %2</translation>
+    </message>
+    <message>
+        <source>This isn&apos;t possible in search results.</source>
+        <translation>Das ist in Suchergebnissen nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Go back to “%1” with %2 first.</source>
+        <translation>Zuerst mit %2 zu „%1“ zurückgehen.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultsModel</name>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+</context>
+<context>
+    <name>SearchTexts</name>
+    <message>
+        <source>At least</source>
+        <translation>Mindestens</translation>
+    </message>
+    <message>
+        <source>At most</source>
+        <translation>Höchstens</translation>
+    </message>
+    <message>
+        <source>Exactly</source>
+        <translation>Genau</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>within the last</source>
+        <translation>in den letzten</translation>
+    </message>
+    <message>
+        <source>on or after</source>
+        <translation>am oder nach</translation>
+    </message>
+    <message>
+        <source>on or before</source>
+        <translation>am oder vor</translation>
+    </message>
+    <message>
+        <source>containing “%1”</source>
+        <translation>mit „%1“</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
     </message>
 </context>
 <context>

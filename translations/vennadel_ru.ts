@@ -1218,6 +1218,14 @@
         <source>Opening “%1”…</source>
         <translation>Открытие «%1»…</translation>
     </message>
+    <message>
+        <source>Checking the items found…</source>
+        <translation>Проверка найденных объектов…</translation>
+    </message>
+    <message>
+        <source>%1 items inside archives aren&apos;t shown in the panel.</source>
+        <translation>Объекты внутри архивов (%1) не показаны в панели.</translation>
+    </message>
 </context>
 <context>
     <name>FileTableView</name>
@@ -2089,6 +2097,18 @@
         <source>“%1” in the settings isn&apos;t an application on this computer.</source>
         <translation>Приложение «%1» из настроек не найдено на этом компьютере.</translation>
     </message>
+    <message>
+        <source>Items can&apos;t be moved into search results.</source>
+        <translation>Объекты нельзя переместить в результаты поиска.</translation>
+    </message>
+    <message>
+        <source>Items can&apos;t be copied into search results.</source>
+        <translation>Объекты нельзя скопировать в результаты поиска.</translation>
+    </message>
+    <message>
+        <source>Open a folder in the other panel.</source>
+        <translation>Откройте папку в другой панели.</translation>
+    </message>
 </context>
 <context>
     <name>PanelCompression</name>
@@ -2323,6 +2343,326 @@
     <message>
         <source>Quick View</source>
         <translation>Быстрый просмотр</translation>
+    </message>
+</context>
+<context>
+    <name>SearchDialog</name>
+    <message>
+        <source>Find Files</source>
+        <translation>Поиск файлов</translation>
+    </message>
+    <message>
+        <source>The recent searches could not be read; the damaged file was kept as “search-history.json.bad”.</source>
+        <translation>Не удалось прочитать недавние поиски; повреждённый файл сохранён как «search-history.json.bad».</translation>
+    </message>
+    <message>
+        <source>*.txt; report</source>
+        <translation>*.txt; отчёт</translation>
+    </message>
+    <message>
+        <source>Recent searches: click the magnifying glass or press ↓.</source>
+        <translation>Недавние поиски: нажмите на лупу или ↓.</translation>
+    </message>
+    <message>
+        <source>Recent Searches</source>
+        <translation>Недавние поиски</translation>
+    </message>
+    <message>
+        <source>Separate several masks with “;”. A name without * or ? finds the names containing it. ↓ shows the recent searches.</source>
+        <translation>Разделяйте несколько масок знаком «;». Имя без * или ? находит имена, которые его содержат. ↓ показывает недавние поиски.</translation>
+    </message>
+    <message>
+        <source>Any text</source>
+        <translation>Любой текст</translation>
+    </message>
+    <message>
+        <source>Files and folders</source>
+        <translation>Файлы и папки</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Папки</translation>
+    </message>
+    <message>
+        <source>Any size</source>
+        <translation>Любой размер</translation>
+    </message>
+    <message>
+        <source>At least</source>
+        <translation>Не менее</translation>
+    </message>
+    <message>
+        <source>At most</source>
+        <translation>Не более</translation>
+    </message>
+    <message>
+        <source>Exactly</source>
+        <translation>Ровно</translation>
+    </message>
+    <message>
+        <source>Any date</source>
+        <translation>Любая дата</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создан</translation>
+    </message>
+    <message>
+        <source>within the last</source>
+        <translation>за последние</translation>
+    </message>
+    <message>
+        <source>on or after</source>
+        <translation>не ранее</translation>
+    </message>
+    <message>
+        <source>on or before</source>
+        <translation>не позднее</translation>
+    </message>
+    <message>
+        <source>Choose an enclosing folder to search there instead.</source>
+        <translation>Выберите объемлющую папку, чтобы искать в ней.</translation>
+    </message>
+    <message>
+        <source>Look in subfolders</source>
+        <translation>Искать в подпапках</translation>
+    </message>
+    <message>
+        <source>Look in archives</source>
+        <translation>Искать в архивах</translation>
+    </message>
+    <message>
+        <source>Include hidden items</source>
+        <translation>Включая скрытые объекты</translation>
+    </message>
+    <message>
+        <source>Use the file index (names only)</source>
+        <translation>Использовать индекс файлов (только имена)</translation>
+    </message>
+    <message>
+        <source>Asks the file-name index of plocate instead of going through the folders: much faster, but only for what the index holds (it is rebuilt once a day), without archives; every name found is checked again.</source>
+        <translation>Запрашивает индекс имён файлов plocate вместо обхода папок: намного быстрее, но только для того, что есть в индексе (он обновляется раз в день), без архивов; каждое найденное имя проверяется заново.</translation>
+    </message>
+    <message>
+        <source>No file index is available: plocate is not installed. Install the package “plocate” to search its index of file names.</source>
+        <translation>Индекс файлов недоступен: plocate не установлен. Установите пакет «plocate», чтобы искать по его индексу имён файлов.</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Имя:</translation>
+    </message>
+    <message>
+        <source>Containing &amp;text:</source>
+        <translation>Содержит &amp;текст:</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Размер:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Search in:</source>
+        <translation>Искать в:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <source>View File</source>
+        <translation>Просмотреть файл</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>Редактировать файл</translation>
+    </message>
+    <message>
+        <source>Go To</source>
+        <translation>Перейти</translation>
+    </message>
+    <message>
+        <source>Show in Panel</source>
+        <translation>Показать в панели</translation>
+    </message>
+    <message>
+        <source>Lists all the results in the file panel, to copy, move or delete them together.</source>
+        <translation>Показывает все результаты в файловой панели, чтобы копировать, перемещать или удалять их вместе.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>The size is too large: at most %1 %2.</source>
+        <translation>Слишком большой размер: не более %1 %2.</translation>
+    </message>
+    <message>
+        <source>No recent searches</source>
+        <translation>Нет недавних поисков</translation>
+    </message>
+    <message>
+        <source>Remove from History</source>
+        <translation>Удалить из истории</translation>
+    </message>
+    <message>
+        <source>Remove “%1” from History</source>
+        <translation>Удалить «%1» из истории</translation>
+    </message>
+    <message>
+        <source>Clear Recent Searches</source>
+        <translation>Очистить недавние поиски</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Поиск…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Searching… %1 found</source>
+        <translation>Поиск… найдено: %1</translation>
+    </message>
+    <message>
+        <source>%1 items found</source>
+        <translation>Найдено объектов: %1</translation>
+    </message>
+    <message>
+        <source>Stopped, %1</source>
+        <translation>Остановлено, %1</translation>
+    </message>
+</context>
+<context>
+    <name>SearchListing</name>
+    <message>
+        <source>containing “%1”</source>
+        <translation>содержащие «%1»</translation>
+    </message>
+    <message>
+        <source>Search results: %1 in %2</source>
+        <translation>Результаты поиска: %1 в %2</translation>
+    </message>
+    <message>
+        <source>This isn&apos;t possible in search results.</source>
+        <translation>Это невозможно в результатах поиска.</translation>
+    </message>
+    <message>
+        <source>Go back to “%1” with %2 first.</source>
+        <translation>Сначала вернитесь в «%1» с помощью %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultsModel</name>
+    <message>
+        <source>Location</source>
+        <translation>Расположение</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создан</translation>
+    </message>
+</context>
+<context>
+    <name>SearchTexts</name>
+    <message>
+        <source>At least</source>
+        <translation>Не менее</translation>
+    </message>
+    <message>
+        <source>At most</source>
+        <translation>Не более</translation>
+    </message>
+    <message>
+        <source>Exactly</source>
+        <translation>Ровно</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>минут</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>часов</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>дней</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>недель</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>месяцев</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>лет</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создан</translation>
+    </message>
+    <message>
+        <source>within the last</source>
+        <translation>за последние</translation>
+    </message>
+    <message>
+        <source>on or after</source>
+        <translation>не ранее</translation>
+    </message>
+    <message>
+        <source>on or before</source>
+        <translation>не позднее</translation>
+    </message>
+    <message>
+        <source>containing “%1”</source>
+        <translation>содержащие «%1»</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Папки</translation>
     </message>
 </context>
 <context>

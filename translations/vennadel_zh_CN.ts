@@ -1216,6 +1216,14 @@
         <source>Opening “%1”…</source>
         <translation>正在打开“%1”…</translation>
     </message>
+    <message>
+        <source>Checking the items found…</source>
+        <translation>正在检查找到的项目…</translation>
+    </message>
+    <message>
+        <source>%1 items inside archives aren&apos;t shown in the panel.</source>
+        <translation>压缩包内的 %1 个项目未在面板中显示。</translation>
+    </message>
 </context>
 <context>
     <name>FileTableView</name>
@@ -2083,6 +2091,18 @@
         <source>“%1” in the settings isn&apos;t an application on this computer.</source>
         <translation>设置中的“%1”不是此计算机上的应用程序。</translation>
     </message>
+    <message>
+        <source>Items can&apos;t be moved into search results.</source>
+        <translation>无法将项目移动到搜索结果中。</translation>
+    </message>
+    <message>
+        <source>Items can&apos;t be copied into search results.</source>
+        <translation>无法将项目复制到搜索结果中。</translation>
+    </message>
+    <message>
+        <source>Open a folder in the other panel.</source>
+        <translation>请在另一个面板中打开一个文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>PanelCompression</name>
@@ -2313,6 +2333,326 @@
     <message>
         <source>Quick View</source>
         <translation>快速查看</translation>
+    </message>
+</context>
+<context>
+    <name>SearchDialog</name>
+    <message>
+        <source>Find Files</source>
+        <translation>查找文件</translation>
+    </message>
+    <message>
+        <source>The recent searches could not be read; the damaged file was kept as “search-history.json.bad”.</source>
+        <translation>无法读取最近的搜索；损坏的文件已保留为“search-history.json.bad”。</translation>
+    </message>
+    <message>
+        <source>*.txt; report</source>
+        <translation>*.txt; 报告</translation>
+    </message>
+    <message>
+        <source>Recent searches: click the magnifying glass or press ↓.</source>
+        <translation>最近的搜索：点击放大镜或按 ↓。</translation>
+    </message>
+    <message>
+        <source>Recent Searches</source>
+        <translation>最近的搜索</translation>
+    </message>
+    <message>
+        <source>Separate several masks with “;”. A name without * or ? finds the names containing it. ↓ shows the recent searches.</source>
+        <translation>多个掩码用“;”分隔。不含 * 或 ? 的名称会找到包含它的名称。↓ 显示最近的搜索。</translation>
+    </message>
+    <message>
+        <source>Any text</source>
+        <translation>任意文本</translation>
+    </message>
+    <message>
+        <source>Files and folders</source>
+        <translation>文件和文件夹</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Any size</source>
+        <translation>任意大小</translation>
+    </message>
+    <message>
+        <source>At least</source>
+        <translation>至少</translation>
+    </message>
+    <message>
+        <source>At most</source>
+        <translation>至多</translation>
+    </message>
+    <message>
+        <source>Exactly</source>
+        <translation>恰好</translation>
+    </message>
+    <message>
+        <source>Any date</source>
+        <translation>任意日期</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>修改时间</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>创建时间</translation>
+    </message>
+    <message>
+        <source>within the last</source>
+        <translation>在最近</translation>
+    </message>
+    <message>
+        <source>on or after</source>
+        <translation>不早于</translation>
+    </message>
+    <message>
+        <source>on or before</source>
+        <translation>不晚于</translation>
+    </message>
+    <message>
+        <source>Choose an enclosing folder to search there instead.</source>
+        <translation>选择一个上级文件夹，改为在那里搜索。</translation>
+    </message>
+    <message>
+        <source>Look in subfolders</source>
+        <translation>在子文件夹中查找</translation>
+    </message>
+    <message>
+        <source>Look in archives</source>
+        <translation>在压缩包中查找</translation>
+    </message>
+    <message>
+        <source>Include hidden items</source>
+        <translation>包括隐藏项目</translation>
+    </message>
+    <message>
+        <source>Use the file index (names only)</source>
+        <translation>使用文件索引（仅名称）</translation>
+    </message>
+    <message>
+        <source>Asks the file-name index of plocate instead of going through the folders: much faster, but only for what the index holds (it is rebuilt once a day), without archives; every name found is checked again.</source>
+        <translation>查询 plocate 的文件名索引，而不是遍历文件夹：快得多，但只包含索引中的内容（每天重建一次），不含压缩包；找到的每个名称都会再次检查。</translation>
+    </message>
+    <message>
+        <source>No file index is available: plocate is not installed. Install the package “plocate” to search its index of file names.</source>
+        <translation>没有可用的文件索引：未安装 plocate。请安装软件包“plocate”以搜索其文件名索引。</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名称(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Containing &amp;text:</source>
+        <translation>包含文本(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>大小：</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日期：</translation>
+    </message>
+    <message>
+        <source>Search in:</source>
+        <translation>搜索位置：</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>View File</source>
+        <translation>查看文件</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>编辑文件</translation>
+    </message>
+    <message>
+        <source>Go To</source>
+        <translation>转到</translation>
+    </message>
+    <message>
+        <source>Show in Panel</source>
+        <translation>在面板中显示</translation>
+    </message>
+    <message>
+        <source>Lists all the results in the file panel, to copy, move or delete them together.</source>
+        <translation>在文件面板中列出所有结果，以便一起复制、移动或删除。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The size is too large: at most %1 %2.</source>
+        <translation>大小过大：最多 %1 %2。</translation>
+    </message>
+    <message>
+        <source>No recent searches</source>
+        <translation>没有最近的搜索</translation>
+    </message>
+    <message>
+        <source>Remove from History</source>
+        <translation>从历史中删除</translation>
+    </message>
+    <message>
+        <source>Remove “%1” from History</source>
+        <translation>从历史中删除“%1”</translation>
+    </message>
+    <message>
+        <source>Clear Recent Searches</source>
+        <translation>清除最近的搜索</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>正在搜索…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Searching… %1 found</source>
+        <translation>正在搜索… 已找到 %1 个</translation>
+    </message>
+    <message>
+        <source>%1 items found</source>
+        <translation>找到 %1 个项目</translation>
+    </message>
+    <message>
+        <source>Stopped, %1</source>
+        <translation>已停止，%1</translation>
+    </message>
+</context>
+<context>
+    <name>SearchListing</name>
+    <message>
+        <source>containing “%1”</source>
+        <translation>包含“%1”</translation>
+    </message>
+    <message>
+        <source>Search results: %1 in %2</source>
+        <translation>搜索结果：%2 中的 %1</translation>
+    </message>
+    <message>
+        <source>This isn&apos;t possible in search results.</source>
+        <translation>在搜索结果中无法这样做。</translation>
+    </message>
+    <message>
+        <source>Go back to “%1” with %2 first.</source>
+        <translation>请先用 %2 回到“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultsModel</name>
+    <message>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>修改时间</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>创建时间</translation>
+    </message>
+</context>
+<context>
+    <name>SearchTexts</name>
+    <message>
+        <source>At least</source>
+        <translation>至少</translation>
+    </message>
+    <message>
+        <source>At most</source>
+        <translation>至多</translation>
+    </message>
+    <message>
+        <source>Exactly</source>
+        <translation>恰好</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>个月</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>修改时间</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>创建时间</translation>
+    </message>
+    <message>
+        <source>within the last</source>
+        <translation>在最近</translation>
+    </message>
+    <message>
+        <source>on or after</source>
+        <translation>不早于</translation>
+    </message>
+    <message>
+        <source>on or before</source>
+        <translation>不晚于</translation>
+    </message>
+    <message>
+        <source>containing “%1”</source>
+        <translation>包含“%1”</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>文件夹</translation>
     </message>
 </context>
 <context>

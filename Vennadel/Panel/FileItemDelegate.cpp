@@ -151,6 +151,18 @@ void FileItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         painter->setPen(color);
         const QRect textRect(x, rect.top(), std::max(0, width), rect.height());
         painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, shown.text);
+        if (const QString location = m_location && item ? m_location(item->path) : QString(); !location.isEmpty()) {
+            QFont small = option.font;
+            small.setPointSizeF(small.pointSizeF() * 0.85);
+            const int start = x + QFontMetrics(font).horizontalAdvance(shown.text + QStringLiteral("  "));
+            const QRect locationRect(start, rect.top(), std::max(0, rect.right() - 2 - start), rect.height());
+            painter->setFont(small);
+            painter->setPen(m_colors.tertiary);
+            painter->drawText(locationRect, Qt::AlignLeft | Qt::AlignVCenter,
+                              QFontMetrics(small).elidedText(location, Qt::ElideMiddle, locationRect.width()));
+            painter->setFont(font);
+            painter->setPen(color);
+        }
         if (shown.underlineWidth > 0) {
             const QFontMetrics metrics(font);
             const int baseline = rect.top() + (rect.height() + metrics.ascent() - metrics.descent()) / 2;

@@ -3,7 +3,10 @@
 #include "PanelColors.h"
 
 #include <QHash>
+#include <QString>
 #include <QStyledItemDelegate>
+
+#include <functional>
 
 class FileListModel;
 
@@ -21,6 +24,8 @@ public:
     void setColors(const PanelColors &colors) { m_colors = colors; m_cache.clear(); }
     const PanelColors &colors() const { return m_colors; }
     void setIconSize(int size) { m_iconSize = size; m_cache.clear(); }
+    // The folder written after an item's name in the tertiary colour (search results name where each hit is).
+    void setLocation(std::function<QString(const QString &path)> location) { m_location = std::move(location); }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -41,6 +46,7 @@ private:
     const Measured &measure(int row, const QString &name, const QFont &font, int width) const;
 
     const FileListModel *m_model;
+    std::function<QString(const QString &path)> m_location;
     PanelColors m_colors;
     int m_iconSize = 16;
     mutable quint64 m_cacheRevision = 0;

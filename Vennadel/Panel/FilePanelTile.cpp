@@ -8,6 +8,7 @@
 #include "Config/Permissions.h"
 #include "Config/Storage.h"
 #include "Config/SupportFiles.h"
+#include "Files/DirectoryLister.h"
 #include "Config/Theme.h"
 #include "FileGridView.h"
 #include "FileItemDelegate.h"
@@ -36,11 +37,13 @@
 #include "PanelFooter.h"
 #include "PanelQuestions.h"
 #include "PathLabel.h"
+#include "SearchListing.h"
 #include "Preview/QuickLookPanel.h"
 #include "Preview/ThumbnailLoader.h"
 #include "Support/BackgroundReply.h"
 #include "Support/FileProbe.h"
 #include "Support/KeyEventBridge.h"
+#include "Support/Toast.h"
 #include "Tools/FolderSize.h"
 #include "Tools/SelectionMask.h"
 
@@ -139,6 +142,7 @@ struct FilePanelTile::Private
 
     QString directory;
     std::optional<ArchiveLocation> archive;
+    std::optional<SearchListing> results;
     quint64 archiveRequest = 0;
     // False while going back or forward into an archive: that move is not recorded again.
     bool recordingArchive = true;
@@ -336,6 +340,7 @@ FilePanelTile::FilePanelTile(const TileID &id, const QString &directory, std::op
     d->model->setDirectory(d->directory);
     d->model->details = [this](const FileItem &item) { return d->detailsOf(item); };
     d->delegate = new FileItemDelegate(d->model, this);
+    d->delegate->setLocation([this](const QString &path) { return d->results ? d->results->location(path) : QString(); });
 
     d->pathLabel = new PathLabel(Qt::ElideLeft, this);
     d->pathLabel->setAccessibleName(tr("Folder"));
@@ -538,7 +543,7 @@ void FilePanelTile::load(const std::optional<QString> &selecting, std::function<
         d->loadArchive(selecting, then);
         return;
     }
-    const QString key = d->directory;
+    const QString key = d->results ? QStringLiteral("results:") + d->directory : d->directory;
     if (d->loading && d->loadingKey == key && !selecting && !then) {
         d->reloadAfterLoading = true;
         return;
@@ -548,7 +553,14 @@ void FilePanelTile::load(const std::optional<QString> &selecting, std::function<
     const quint64 generation = ++d->loadGeneration;
     const FileSort sortAtStart = d->sort;
     const bool isNew = d->shownKey != key;
-    auto job = std::make_shared<ListingJob>(d->reply, key, d->showHidden, d->sort);
+    auto job = d->results
+        ? std::make_shared<ListingJob>(d->reply,
+                                       [paths = d->results->paths, sort = d->sort](std::stop_token stop) {
+                                           Result<FileItems> listed = DirectoryLister::items(
+                                               paths, sort, 0.5, 0.15, stop, [](const FileItems &) {});
+                                           return ListingJob::Result{ listed.valueOr({}), std::nullopt, nullptr };
+                                       })
+        : std::make_shared<ListingJob>(d->reply, key, d->showHidden, d->sort);
     auto pending = std::make_shared<std::optional<QString>>(selecting);
     std::weak_ptr<ListingJob> weakJob = job;
     job->start(
@@ -571,7 +583,7 @@ void FilePanelTile::load(const std::optional<QString> &selecting, std::function<
         d->setAllItems({});
         d->showRows(std::nullopt, {}, false);
         d->showingReadProgress = true;
-        d->progressText = tr("Reading the folder…");
+        d->progressText = d->results ? tr("Checking the items found…") : tr("Reading the folder…");
         updateFooter();
     }
 }
@@ -759,7 +771,7 @@ FilePanelTile::Private::Filtered FilePanelTile::Private::filtered(const QString 
 
 bool FilePanelTile::showsParentRow() const
 {
-    return d->filterText.isEmpty() && (d->archive || d->directory != QLatin1String("/"));
+    return d->filterText.isEmpty() && (d->archive || d->results || d->directory != QLatin1String("/"));
 }
 
 void FilePanelTile::Private::showRows(const std::optional<QString> &selecting, const QSet<QString> &previouslySelected,
@@ -924,6 +936,10 @@ void FilePanelTile::Private::showReadError(const Error &error)
 void FilePanelTile::Private::showPath()
 {
     const QString home = QDir::homePath();
+    if (results) {
+        pathLabel->setFullText(results->title);
+        return;
+    }
     if (archive) {
         pathLabel->setFullText(NativePath::displayText(archive->displayPath(home)));
         return;
@@ -992,7 +1008,7 @@ void FilePanelTile::navigate(const QString &folder, const std::optional<QString>
 {
     const QString target = standardized(folder);
     const QString here = address();
-    if (recording && target != here) {
+    if (recording && (target != here || d->results)) {
         NavigationHistory::Place place{ here, std::nullopt };
         if (const FileItem *item = d->cursorItem())
             place.selected = item->name;
@@ -1003,6 +1019,7 @@ void FilePanelTile::navigate(const QString &folder, const std::optional<QString>
         d->model->setMarked({});
     }
     d->archive.reset();
+    d->results.reset();
     ++d->archiveRequest;
     d->filterText.clear();
     d->directory = target;
@@ -1031,6 +1048,48 @@ bool FilePanelTile::open(const QString &address)
         return true;
     navigate(FileProbe::nearestFolder(parentOf(path), 0.25));
     return true;
+}
+
+// Search results --------------------------------------------------------------------------------------------
+
+const SearchListing *FilePanelTile::searchResults() const
+{
+    return d->results ? &*d->results : nullptr;
+}
+
+void FilePanelTile::showSearchResults(const QList<SearchResult> &results, const SearchCriteria &criteria,
+                                      const QString &folder)
+{
+    NavigationHistory::Place place{ address(), std::nullopt };
+    if (const FileItem *item = d->cursorItem())
+        place.selected = item->name;
+    d->navigation.leave(place);
+    SearchListing listing = SearchListing::make(results, criteria, folder);
+    const std::optional<QString> first
+        = listing.paths.isEmpty() ? std::nullopt : std::optional(lastComponent(listing.paths.first()));
+    d->archive.reset();
+    ++d->archiveRequest;
+    d->stopMeasuring();
+    d->filterText.clear();
+    d->directory = standardized(folder);
+    d->model->setDirectory(d->directory);
+    const int leftOut = listing.leftOut;
+    d->results = std::move(listing);
+    load(first);
+    if (auto *h = m_host.get())
+        h->tileDidChange(m_id);
+    if (leftOut > 0)
+        Toast::show(tr("%1 items inside archives aren't shown in the panel.").arg(QLocale().toString(leftOut)), {},
+                    window());
+}
+
+void FilePanelTile::renameSearchResult(const QString &from, const QString &to)
+{
+    if (!d->results)
+        return;
+    const qsizetype index = d->results->paths.indexOf(from);
+    if (index >= 0)
+        d->results->paths[index] = to;
 }
 
 // Archives ------------------------------------------------------------------------------------------------------
@@ -1479,6 +1538,10 @@ void FilePanelTile::Private::openRow(int row)
 
 void FilePanelTile::Private::goToParent()
 {
+    if (results) {
+        q->navigate(directory);
+        return;
+    }
     if (archive) {
         if (!archive->folder.isEmpty())
             q->showArchive(archive->showing(ArchiveLocation::parentOf(archive->folder)),

@@ -19,6 +19,9 @@
 // type-to-filter, a path label and a footer. It lists off the main thread and reaches its window only through
 // its host.
 struct ArchiveLocation;
+struct SearchListing;
+class SearchCriteria;
+class SearchResult;
 class FileGridView;
 class FileListModel;
 class FileTableView;
@@ -89,6 +92,14 @@ public:
     // Reads the archive file `archivePath` again when the panel shows it, keeps the cursor on its item and shows
     // `status` in the footer for three seconds.
     void rereadArchive(const QString &archivePath, const QString &status);
+
+    // The search results the panel shows in place of a folder; none while it shows a folder or an archive.
+    const SearchListing *searchResults() const;
+    // Lists search hits of `folder` (those inside archives are left out, and a toast says how many), with the
+    // cursor on the first; the place left is recorded in the back history.
+    void showSearchResults(const QList<SearchResult> &results, const SearchCriteria &criteria, const QString &folder);
+    // Follows a renamed hit, so that it keeps its place in the search results shown.
+    void renameSearchResult(const QString &from, const QString &to);
 
     // Carries out a panel command; false when the panel does not handle it. The file commands go to the panel's
     // PanelCommander.

@@ -1,5 +1,7 @@
 #include "PanelCommander.h"
 
+#include "SearchListing.h"
+
 #include "Transfers/ConflictDialog.h"
 
 #include "ArchiveExtraction.h"
@@ -139,6 +141,8 @@ bool PanelCommander::perform(Command command)
 {
     if (ArchiveTransfers::refuses(m_panel, command))
         return true;
+    if (SearchListing::refusesInResults(command) && SearchListing::refuseInResults(m_panel))
+        return true;
     switch (command) {
     case Command::Open:
         return open(m_panel->cursorRow());
@@ -246,6 +250,13 @@ void PanelCommander::transferSelection(bool move)
                                     move ? tr("There's no other file panel to move to.")
                                          : tr("There's no other file panel to copy to."),
                                     tr("Open a second panel with %1 first.").arg(newPanelKey()));
+        return;
+    }
+    if (target->searchResults() && !target->archive()) {
+        PanelQuestions::showMessage(m_panel,
+                                    move ? tr("Items can't be moved into search results.")
+                                         : tr("Items can't be copied into search results."),
+                                    tr("Open a folder in the other panel."));
         return;
     }
     if (const std::optional<bool> queued = ArchiveTransfers::transfer(m_panel, target, items, move)) {
@@ -558,6 +569,7 @@ void PanelCommander::finishRenaming(const std::optional<QString> &typed)
                 return;
             }
             const QString renamed = *outcome.renamed;
+            m_panel->renameSearchResult(item.path, renamed);
             if (renamed != item.path) {
                 if (TileHost *host = m_panel->host())
                     host->registerUndo(UndoableOperation::rename({ ItemPlacement(item.path, renamed, outcome.identity) }));

@@ -1,6 +1,7 @@
 #include "WindowActions.h"
 
 #include "AddressBar.h"
+#include "PanelSearch.h"
 #include "TilingView.h"
 #include "UndoStack.h"
 #include "WindowPaths.h"
@@ -105,12 +106,15 @@ void WindowActions::perform(TileAction action) const
         w.openTile(TileState::terminal(w.focusedDirectory()), TileID::make(), true);
         return;
     case TileAction::FindFiles:
-        // In a viewer it finds in the file; the file search is not part of this window yet.
+        // In a viewer it finds in the file; elsewhere it searches the folder of the panel commands go to.
         if (auto *viewer = focused ? qobject_cast<ViewerTile *>(w.m_tiles.value(*focused)) : nullptr) {
             viewer->showFind();
             return;
         }
-        QApplication::beep();
+        if (FilePanelTile *panel = w.targetPanel(); panel && !w.hasSheet())
+            PanelSearch::open(w.window(), panel);
+        else
+            QApplication::beep();
         return;
     // The folder comparison and the palette are not part of this window yet.
     case TileAction::CompareFolders:
@@ -130,7 +134,7 @@ bool WindowActions::validate(TileAction action) const
     switch (action) {
     case TileAction::FindFiles: {
         const std::optional<TileID> focused = m_window.m_layout.focusedTile();
-        return focused && qobject_cast<ViewerTile *>(m_window.m_tiles.value(*focused));
+        return (focused && qobject_cast<ViewerTile *>(m_window.m_tiles.value(*focused))) || m_window.targetPanel();
     }
     case TileAction::CompareFolders:
     case TileAction::CommandPalette:

@@ -211,8 +211,7 @@ TEST(Dispatch, RemovingTheFocusedTileFocusesTheOneFocusedBeforeItEvenWhenItIsNoS
 TEST(Dispatch, ActionsOfTilesAndWindowsStillToComeAreRefusedAndDisabled)
 {
     auto window = openWindow();
-    for (const TileAction action : { TileAction::FindFiles,
-                                     TileAction::CompareFolders, TileAction::CommandPalette, TileAction::JumpToFolder,
+    for (const TileAction action : { TileAction::CompareFolders, TileAction::CommandPalette, TileAction::JumpToFolder,
                                      TileAction::MoveWorkspaceToWindow }) {
         EXPECT_FALSE(window->validate(action)) << action.rawValue().toStdString();
         const Session before = window->session();
