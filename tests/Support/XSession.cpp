@@ -100,14 +100,17 @@ XSession::XSession()
 
 XSession::~XSession()
 {
+    stop(m_bus);
+    stop(m_server);
+    // The home may hold what a test made (a hundred thousand files, gigabytes of copies): removing it on a busy disk
+    // takes its time, which counts against the test's too.
+    m_home.remove();
     {
         std::lock_guard lock(m_watchdogMutex);
         m_ended = true;
     }
     m_watchdogStop.notify_all();
     m_watchdog.join();
-    stop(m_bus);
-    stop(m_server);
 }
 
 QProcessEnvironment XSession::environment() const
