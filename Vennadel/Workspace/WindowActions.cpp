@@ -4,6 +4,7 @@
 #include "PanelSearch.h"
 #include "TilingView.h"
 #include "UndoStack.h"
+#include "WindowPalette.h"
 #include "WindowPaths.h"
 #include "WorkspaceToolbar.h"
 #include "WorkspaceWindowController.h"
@@ -116,10 +117,14 @@ void WindowActions::perform(TileAction action) const
         else
             QApplication::beep();
         return;
-    // The folder comparison and the palette are not part of this window yet.
-    case TileAction::CompareFolders:
     case TileAction::CommandPalette:
+        WindowPalette(w).showCommands();
+        return;
     case TileAction::JumpToFolder:
+        WindowPalette(w).showFolderJump();
+        return;
+    // The folder comparison is not part of this window yet.
+    case TileAction::CompareFolders:
         QApplication::beep();
         return;
     default:
@@ -137,8 +142,6 @@ bool WindowActions::validate(TileAction action) const
         return (focused && qobject_cast<ViewerTile *>(m_window.m_tiles.value(*focused))) || m_window.targetPanel();
     }
     case TileAction::CompareFolders:
-    case TileAction::CommandPalette:
-    case TileAction::JumpToFolder:
         return false;
     case TileAction::MoveWorkspaceToWindow:
         return bool(m_window.onDetachWorkspace);

@@ -211,15 +211,15 @@ TEST(Dispatch, RemovingTheFocusedTileFocusesTheOneFocusedBeforeItEvenWhenItIsNoS
 TEST(Dispatch, ActionsOfTilesAndWindowsStillToComeAreRefusedAndDisabled)
 {
     auto window = openWindow();
-    for (const TileAction action : { TileAction::CompareFolders, TileAction::CommandPalette, TileAction::JumpToFolder,
-                                     TileAction::MoveWorkspaceToWindow }) {
+    for (const TileAction action : { TileAction::CompareFolders, TileAction::MoveWorkspaceToWindow }) {
         EXPECT_FALSE(window->validate(action)) << action.rawValue().toStdString();
         const Session before = window->session();
         window->perform(action);
         EXPECT_EQ(window->session(), before) << action.rawValue().toStdString();
     }
     for (const TileAction action : { TileAction::NewPanel, TileAction::CloseTile, TileAction::Workspace3,
-                                     TileAction::MoveToWorkspace2, TileAction::RenameWorkspace })
+                                     TileAction::MoveToWorkspace2, TileAction::RenameWorkspace,
+                                     TileAction::CommandPalette, TileAction::JumpToFolder })
         EXPECT_TRUE(window->validate(action)) << action.rawValue().toStdString();
 }
 

@@ -1,0 +1,119 @@
+#include "App/AppDelegate.h"
+#include "Layout/PaletteUsage.h"
+#include "Navigation/FolderHistoryStore.h"
+#include "Palette/CommandPalette.h"
+#include "Palette/PaletteUsageStore.h"
+#include "Panel/FilePanelTile.h"
+#include "Support/SupportFolderTest.h"
+#include "Support/TempTree.h"
+#include "Workspace/WorkspaceWindowController.h"
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CommandPaletteTest : public VennadelTest::SupportFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        SupportFolderTest::SetUp();
+        PaletteUsageStore::forget();
+        FolderHistoryStore::forget();
+        put(QStringLiteral("config.json"), "{}");
+        delegate.finishLaunching();
+        ASSERT_FALSE(delegate.windowControllers().isEmpty());
+        window = delegate.windowControllers().first();
+        window->window()->activateWindow();
+        QApplication::setActiveWindow(window->window());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->window()));
+    }
+    void TearDown() override
+    {
+        PaletteUsageStore::forget();
+        FolderHistoryStore::forget();
+        SupportFolderTest::TearDown();
+    }
+    CommandPalette *shownPalette() const
+    {
+        for (CommandPalette *palette : window->window()->findChildren<CommandPalette *>())
+            if (palette->isVisible())
+                return palette;
+        return nullptr;
+    }
+    const PaletteItem *row(CommandPalette *palette, const QString &title) const
+    {
+        for (const PaletteItem &item : palette->rows())
+            if (item.title == title)
+                return &item;
+        return nullptr;
+    }
+
+    AppDelegate delegate;
+    WorkspaceWindowController *window = nullptr;
+};
+
+TEST_F(CommandPaletteTest, TheKeyOpensItAndReturnRunsTheCommandTypedForAndCountsItsUse)
+{
+    QTest::keyClick(window->window(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    CommandPalette *palette = shownPalette();
+    ASSERT_NE(palette, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(palette->field()->hasFocus(), 5000);
+    EXPECT_FALSE(palette->rows().isEmpty());
+    const PaletteItem *newWindow = row(palette, QStringLiteral("New Window"));
+    ASSERT_NE(newWindow, nullptr);
+    EXPECT_FALSE(newWindow->keys.isEmpty()) << "the binding in force is shown";
+    EXPECT_EQ(row(palette, QStringLiteral("Command Palette…")), nullptr);
+
+    QTest::keyClicks(palette->field(), QStringLiteral("new wind"));
+    ASSERT_FALSE(palette->rows().isEmpty());
+    EXPECT_EQ(palette->rows().first().title, u"New Window");
+    QTest::keyClick(palette->field(), Qt::Key_Return);
+    EXPECT_EQ(delegate.windowControllers().size(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!shownPalette(), 5000);
+    PaletteUsageStore::forget();
+    EXPECT_EQ(PaletteUsageStore::usage().uses.value(QStringLiteral("command|File › New Window")).count, 1)
+        << PaletteUsageStore::usage().uses.keys().join(u',').toStdString();
+}
+
+TEST_F(CommandPaletteTest, ADisabledCommandIsListedAsSuchAndNeverRuns)
+{
+    window->perform(TileAction::CommandPalette);
+    CommandPalette *palette = shownPalette();
+    ASSERT_NE(palette, nullptr);
+    QTest::keyClicks(palette->field(), QStringLiteral("check for updates"));
+    ASSERT_FALSE(palette->rows().isEmpty());
+    EXPECT_EQ(palette->rows().first().title, u"Check for Updates…");
+    EXPECT_FALSE(palette->rows().first().enabled);
+    QTest::keyClick(palette->field(), Qt::Key_Return);
+    EXPECT_EQ(shownPalette(), palette) << "stays open";
+    QTest::keyClick(palette->field(), Qt::Key_Escape);
+    EXPECT_EQ(shownPalette(), nullptr);
+    EXPECT_TRUE(PaletteUsageStore::usage().uses.isEmpty());
+}
+
+TEST_F(CommandPaletteTest, TheFolderJumpGoesToAVisitedFolderByTwoFragments)
+{
+    VennadelTest::TempTree tree;
+    const QString alpha = tree.folder("Projects/alpha/src");
+    const QString beta = tree.folder("Work/beta/src");
+    FolderHistory history;
+    history.record(alpha, QDateTime::currentDateTimeUtc());
+    history.record(beta, QDateTime::currentDateTimeUtc());
+    FolderHistoryStore::save(history);
+
+    QTest::keyClick(window->window(), Qt::Key_J, Qt::ControlModifier);
+    CommandPalette *palette = shownPalette();
+    ASSERT_NE(palette, nullptr);
+    QTest::keyClicks(palette->field(), QStringLiteral("alp src"));
+    ASSERT_EQ(palette->rows().size(), 1);
+    QTest::keyClick(palette->field(), Qt::Key_Return);
+    FilePanelTile *panel = window->targetPanel();
+    ASSERT_NE(panel, nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(panel->directory(), alpha, 5000);
+}
+
+} // namespace
