@@ -296,6 +296,13 @@
     </message>
 </context>
 <context>
+    <name>CommandPalette</name>
+    <message>
+        <source>Not available here</source>
+        <translation>Здесь недоступно</translation>
+    </message>
+</context>
+<context>
     <name>ConflictDialog</name>
     <message>
         <source>Apply to all</source>
@@ -3067,6 +3074,41 @@ Ctrl+щелчок открывает ссылку</translation>
     <message>
         <source>File System</source>
         <translation>Файловая система</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPalette</name>
+    <message>
+        <source>Commands</source>
+        <translation>Команды</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Папки</translation>
+    </message>
+    <message>
+        <source>Workspaces</source>
+        <translation>Рабочие области</translation>
+    </message>
+    <message>
+        <source>Workspace %1</source>
+        <translation>Рабочая область %1</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Места</translation>
+    </message>
+    <message>
+        <source>Type a command, place, workspace or folder</source>
+        <translation>Введите команду, место, рабочую область или папку</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Недавние</translation>
+    </message>
+    <message>
+        <source>Type parts of a folder&apos;s path</source>
+        <translation>Введите части пути к папке</translation>
     </message>
 </context>
 <context>

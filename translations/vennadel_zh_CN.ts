@@ -294,6 +294,13 @@
     </message>
 </context>
 <context>
+    <name>CommandPalette</name>
+    <message>
+        <source>Not available here</source>
+        <translation>此处不可用</translation>
+    </message>
+</context>
+<context>
     <name>ConflictDialog</name>
     <message>
         <source>Apply to all</source>
@@ -3055,6 +3062,41 @@ Ctrl+单击打开链接</translation>
     <message>
         <source>File System</source>
         <translation>文件系统</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPalette</name>
+    <message>
+        <source>Commands</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Workspaces</source>
+        <translation>工作区</translation>
+    </message>
+    <message>
+        <source>Workspace %1</source>
+        <translation>工作区 %1</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Type a command, place, workspace or folder</source>
+        <translation>输入命令、位置、工作区或文件夹</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>最近使用</translation>
+    </message>
+    <message>
+        <source>Type parts of a folder&apos;s path</source>
+        <translation>输入文件夹路径的片段</translation>
     </message>
 </context>
 <context>
