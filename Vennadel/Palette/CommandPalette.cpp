@@ -36,8 +36,8 @@ CommandPalette::CommandPalette(QWidget *host, const QString &placeholder, Source
     m_list->setUniformRowHeights(true);
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->header()->setStretchLastSection(false);
-    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_list->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     layout->addWidget(m_list);
     m_field->installEventFilter(this);
@@ -53,6 +53,7 @@ CommandPalette::CommandPalette(QWidget *host, const QString &placeholder, Source
 
 void CommandPalette::open()
 {
+    m_previousFocus = QApplication::focusWidget();
     refill();
     place();
     show();
@@ -137,10 +138,11 @@ void CommandPalette::close()
 {
     if (!isVisible())
         return;
+    const bool hadKeyboard = m_field->hasFocus();
     hide();
     deleteLater();
-    if (m_host->window()->isActiveWindow() && (!QApplication::focusWidget() || QApplication::focusWidget() == m_field))
-        m_host->setFocus(Qt::OtherFocusReason);
+    if (hadKeyboard && m_previousFocus)
+        m_previousFocus->setFocus(Qt::OtherFocusReason);
 }
 
 bool CommandPalette::eventFilter(QObject *watched, QEvent *event)

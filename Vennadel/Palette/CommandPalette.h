@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QList>
+#include <QPointer>
 
 #include <functional>
 
@@ -47,4 +48,5 @@ private:
     QLineEdit *m_field;
     QTreeWidget *m_list;
     QList<PaletteItem> m_rows;
+    QPointer<QWidget> m_previousFocus; // given the keyboard back on closing
 };
