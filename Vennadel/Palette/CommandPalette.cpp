@@ -71,6 +71,8 @@ void CommandPalette::place()
 void CommandPalette::refill()
 {
     m_rows = m_source(m_field->text());
+    if (!m_dropped.isEmpty())
+        m_rows.removeIf([this](const PaletteItem &row) { return m_dropped.contains(row.key); });
     m_list->clear();
     QString section;
     QTreeWidgetItem *first = nullptr;
@@ -100,6 +102,14 @@ void CommandPalette::refill()
             first = item;
     }
     m_list->setCurrentItem(first);
+}
+
+void CommandPalette::drop(const QSet<QString> &keys)
+{
+    const qsizetype before = m_dropped.size();
+    m_dropped.unite(keys);
+    if (m_dropped.size() != before)
+        refill();
 }
 
 void CommandPalette::moveCurrent(int step)

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 
 #include <functional>
 
@@ -31,6 +32,8 @@ public:
     QTreeWidget *list() const { return m_list; }
     // The rows shown now (headings excluded).
     const QList<PaletteItem> &rows() const { return m_rows; }
+    // Leaves out the rows of these usage keys from now on (folders found gone).
+    void drop(const QSet<QString> &keys);
     // Runs the current row; false when there is none or it is disabled.
     bool runCurrent();
 
@@ -48,5 +51,6 @@ private:
     QLineEdit *m_field;
     QTreeWidget *m_list;
     QList<PaletteItem> m_rows;
+    QSet<QString> m_dropped;
     QPointer<QWidget> m_previousFocus; // given the keyboard back on closing
 };

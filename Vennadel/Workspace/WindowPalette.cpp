@@ -10,6 +10,8 @@
 #include "Palette/PaletteRanking.h"
 #include "Palette/PaletteUsageStore.h"
 #include "Panel/FilePanelTile.h"
+#include "Support/FileProbe.h"
+#include "Base/WorkerGroup.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -18,8 +20,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QThread>
+
+#include <chrono>
+#include <vector>
 
 namespace {
+
+QString folderKey(const QString &path)
+{
+    return QStringLiteral("folder|") + path;
+}
 
 void walk(QMenu *menu, const QString &path, QList<PaletteItem> &items)
 {
@@ -57,6 +68,44 @@ void walk(QMenu *menu, const QString &path, QList<PaletteItem> &items)
     }
 }
 
+// Probes the folders on worker threads, all of them within one deadline, and drops from the palette the rows of
+// those found gone or not folders. A folder without an answer in time stays listed.
+void dropGoneFolders(CommandPalette *palette, const QStringList &folders)
+{
+    if (folders.isEmpty())
+        return;
+    QPointer<CommandPalette> target = palette;
+    // A thread of its own: the shared pool may be busy with long work, and the palette never waits for it.
+    QThread *thread = QThread::create([target, folders] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        std::vector<char> gone(size_t(folders.size()), 0);
+        const int workers = WorkerGroup::countFor(folders.size(), 16);
+        WorkerGroup::run(workers, [&](int worker) {
+            for (qsizetype i = worker; i < folders.size(); i += workers) {
+                if (std::chrono::steady_clock::now() >= deadline)
+                    return;
+                const std::optional<FileProbe::Answer> answer = FileProbe::probe(folders[i], 0.25);
+                gone[size_t(i)] = answer && !answer->isFolder;
+            }
+        });
+        QSet<QString> keys;
+        for (qsizetype i = 0; i < folders.size(); ++i)
+            if (gone[size_t(i)])
+                keys.insert(folderKey(folders[i]));
+        if (keys.isEmpty())
+            return;
+        QMetaObject::invokeMethod(
+            qApp,
+            [target, keys] {
+                if (target)
+                    target->drop(keys);
+            },
+            Qt::QueuedConnection);
+    });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
 } // namespace
 
 QList<PaletteItem> WindowPalette::menuItems(QMenuBar *bar)
@@ -83,7 +132,7 @@ QList<PaletteItem> WindowPalette::folderItems(const QString &query, qsizetype li
         if (item.title.isEmpty())
             item.title = visit.path;
         item.detail = NativePath::displayText(visit.path);
-        item.key = QStringLiteral("folder|") + visit.path;
+        item.key = folderKey(visit.path);
         const QString path = visit.path;
         item.run = [open, path] { open(path); };
         items.append(std::move(item));
@@ -138,6 +187,11 @@ CommandPalette *WindowPalette::showCommands() const
                                        });
     palette->onUsed = [](const PaletteItem &item) { PaletteUsageStore::record(item.key); };
     palette->open();
+    QStringList folders;
+    for (const PaletteItem &item : items)
+        if (item.key.startsWith(u"folder|"))
+            folders.append(item.key.mid(7));
+    dropGoneFolders(palette, folders);
     return palette;
 }
 
@@ -152,5 +206,9 @@ CommandPalette *WindowPalette::showFolderJump() const
         });
     });
     palette->open();
+    QStringList folders;
+    for (const FolderHistory::Visit &visit : FolderHistoryStore::history().visits)
+        folders.append(visit.path);
+    dropGoneFolders(palette, folders);
     return palette;
 }

@@ -8,6 +8,7 @@
 #include "Support/TempTree.h"
 #include "Workspace/WorkspaceWindowController.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
@@ -61,7 +62,7 @@ TEST_F(CommandPaletteTest, TheKeyOpensItAndReturnRunsTheCommandTypedForAndCounts
     QTest::keyClick(window->window(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     CommandPalette *palette = shownPalette();
     ASSERT_NE(palette, nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(palette->field()->hasFocus(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return palette->field()->hasFocus(); }, 5000));
     EXPECT_FALSE(palette->rows().isEmpty());
     const PaletteItem *newWindow = row(palette, QStringLiteral("New Window"));
     ASSERT_NE(newWindow, nullptr);
@@ -73,7 +74,7 @@ TEST_F(CommandPaletteTest, TheKeyOpensItAndReturnRunsTheCommandTypedForAndCounts
     EXPECT_EQ(palette->rows().first().title, u"New Window");
     QTest::keyClick(palette->field(), Qt::Key_Return);
     EXPECT_EQ(delegate.windowControllers().size(), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(!shownPalette(), 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shownPalette(); }, 5000));
     PaletteUsageStore::forget();
     EXPECT_EQ(PaletteUsageStore::usage().uses.value(QStringLiteral("command|File › New Window")).count, 1)
         << PaletteUsageStore::usage().uses.keys().join(u',').toStdString();
@@ -113,7 +114,26 @@ TEST_F(CommandPaletteTest, TheFolderJumpGoesToAVisitedFolderByTwoFragments)
     QTest::keyClick(palette->field(), Qt::Key_Return);
     FilePanelTile *panel = window->targetPanel();
     ASSERT_NE(panel, nullptr);
-    QTRY_COMPARE_WITH_TIMEOUT(panel->directory(), alpha, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->directory() == alpha; }, 5000)) << panel->directory().toStdString();
+}
+
+TEST_F(CommandPaletteTest, AVisitedFolderFoundGoneIsLeftOutOfTheFolderJump)
+{
+    VennadelTest::TempTree tree;
+    const QString kept = tree.folder("Projects/kept");
+    const QString gone = tree.folder("Projects/gone");
+    FolderHistory history;
+    history.record(kept, QDateTime::currentDateTimeUtc());
+    history.record(gone, QDateTime::currentDateTimeUtc());
+    FolderHistoryStore::save(history);
+    ASSERT_TRUE(QDir(gone).removeRecursively());
+
+    window->perform(TileAction::JumpToFolder);
+    CommandPalette *palette = shownPalette();
+    ASSERT_NE(palette, nullptr);
+    QTest::keyClicks(palette->field(), QStringLiteral("proj e"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return palette->rows().size() == 1; }, 5000)) << palette->rows().size();
+    EXPECT_EQ(palette->rows().first().detail, kept);
 }
 
 } // namespace
