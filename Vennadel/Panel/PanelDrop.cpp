@@ -288,7 +288,7 @@ bool PanelDrop::receiveDirectSave(FilePanelTile *panel, const QMimeData *data, c
 
 void PanelDrop::refuseRemote(QWidget *panel, const QList<QUrl> &urls)
 {
-    const QString first = urls.isEmpty() ? QString() : urls.first().toDisplayString();
+    const QString first = urls.isEmpty() ? QString() : NativePath::displayText(urls.first().toDisplayString());
     PanelQuestions::showMessage(panel, tr("These items can't be copied here."),
                                 tr("Only files of this computer can be dropped or pasted; “%1” isn't one.").arg(first));
 }

@@ -102,6 +102,8 @@ std::optional<QString> TransferTexts::acceptedName(const QString &typed)
         name.remove(0, 1);
     while (!name.isEmpty() && (name.back() == ' ' || name.back() == '\t'))
         name.chop(1);
+    // The field shows names in their shown form (hidden characters, raw bytes and backslashes escaped): read it back.
+    name = NativePath::fromDisplayText(name);
     if (!FileOperations::validate(name))
         return std::nullopt;
     // A name the file system cannot hold would end the whole job with an error.

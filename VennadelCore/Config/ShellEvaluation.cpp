@@ -265,3 +265,52 @@ std::optional<QString> ShellEvaluation::evaluatedIn(const QList<Word> &words, QS
     return std::nullopt;
 }
 
+void ShellEvaluation::noteCarriers(QList<Word> &words, QSet<QString> &carriers)
+{
+    const auto tokensOf = [](const QString &text) {
+        static const QRegularExpression token(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
+        QStringList names;
+        for (auto it = token.globalMatch(text); it.hasNext();)
+            names.append(it.next().captured());
+        return names;
+    };
+    qsizetype first = 0;
+    while (first < words.size()
+           && (words.at(first).inArray || assignmentIn(words.at(first).raw)
+               || (words.at(first).literal && keepsCommandStart(*words.at(first).literal))))
+        ++first;
+    if (first < words.size() && (words.at(first).is("[[") || words.at(first).is("let"))) {
+        for (qsizetype k = first + 1; k < words.size(); ++k) {
+            Word &word = words[k];
+            if (!word.literal || word.hasPlaceholder())
+                continue;
+            const QStringList names = tokensOf(*word.literal);
+            if (std::any_of(names.begin(), names.end(), [&](const QString &n) { return carriers.contains(n); }))
+                word.placeholders.append(0);
+        }
+    }
+    QString arrayName;
+    for (qsizetype k = 0; k < words.size(); ++k) {
+        const Word &word = words.at(k);
+        if (word.inArray) {
+            if (word.hasPlaceholder() && !arrayName.isEmpty())
+                carriers.insert(arrayName);
+            continue;
+        }
+        arrayName.clear();
+        const auto assignment = assignmentIn(word.raw);
+        if (!assignment)
+            continue;
+        arrayName = assignment->name;
+        if (std::any_of(word.placeholders.begin(), word.placeholders.end(),
+                        [&](qsizetype at) { return at >= assignment->valueStart; }))
+            carriers.insert(assignment->name);
+    }
+    const bool anyPlaceholder =
+        std::any_of(words.begin(), words.end(), [](const Word &w) { return w.hasPlaceholder(); });
+    if (first < words.size() && anyPlaceholder && (words.at(first).is("for") || words.at(first).is("select"))
+        && first + 1 < words.size() && words.at(first + 1).literal)
+        carriers.insert(*words.at(first + 1).literal);
+    if (first < words.size() && anyPlaceholder && words.at(first).is("set"))
+        carriers.unite({ "1", "2", "3", "4", "5", "6", "7", "8", "9", "@", "*" });
+}

@@ -39,6 +39,10 @@ public:
     // recognise it, or nothing. Integer declarations are noted in `integerNames`, where later assignments are
     // looked up.
     static std::optional<QString> evaluatedIn(const QList<Word> &words, QSet<QString> &integerNames);
+    // Notes in `carriers` the variables to which `words` give a placeholder's value: assignments and their arrays,
+    // the name of for and select, and the positional parameters that set gives. A bare name of such a variable
+    // among the operands of [[ ]] or let is evaluated there, so it is marked as a placeholder of its word.
+    static void noteCarriers(QList<Word> &words, QSet<QString> &carriers);
     // Whether `words` run a shell that reads its commands from its standard input: no -c and no script named
     // (only options, or -s), wherever it stands (after env, sudo or xargs too).
     static bool readsCommandsFromInput(const QList<Word> &words);

@@ -390,6 +390,7 @@ private:
                 frames.removeLast();
             break;
         case Kind::Arithmetic:
+            noteBareCarrier(c);
             if (!expansionOrQuote(c, next, false)) {
                 if (c == (f.closer == u']' ? u'[' : u'('))
                     ++f.depth;
@@ -400,6 +401,8 @@ private:
         case Kind::Brace:
             if (!expansionOrQuote(c, next, f.inDouble)) {
                 followBrace(f, c, next);
+                if (f.part == BracePart::Subscript || f.part == BracePart::Offset)
+                    noteBareCarrier(c);
                 if (c == u'"' && f.inDouble) {
                     // an unbalanced quote: leave it to the shell to reject
                 } else if (c == u'"') {
@@ -424,6 +427,8 @@ private:
     // $( $(( ${ ` and a backslash, which mean the same wherever substitutions happen. False for other characters.
     bool expansionOrQuote(QChar c, QChar next, bool quoted)
     {
+        if (c == u'$')
+            noteCarrierReference(next);
         if (c == u'\\') {
             escaped = true;
         } else if (c == u'$' && next == u'(') {
@@ -631,6 +636,47 @@ private:
         f.wordIsPlain = f.wordIsPlain && plain;
     }
 
+    // The name of a variable at `k` ($1 and the other positional parameters too), or an empty text.
+    QString nameAt(qsizetype k) const
+    {
+        if (at(k).isDigit() || at(k) == u'@' || at(k) == u'*')
+            return QString(at(k));
+        qsizetype end = k;
+        while (at(end).isLetterOrNumber() || at(end) == u'_')
+            ++end;
+        return at(k).isDigit() ? QString() : t.mid(k, end - k);
+    }
+
+    // A $ at the reading position: a reference ($name, ${name…}, ${#name}, ${!name}) to a variable that holds a
+    // placeholder's value stands where a placeholder would.
+    void noteCarrierReference(QChar next)
+    {
+        if (carriers.isEmpty())
+            return;
+        qsizetype k = i + 1;
+        if (next == u'{') {
+            ++k;
+            if (at(k) == u'#' && nameAt(k + 1).size() > 0 && at(k + 1 + nameAt(k + 1).size()) == u'}')
+                return; // ${#name}: a length
+            while (at(k) == u'#' || at(k) == u'!')
+                ++k;
+        }
+        if (carriers.contains(nameAt(k)))
+            notePlaceholder();
+    }
+
+    // A name at the reading position inside arithmetic is evaluated as the variable's value: one that holds a
+    // placeholder's value stands where a placeholder would.
+    void noteBareCarrier(QChar c)
+    {
+        const QChar before = i > 0 ? t.at(i - 1) : QChar();
+        if (carriers.isEmpty() || !(c.isLetter() || c == u'_') || before.isLetterOrNumber() || before == u'_'
+            || before == u'$')
+            return;
+        if (carriers.contains(nameAt(i)))
+            notePlaceholder();
+    }
+
     // The simple command of `f` has been read: refuse it when the shell would evaluate a placeholder's value.
     // `intoPipe`: the command's output goes on to the next command of its pipeline.
     void endCommand(Frame &f, bool intoPipe = false)
@@ -638,6 +684,7 @@ private:
         const bool hadPlaceholder =
             std::any_of(f.words.begin(), f.words.end(), [](const Word &w) { return w.hasPlaceholder(); });
         if (!f.words.isEmpty()) {
+            ShellEvaluation::noteCarriers(f.words, carriers);
             if (!refusal)
                 refusal = ShellEvaluation::evaluatedIn(f.words, integerNames);
             if (ShellEvaluation::readsCommandsFromInput(f.words)) {
@@ -864,6 +911,7 @@ private:
     std::optional<QString> refusal; // where a placeholder stands that the shell would evaluate
     int commandsEnded = 0;
     QSet<QString> integerNames; // variables declared as integers: an assignment to one is arithmetic
+    QSet<QString> carriers; // variables given a placeholder's value: a reference to one stands for the placeholder
     qsizetype lineStartOut = 0;
     qsizetype lineStartTemplate = 0;
     bool lineHasValue = false;

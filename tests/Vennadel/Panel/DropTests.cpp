@@ -179,6 +179,33 @@ TEST(Drop, RemoteUrlsFromABrowserAreRefusedWithAMessage)
     EXPECT_EQ(listing(panels.tree.path("right")), QStringList());
 }
 
+TEST(Drop, ARefusedUrlIsNamedWithItsHiddenCharactersShown)
+{
+    struct Case
+    {
+        const char *url;
+        const char *shown;
+    };
+    const Case cases[] = {
+        { "https://example.org/invoice%E2%80%AEtxt.exe", "invoice\\u{202E}txt.exe" },
+        { "https://example.org/zero%E2%80%8Bwidth", "zero\\u{200B}width" },
+        { "https://example.org/new%0Aline", "new%0Aline" },
+    };
+    for (const Case &c : cases) {
+        TwoPanels panels;
+        auto data = std::make_unique<QMimeData>();
+        data->setData("text/uri-list", QByteArray(c.url) + "\r\n");
+        dragAndDrop(panels.right->tableView()->viewport(), emptySpace(panels.right), data.get());
+        QMessageBox *box = panels.host.box("panelMessage");
+        ASSERT_TRUE(box) << c.url;
+        EXPECT_TRUE(box->informativeText().contains(QString::fromUtf8(c.shown)))
+            << c.url << ": " << box->informativeText().toStdString();
+        for (const QChar hidden : { QChar(0x202E), QChar(0x200B), QChar(u'\n') })
+            EXPECT_FALSE(box->informativeText().contains(hidden)) << c.url;
+        CommanderTest::Host::answer(box, "OK");
+    }
+}
+
 TEST(Drop, TheGridTakesDropsOnItsFolderCellsAndDragsCarryTheMarkedItems)
 {
     TwoPanels panels(PanelView::Brief);

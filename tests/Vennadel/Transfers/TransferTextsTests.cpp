@@ -1,5 +1,7 @@
 #include "Transfers/TransferTexts.h"
 
+#include "Base/NativePath.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,6 +108,21 @@ TEST(TransferTexts, RenameTakesTrimmedNamesAndRefusesWhatCannotBeAName)
         EXPECT_EQ(TransferTexts::acceptedName(QString::fromUtf8(refused)), std::nullopt) << refused;
     EXPECT_EQ(TransferTexts::acceptedName(QString(256, 'a')), std::nullopt);
     EXPECT_EQ(TransferTexts::acceptedName(QString(255, 'a')), QString(255, 'a'));
+}
+
+TEST(TransferTexts, RenameReadsTheShownFormBackToTheNameItShows)
+{
+    // The conflict dialog fills its field with the shown form of the suggested name.
+    const QString names[] = {
+        QStringLiteral("report-\\xAB 2.txt"),
+        QStringLiteral("tab\there.txt"),
+        QStringLiteral("invoice\u202Etxt.exe"),
+        QStringLiteral("zero\u200Bwidth"),
+        NativePath::decode(QByteArray("caf\xe9 2.txt")),
+        QStringLiteral("back\\slash"),
+    };
+    for (const QString &name : names)
+        EXPECT_EQ(TransferTexts::acceptedName(NativePath::displayText(name)), name) << NativePath::displayText(name).toStdString();
 }
 
 TEST(TransferTexts, FirstSelectionIsTheStemOfAFileAndTheWholeFolderName)

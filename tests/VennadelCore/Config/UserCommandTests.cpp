@@ -569,6 +569,19 @@ TEST_F(UserCommandShell, PlaceholdersWhereTheShellEvaluatesTheValueAreRefused)
         { "printf '%s\\n' %n | sh", "… | sh", true },
         { "echo %n | grep a | env bash -s", "… | bash", true },
         { "bash -o pipefail <<EOF\necho %n\nEOF", "here-document", true },
+        // A variable given a placeholder's value carries it into the places that evaluate it.
+        { "x=%n; (( x ))", "(( ))", true },
+        { "x=%n; echo $(( $x + 1 ))", "$(( ))", true },
+        { "x=%n; y=\"$x\"; [[ $y -eq 0 ]]", "[[ … ]] (-eq)", true },
+        { "x=%n; [[ x -lt 1 ]]", "[[ … ]] (-lt)", true },
+        { "for f in %n; do [[ \"$f\" -eq 0 ]]; done", "[[ … ]] (-eq)", true },
+        { "for f in %n; do [[ f -eq 0 ]]; done", "[[ … ]] (-eq)", true },
+        { "set -- %n; echo $(( $1 ))", "$(( ))", true },
+        { "a=(%n); echo $(( a ))", "$(( ))", true },
+        { "x=%n; a=(1); echo \"${a[x]}\"", "${name[…]}", true },
+        { "x=%n; let y=x", "let", true },
+        { "x=%n; eval \"$x\"", "eval", true },
+        { "x=%n; bash -c \"$x\"", "bash -c", true },
     };
     const QString name = QStringLiteral("a[$(touch PWNED)]");
     for (const Case &c : cases) {
@@ -602,6 +615,7 @@ TEST_F(UserCommandShell, PlaceholdersBesideEvaluatingPlacesStillArriveAsData)
         { "[[ -n %f && %f != x || -e %f ]] && printf '%s\\0' %f", "", true },
         { "test -n %f && [ %f != -eq ] && printf '%s\\0' %f", "", false },
         { "x=%f; printf '%s\\0' \"$x\"", "", false },
+        { "x=%f; y=$x; n=${#x}; (( n >= 0 )) && printf '%s\\0' \"$y\"", "", true },
         { "declare x=%f; export y=%f; printf '%s\\0' \"$x\"", "", true },
         { "a=(%f); printf '%s\\0' \"${a[@]}\"", "", true },
         { "printf '%s\\0' \"${UNSET_FOR_TEST-%f}\"", "", false },

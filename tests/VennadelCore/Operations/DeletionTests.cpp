@@ -298,3 +298,22 @@ TEST(Deletion, AGivenItemThatIsNotThereFailsAndNothingIsRemoved)
         EXPECT_TRUE(exists(tree.path("folder/kept")));
     }
 }
+
+TEST(Deletion, RelativePathsRemoveTheItemTheyName)
+{
+    TempTree tree;
+    char saved[PATH_MAX];
+    ASSERT_TRUE(::getcwd(saved, sizeof saved));
+    const char *cases[] = { "a.txt", "./b.txt", "sub/c.txt", "sub/../d.txt" };
+    for (const char *given : cases) {
+        const QString name = QDir::cleanPath(QString::fromUtf8(given));
+        tree.file(name, "x");
+        tree.file("kept", "k");
+        ASSERT_EQ(::chdir(QFile::encodeName(tree.path("")).constData()), 0);
+        const Result<void> deleted = FileOperations::deleteItems({ QString::fromUtf8(given) });
+        ASSERT_EQ(::chdir(saved), 0);
+        ASSERT_TRUE(deleted) << given << ": " << deleted.error().text().toStdString();
+        EXPECT_FALSE(exists(tree.path(name))) << given;
+        EXPECT_TRUE(exists(tree.path("kept"))) << given;
+    }
+}
