@@ -2,6 +2,7 @@
 
 #include "Base/NativePath.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -89,11 +90,18 @@ TerminalScreen::~TerminalScreen()
 
 void TerminalScreen::write(const char *bytes, qsizetype length)
 {
-    vterm_input_write(m_vterm, bytes, size_t(length));
+    // The library reads only what the filter lets through (see TerminalInputFilter).
+    m_filtered.resize(0);
+    m_filter.filter(bytes, length, m_filtered);
+    if (!m_filtered.isEmpty())
+        vterm_input_write(m_vterm, m_filtered.constData(), size_t(m_filtered.size()));
 }
 
 void TerminalScreen::resize(int rows, int columns)
 {
+    // The screen keeps a row and two columns (a wide character) however small its view becomes.
+    rows = std::clamp(rows, 1, rowLimit);
+    columns = std::clamp(columns, 2, columnLimit);
     vterm_set_size(m_vterm, rows, columns); // the cells follow in onResize
     m_rows = rows;
     m_columns = columns;
@@ -345,17 +353,22 @@ int TerminalScreen::onResize(int rows, int columns, VTermPos *delta, void *user)
         std::deque<std::vector<VTermScreenCell>> lines;
         for (int index = 0; index < oldRows; ++index)
             lines.push_back(std::move(buffer->rows[size_t((buffer->top + index) % oldRows)]));
-        const int cursorRow = current ? screen->m_cursor.y() : oldRows - 1;
-        // Fewer rows: blank lines below the cursor go first, then lines leave the top (into the scroll-back).
+        const int cursorRow = current ? qBound(0, screen->cursorPosition().y(), oldRows - 1) : oldRows - 1;
+        // Fewer rows: blank lines below the cursor go first, then lines leave the top (into the scroll-back) as
+        // long as the cursor's line stays on the screen, then the lines below the cursor.
         while (int(lines.size()) > rows && int(lines.size()) - 1 > cursorRow && isBlank(lines.back()))
             lines.pop_back();
-        while (int(lines.size()) > rows) {
+        int leftTop = 0;
+        while (int(lines.size()) > rows && leftTop < cursorRow) {
             if (buffer == &screen->m_main)
                 screen->pushLine(lines.front().data(), int(lines.front().size()));
             lines.pop_front();
+            ++leftTop;
             if (current)
                 --delta->row;
         }
+        while (int(lines.size()) > rows)
+            lines.pop_back();
         // More rows: lines come back from the scroll-back.
         if (buffer == &screen->m_main) {
             while (int(lines.size()) < rows && !screen->m_scrollback.empty()) {

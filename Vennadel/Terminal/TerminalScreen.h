@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TerminalColors.h"
+#include "TerminalInputFilter.h"
 
 #include <QByteArrayView>
 #include <QColor>
@@ -40,6 +41,9 @@ public:
     };
 
     static constexpr int scrollbackLimit = 10000;
+    // The largest screen: a view larger still shows this many cells.
+    static constexpr int rowLimit = 500;
+    static constexpr int columnLimit = 1000;
 
     TerminalScreen(int rows, int columns);
     ~TerminalScreen();
@@ -62,7 +66,8 @@ public:
 
     // The program's output.
     void write(const char *bytes, qsizetype length);
-    // A new size; the screen keeps the lines next to the cursor in sight (see onResize).
+    // A new size, at least one row of two columns and at most rowLimit by columnLimit; the screen keeps the lines
+    // next to the cursor in sight (see onResize).
     void resize(int rows, int columns);
     void apply(const TerminalColors &colors);
     const TerminalColors &colors() const { return m_colors; }
@@ -140,6 +145,8 @@ private:
     QColor rgb(const VTermColor &color, bool foreground) const;
     void setLink(QByteArrayView uri);
 
+    TerminalInputFilter m_filter;
+    QByteArray m_filtered;
     VTerm *m_vterm = nullptr;
     VTermState *m_state = nullptr;
     Buffer m_main;

@@ -18,6 +18,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -205,8 +206,8 @@ void TerminalView::updateMetrics()
 
 void TerminalView::updateSize()
 {
-    const int columns = qMax(2, int(viewport()->width() / m_painter.cellWidth()));
-    const int rows = qMax(1, viewport()->height() / m_painter.cellHeight());
+    const int columns = std::clamp(int(viewport()->width() / m_painter.cellWidth()), 2, TerminalScreen::columnLimit);
+    const int rows = std::clamp(viewport()->height() / m_painter.cellHeight(), 1, TerminalScreen::rowLimit);
     if (rows == m_screen.rows() && columns == m_screen.columns())
         return;
     m_screen.resize(rows, columns);

@@ -305,4 +305,32 @@ TEST_F(TileEndToEndTest, TerminalShowsWhatCommandsPrintAndGetsItsScreenBackAfter
     EXPECT_LT(count(again, isBlue), count(listed, isBlue) + 500);
 }
 
+TEST_F(TileEndToEndTest, AControlSequenceTooLongForTheTerminalLibraryLeavesTheProgramRunning)
+{
+    session.setVariable(QStringLiteral("SHELL"), QStringLiteral("/bin/bash"));
+    const QString folder = session.path(QStringLiteral("work"));
+    const QString window = start({ folder });
+    ASSERT_FALSE(window.isEmpty());
+    keys(window, { "alt+t" });
+    ASSERT_FALSE(savedSession([](const QJsonObject &s) { return hasTile(s, QStringLiteral("terminal")); }).isEmpty());
+    // Forty parameters, then a request for the cursor's place: the terminal answers it only once it has read
+    // what came before, and the shell writes the answer down. Typed ahead, the line waits for the shell.
+    QString parameters;
+    for (int value = 1; value <= 40; ++value)
+        parameters += (value > 1 ? QStringLiteral(";") : QString()) + QString::number(value);
+    type(QStringLiteral("printf '\\033[%1m\\033[0m\\033[6n'; read -rs -d R answer; echo \"${answer:1}\" > answered\n")
+             .arg(parameters));
+    const QString answered = folder + QStringLiteral("/answered");
+    const bool written = session.waitForFile(answered);
+    screen(QStringLiteral("terminal-long-sgr"));
+    ASSERT_TRUE(written) << "the shell never got the terminal's answer; running: " << (app.state() == QProcess::Running);
+    QFile answer(answered);
+    ASSERT_TRUE(answer.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(answer.readAll().startsWith("["));
+    EXPECT_EQ(app.state(), QProcess::Running);
+    // The window still takes keys.
+    type(QStringLiteral("echo again > again\n"));
+    EXPECT_TRUE(session.waitForFile(folder + QStringLiteral("/again")));
+}
+
 } // namespace

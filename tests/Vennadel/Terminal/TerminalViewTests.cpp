@@ -363,3 +363,35 @@ TEST(TerminalView, ReportsPressesDragsAndTheWheelAsEachMouseModeAsks)
         EXPECT_TRUE(view->selectedText().isEmpty()) << "the program has the mouse";
     }
 }
+
+TEST(TerminalView, AnSgrOfMoreParametersThanTheLibraryHoldsSetsThemAllAndTheTerminalGoesOn)
+{
+    // Twenty-six parameters: the library's parser holds sixteen.
+    auto view = runScript(QStringLiteral("printf '\\033[1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;3;4;9;31;42;1mX\\033[0m\\n"
+                                         "\\033[2;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;Hstill here'"));
+    const Theme theme = Theme::all().first();
+    view->apply(themeColors(theme));
+    ASSERT_TRUE(waitFinished(*view));
+    const TerminalView::Cell x = view->cell(0, 0);
+    EXPECT_EQ(x.text, QStringLiteral("X"));
+    EXPECT_TRUE(x.bold && x.italic && x.underline && x.strike);
+    EXPECT_EQ(x.foreground, hex(theme.ansi[1]));
+    EXPECT_EQ(x.background, hex(theme.ansi[2]));
+    EXPECT_EQ(view->lineText(1), QStringLiteral("still here"));
+}
+
+TEST(TerminalView, ShrinkingKeepsTheCursorAndItsLineOnTheScreen)
+{
+    // The cursor near the top with text below it: the lines below give way once the top cannot.
+    auto view = runScript(QStringLiteral("seq 1 30; printf '\\033[3;1Hhere'; read answer"), QSize(640, 400));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->cursorPosition() == QPoint(4, 2); }, 20000));
+    const int cellHeight = int(view->cellSize().height());
+    for (const int height : {cellHeight * 5, cellHeight * 2, 1}) {
+        view->resize(640, height);
+        const QPoint cursor = view->cursorPosition();
+        ASSERT_TRUE(cursor.y() >= 0 && cursor.y() < view->rows()) << height << ": row " << cursor.y();
+        EXPECT_EQ(view->lineText(cursor.y()), QStringLiteral("here")) << height;
+    }
+    view->sendText(QStringLiteral("\r"));
+    EXPECT_TRUE(waitFinished(*view));
+}
