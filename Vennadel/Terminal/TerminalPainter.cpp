@@ -24,8 +24,11 @@ void TerminalPainter::setFont(const QFont &font)
     m_fonts[3].setItalic(true);
     const QFontMetricsF metrics(regular);
     m_cellWidth = qMax<qreal>(1, metrics.horizontalAdvance(u'M'));
-    m_cellHeight = qMax(1, int(std::ceil(metrics.height())));
+    // The baseline is rounded down the cell, so the room below it is measured from there; it holds the glyphs
+    // that hang lowest, which in some fonts and sizes reach below the font's descent (the underscore above all).
     m_ascent = int(std::ceil(metrics.ascent()));
+    const qreal below = qMax(metrics.descent(), metrics.tightBoundingRect(QStringLiteral("_gjpqy|")).bottom());
+    m_cellHeight = qMax(1, m_ascent + int(std::ceil(below)));
 }
 
 void TerminalPainter::paint(QPainter &painter, const TerminalScreen &screen, const Frame &frame) const
@@ -62,9 +65,28 @@ void TerminalPainter::paint(QPainter &painter, const TerminalScreen &screen, con
             && a.underline == b.underline && a.strike == b.strike;
     };
 
+    // The backgrounds of every row first, then the text: a glyph that reaches into the row above or below (an
+    // accent, an underscore) is not covered by that row's background. The text of the rows next to the area is
+    // drawn too, for what of it reaches into the area.
     for (int row = firstRow; row <= lastRow; ++row) {
         const int line = row - frame.offset;
         const qint64 global = screen.globalLine(line);
+        y = row * m_cellHeight;
+        for (int column = 0; column < screen.columns();) {
+            VTermScreenCell raw;
+            if (!screen.fetch(line, column, raw))
+                break;
+            const Cell shownCell = screen.shown(raw);
+            QColor background = shownCell.background;
+            if (frame.selection && frame.selection->contains(global, column))
+                background = frame.selectionColor;
+            if (background != (reverse ? colors.foreground : colors.background))
+                painter.fillRect(QRectF(column * m_cellWidth, y, shownCell.width * m_cellWidth, m_cellHeight), background);
+            column += shownCell.width;
+        }
+    }
+    for (int row = qMax(0, firstRow - 1); row <= qMin(screen.rows() - 1, lastRow + 1); ++row) {
+        const int line = row - frame.offset;
         y = row * m_cellHeight;
         for (int column = 0; column < screen.columns();) {
             VTermScreenCell raw;
@@ -75,11 +97,6 @@ void TerminalPainter::paint(QPainter &painter, const TerminalScreen &screen, con
                 shownCell.underline = true;
             const int width = shownCell.width;
             const qreal x = column * m_cellWidth;
-            const QRectF box(x, y, width * m_cellWidth, m_cellHeight);
-            if (frame.selection && frame.selection->contains(global, column))
-                shownCell.background = frame.selectionColor;
-            if (shownCell.background != (reverse ? colors.foreground : colors.background))
-                painter.fillRect(box, shownCell.background);
             const QString &text = shownCell.text;
             const bool simple = width == 1 && text.size() == 1 && text[0].unicode() > 0x20 && text[0].unicode() < 0x7F;
             if (simple) {
@@ -98,9 +115,9 @@ void TerminalPainter::paint(QPainter &painter, const TerminalScreen &screen, con
                     painter.drawText(QPointF(x, y + m_ascent), text);
                 }
                 if (shownCell.underline)
-                    painter.fillRect(QRectF(x, y + m_ascent + 1, box.width(), 1), shownCell.foreground);
+                    painter.fillRect(QRectF(x, y + m_ascent + 1, width * m_cellWidth, 1), shownCell.foreground);
                 if (shownCell.strike)
-                    painter.fillRect(QRectF(x, y + m_ascent - m_ascent / 3.0, box.width(), 1), shownCell.foreground);
+                    painter.fillRect(QRectF(x, y + m_ascent - m_ascent / 3.0, width * m_cellWidth, 1), shownCell.foreground);
             }
             column += width;
         }

@@ -1,3 +1,5 @@
+#include "TerminalTestSupport.h"
+
 #include "Config/HexColor.h"
 #include "Config/Theme.h"
 #include "Config/VennadelConfig.h"
@@ -117,4 +119,33 @@ TEST(TerminalColors, WithoutAThemeTheDesktopsTextColoursAndTheTerminalsOwnPalett
     EXPECT_FALSE(colors.selection);
     EXPECT_FALSE(colors.ansi);
     EXPECT_TRUE(colors.defaultAnsi);
+}
+
+// An underscore sits low in its cell, in some fonts and sizes lower than the font's descent: it stays in its own
+// row, and a row with a background colour below it does not cover it (vim's status line under "pid_t").
+TEST(TerminalLook, TheUnderscoreStaysVisibleAboveARowWithABackgroundColour)
+{
+    const QString family = QStringLiteral("DejaVu Sans Mono");
+    if (!QFontDatabase::families().contains(family))
+        GTEST_SKIP() << "DejaVu Sans Mono is not installed";
+    for (const qreal size : {8.0, 9.0, 11.0, 17.0, 21.0}) {
+        auto view = TerminalTest::runScript(QStringLiteral("printf 'pid_t\\n\\033[44mstatus line\\033[K\\033[0m\\033[?25l'"));
+        QFont font(family);
+        font.setPointSizeF(size);
+        view->setFont(font);
+        ASSERT_TRUE(TerminalTest::waitFinished(*view));
+        ASSERT_EQ(view->lineText(0), QStringLiteral("pid_t"));
+        const QColor background = view->colors().background;
+        const QImage shot = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QSizeF cell = view->cellSize();
+        // The ink of the underscore's cell, within the first row.
+        int ink = 0;
+        for (int y = 0; y < int(cell.height()); ++y)
+            for (int x = int(cell.width() * 3) + 1; x < int(cell.width() * 4) - 1; ++x) {
+                const QColor pixel = shot.pixelColor(x, y);
+                ink += qAbs(pixel.red() - background.red()) + qAbs(pixel.green() - background.green())
+                        + qAbs(pixel.blue() - background.blue()) > 150 ? 1 : 0;
+            }
+        EXPECT_GE(ink, int(cell.width() / 2)) << size << " pt, cell " << cell.width() << "x" << cell.height();
+    }
 }
