@@ -3288,6 +3288,14 @@ Strg+Klick öffnet den Link</translation>
         <source>Open the folder in %1</source>
         <translation>Ordner in %1 öffnen</translation>
     </message>
+    <message>
+        <source>%1 (%2; %3 in a terminal)</source>
+        <translation>%1 (%2; in einem Terminal %3)</translation>
+    </message>
+    <message>
+        <source>The folder of the active panel. Type a path and press Return to go there (%1; %2 in a terminal).</source>
+        <translation>Der Ordner des aktiven Panels. Einen Pfad eingeben und die Eingabetaste drücken, um dorthin zu wechseln (%1; in einem Terminal %2).</translation>
+    </message>
 </context>
 <context>
     <name>WorkspaceWindowController</name>

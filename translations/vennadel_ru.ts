@@ -3294,6 +3294,14 @@ Ctrl+щелчок открывает ссылку</translation>
         <source>Open the folder in %1</source>
         <translation>Открыть папку в %1</translation>
     </message>
+    <message>
+        <source>%1 (%2; %3 in a terminal)</source>
+        <translation>%1 (%2; в терминале %3)</translation>
+    </message>
+    <message>
+        <source>The folder of the active panel. Type a path and press Return to go there (%1; %2 in a terminal).</source>
+        <translation>Папка активной панели. Введите путь и нажмите Enter, чтобы перейти туда (%1; в терминале %2).</translation>
+    </message>
 </context>
 <context>
     <name>WorkspaceWindowController</name>

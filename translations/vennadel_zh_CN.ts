@@ -3282,6 +3282,14 @@ Ctrl+单击打开链接</translation>
         <source>Open the folder in %1</source>
         <translation>在 %1 中打开文件夹</translation>
     </message>
+    <message>
+        <source>%1 (%2; %3 in a terminal)</source>
+        <translation>%1（%2；在终端中为 %3）</translation>
+    </message>
+    <message>
+        <source>The folder of the active panel. Type a path and press Return to go there (%1; %2 in a terminal).</source>
+        <translation>活动面板的文件夹。输入路径并按回车键即可前往（%1；在终端中为 %2）。</translation>
+    </message>
 </context>
 <context>
     <name>WorkspaceWindowController</name>

@@ -128,6 +128,8 @@ void AppDelegate::takeConfig(VennadelConfig config)
     m_config = std::move(config);
     AppLook::apply(m_config.resolvedAppearance());
     const KeyBindings keys = m_config.keyBindings();
+    m_keymap = keys.keymap();
+    m_commandKeymap = keys.commandKeymap();
     m_applicationKeys.clear();
     for (auto it = keys.commandKeymap().cbegin(); it != keys.commandKeymap().cend(); ++it) {
         if (!it.value().isPanelCommand() && it.value() != Command::Undo && !keys.keymap().contains(it.key()))
@@ -145,7 +147,10 @@ bool AppDelegate::handleApplicationKey(QObject *watched, QEvent *event)
                                     [top](WorkspaceWindowController *c) { return c->window() == top; });
     if (owner == m_windowControllers.cend())
         return false;
-    const std::optional<Command> command = KeyEventBridge::find(m_applicationKeys, *static_cast<QKeyEvent *>(event));
+    const auto &key = *static_cast<QKeyEvent *>(event);
+    const std::optional<Command> command = (*owner)->terminalHasKeyboard()
+        ? KeyEventBridge::findFromTerminal(m_applicationKeys, key, m_keymap, m_commandKeymap)
+        : KeyEventBridge::find(m_applicationKeys, key);
     if (!command)
         return false;
     if (!performApplicationCommand(*command, *owner))

@@ -174,6 +174,9 @@ private:
     int m_windowSaves = 0;
     bool m_quitting = false; // the windows were saved for the quit that is closing them
     QHash<KeyStroke, Command> m_applicationKeys; // the keys of the application's own commands
+    // Every binding, for what a key pressed in a terminal stands for (TerminalKeys).
+    QHash<KeyStroke, TileAction> m_keymap;
+    QHash<KeyStroke, Command> m_commandKeymap;
     bool m_relaunchesOnQuit = false;
     bool m_tourScheduled = false;
     bool m_canBeDefault = false;

@@ -1,6 +1,7 @@
 #include "MainMenu.h"
 
 #include "AppDelegate.h"
+#include "Config/TerminalKeys.h"
 #include "Config/Theme.h"
 #include "Tiles/TileHost.h"
 #include "Workspace/WorkspaceWindowController.h"
@@ -25,6 +26,8 @@ const char *const themeProperty = "theme";
 const char *const userCommandProperty = "userCommand";
 const char *const delegateItemProperty = "delegateItem";
 const char *const windowItemProperty = "windowItem";
+const char *const keyProperty = "keyCaption";
+const char *const terminalKeyProperty = "terminalKeyCaption";
 
 // The items of the application that only the delegate answers.
 enum class DelegateItem {
@@ -251,15 +254,29 @@ private:
         return menu;
     }
 
-    static void setKey(QAction *action, const QString &title, const std::optional<KeyStroke> &stroke)
+    // An item's key, and the key that reaches it while a terminal has the keyboard; validation shows the one that
+    // holds when the menu opens.
+    static void setKey(QAction *action, const QString &title, const std::optional<KeyStroke> &stroke,
+                       const std::optional<KeyStroke> &terminalStroke = std::nullopt)
     {
         action->setText(stroke ? title + u'\t' + stroke->caption() : title);
+        action->setProperty(keyProperty, stroke ? stroke->caption() : QString());
+        action->setProperty(terminalKeyProperty, terminalStroke ? terminalStroke->caption() : QString());
+    }
+
+    static void showKey(QAction *action, bool terminalHasKeyboard)
+    {
+        const QVariant key = action->property(terminalHasKeyboard ? terminalKeyProperty : keyProperty);
+        if (!key.isValid())
+            return;
+        const QString title = MainMenu::title(action);
+        action->setText(key.toString().isEmpty() ? title : title + u'\t' + key.toString());
     }
 
     QAction *commandItem(QMenu *menu, const QString &title, Command command)
     {
         QAction *action = menu->addAction(title);
-        setKey(action, title, MainMenu::shownStroke(command, m_keys));
+        setKey(action, title, MainMenu::shownStroke(command, m_keys), MainMenu::shownTerminalStroke(command, m_keys));
         action->setProperty(commandProperty, command.rawValue());
         QPointer<AppDelegate> delegate = m_delegate;
         QPointer<WorkspaceWindowController> window = m_window;
@@ -279,7 +296,7 @@ private:
     QAction *tileItem(QMenu *menu, const QString &title, TileAction tileAction)
     {
         QAction *action = menu->addAction(title);
-        setKey(action, title, MainMenu::shownStroke(tileAction, m_keys));
+        setKey(action, title, MainMenu::shownStroke(tileAction, m_keys), MainMenu::shownTerminalStroke(tileAction, m_keys));
         action->setProperty(tileActionProperty, tileAction.rawValue());
         QPointer<WorkspaceWindowController> window = m_window;
         QObject::connect(action, &QAction::triggered, action, [window, tileAction] {
@@ -408,9 +425,11 @@ private:
     static void validate(QMenu &menu, AppDelegate &delegate, WorkspaceWindowController &window)
     {
         const QString currentTheme = MainMenu::currentThemeName(delegate.config());
+        const bool terminal = window.terminalHasKeyboard();
         for (QAction *action : menu.actions()) {
             if (action->isSeparator() || action->menu() || action->property(windowItemProperty).isValid())
                 continue;
+            showKey(action, terminal);
             if (const QVariant tile = action->property(tileActionProperty); tile.isValid()) {
                 if (const auto value = TileAction::fromRawValue(tile.toString()))
                     action->setEnabled(window.validate(*value));
@@ -483,6 +502,32 @@ std::optional<KeyStroke> MainMenu::shownStroke(Command command, const KeyBinding
         const auto it = keys.commandKeymap().constFind(stroke);
         if (it != keys.commandKeymap().cend() && *it == command)
             return stroke;
+    }
+    return std::nullopt;
+}
+
+std::optional<KeyStroke> MainMenu::shownTerminalStroke(TileAction action, const KeyBindings &keys)
+{
+    for (const KeyStroke &stroke : keys.keyStrokes(action)) {
+        const auto it = keys.keymap().constFind(stroke);
+        if (it == keys.keymap().cend() || *it != action)
+            continue;
+        if (const std::optional<KeyStroke> key = TerminalKeys::key(stroke, keys.keymap(), keys.commandKeymap()))
+            return key;
+    }
+    return std::nullopt;
+}
+
+std::optional<KeyStroke> MainMenu::shownTerminalStroke(Command command, const KeyBindings &keys)
+{
+    for (const KeyStroke &stroke : keys.keyStrokes(command)) {
+        if (keys.keymap().contains(stroke))
+            continue;
+        const auto it = keys.commandKeymap().constFind(stroke);
+        if (it == keys.commandKeymap().cend() || *it != command)
+            continue;
+        if (const std::optional<KeyStroke> key = TerminalKeys::key(stroke, keys.keymap(), keys.commandKeymap()))
+            return key;
     }
     return std::nullopt;
 }

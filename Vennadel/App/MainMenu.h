@@ -17,7 +17,8 @@ class QMenuBar;
 class WorkspaceWindowController;
 
 // The menu bar of a workspace window, built whole from the configuration every time it changes, never edited.
-// Items show their key as text after a tab (no shortcut is registered: the window's own key path dispatches keys)
+// Items show their key as text after a tab (no shortcut is registered: the window's own key path dispatches keys;
+// while a terminal has the keyboard, the key that reaches the item from there)
 // and carry what they do as properties: "tileAction" (a TileAction raw value), "command" (a Command raw value),
 // "theme" (a theme name) or "userCommand" (an index into the configuration's user commands). Before a menu opens
 // its items are validated by the window (tile actions, panel commands) or the application (its own items).
@@ -34,6 +35,10 @@ public:
     // a window action); none when it has no such stroke.
     static std::optional<KeyStroke> shownStroke(TileAction action, const KeyBindings &keys);
     static std::optional<KeyStroke> shownStroke(Command command, const KeyBindings &keys);
+    // The stroke shown for an item while a terminal has the keyboard: the key that reaches the first such binding
+    // from a terminal (TerminalKeys::key); none for panel commands, whose keys are the terminal program's there.
+    static std::optional<KeyStroke> shownTerminalStroke(TileAction action, const KeyBindings &keys);
+    static std::optional<KeyStroke> shownTerminalStroke(Command command, const KeyBindings &keys);
     // The key of a user command when the user-command key map delivers it to that command.
     static std::optional<KeyStroke> shownStroke(const UserCommand &command, const VennadelConfig &config);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Config/KeyStroke.h"
+#include "Config/TerminalKeys.h"
 
 #include <QHash>
 #include <QList>
@@ -30,6 +31,23 @@ template<typename T> std::optional<T> find(const QHash<KeyStroke, T> &map, const
 {
     for (const KeyStroke &stroke : keyStrokes(event)) {
         const auto it = map.constFind(stroke);
+        if (it != map.cend())
+            return *it;
+    }
+    return std::nullopt;
+}
+
+// The same for a key pressed while a terminal has the keyboard: each stroke stands for the binding that
+// TerminalKeys::binding gives for it in the window's maps (none for Ctrl without Shift, the program's key).
+template<typename T>
+std::optional<T> findFromTerminal(const QHash<KeyStroke, T> &map, const QKeyEvent &event,
+                                  const QHash<KeyStroke, TileAction> &keymap, const QHash<KeyStroke, Command> &commandKeymap)
+{
+    for (const KeyStroke &stroke : keyStrokes(event)) {
+        const std::optional<KeyStroke> bound = TerminalKeys::binding(stroke, keymap, commandKeymap);
+        if (!bound)
+            continue;
+        const auto it = map.constFind(*bound);
         if (it != map.cend())
             return *it;
     }

@@ -85,7 +85,12 @@ bool TerminalKeyEncoder::send(const QKeyEvent &event, TerminalScreen &screen)
         return true;
     }
     if (control && key >= Qt::Key_A && key <= Qt::Key_Z) {
-        screen.typeCharacter(uint32_t('a' + (key - Qt::Key_A)), VTermModifier(mod & ~VTERM_MOD_SHIFT));
+        // The control character, as terminals send it (the library would send Ctrl+I, J and M as sequences that
+        // programs reading a terminal do not know); Alt adds an Escape before it.
+        if (mod & VTERM_MOD_ALT)
+            screen.sendBytes("\x1b");
+        const char character = char(key - Qt::Key_A + 1);
+        screen.sendBytes(QByteArrayView(&character, 1));
         return true;
     }
     if (control && (key == Qt::Key_Space || key == Qt::Key_At)) {

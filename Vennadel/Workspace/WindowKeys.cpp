@@ -84,14 +84,25 @@ bool WindowKeys::terminalHasKeyboard() const
 
 bool WindowKeys::handleKey(QKeyEvent *event) const
 {
-    // The cheap rules first: most keys are bound to no window action.
-    const std::optional<TileAction> action = KeyEventBridge::find(m_window.m_keymap, *event);
-    if (!action)
+    // In a terminal, Ctrl with a key is the program's, and the window's Ctrl keys take Shift too (TerminalKeys).
+    const bool terminal = terminalHasKeyboard();
+    const auto &keymap = m_window.m_keymap;
+    const auto &commandKeymap = m_window.m_commandKeymap;
+    const std::optional<TileAction> action = terminal ? KeyEventBridge::findFromTerminal(keymap, *event, keymap, commandKeymap)
+                                                      : KeyEventBridge::find(keymap, *event);
+    if (!action) {
+        // The window's undo from a terminal, which takes every key it is given.
+        if (terminal && !hasSheet()
+            && KeyEventBridge::findFromTerminal(commandKeymap, *event, keymap, commandKeymap) == Command::Undo) {
+            m_window.undo();
+            return true;
+        }
         return false;
+    }
     if (hasSheet() || textFieldHasKeyboard())
         return false;
     const std::optional<KeyStroke> stroke = KeyEventBridge::keyStroke(*event);
-    if (terminalHasKeyboard() && stroke && (typesShellCharacter(*event, *stroke) || typesKeypadCharacter(*event)))
+    if (terminal && stroke && (typesShellCharacter(*event, *stroke) || typesKeypadCharacter(*event)))
         return false;
     m_window.perform(*action);
     return true;

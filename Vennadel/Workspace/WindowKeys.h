@@ -8,8 +8,9 @@ class QWidget;
 class WorkspaceWindowController;
 
 // A window's share of every key press and click in it: a key bound to a window action performs it unless a
-// text field, a sheet or the terminal's shell should have it, a panel command key reaches the focused panel
-// that did not see it, and a click focuses the tile under the pointer.
+// text field, a sheet or the terminal's shell should have it (in a terminal, Ctrl keys are the program's and the
+// window's Ctrl bindings take Shift too, see TerminalKeys), a panel command key reaches the focused panel that
+// did not see it, and a click focuses the tile under the pointer.
 class WindowKeys
 {
 public:

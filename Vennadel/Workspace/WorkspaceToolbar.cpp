@@ -2,6 +2,7 @@
 
 #include "AddressBar.h"
 #include "Config/SupportFiles.h"
+#include "Config/TerminalKeys.h"
 #include "ToolbarCustomizationDialog.h"
 
 #include <QApplication>
@@ -189,8 +190,11 @@ int WorkspaceToolbar::fitAddressWidth(int windowWidth, int addressIndex, int ite
     return std::clamp(width, 120, 900);
 }
 
-QString WorkspaceToolbar::tooltip(const QString &title, const std::optional<KeyStroke> &key)
+QString WorkspaceToolbar::tooltip(const QString &title, const std::optional<KeyStroke> &key,
+                                  const std::optional<KeyStroke> &terminalKey)
 {
+    if (key && terminalKey && *terminalKey != *key)
+        return tr("%1 (%2; %3 in a terminal)").arg(title, key->caption(), terminalKey->caption());
     return key ? QStringLiteral("%1 (%2)").arg(title, key->caption()) : title;
 }
 
@@ -315,6 +319,7 @@ void WorkspaceToolbar::rebuild()
     }
     m_buttons.clear();
 
+    const KeyBindings keys = m_config.keyBindings();
     QStringList shown;
     for (const QString &identifier : std::as_const(m_items)) {
         if (identifier == addressIdentifier) {
@@ -325,11 +330,18 @@ void WorkspaceToolbar::rebuild()
             addAction(m_addressAction);
             m_address->setVisible(true); // taken out of an earlier list, it was hidden
             addWidget(spacer(true, this));
-            m_address->setToolTip(
-                m_config.keyStroke(TileAction::FocusAddress)
-                    ? tr("The folder of the active panel. Type a path and press Return to go there (%1).")
-                          .arg(m_config.keyStroke(TileAction::FocusAddress)->caption())
-                    : tr("The folder of the active panel. Type a path and press Return to go there."));
+            const std::optional<KeyStroke> key = m_config.keyStroke(TileAction::FocusAddress);
+            const std::optional<KeyStroke> terminalKey =
+                key ? TerminalKeys::key(*key, keys.keymap(), keys.commandKeymap()) : std::nullopt;
+            if (key && terminalKey && *terminalKey != *key)
+                m_address->setToolTip(tr("The folder of the active panel. Type a path and press Return to go there "
+                                         "(%1; %2 in a terminal).")
+                                          .arg(key->caption(), terminalKey->caption()));
+            else if (key)
+                m_address->setToolTip(tr("The folder of the active panel. Type a path and press Return to go there (%1).")
+                                          .arg(key->caption()));
+            else
+                m_address->setToolTip(tr("The folder of the active panel. Type a path and press Return to go there."));
         } else if (identifier == fixedSpaceIdentifier || identifier == flexibleSpaceIdentifier) {
             addWidget(spacer(identifier == flexibleSpaceIdentifier, this));
         } else if (const ButtonInfo *info = buttonInfo(identifier)) {
@@ -339,7 +351,8 @@ void WorkspaceToolbar::rebuild()
             if (!key && info->action)
                 key = m_config.keyStroke(*info->action);
             QAction *action = addAction(itemIcon(identifier), title(*info));
-            action->setToolTip(tooltip(title(*info), key));
+            action->setToolTip(tooltip(title(*info), key,
+                                       key ? TerminalKeys::key(*key, keys.keymap(), keys.commandKeymap()) : std::nullopt));
             m_buttons.insert(identifier, action);
         } else if (const auto found = tool(identifier)) {
             if (m_buttons.contains(identifier))

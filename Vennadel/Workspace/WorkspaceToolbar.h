@@ -78,8 +78,10 @@ public:
     // the address at `addressIndex`, with `rightExtra` taken at the right end (16 when nothing is there):
     // the field keeps 44 per item and 84 on its left, the same on its right, clamped to 120..900.
     static int fitAddressWidth(int windowWidth, int addressIndex, int itemCount, int rightExtra = 16);
-    // "Refresh (Ctrl+R)", or the title alone without a key.
-    static QString tooltip(const QString &title, const std::optional<KeyStroke> &key);
+    // "Refresh (Ctrl+R)", or the title alone without a key; with the key that reaches it from a terminal when
+    // that differs: "Find Files (Ctrl+F; Ctrl+Shift+F in a terminal)".
+    static QString tooltip(const QString &title, const std::optional<KeyStroke> &key,
+                           const std::optional<KeyStroke> &terminalKey = std::nullopt);
 
     explicit WorkspaceToolbar(const VennadelConfig &config, QWidget *parent = nullptr);
     ~WorkspaceToolbar() override;

@@ -768,6 +768,11 @@ bool WorkspaceWindowController::hasSheet() const
     return m_keys.hasSheet();
 }
 
+bool WorkspaceWindowController::terminalHasKeyboard() const
+{
+    return m_keys.terminalHasKeyboard();
+}
+
 bool WorkspaceWindowController::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_keys.filter(watched, event))

@@ -110,6 +110,9 @@ public:
     bool validate(Command command) const;
     // Whether a view-mode or sort item carries its check mark.
     bool isChecked(Command command) const;
+    // Whether the focused tile is a terminal and the keyboard is inside it: Ctrl keys are then the program's, and
+    // the window's and the application's Ctrl bindings are reached with Ctrl+Shift (TerminalKeys).
+    bool terminalHasKeyboard() const;
     // The title of the Undo item: "Undo", or "Undo" and the newest operation's name.
     QString undoTitle() const;
     // The focused tile when it is a file panel; the menu bar's file actions use only it.

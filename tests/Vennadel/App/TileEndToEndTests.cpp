@@ -333,4 +333,44 @@ TEST_F(TileEndToEndTest, AControlSequenceTooLongForTheTerminalLibraryLeavesThePr
     EXPECT_TRUE(session.waitForFile(folder + QStringLiteral("/again")));
 }
 
+TEST_F(TileEndToEndTest, AProgramInATerminalGetsItsCtrlKeysAndCtrlShiftQQuits)
+{
+    session.setVariable(QStringLiteral("SHELL"), QStringLiteral("/bin/bash"));
+    const QString folder = session.path(QStringLiteral("work"));
+    QFile notes(folder + QStringLiteral("/notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("hello\n");
+    notes.close();
+    const QString window = start({ folder });
+    ASSERT_FALSE(window.isEmpty());
+    keys(window, { "alt+t" });
+    ASSERT_FALSE(savedSession([](const QJsonObject &s) { return hasTile(s, QStringLiteral("terminal")); }).isEmpty());
+
+    // A program reading its keys raw: Ctrl+F, Ctrl+L and Ctrl+Q (find files, the address and quit in a panel).
+    type(QStringLiteral("stty raw -echo; echo > ready; head -c 3 > keys; stty sane\n"));
+    ASSERT_TRUE(session.waitForFile(folder + QStringLiteral("/ready")));
+    keys(window, { "ctrl+f", "ctrl+l", "ctrl+q" });
+    ASSERT_TRUE(session.waitForFile(folder + QStringLiteral("/keys"))) << "running: " << (app.state() == QProcess::Running);
+    QFile got(folder + QStringLiteral("/keys"));
+    ASSERT_TRUE(got.open(QIODevice::ReadOnly));
+    EXPECT_EQ(got.readAll(), QByteArray("\x06\x0c\x11"));
+
+    // vim, when the system has it, with the three keys mapped to writing a file each.
+    if (!QStandardPaths::findExecutable(QStringLiteral("vim")).isEmpty()) {
+        type(QStringLiteral("vim -u NONE -N -i NONE -c 'nnoremap <C-F> :w! got-f<CR>' -c 'nnoremap <C-L> :w! got-l<CR>' "
+                            "-c 'nnoremap <C-Q> :w! got-q<Bar>qa!<CR>' -c 'w! vim-ready' notes.txt\n"));
+        ASSERT_TRUE(session.waitForFile(folder + QStringLiteral("/vim-ready")));
+        screen(QStringLiteral("terminal-vim"));
+        keys(window, { "ctrl+f", "ctrl+l", "ctrl+q" });
+        for (const char *name : { "got-f", "got-l", "got-q" })
+            EXPECT_TRUE(session.waitForFile(folder + u'/' + QLatin1String(name))) << name;
+    }
+    EXPECT_EQ(app.state(), QProcess::Running);
+
+    keys(window, { "ctrl+shift+q" });
+    EXPECT_TRUE(app.waitForFinished(20000)) << "Ctrl+Shift+Q in a terminal did not quit";
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
+}
+
 } // namespace

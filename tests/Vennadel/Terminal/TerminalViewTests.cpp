@@ -153,6 +153,22 @@ TEST(TerminalView, KeysReachTheProgramAsTheTerminalEncodesThem)
     EXPECT_EQ(readFile(out), QByteArray("\x1bx\x1bOP\x1b[A\x03" "5\tA\x7f"));
 }
 
+TEST(TerminalView, CtrlWithALetterSendsItsControlCharacterAsTerminalsDo)
+{
+    VennadelTest::TempTree tree;
+    const QString out = tree.path(QStringLiteral("keys"));
+    auto view = runScript(QStringLiteral("stty raw -echo; printf ready; head -c 7 > '%1'; stty sane").arg(out));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->lineText(0) == u"ready"; }, 20000));
+    // Ctrl+I, J and M are Tab, line feed and carriage return to a program, not sequences of their own.
+    for (const int key : {Qt::Key_I, Qt::Key_J, Qt::Key_M})
+        QTest::keyClick(view.get(), Qt::Key(key), Qt::ControlModifier);
+    QTest::keyClick(view.get(), Qt::Key_X, Qt::ControlModifier | Qt::AltModifier); // ESC ^X
+    QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier); // ^A: Shift changes nothing
+    QTest::keyClick(view.get(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitFinished(*view));
+    EXPECT_EQ(readFile(out), QByteArray("\x09\x0a\x0d\x1b\x18\x01\x1a"));
+}
+
 TEST(TerminalView, PasteIsBracketedOnlyWhenTheProgramAsksAndCannotEndTheBracketItself)
 {
     VennadelTest::TempTree tree;

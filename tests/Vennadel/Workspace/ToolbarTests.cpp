@@ -192,3 +192,19 @@ TEST_F(ToolbarTest, CustomisationSavesTheListForEveryWindowAndResetsToDefaults)
     Window empty;
     EXPECT_TRUE(empty.toolbar->items().isEmpty());
 }
+
+TEST_F(ToolbarTest, TooltipsNameTheKeyThatReachesAButtonFromATerminalWhenItDiffers)
+{
+    WorkspaceToolbar::saveItems({QStringLiteral("findFiles"), QStringLiteral("newTerminal"), QStringLiteral("refresh"),
+                                 QStringLiteral("address")});
+    Window shown;
+    WorkspaceToolbar *toolbar = shown.toolbar;
+    EXPECT_EQ(toolbar->buttonFor(QStringLiteral("findFiles"))->toolTip(),
+              QStringLiteral("Find Files (Ctrl+F; Ctrl+Shift+F in a terminal)"));
+    EXPECT_EQ(toolbar->buttonFor(QStringLiteral("newTerminal"))->toolTip(), QStringLiteral("New Terminal (Alt+T)"));
+    // A panel's command: its key does not reach it from a terminal.
+    EXPECT_EQ(toolbar->buttonFor(QStringLiteral("refresh"))->toolTip(), QStringLiteral("Refresh (Ctrl+R)"));
+    EXPECT_EQ(toolbar->address()->toolTip(),
+              QStringLiteral("The folder of the active panel. Type a path and press Return to go there "
+                             "(Ctrl+L; Ctrl+Shift+L in a terminal)."));
+}
