@@ -2724,6 +2724,21 @@
     </message>
 </context>
 <context>
+    <name>TerminalTile</name>
+    <message>
+        <source>“%1” does not answer. The shell starts there once it does; close the tile to give up.</source>
+        <translation>„%1“ antwortet nicht. Die Shell startet dort, sobald der Ordner antwortet; schließen Sie die Kachel, um aufzugeben.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open “%1”: %2. The shell started in your home folder.</source>
+        <translation>„%1“ konnte nicht geöffnet werden: %2. Die Shell wurde in Ihrem persönlichen Ordner gestartet.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open “%1”: %2. The shell started in the root folder.</source>
+        <translation>„%1“ konnte nicht geöffnet werden: %2. Die Shell wurde im Wurzelordner gestartet.</translation>
+    </message>
+</context>
+<context>
     <name>TerminalView</name>
     <message>
         <source>Terminal</source>

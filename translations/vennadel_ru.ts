@@ -2729,6 +2729,21 @@
     </message>
 </context>
 <context>
+    <name>TerminalTile</name>
+    <message>
+        <source>“%1” does not answer. The shell starts there once it does; close the tile to give up.</source>
+        <translation>«%1» не отвечает. Оболочка запустится там, как только папка ответит; закройте плитку, чтобы отказаться.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open “%1”: %2. The shell started in your home folder.</source>
+        <translation>Не удалось открыть «%1»: %2. Оболочка запущена в домашней папке.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open “%1”: %2. The shell started in the root folder.</source>
+        <translation>Не удалось открыть «%1»: %2. Оболочка запущена в корневой папке.</translation>
+    </message>
+</context>
+<context>
     <name>TerminalView</name>
     <message>
         <source>Terminal</source>

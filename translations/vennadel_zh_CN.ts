@@ -2719,6 +2719,21 @@
     </message>
 </context>
 <context>
+    <name>TerminalTile</name>
+    <message>
+        <source>“%1” does not answer. The shell starts there once it does; close the tile to give up.</source>
+        <translation>“%1”没有响应。一旦它响应，Shell 就会在那里启动；关闭窗格即可放弃。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open “%1”: %2. The shell started in your home folder.</source>
+        <translation>无法打开“%1”：%2。Shell 已在您的主文件夹中启动。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open “%1”: %2. The shell started in the root folder.</source>
+        <translation>无法打开“%1”：%2。Shell 已在根文件夹中启动。</translation>
+    </message>
+</context>
+<context>
     <name>TerminalView</name>
     <message>
         <source>Terminal</source>

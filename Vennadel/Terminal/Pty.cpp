@@ -121,6 +121,7 @@ bool Pty::start(const Launch &launch)
     }
     envp.push_back(nullptr);
     const QByteArray failure = "\r\nCannot run " + launch.program + ": ";
+    const QByteArray directory = launch.directory.isEmpty() ? home : launch.directory;
 
     winsize size{};
     size.ws_row = (unsigned short)qMax(1, launch.rows);
@@ -148,24 +149,31 @@ bool Pty::start(const Launch &launch)
             report[1] = 3;
         }
         ::close_range(4, ~0U, 0);
-        if (::chdir(launch.directory.constData()) != 0 && ::chdir(home.constData()) != 0)
-            (void)::chdir("/");
+        // The folder may be on a mount that does not answer: the child waits on it, never the parent.
+        if (::chdir(directory.constData()) != 0) {
+            const Report entering{Report::Directory, errno};
+            (void)!::write(report[1], &entering, sizeof entering);
+            if (::chdir(home.constData()) != 0) {
+                const Report fallback{Report::Home, errno};
+                (void)!::write(report[1], &fallback, sizeof fallback);
+                (void)::chdir("/");
+            }
+        }
         ::execve(launch.program.constData(), argv.data(), envp.data());
         const int error = errno;
-        (void)!::write(report[1], &error, sizeof error);
+        const Report running{Report::Program, error};
+        (void)!::write(report[1], &running, sizeof running);
         writeAll(STDERR_FILENO, failure.constData());
         writeAll(STDERR_FILENO, ::strerror(error));
         writeAll(STDERR_FILENO, "\r\n");
         ::_exit(127);
     }
     ::close(report[1]);
-    int error = 0;
-    ssize_t got;
-    do
-        got = ::read(report[0], &error, sizeof error);
-    while (got < 0 && errno == EINTR);
-    ::close(report[0]);
-    m_execFailed = got == ssize_t(sizeof error);
+    // The child's reports arrive as it gets on: read when they come, never waited for here.
+    m_report = report[0];
+    ::fcntl(m_report, F_SETFL, ::fcntl(m_report, F_GETFL) | O_NONBLOCK);
+    m_reportNotifier = new QSocketNotifier(m_report, QSocketNotifier::Read, this);
+    connect(m_reportNotifier, &QSocketNotifier::activated, this, &Pty::readReports);
     m_pid = pid;
     m_master = master;
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
@@ -201,6 +209,41 @@ bool Pty::start(const Launch &launch)
         poll->start(200);
     }
     return true;
+}
+
+void Pty::readReports()
+{
+    if (m_report < 0)
+        return;
+    for (;;) {
+        Report report;
+        const ssize_t got = ::read(m_report, &report, sizeof report);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && errno == EAGAIN)
+            return;
+        if (got == ssize_t(sizeof report)) {
+            if (report.what == Report::Directory)
+                m_directoryError = report.error;
+            else if (report.what == Report::Home)
+                m_homeError = report.error;
+            else if (report.what == Report::Program)
+                m_execFailed = true;
+            continue;
+        }
+        // The end: the child ran its program (or could not, and says so on the terminal).
+        m_reportNotifier->setEnabled(false);
+        m_reportNotifier->deleteLater();
+        m_reportNotifier = nullptr;
+        ::close(m_report);
+        m_report = -1;
+        m_started = true;
+        if (onStarted)
+            onStarted();
+        if (m_directoryError != 0 && onDirectoryFailed)
+            onDirectoryFailed(m_directoryError, m_homeError == 0);
+        return;
+    }
 }
 
 void Pty::readAvailable()
@@ -297,6 +340,8 @@ void Pty::childExited()
         return;
     m_exited = true;
     m_status = reaped == m_pid ? status : 0;
+    // The child is gone, so its reports are all there: taken before the notice of its end.
+    readReports();
     if (m_exitNotifier)
         m_exitNotifier->setEnabled(false);
     // What the child wrote last is still in the terminal: deliver it before the notice.
@@ -345,7 +390,7 @@ void Pty::terminate()
     if (m_resume)
         m_resume->stop();
     // Possibly called from inside one of the notifiers: they go once control is back in the event loop.
-    for (QSocketNotifier **notifier : {&m_readNotifier, &m_writeNotifier, &m_exitNotifier}) {
+    for (QSocketNotifier **notifier : {&m_readNotifier, &m_writeNotifier, &m_exitNotifier, &m_reportNotifier}) {
         if (*notifier) {
             (*notifier)->setEnabled(false);
             (*notifier)->deleteLater();
@@ -355,6 +400,11 @@ void Pty::terminate()
     if (m_pidfd >= 0)
         ::close(m_pidfd);
     m_pidfd = -1;
+    if (m_report >= 0)
+        ::close(m_report);
+    m_report = -1;
+    onStarted = nullptr;
+    onDirectoryFailed = nullptr;
     m_pending.clear();
     if (m_pid <= 0)
         return;

@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QLabel>
 #include <QProcessEnvironment>
 #include <QSysInfo>
 
@@ -35,6 +36,8 @@ namespace {
 // How long after a typed change of folder the system's record may still show the folder before it.
 constexpr qint64 typedGrace = 2000;
 constexpr int folderCheckDelay = 300;
+// How long the shell may take to enter its folder before the tile says that the folder does not answer.
+constexpr int waitNoticeDelay = 500;
 
 QString standardized(const QString &path)
 {
@@ -120,8 +123,20 @@ TerminalTile::TerminalTile(const TileID &id, const QString &directory, TileHost 
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("terminalNotice"));
+    m_notice->setWordWrap(true);
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setContentsMargins(8, 4, 8, 4);
+    m_notice->setAutoFillBackground(true);
+    m_notice->setBackgroundRole(QPalette::ToolTipBase);
+    m_notice->setForegroundRole(QPalette::ToolTipText);
+    m_notice->hide();
+    layout->addWidget(m_notice);
     m_terminal = new TerminalView(this);
     layout->addWidget(m_terminal);
+    m_terminal->installEventFilter(this);
     setFocusProxy(m_terminal);
     resize(400, 300);
 
@@ -138,8 +153,25 @@ TerminalTile::TerminalTile(const TileID &id, const QString &directory, TileHost 
             m_folderCheck.start();
     });
 
+    // The shell enters the folder itself: on a mount that does not answer that takes as long as the mount, and
+    // the tile says so meanwhile.
+    m_waitNotice.setSingleShot(true);
+    m_waitNotice.setInterval(waitNoticeDelay);
+    connect(&m_waitNotice, &QTimer::timeout, this, [this] {
+        if (m_terminal->pty() && !m_terminal->pty()->hasStarted())
+            showNotice(tr("“%1” does not answer. The shell starts there once it does; close the tile to give up.")
+                           .arg(NativePath::displayText(m_directory)));
+    });
+    connect(m_terminal, &TerminalView::started, this, [this] {
+        m_waitNotice.stop();
+        if (!m_terminal->pty() || !m_terminal->pty()->execFailed())
+            showNotice(QString());
+    });
+    connect(m_terminal, &TerminalView::directoryFailed, this, &TerminalTile::directoryFailed);
+
     m_shell = shell();
-    m_terminal->start(launch(m_shell, m_directory));
+    if (m_terminal->start(launch(m_shell, m_directory)))
+        m_waitNotice.start();
 }
 
 TerminalTile::~TerminalTile()
@@ -371,6 +403,36 @@ void TerminalTile::checkShellFolder()
 QString TerminalTile::title() const
 {
     return m_terminal->title();
+}
+
+QString TerminalTile::notice() const
+{
+    return m_notice->isHidden() ? QString() : m_notice->text();
+}
+
+void TerminalTile::showNotice(const QString &text)
+{
+    m_notice->setText(text);
+    m_notice->setAccessibleName(text);
+    m_notice->setVisible(!text.isEmpty());
+}
+
+void TerminalTile::directoryFailed(int error, bool inHome)
+{
+    const QString folder = NativePath::displayText(m_directory);
+    const QString why = qt_error_string(error);
+    showNotice(inHome ? tr("Couldn't open “%1”: %2. The shell started in your home folder.").arg(folder, why)
+                      : tr("Couldn't open “%1”: %2. The shell started in the root folder.").arg(folder, why));
+    setDirectory(inHome ? QDir::homePath() : QStringLiteral("/"));
+}
+
+bool TerminalTile::eventFilter(QObject *watched, QEvent *event)
+{
+    // A notice about the folder goes with the first key typed into the shell.
+    if (watched == m_terminal && event->type() == QEvent::KeyPress && !m_notice->isHidden()
+        && m_terminal->pty() && m_terminal->pty()->hasStarted())
+        showNotice(QString());
+    return Tile::eventFilter(watched, event);
 }
 
 void TerminalTile::openLink(const QUrl &url)

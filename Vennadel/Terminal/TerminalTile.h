@@ -14,6 +14,7 @@
 #include <optional>
 
 class BackgroundReply;
+class QLabel;
 class TerminalView;
 class VennadelConfig;
 
@@ -53,6 +54,9 @@ public:
     void openLink(const QUrl &url);
     // The program's title for the terminal (OSC 0 or 2), else empty. It is not the window's title.
     QString title() const;
+    // The line shown above the terminal while the shell waits on a folder that does not answer, or after it could
+    // not enter its folder (it then runs in the home folder); empty when none is shown.
+    QString notice() const;
 
     // The font and colours of a configuration (the window calls it when the configuration changes).
     void applyConfig(const VennadelConfig &config);
@@ -72,7 +76,12 @@ public:
     // `builtin` command get `command cd`.
     static std::optional<QByteArray> changeDirectoryCommand(const QString &path, const QByteArray &shell);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void showNotice(const QString &text);
+    void directoryFailed(int error, bool inHome);
     void directoryReported(const QString &text);
     void shellEnded();
     void checkShellFolder();
@@ -81,6 +90,8 @@ private:
     TileID m_id;
     QString m_directory;
     TerminalView *m_terminal = nullptr;
+    QLabel *m_notice = nullptr;
+    QTimer m_waitNotice;
     QByteArray m_shell;
     bool m_closed = false;
     bool m_reportsFolder = false; // the shell announces its folder itself

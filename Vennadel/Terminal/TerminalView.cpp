@@ -116,6 +116,8 @@ bool TerminalView::start(Pty::Launch launch)
     m_pty = std::make_unique<Pty>();
     m_pty->onOutput = [this](const char *bytes, qsizetype length) { feed(bytes, length); };
     m_pty->onFinished = [this](int status) { emit finished(status); };
+    m_pty->onStarted = [this] { emit started(); };
+    m_pty->onDirectoryFailed = [this](int error, bool inHome) { emit directoryFailed(error, inHome); };
     if (!m_pty->start(launch)) {
         m_pty.reset();
         return false;

@@ -83,6 +83,11 @@ signals:
     // The text of a current-folder report (OSC 7), normally a file URL.
     void directoryReported(const QString &text);
     void outputArrived();
+    // The child got past its folder to its program (see Pty::onStarted).
+    void started();
+    // Right after started(): the child could not enter its folder (an errno value) and started in the home
+    // folder, else in "/".
+    void directoryFailed(int error, bool inHome);
     void finished(int status);
     void bell();
     void titleChanged(const QString &title);

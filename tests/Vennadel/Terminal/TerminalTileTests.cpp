@@ -2,6 +2,7 @@
 
 #include "Base/FileUrl.h"
 #include "Config/UserCommand.h"
+#include "Support/StoppableMount.h"
 #include "Support/TempTree.h"
 #include "Terminal/TerminalTile.h"
 
@@ -311,4 +312,70 @@ TEST_F(TerminalTileTest, LinkToAProgramOpensItInTheViewerAndNeverRunsIt)
     tile->openLink(remote);
     QTest::qWait(200);
     EXPECT_EQ(host.viewed.size(), 1);
+}
+
+TEST_F(TerminalTileTest, AFolderThatCannotBeEnteredLeavesTheShellInTheHomeFolderAndTheTileSaysWhy)
+{
+    const QString home = QDir::homePath();
+    const struct
+    {
+        const char *what;
+        QString folder;
+    } cases[] = {
+        {"a folder that is gone", tree.path(QStringLiteral("gone"))},
+        {"a file", tree.file(QStringLiteral("plain.txt"), "text")},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.what);
+        open(test.folder);
+        EXPECT_EQ(shellFolder(), NativePath::encode(home));
+        EXPECT_EQ(tile->directory(), home);
+        EXPECT_TRUE(tile->notice().startsWith(QStringLiteral("Couldn't open “%1”: ").arg(test.folder)))
+            << tile->notice().toStdString();
+        EXPECT_TRUE(tile->notice().endsWith(u"The shell started in your home folder.")) << tile->notice().toStdString();
+        QTest::keyClick(tile->terminal(), Qt::Key_A);
+        EXPECT_EQ(tile->notice(), QString());
+        tile->close();
+    }
+}
+
+// A folder on a mount that stops answering: the tile is made and the window goes on at once; the shell waits
+// on the folder alone, the tile says so, and once the mount answers the shell starts there.
+TEST_F(TerminalTileTest, AFolderThatDoesNotAnswerHoldsTheShellNotTheWindow)
+{
+    if (const QString missing = VennadelTest::StoppableMount::missingTools(); !missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
+    tree.folder(QStringLiteral("source/waits"));
+    tree.folder(QStringLiteral("source/given up"));
+    VennadelTest::StoppableMount mount(tree.path(QStringLiteral("source")), tree.folder(QStringLiteral("mount")));
+    const QString problem = mount.start();
+    ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+    const QString folder = tree.path(QStringLiteral("mount/waits"));
+    mount.stop(std::chrono::seconds(30));
+
+    tile = std::make_unique<TerminalTile>(TileID::make(), folder, &host);
+    tile->resize(700, 400);
+    tile->show();
+    ASSERT_FALSE(mount.resumedByDeadline()) << "making the tile waited for the mount";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tile->notice().isEmpty(); }, 10000));
+    EXPECT_EQ(tile->notice(),
+              QStringLiteral("“%1” does not answer. The shell starts there once it does; close the tile to give up.").arg(folder));
+    EXPECT_FALSE(tile->terminal()->pty()->hasStarted());
+
+    // Another tile on the mount is closed while its shell still waits: it goes at once, and so does its child.
+    auto given = std::make_unique<TerminalTile>(TileID::make(), tree.path(QStringLiteral("mount/given up")), &host);
+    const pid_t waiting = given->terminal()->pty()->pid();
+    given->close();
+    given.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return processGone(waiting); }, 20000)) << "the waiting child was not ended";
+    ASSERT_FALSE(mount.resumedByDeadline()) << "closing the tile waited for the mount";
+
+    mount.resume();
+    TerminalView *view = tile->terminal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->pty()->hasStarted() && !view->lineText(view->cursorPosition().y()).isEmpty(); },
+                                20000));
+    EXPECT_EQ(tile->notice(), QString());
+    EXPECT_EQ(shellFolder(), NativePath::encode(folder));
+    EXPECT_EQ(tile->directory(), folder);
+    tile->close();
 }

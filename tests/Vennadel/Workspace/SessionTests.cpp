@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "Support/FileProbe.h"
+#include "Support/StoppableMount.h"
 #include "Terminal/TerminalTile.h"
 #include "Workspace/PlaceholderTile.h"
 
@@ -107,6 +109,37 @@ TEST(Sessions, AMissingFolderBecomesItsNearestExistingAncestor)
 
     auto lost = openWindow({}, {}, tree.path("nothing/of/this"));
     EXPECT_EQ(lost->tiles()[0]->directory(), tree.root());
+}
+
+// A saved terminal on a mount that stopped answering: the window opens and takes keys; the terminal waits alone.
+TEST(Sessions, ASavedTerminalOnAMountThatDoesNotAnswerLetsTheWindowOpen)
+{
+    if (const QString missing = VennadelTest::StoppableMount::missingTools(); !missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
+    TempTree tree;
+    tree.folder("source/project");
+    VennadelTest::StoppableMount mount(tree.path("source"), tree.folder("mount"));
+    const QString problem = mount.start();
+    ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+    FileProbe::Testing::reset(); // the mount table is read afresh, with the new mount in it
+    const TileID a = TileID::make(), b = TileID::make();
+    Session saved;
+    saved.layout.root = LayoutNode::split(Axis::Horizontal, 0.5, LayoutNode::tile(a), LayoutNode::tile(b));
+    saved.layout.focused = a;
+    saved.tiles = { { a, panelState(tree.root()) }, { b, TileState::terminal(tree.path("mount/project")) } };
+    mount.stop(std::chrono::seconds(30));
+
+    auto window = openWindow({}, saved);
+    ASSERT_FALSE(mount.resumedByDeadline()) << "the window waited for the mount";
+    EXPECT_TRUE(window->window()->isVisible());
+    auto *terminal = qobject_cast<TerminalTile *>(window->tile(b));
+    ASSERT_NE(terminal, nullptr);
+    EXPECT_EQ(terminal->directory(), tree.path("mount/project"));
+    window->perform(TileAction::FocusRight);
+    EXPECT_EQ(window->layout().focused, b);
+    window.reset();
+    EXPECT_FALSE(mount.resumedByDeadline()) << "closing the window waited for the mount";
+    FileProbe::Testing::reset();
 }
 
 TEST(Sessions, AWorkspaceWhoseLayoutAndTilesDisagreeOpensOneFreshPanelAndKeepsTheOthers)
