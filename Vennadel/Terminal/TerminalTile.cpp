@@ -188,8 +188,8 @@ TileState TerminalTile::state() const
 
 void TerminalTile::focus()
 {
-    if (m_terminal->window()->isVisible())
-        m_terminal->setFocus(Qt::OtherFocusReason);
+    // In a window not shown yet this marks the view to get the keyboard once the window is active.
+    m_terminal->setFocus(Qt::OtherFocusReason);
 }
 
 void TerminalTile::close()

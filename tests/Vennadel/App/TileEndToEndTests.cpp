@@ -1,6 +1,7 @@
 // The real binary in a desktop session of its own, with the viewer and the terminal tiles driven by keys as a
 // user drives them: a 2 GiB log opens at once, jumps to its end and finds a rare line; a terminal runs `ls`, a
 // full-screen editor and a full-screen program, and the screen is what the commands left there.
+#include "Support/StoppableMount.h"
 #include "Support/XSession.h"
 
 #include <QDir>
@@ -371,6 +372,48 @@ TEST_F(TileEndToEndTest, AProgramInATerminalGetsItsCtrlKeysAndCtrlShiftQQuits)
     EXPECT_TRUE(app.waitForFinished(20000)) << "Ctrl+Shift+Q in a terminal did not quit";
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
+}
+
+TEST_F(TileEndToEndTest, AWindowWithATerminalOnAMountThatStoppedAnsweringOpensAndTakesKeys)
+{
+    if (const QString missing = VennadelTest::StoppableMount::missingTools(); !missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
+    session.setVariable(QStringLiteral("SHELL"), QStringLiteral("/bin/bash"));
+    ASSERT_TRUE(QDir().mkpath(session.path(QStringLiteral("work/remote/project"))));
+    VennadelTest::StoppableMount mount(session.path(QStringLiteral("work/remote")), session.path(QStringLiteral("work/mount")));
+    ASSERT_TRUE(QDir().mkpath(session.path(QStringLiteral("work/mount"))));
+    const QString problem = mount.start();
+    ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+
+    // A window with a terminal is saved, and the terminal's folder is then one on the mount.
+    QString window = start({ session.path(QStringLiteral("work")) });
+    ASSERT_FALSE(window.isEmpty());
+    keys(window, { "alt+t" });
+    ASSERT_FALSE(savedSession([](const QJsonObject &s) { return hasTile(s, QStringLiteral("terminal")); }).isEmpty());
+    keys(window, { "ctrl+shift+q" });
+    ASSERT_TRUE(app.waitForFinished(20000));
+    QFile saved(session.supportPath(QStringLiteral("windows.json")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    QByteArray windows = saved.readAll();
+    saved.close();
+    const QByteArray before = "\"directory\":\"" + QFile::encodeName(session.path(QStringLiteral("work"))) + "\"";
+    ASSERT_TRUE(windows.contains(before)) << windows.toStdString();
+    windows.replace(before, "\"directory\":\"" + QFile::encodeName(session.path(QStringLiteral("work/mount/project"))) + "\"");
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    saved.write(windows);
+    saved.close();
+
+    mount.stop(std::chrono::seconds(60));
+    window = start({});
+    ASSERT_FALSE(window.isEmpty()) << "no window while the terminal's folder does not answer";
+    EXPECT_FALSE(mount.resumedByDeadline());
+    // The window takes keys: a new panel shows in the saved session.
+    keys(window, { "alt+Return" });
+    const QJsonObject more = savedSession([](const QJsonObject &s) { return s.value(u"tiles").toObject().size() == 3; });
+    EXPECT_FALSE(more.isEmpty());
+    screen(QStringLiteral("terminal-mount-stopped"));
+    EXPECT_FALSE(mount.resumedByDeadline()) << "the window waited for the mount";
+    mount.resume();
 }
 
 } // namespace

@@ -111,6 +111,19 @@ TEST(Sessions, AMissingFolderBecomesItsNearestExistingAncestor)
     EXPECT_EQ(lost->tiles()[0]->directory(), tree.root());
 }
 
+TEST(Sessions, ARestoredWindowGivesItsFocusedTerminalTheKeyboard)
+{
+    TempTree tree;
+    const TileID a = TileID::make(), b = TileID::make();
+    Session saved;
+    saved.layout.root = LayoutNode::split(Axis::Horizontal, 0.5, LayoutNode::tile(a), LayoutNode::tile(b));
+    saved.layout.focused = b;
+    saved.tiles = { { a, panelState(tree.root()) }, { b, TileState::terminal(tree.root()) } };
+    auto window = openWindow({}, saved);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->terminalHasKeyboard(); }, 5000))
+        << "the keyboard is in " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+}
+
 // A saved terminal on a mount that stopped answering: the window opens and takes keys; the terminal waits alone.
 TEST(Sessions, ASavedTerminalOnAMountThatDoesNotAnswerLetsTheWindowOpen)
 {
