@@ -3,6 +3,7 @@
 #include "AppDelegate.h"
 #include "Config/TerminalKeys.h"
 #include "Config/Theme.h"
+#include "Tiles/Tile.h"
 #include "Tiles/TileHost.h"
 #include "Workspace/WorkspaceWindowController.h"
 
@@ -422,10 +423,24 @@ private:
         delegateItem(menu, MainMenu::tr("Edit Commands…"), DelegateItem::EditCommands);
     }
 
+    // Whether the keys go to a terminal: it has the keyboard, or the menu bar has it for a while (after a menu
+    // opened from it was closed with Escape) and gives it back to the focused tile, a terminal.
+    static bool terminalHasKeyboard(WorkspaceWindowController &window)
+    {
+        if (window.terminalHasKeyboard())
+            return true;
+        QWidget *focus = QApplication::focusWidget();
+        if (!qobject_cast<QMenuBar *>(focus) && !qobject_cast<QMenu *>(focus))
+            return false;
+        const std::optional<TileID> focused = window.layout().focused;
+        const Tile *tile = focused ? window.tile(*focused) : nullptr;
+        return tile && tile->kind() == TileState::Kind::Terminal;
+    }
+
     static void validate(QMenu &menu, AppDelegate &delegate, WorkspaceWindowController &window)
     {
         const QString currentTheme = MainMenu::currentThemeName(delegate.config());
-        const bool terminal = window.terminalHasKeyboard();
+        const bool terminal = terminalHasKeyboard(window);
         for (QAction *action : menu.actions()) {
             if (action->isSeparator() || action->menu() || action->property(windowItemProperty).isValid())
                 continue;

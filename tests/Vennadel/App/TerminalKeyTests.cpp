@@ -144,6 +144,12 @@ TEST_F(TerminalKeyTest, MenusShowTheKeysThatReachTheirItemsFromWhereTheKeyboardI
     };
     for (const auto &test : cases)
         EXPECT_EQ(shownKey(QString::fromUtf8(test.title)), QString::fromUtf8(test.inTerminal)) << test.title;
+    // A menu closed with Escape leaves the keyboard in the menu bar for a while, which gives it back to the
+    // terminal: the next menu still shows the keys of the terminal.
+    auto *bar = qobject_cast<QMenuBar *>(window->window()->menuWidget());
+    bar->setFocus(Qt::MenuBarFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == bar; }));
+    EXPECT_EQ(shownKey(QStringLiteral("Quit Vennadel")), QStringLiteral("Ctrl+Shift+Q"));
     const QList<Tile *> tiles = window->tiles();
     const auto panel = std::find_if(tiles.begin(), tiles.end(), [](Tile *tile) { return tile->kind() == TileState::Kind::FilePanel; });
     ASSERT_NE(panel, tiles.end());
