@@ -48,6 +48,20 @@ bool validSecond(uint8_t lead, uint8_t c)
     }
 }
 
+// The length of the valid UTF-8 character at `at` when all of it is there and it is no C1 control, else 0.
+int wholeCharacter(const uint8_t *at, const uint8_t *end)
+{
+    const int length = utf8Length(*at);
+    if (length == 0 || end - at < length || !validSecond(at[0], at[1]))
+        return 0;
+    for (int index = 2; index < length; ++index)
+        if (at[index] < 0x80 || at[index] > 0xBF)
+            return 0;
+    if (at[0] == 0xC2 && at[1] < 0xA0)
+        return 0;
+    return length;
+}
+
 } // namespace
 
 void TerminalInputFilter::filter(const char *bytes, qsizetype length, QByteArray &out)
@@ -56,10 +70,18 @@ void TerminalInputFilter::filter(const char *bytes, qsizetype length, QByteArray
     const auto *end = at + length;
     while (at < end) {
         if (m_state == State::Ground) {
-            // Plain text goes on in runs.
+            // Plain text and whole characters go on in runs.
             const uint8_t *run = at;
-            while (run < end && isPlain(*run))
-                ++run;
+            for (;;) {
+                if (run < end && isPlain(*run)) {
+                    ++run;
+                    continue;
+                }
+                const int length = run < end ? wholeCharacter(run, end) : 0;
+                if (length == 0)
+                    break;
+                run += length;
+            }
             if (run > at) {
                 out.append(reinterpret_cast<const char *>(at), run - at);
                 at = run;
@@ -253,8 +275,14 @@ void TerminalInputFilter::emitParameters(int first, int count, QByteArray &out) 
         const Parameter &parameter = m_parameters[size_t(index)];
         if (index > first)
             out.append(parameter.separator);
-        if (parameter.value >= 0)
-            out.append(QByteArray::number(parameter.value));
+        if (parameter.value >= 0) {
+            char digits[8];
+            int count = 0;
+            for (int value = parameter.value; count == 0 || value > 0; value /= 10)
+                digits[count++] = char('0' + value % 10);
+            while (count > 0)
+                out.append(digits[--count]);
+        }
     }
 }
 
