@@ -65,6 +65,15 @@ protected:
             << failed.toStdString() << session.evidence(QStringLiteral("tile-keys"));
     }
 
+    // A key that ends the program: it may be gone before xdotool is done with the window, so only its end is
+    // waited for.
+    void quitWith(const QString &window, const QString &key)
+    {
+        session.key(window, key);
+        EXPECT_TRUE(app.waitForFinished(20000)) << key.toStdString() << " did not end the program"
+                                                << session.evidence(QStringLiteral("tile-quit"));
+    }
+
     void type(const QString &text)
     {
         int code = -1;
@@ -368,8 +377,7 @@ TEST_F(TileEndToEndTest, AProgramInATerminalGetsItsCtrlKeysAndCtrlShiftQQuits)
     }
     EXPECT_EQ(app.state(), QProcess::Running);
 
-    keys(window, { "ctrl+shift+q" });
-    EXPECT_TRUE(app.waitForFinished(20000)) << "Ctrl+Shift+Q in a terminal did not quit";
+    quitWith(window, QStringLiteral("ctrl+shift+q"));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
 }
@@ -390,8 +398,8 @@ TEST_F(TileEndToEndTest, AWindowWithATerminalOnAMountThatStoppedAnsweringOpensAn
     ASSERT_FALSE(window.isEmpty());
     keys(window, { "alt+t" });
     ASSERT_FALSE(savedSession([](const QJsonObject &s) { return hasTile(s, QStringLiteral("terminal")); }).isEmpty());
-    keys(window, { "ctrl+shift+q" });
-    ASSERT_TRUE(app.waitForFinished(20000));
+    quitWith(window, QStringLiteral("ctrl+shift+q"));
+    ASSERT_EQ(app.state(), QProcess::NotRunning);
     QFile saved(session.supportPath(QStringLiteral("windows.json")));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     QByteArray windows = saved.readAll();
