@@ -56,8 +56,9 @@ public:
     virtual void cursorDidMove(FilePanelTile *panel) = 0;
     // A tile's folder, view, sort or follow mode changed.
     virtual void tileDidChange(const TileID &tile) = 0;
-    // Removes and closes a tile (a terminal whose shell ended, a viewer closed with Escape).
-    virtual void closeTile(const TileID &tile) = 0;
+    // Removes and closes a tile (a terminal whose shell ended, a viewer closed with Escape). The id is a copy: the
+    // caller's own may belong to what the removal frees.
+    virtual void closeTile(TileID tile) = 0;
     // Focuses a tile and gives it the keyboard.
     virtual void focusTile(const TileID &tile) = 0;
     // A tile wrote a change into the settings file (a column shown, hidden or resized): the settings are read

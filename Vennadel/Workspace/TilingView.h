@@ -59,7 +59,8 @@ public:
     // Ends every running frame and focus animation at its end state.
     void finishAnimations();
 
-    std::function<void(const TileID &)> onClose;
+    // A tile's close button was clicked. The id is passed as a copy: closing frees the button and what it holds.
+    std::function<void(TileID)> onClose;
     std::function<void(const TileID &)> onToggleMaximize;
     std::function<void(const QList<bool> &, double)> onResize;
     std::function<void()> onResizeEnded;

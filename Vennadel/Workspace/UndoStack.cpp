@@ -1,10 +1,10 @@
 #include "UndoStack.h"
 
 #include "Base/NativePath.h"
+#include "Support/WorkerThreads.h"
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QThreadPool>
 
 UndoStack::UndoStack(QObject *parent)
     : QObject(parent)
@@ -49,7 +49,8 @@ void UndoStack::startNext()
     QPointer<UndoStack> stack(this);
     const UndoableOperation operation = request.operation;
     Done done = std::move(request.done);
-    QThreadPool::globalInstance()->start([stack, operation, done] {
+    // A thread of its own: an undo may wait on a dead mount, which must not hold a thread of the shared pool.
+    WorkerThreads::start([stack, operation, done] {
         const QList<ItemFailure> failures = operation.undo();
         // qApp outlives every window; the stack may not.
         QMetaObject::invokeMethod(qApp, [stack, operation, done, failures] {

@@ -254,7 +254,7 @@ Tile *WorkspaceWindowController::openTile(const TileState &state, const TileID &
     return tile;
 }
 
-Tile *WorkspaceWindowController::removeTile(const TileID &id)
+Tile *WorkspaceWindowController::removeTile(TileID id)
 {
     Tile *tile = m_tiles.take(id);
     if (!tile)
@@ -743,7 +743,7 @@ void WorkspaceWindowController::tileDidChange(const TileID &tile)
     m_relations.followPanel(tile);
 }
 
-void WorkspaceWindowController::closeTile(const TileID &tile)
+void WorkspaceWindowController::closeTile(TileID tile)
 {
     discard(removeTile(tile));
 }

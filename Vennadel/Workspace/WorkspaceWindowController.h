@@ -211,7 +211,7 @@ public:
     void tileDidShowLocation(const TileID &tile) override;
     void cursorDidMove(FilePanelTile *panel) override;
     void tileDidChange(const TileID &tile) override;
-    void closeTile(const TileID &tile) override;
+    void closeTile(TileID tile) override;
     void focusTile(const TileID &tile) override;
     // Sends `settingsFileChanged` to the application, or applies the file to this window when nothing listens.
     void settingsFileDidChange() override;
@@ -243,7 +243,8 @@ private:
 
     void buildContent();
     Tile *openTile(const TileState &state, const TileID &id, bool insert);
-    Tile *removeTile(const TileID &id);
+    // Takes a tile out of the window. The id is a copy: a caller's may live in what the removal frees.
+    Tile *removeTile(TileID id);
     void discard(Tile *tile);
     void setFocus(const TileID &id, bool moveKeyboardFocus);
     void layoutDidChange();

@@ -231,14 +231,15 @@ Result<void> TransferJob::run(const ConflictQuestion &onConflict)
         UnfinishedCopies::ended(m_destination);
     });
     measure();
+    // The items are only read here (at(), never the detaching operator[]): the window copies them meanwhile.
     for (qsizetype i = 0; i < m_sources.size(); ++i) {
         if (!gate())
             return {};
         std::optional<QString> archivePath;
         if (i < m_archivePaths.size())
-            archivePath = m_archivePaths[i];
+            archivePath = m_archivePaths.at(i);
         // The first item that fails (or a "stop" answer) ends the job.
-        if (const Result<void> transferred = transfer(m_sources[i], archivePath, m_sizes.value(i), onConflict);
+        if (const Result<void> transferred = transfer(m_sources.at(i), archivePath, m_sizes.value(i), onConflict);
             !transferred)
             return failed(transferred.error());
         std::lock_guard guard(m_lock);

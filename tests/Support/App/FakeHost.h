@@ -29,7 +29,7 @@ public:
     void tileDidShowLocation(const TileID &) override { ++shown; }
     void cursorDidMove(FilePanelTile *) override { ++cursorMoves; }
     void tileDidChange(const TileID &) override { ++changes; }
-    void closeTile(const TileID &) override {}
+    void closeTile(TileID) override {}
     void focusTile(const TileID &tile) override { focused.append(tile); }
     void settingsFileDidChange() override {}
 

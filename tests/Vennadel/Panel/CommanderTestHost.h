@@ -69,7 +69,7 @@ public:
     void tileDidShowLocation(const TileID &) override {}
     void cursorDidMove(FilePanelTile *) override {}
     void tileDidChange(const TileID &) override {}
-    void closeTile(const TileID &) override {}
+    void closeTile(TileID) override {}
     void focusTile(const TileID &) override {}
     void settingsFileDidChange() override {}
 

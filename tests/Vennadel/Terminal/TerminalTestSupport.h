@@ -90,7 +90,7 @@ public:
     void tileDidShowLocation(const TileID &) override {}
     void cursorDidMove(FilePanelTile *) override {}
     void tileDidChange(const TileID &tile) override { changed.append(tile); }
-    void closeTile(const TileID &tile) override { closed.append(tile); }
+    void closeTile(TileID tile) override { closed.append(tile); }
     void focusTile(const TileID &) override {}
     void settingsFileDidChange() override {}
 

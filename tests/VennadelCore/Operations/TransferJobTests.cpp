@@ -613,3 +613,27 @@ TEST(TransferJob, ReplaceOnAVolumeWithoutTrashFailsWithItsOwnMessage)
     EXPECT_EQ(copied.error().text(), expected);
     EXPECT_EQ(tree.read("vol/dst/a"), "existing");
 }
+
+// The window reads a running job's items for its title while the job works through them on its own thread: reading
+// them must not race with the job (found by the ThreadSanitizer run).
+TEST(TransferJob, ItsItemsCanBeReadWhileItRuns)
+{
+    TempTree tree;
+    QStringList items;
+    for (int i = 0; i < 200; ++i)
+        items.append(tree.file(QStringLiteral("src/f%1").arg(i), "x"));
+    tree.folder("dst");
+    auto job = makeJob(TransferJob::Kind::Copy, items, tree.path("dst"));
+
+    std::atomic<bool> done = false;
+    std::thread worker([&] {
+        EXPECT_TRUE(job->run(never).ok());
+        done = true;
+    });
+    qsizetype seen = 0;
+    while (!done)
+        seen = job->sources().size();
+    worker.join();
+    EXPECT_EQ(seen, items.size());
+    EXPECT_EQ(namesIn(tree.path("dst")).size(), items.size());
+}

@@ -119,7 +119,8 @@ TEST_F(TwoVolumes, JobsRunInOrderPerVolumeAndSideBySideAcross)
     queue.add(held, keepBoth, recordInto(endedA));
     queue.add(beside, keepBoth, recordInto(endedD));
     ASSERT_TRUE(waitUntil([&] { return queue.knowsAllVolumes(); }));
-    EXPECT_TRUE(queue.isRunning(beside));
+    // Started: still running, or already done (a one-byte copy may end within the same wait).
+    EXPECT_TRUE(queue.isRunning(beside) || endedD.count == 1);
     ASSERT_TRUE(waitUntil([&] { return endedD.count == 1; }));
     EXPECT_TRUE(queue.isRunning(held));
     queue.togglePause(held);
