@@ -1,14 +1,14 @@
 #include "ArchiveExtraction.h"
 
+#include "ArchivePanel.h"
 #include "ArchiveWriteBack.h"
 #include "Base/NativePath.h"
 #include "Config/SizeFormat.h"
-#include "FilePanelTile.h"
 #include "Files/Archive.h"
 #include "Files/ArchiveLocation.h"
-#include "PanelCommander.h"
 #include "PanelQuestions.h"
 #include "Support/BackgroundReply.h"
+#include "Tiles/TileHost.h"
 
 #include <QDir>
 #include <QPointer>
@@ -24,8 +24,8 @@ constexpr qint64 bigExtraction = 8 * 1024 * 1024;
 
 } // namespace
 
-ArchiveExtraction::ArchiveExtraction(FilePanelTile *panel)
-    : QObject(panel)
+ArchiveExtraction::ArchiveExtraction(ArchivePanel *panel)
+    : QObject(panel->widget())
     , m_panel(panel)
     , m_reply(std::make_shared<BackgroundReply>(this))
 {
@@ -37,14 +37,14 @@ ArchiveExtraction::~ArchiveExtraction()
     m_reply->detach();
 }
 
-ArchiveExtraction *ArchiveExtraction::of(FilePanelTile *panel)
+ArchiveExtraction *ArchiveExtraction::of(ArchivePanel *panel)
 {
-    if (auto *found = panel->findChild<ArchiveExtraction *>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto *found = panel->widget()->findChild<ArchiveExtraction *>(QString(), Qt::FindDirectChildrenOnly))
         return found;
     return new ArchiveExtraction(panel);
 }
 
-QString ArchiveExtraction::extractionFolder(const FilePanelTile *panel)
+QString ArchiveExtraction::extractionFolder(const ArchivePanel *panel)
 {
     TileHost *host = panel ? panel->host() : nullptr;
     return ArchiveWriteBack::of(host ? host->hostObject() : nullptr)->folder();
@@ -121,7 +121,7 @@ void ArchiveExtraction::openEntry(const QString &archive, const QString &entryPa
                 if (report)
                     report(couldNotOpen(entryPath), done.error().text());
                 else
-                    PanelQuestions::showError(self->m_panel, done.error());
+                    PanelQuestions::showError(self->m_panel->widget(), done.error());
                 return;
             }
             TileHost *host = self->m_panel->host();
@@ -129,8 +129,10 @@ void ArchiveExtraction::openEntry(const QString &archive, const QString &entryPa
                 return;
             const QString &copy = done->first;
             if (editing) {
-                ArchiveWriteBack::of(host->hostObject())->track(copy, archive, entryPath, done->second);
-                PanelCommander::of(self->m_panel)->editFiles({ copy });
+                ArchiveWriteBack *writeBack = ArchiveWriteBack::of(host->hostObject());
+                writeBack->follow(self->m_panel);
+                writeBack->track(copy, archive, entryPath, done->second);
+                self->m_panel->editFiles({ copy });
                 return;
             }
             QString shown = archive + QLatin1Char('/') + entryPath;
@@ -155,6 +157,7 @@ void ArchiveExtraction::track(const FileItems &items)
     if (!location || !host)
         return;
     ArchiveWriteBack *writeBack = ArchiveWriteBack::of(host->hostObject());
+    writeBack->follow(m_panel);
     for (const FileItem &item : items) {
         const std::optional<QString> copy = copyOf(item.path);
         const std::optional<QString> entry = location->entryPath(item.path);
@@ -283,7 +286,7 @@ void ArchiveExtraction::withFiles(const FileItems &items, bool trackingEdits,
                 self->m_panel->setProgressText(std::nullopt);
             if (outcome.failure) {
                 if (!outcome.failure->isCancelled())
-                    PanelQuestions::showError(self->m_panel, *outcome.failure);
+                    PanelQuestions::showError(self->m_panel->widget(), *outcome.failure);
                 return;
             }
             TileHost *host = self->m_panel->host();
@@ -292,8 +295,11 @@ void ArchiveExtraction::withFiles(const FileItems &items, bool trackingEdits,
                 self->m_extracted.insert(itemPath, copy);
                 // The stamp as extracted, so that an edit saved before the first poll is not taken for the start.
                 if (trackingEdits && host && outcome.stamps[i]) {
-                    if (const std::optional<QString> entry = location.entryPath(itemPath))
-                        ArchiveWriteBack::of(host->hostObject())->track(copy, archive, *entry, outcome.stamps[i]);
+                    if (const std::optional<QString> entry = location.entryPath(itemPath)) {
+                        ArchiveWriteBack *writeBack = ArchiveWriteBack::of(host->hostObject());
+                        writeBack->follow(self->m_panel);
+                        writeBack->track(copy, archive, *entry, outcome.stamps[i]);
+                    }
                 }
             }
             finish();

@@ -12,8 +12,8 @@
 #include <optional>
 #include <stop_token>
 
+class ArchivePanel;
 class BackgroundReply;
-class FilePanelTile;
 
 // The one way a panel hands its items to anything outside it (applications, the viewer, the editor, the preview):
 // items inside an archive are first extracted, off the main thread, each into a new private folder inside the
@@ -26,11 +26,11 @@ class ArchiveExtraction : public QObject
     Q_OBJECT
 
 public:
-    static ArchiveExtraction *of(FilePanelTile *panel);
+    static ArchiveExtraction *of(ArchivePanel *panel);
     ~ArchiveExtraction() override;
 
     // The panel's extraction folder: its window's private folder (one for the application without a window).
-    static QString extractionFolder(const FilePanelTile *panel);
+    static QString extractionFolder(const ArchivePanel *panel);
 
     // Calls `perform` on the main thread with real paths for `items`, in their order: at once outside an archive
     // or when every item was extracted before; otherwise after extracting the others. A failure shows its alert,
@@ -58,10 +58,10 @@ public:
     static Error refusedError(const QString &entryPath);
 
 private:
-    explicit ArchiveExtraction(FilePanelTile *panel);
+    explicit ArchiveExtraction(ArchivePanel *panel);
     void track(const FileItems &items);
 
-    FilePanelTile *m_panel;
+    ArchivePanel *m_panel;
     std::shared_ptr<BackgroundReply> m_reply;
     QHash<QString, QString> m_extracted;
     int m_running = 0;

@@ -1,10 +1,10 @@
 #include "ArchiveMimeData.h"
 
 #include "ArchiveExtraction.h"
+#include "ArchivePanel.h"
 #include "ArchiveWriteBack.h"
 #include "Base/FileUrl.h"
 #include "Base/NativePath.h"
-#include "FilePanelTile.h"
 #include "Files/Archive.h"
 #include "Files/ArchiveLocation.h"
 
@@ -37,7 +37,7 @@ ArchiveMimeData::ArchiveMimeData(QList<Item> items, QString extractionFolder)
 {
 }
 
-ArchiveMimeData *ArchiveMimeData::forItems(const FilePanelTile *panel, const FileItems &items)
+ArchiveMimeData *ArchiveMimeData::forItems(const ArchivePanel *panel, const FileItems &items)
 {
     const ArchiveLocation *location = panel ? panel->archive() : nullptr;
     if (!location)

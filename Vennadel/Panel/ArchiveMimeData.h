@@ -9,7 +9,7 @@
 
 #include <optional>
 
-class FilePanelTile;
+class ArchivePanel;
 
 // For a drag start: `if (auto *entries = ArchiveMimeData::forItems(panel, items)) return entries;`.
 
@@ -37,7 +37,7 @@ public:
     ArchiveMimeData(QList<Item> items, QString extractionFolder);
 
     // The data of `items` shown in `panel`'s archive; none when the panel shows no archive or nothing is given.
-    static ArchiveMimeData *forItems(const FilePanelTile *panel, const FileItems &items);
+    static ArchiveMimeData *forItems(const ArchivePanel *panel, const FileItems &items);
 
     // The private type's bytes, and the items read back from any data: only well-formed ones (an absolute archive
     // path, an entry path without "..", empty or "." parts); the others are left out.

@@ -1,19 +1,19 @@
 #include "ArchiveTransfers.h"
 
 #include "ArchiveExtraction.h"
+#include "ArchivePanel.h"
 #include "ArchiveWriteBack.h"
 #include "Base/NativePath.h"
-#include "FilePanelTile.h"
 #include "Files/Archive.h"
 #include "Operations/Conflict.h"
 #include "Operations/TransferJob.h"
 #include "Operations/TransferQueue.h"
-#include "PanelCommander.h"
 #include "PanelQuestions.h"
 #include "Support/BackgroundReply.h"
 #include "Support/WorkerThreads.h"
+#include "Tiles/TileHost.h"
+#include "Transfers/ConflictDialog.h"
 
-#include <QPointer>
 
 #include <algorithm>
 #include <filesystem>
@@ -51,18 +51,18 @@ bool changesArchive(Command command)
 
 } // namespace
 
-bool ArchiveTransfers::refuseInArchive(FilePanelTile *panel)
+bool ArchiveTransfers::refuseInArchive(ArchivePanel *panel)
 {
     const ArchiveLocation *location = panel->archive();
     if (!location)
         return false;
     PanelQuestions::showMessage(
-        panel, tr("“%1” can't be changed.").arg(shownName(location->path)),
+        panel->widget(), tr("“%1” can't be changed.").arg(shownName(location->path)),
         tr("Archives are read-only in Vennadel. Copy the items out with F5 to work with them."));
     return true;
 }
 
-bool ArchiveTransfers::refuses(FilePanelTile *panel, Command command)
+bool ArchiveTransfers::refuses(ArchivePanel *panel, Command command)
 {
     return changesArchive(command) && refuseInArchive(panel);
 }
@@ -73,7 +73,7 @@ void ArchiveTransfers::refuseMoveInto(QWidget *parent)
                                 tr("Copy them in with F5 instead."));
 }
 
-std::optional<bool> ArchiveTransfers::transfer(FilePanelTile *source, FilePanelTile *target, const FileItems &items,
+std::optional<bool> ArchiveTransfers::transfer(ArchivePanel *source, ArchivePanel *target, const FileItems &items,
                                                bool move)
 {
     const ArchiveLocation *from = source->archive();
@@ -84,21 +84,21 @@ std::optional<bool> ArchiveTransfers::transfer(FilePanelTile *source, FilePanelT
         refuseInArchive(source);
         return false;
     }
-    QPointer<FilePanelTile> other(target);
+    const WeakArchivePanel other(target);
     auto reloadTarget = [other] {
-        if (other && !PanelCommander::of(other)->isRenaming())
-            other->load();
+        if (other)
+            other->reloadAfterChange();
     };
     if (!into) {
         extract(source, items, target->directory(), reloadTarget);
         return true;
     }
     if (move) {
-        refuseMoveInto(source);
+        refuseMoveInto(source->widget());
         return false;
     }
     if (!Archive::canUpdate(into->archive)) {
-        PanelQuestions::showMessage(source, tr("Items can't be copied into an archive."),
+        PanelQuestions::showMessage(source->widget(), tr("Items can't be copied into an archive."),
                                     tr("Archives are read-only in Vennadel. Open a folder in the other panel."));
         return false;
     }
@@ -113,12 +113,12 @@ std::optional<bool> ArchiveTransfers::transfer(FilePanelTile *source, FilePanelT
     // Entries of one archive go into another through private copies.
     ArchiveExtraction::of(source)->withFiles(items, false, [other, location](const QStringList &copies) {
         if (other)
-            add(other, copies, location.folder, location);
+            add(other.get(), copies, location.folder, location);
     });
     return true;
 }
 
-void ArchiveTransfers::tellRefused(FilePanelTile *panel, const TransferJob &job)
+void ArchiveTransfers::tellRefused(ArchivePanel *panel, const TransferJob &job)
 {
     const QList<ItemFailure> refused = job.snapshot().refused;
     if (refused.isEmpty())
@@ -129,11 +129,11 @@ void ArchiveTransfers::tellRefused(FilePanelTile *panel, const TransferJob &job)
         lines.append(tr("“%1”: %2").arg(NativePath::displayText(item.url), item.message));
     if (refused.size() > named)
         lines.append(tr("… and %1 more").arg(refused.size() - named));
-    PanelQuestions::showMessage(panel, tr("Not every item was copied out of the archive."),
+    PanelQuestions::showMessage(panel->widget(), tr("Not every item was copied out of the archive."),
                                 tr("The other items were copied. These were left out:") + u'\n' + lines.join(u'\n'));
 }
 
-void ArchiveTransfers::extract(FilePanelTile *panel, const FileItems &items, const QString &destination,
+void ArchiveTransfers::extract(ArchivePanel *panel, const FileItems &items, const QString &destination,
                                std::function<void()> completion)
 {
     TileHost *host = panel->host();
@@ -146,15 +146,15 @@ void ArchiveTransfers::extract(FilePanelTile *panel, const FileItems &items, con
             paths.append(*entry);
     }
     auto job = TransferJob::extracting(paths, location->archive, *location->entries, destination);
-    QPointer<FilePanelTile> self(panel);
-    host->transfers()->add(job, PanelCommander::conflictHandler(panel->window()),
+    const WeakArchivePanel self(panel);
+    host->transfers()->add(job, ConflictDialog::asking(panel->widget()->window()),
                            [self, completion = std::move(completion)](const std::shared_ptr<TransferJob> &done,
                                                                       const Result<void> &outcome) {
                                if (self) {
                                    if (!outcome)
-                                       PanelQuestions::showError(self, outcome.error());
+                                       PanelQuestions::showError(self->widget(), outcome.error());
                                    else
-                                       tellRefused(self, *done);
+                                       tellRefused(self.get(), *done);
                                    TileHost *host = self->host();
                                    if (const auto undo = done->undoableOperation(); undo && host)
                                        host->registerUndo(*undo);
@@ -164,7 +164,7 @@ void ArchiveTransfers::extract(FilePanelTile *panel, const FileItems &items, con
                            });
 }
 
-void ArchiveTransfers::extractItems(FilePanelTile *panel, const QList<ArchiveMimeData::Item> &items,
+void ArchiveTransfers::extractItems(ArchivePanel *panel, const QList<ArchiveMimeData::Item> &items,
                                     const QString &destination, std::function<void()> completion)
 {
     struct Source
@@ -183,8 +183,8 @@ void ArchiveTransfers::extractItems(FilePanelTile *panel, const QList<ArchiveMim
         else if (!same->paths.contains(item.path))
             same->paths.append(item.path);
     }
-    auto reply = std::make_shared<BackgroundReply>(panel);
-    QPointer<FilePanelTile> self(panel);
+    auto reply = std::make_shared<BackgroundReply>(panel->widget());
+    const WeakArchivePanel self(panel);
     BackgroundReply::run(
         reply,
         [sources]() mutable {
@@ -212,24 +212,23 @@ void ArchiveTransfers::extractItems(FilePanelTile *panel, const QList<ArchiveMim
                 return;
             for (const Source &source : std::as_const(listed)) {
                 if (source.error) {
-                    PanelQuestions::showError(self, *source.error);
+                    PanelQuestions::showError(self->widget(), *source.error);
                     continue;
                 }
                 if (source.paths.isEmpty())
                     continue;
                 auto job = TransferJob::extracting(source.paths, source.archive, source.entries, destination);
                 host->transfers()->add(
-                    job, PanelCommander::conflictHandler(self->window()),
+                    job, ConflictDialog::asking(self->widget()->window()),
                     [self, completion](const std::shared_ptr<TransferJob> &done, const Result<void> &outcome) {
                         if (self) {
                             if (!outcome)
-                                PanelQuestions::showError(self, outcome.error());
+                                PanelQuestions::showError(self->widget(), outcome.error());
                             else
-                                tellRefused(self, *done);
+                                tellRefused(self.get(), *done);
                             if (const auto undo = done->undoableOperation(); undo && self->host())
                                 self->host()->registerUndo(*undo);
-                            if (!PanelCommander::of(self)->isRenaming())
-                                self->load();
+                            self->reloadAfterChange();
                         }
                         if (completion)
                             completion();
@@ -238,7 +237,7 @@ void ArchiveTransfers::extractItems(FilePanelTile *panel, const QList<ArchiveMim
         });
 }
 
-void ArchiveTransfers::addItems(FilePanelTile *panel, const QList<ArchiveMimeData::Item> &items, const QString &folder,
+void ArchiveTransfers::addItems(ArchivePanel *panel, const QList<ArchiveMimeData::Item> &items, const QString &folder,
                                 const ArchiveLocation &location)
 {
     if (items.isEmpty())
@@ -250,8 +249,8 @@ void ArchiveTransfers::addItems(FilePanelTile *panel, const QList<ArchiveMimeDat
     };
     const QString base = ArchiveExtraction::extractionFolder(panel);
     panel->setProgressText(ArchiveExtraction::progressText(ArchiveExtraction::itemsLabel(int(items.size()))));
-    auto reply = std::make_shared<BackgroundReply>(panel);
-    QPointer<FilePanelTile> self(panel);
+    auto reply = std::make_shared<BackgroundReply>(panel->widget());
+    const WeakArchivePanel self(panel);
     BackgroundReply::run(
         reply,
         [items, base] {
@@ -284,7 +283,7 @@ void ArchiveTransfers::addItems(FilePanelTile *panel, const QList<ArchiveMimeDat
                 return;
             }
             self->setProgressText(std::nullopt);
-            add(self, copies.files, folder, location, remove);
+            add(self.get(), copies.files, folder, location, remove);
         });
 }
 
@@ -311,7 +310,7 @@ QString ArchiveTransfers::addedText(const QString &archiveName)
     return tr("Added to “%1”").arg(NativePath::displayText(archiveName));
 }
 
-void ArchiveTransfers::add(FilePanelTile *panel, const QStringList &files, const QString &folder,
+void ArchiveTransfers::add(ArchivePanel *panel, const QStringList &files, const QString &folder,
                            const ArchiveLocation &location, std::function<void()> then)
 {
     if (files.isEmpty()) {
@@ -332,9 +331,9 @@ void ArchiveTransfers::add(FilePanelTile *panel, const QStringList &files, const
             existing.insert(entry.name(), entry);
         }
     }
-    auto reply = std::make_shared<BackgroundReply>(panel);
-    QPointer<FilePanelTile> self(panel);
-    const TransferJob::ConflictQuestion ask = PanelCommander::conflictHandler(panel->window());
+    auto reply = std::make_shared<BackgroundReply>(panel->widget());
+    const WeakArchivePanel self(panel);
+    const TransferJob::ConflictQuestion ask = ConflictDialog::asking(panel->widget()->window());
     const QString archiveName = ArchiveLocation::nameOf(location.path);
     const QString archive = location.archive;
     auto finished = [self, then, archive, archiveName, reply](Outcome outcome) {
@@ -346,7 +345,7 @@ void ArchiveTransfers::add(FilePanelTile *panel, const QStringList &files, const
         if (!self || !outcome.added)
             return;
         if (outcome.error)
-            PanelQuestions::showError(self, *outcome.error);
+            PanelQuestions::showError(self->widget(), *outcome.error);
         else
             self->rereadArchive(archive, addedText(archiveName));
     };

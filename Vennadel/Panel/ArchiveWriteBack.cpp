@@ -1,13 +1,12 @@
 #include "ArchiveWriteBack.h"
 
 #include "Base/NativePath.h"
-#include "FilePanelTile.h"
 #include "Files/Archive.h"
 #include "Operations/PosixFs.h"
 #include "Support/BackgroundReply.h"
 #include "Transfers/ArchiveNotices.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QUuid>
@@ -257,18 +256,25 @@ QString ArchiveWriteBack::keptNote(const QString &copy)
     return tr("The edited copy stays in “%1”.").arg(NativePath::displayText(copy));
 }
 
+void ArchiveWriteBack::follow(ArchivePanel *panel)
+{
+    std::erase_if(m_panels, [](const WeakArchivePanel &each) { return !each; });
+    if (std::none_of(m_panels.begin(), m_panels.end(), [panel](const WeakArchivePanel &each) { return each.get() == panel; }))
+        m_panels.emplace_back(panel);
+}
+
 void ArchiveWriteBack::notify(const QString &archive, const QString &entryPath, const std::optional<Error> &error,
                               const QString &copy)
 {
     QWidget *window = qobject_cast<QWidget *>(m_owner.data());
-    QList<FilePanelTile *> panels;
-    for (QWidget *widget : QApplication::allWidgets()) {
-        auto *panel = qobject_cast<FilePanelTile *>(widget);
-        if (!panel || !panel->host() || panel->host()->hostObject() != m_owner.data())
+    QList<ArchivePanel *> panels;
+    for (const WeakArchivePanel &each : m_panels) {
+        ArchivePanel *panel = each.get();
+        if (!panel)
             continue;
         panels.append(panel);
         if (!window)
-            window = panel->window();
+            window = panel->widget()->window();
     }
     if (error) {
         QMessageBox *alert = ArchiveNotices::showFailure(window, archive, entryPath, *error);
@@ -276,6 +282,6 @@ void ArchiveWriteBack::notify(const QString &archive, const QString &entryPath, 
         alert->setInformativeText(alert->informativeText() + QLatin1Char('\n') + keptNote(copy));
         return;
     }
-    for (FilePanelTile *panel : std::as_const(panels))
+    for (ArchivePanel *panel : std::as_const(panels))
         panel->rereadArchive(archive, ArchiveNotices::savedStatus(archive, entryPath));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArchivePanel.h"
 #include "Base/Error.h"
 #include "Base/Result.h"
 
@@ -60,8 +61,13 @@ public:
     void check();
     void setPollInterval(int milliseconds) { m_timer.setInterval(milliseconds); }
 
-    // Told after every write-back, on the main thread. Without it the window's panels that show the archive read
-    // it again with "Saved …", and a failure is shown as an alert that also says where the edited copy is.
+    // Tells `panel` (a panel of the window that showed an archive or handed out copies to edit) of every
+    // write-back from now on; following again changes nothing.
+    void follow(ArchivePanel *panel);
+
+    // Told after every write-back, on the main thread. Without it the followed panels that show the archive read
+    // it again with "Saved …", and a failure is shown as an alert on their window that also says where the edited
+    // copy is.
     std::function<void(const QString &archive, const QString &entryPath, const std::optional<Error> &error,
                        const QString &copy)>
         onUpdate;
@@ -93,6 +99,7 @@ private:
     QPointer<QObject> m_owner;
     QString m_folder;
     std::vector<Session> m_sessions;
+    std::vector<WeakArchivePanel> m_panels;
     QTimer m_timer;
     bool m_updating = false;
     bool m_checking = false;

@@ -1194,10 +1194,24 @@ void FilePanelTile::enterArchive(const QString &path, const QString &folder, con
 
 void FilePanelTile::showArchive(const ArchiveLocation &location, const std::optional<QString> &selecting)
 {
+    // The window's write-backs of this archive reach the panel from now on.
+    if (TileHost *h = m_host.get())
+        ArchiveWriteBack::of(h->hostObject())->follow(this);
     d->archive = location;
     d->model->setMarked({});
     d->filterText.clear();
     load(selecting);
+}
+
+void FilePanelTile::reloadAfterChange()
+{
+    if (!PanelCommander::of(this)->isRenaming())
+        load();
+}
+
+void FilePanelTile::editFiles(const QStringList &files)
+{
+    PanelCommander::of(this)->editFiles(files);
 }
 
 void FilePanelTile::rereadArchive(const QString &archivePath, const QString &status)

@@ -2,6 +2,7 @@
 
 #include "Tiles/Tile.h"
 
+#include "ArchivePanel.h"
 #include "Config/Command.h"
 #include "Config/PanelView.h"
 #include "Config/UserCommand.h"
@@ -30,7 +31,7 @@ class PanelFooter;
 class QKeyEvent;
 class QMimeData;
 
-class FilePanelTile : public Tile
+class FilePanelTile : public Tile, public ArchivePanel
 {
     Q_OBJECT
 
@@ -79,7 +80,7 @@ public:
     QWidget *pathLabel() const;
     // The folder inside an archive that the panel shows; none while it shows a plain folder. `directory` is then
     // the folder that holds the (outermost) archive file.
-    const ArchiveLocation *archive() const;
+    const ArchiveLocation *archive() const override;
     // Lists the archive at `path` (a file, or an item of the archive shown) off the main thread and shows its
     // `folder` ("" for the root; a path through an inner archive enters that one too), with the cursor on
     // `selecting`, then runs `then`. Meanwhile the panel shows what it showed, with "Opening …" in the footer. An
@@ -91,7 +92,7 @@ public:
     void showArchive(const ArchiveLocation &location, const std::optional<QString> &selecting = {});
     // Reads the archive file `archivePath` again when the panel shows it, keeps the cursor on its item and shows
     // `status` in the footer for three seconds.
-    void rereadArchive(const QString &archivePath, const QString &status);
+    void rereadArchive(const QString &archivePath, const QString &status) override;
 
     // The search results the panel shows in place of a folder; none while it shows a folder or an archive.
     const SearchListing *searchResults() const;
@@ -105,7 +106,12 @@ public:
     // PanelCommander.
     bool perform(Command command);
     // The window, while it exists.
-    TileHost *host() const { return m_host.get(); }
+    TileHost *host() const override { return m_host.get(); }
+    QWidget *widget() override { return this; }
+    // Lists the folder again unless an item is being renamed in it.
+    void reloadAfterChange() override;
+    // Opens files on disk in the configured text editor (the commander's).
+    void editFiles(const QStringList &files) override;
     // True only when no filter text is typed, no rename is in progress and the panel's list has the keyboard.
     bool takesPlainKeys() const;
 
@@ -138,7 +144,7 @@ public:
     // Reads the folder's Git status again in the background (unless off in the settings).
     void refreshGit();
     // A text the footer shows instead of its counts while set.
-    void setProgressText(const std::optional<QString> &text);
+    void setProgressText(const std::optional<QString> &text) override;
     void updateFooter();
 
     // Every key that reaches the panel: the filter's Escape and Delete, the command map, the user commands, the
@@ -158,7 +164,7 @@ public:
     void measure(const FileItem &item);
     // True while a listing runs.
     bool isLoading() const;
-    std::optional<QString> progressText() const;
+    std::optional<QString> progressText() const override;
 
     // What a drag of `items` carries (file URLs in the desktop's forms and our own); the one place that builds
     // it. The caller owns the result; none when the items cannot be dragged.
