@@ -2,7 +2,6 @@
 
 #include "ArchiveExtraction.h"
 #include "ArchiveListing.h"
-#include "ArchiveMimeData.h"
 #include "ArchiveWriteBack.h"
 #include "Base/NativePath.h"
 #include "Config/Permissions.h"
@@ -20,7 +19,6 @@
 #include "Files/Git.h"
 #include "FileTableView.h"
 #include "FolderWatcher.h"
-#include "ItemContextMenu.h"
 #include "ItemIcons.h"
 #include "Layout/NavigationHistory.h"
 #include "ListingJob.h"
@@ -31,8 +29,6 @@
 #include "Navigation/PlacesProvider.h"
 #include "PanelColors.h"
 #include "PanelCommander.h"
-#include "PanelDragData.h"
-#include "PanelDrop.h"
 #include "PanelFilter.h"
 #include "PanelFooter.h"
 #include "PanelQuestions.h"
@@ -441,9 +437,6 @@ FilePanelTile::FilePanelTile(const TileID &id, const QString &directory, std::op
     connect(header, &QHeaderView::sectionClicked, this, [this](int logical) { d->headerClicked(logical); });
     connect(header, &QHeaderView::sectionResized, this,
             [this](int logical, int, int width) { d->saveColumnWidth(logical, width); });
-
-    PanelDrop::install(this);
-    ItemContextMenu::install(this);
 
     rebuildColumns();
     applyTheme();
@@ -1309,12 +1302,6 @@ bool FilePanelTile::perform(Command command)
     case Command::QuickLook:
         d->previewOrMeasure();
         return true;
-    case Command::ContextMenu:
-        ItemContextMenu::showAtCursor(this);
-        return true;
-    case Command::CopyPaths:
-        ItemContextMenu::copyPaths(this);
-        return true;
     case Command::ToggleMark:
         d->toggleMarkAndMoveDown(false);
         return true;
@@ -1434,9 +1421,9 @@ bool FilePanelTile::perform(Command command)
         selectSameExtension(false);
         return true;
     default:
-        // Opening files and the file operations are the commander's; undo and the window's and application's
-        // own commands are the window's.
-        return PanelCommander::of(this)->perform(command);
+        // Opening files and the file operations are the commander's, the menus and the clipboard what was
+        // installed; undo and the window's and application's own commands are the window's.
+        return PanelCommander::of(this)->perform(command) || (installedCommands && installedCommands(command));
     }
 }
 
@@ -2471,17 +2458,6 @@ void FilePanelTile::updateFooter()
 }
 
 // Accessors -----------------------------------------------------------------------------------------------------
-
-QMimeData *FilePanelTile::dragData(const FileItems &items) const
-{
-    // Entries of an archive travel as our own type and are extracted only when another program asks for files.
-    if (ArchiveMimeData *entries = ArchiveMimeData::forItems(this, items))
-        return entries;
-    QStringList paths;
-    for (const FileItem &item : items)
-        paths.append(item.path);
-    return paths.isEmpty() ? nullptr : PanelDragData::make(paths);
-}
 
 bool FilePanelTile::isLoading() const { return d->loading != nullptr; }
 FileListModel *FilePanelTile::model() const { return d->model; }

@@ -29,7 +29,6 @@ class FileTableView;
 class FolderWatcher;
 class PanelFooter;
 class QKeyEvent;
-class QMimeData;
 
 class FilePanelTile : public Tile, public ArchivePanel
 {
@@ -103,8 +102,11 @@ public:
     void renameSearchResult(const QString &from, const QString &to);
 
     // Carries out a panel command; false when the panel does not handle it. The file commands go to the panel's
-    // PanelCommander.
+    // PanelCommander, what neither handles to `installedCommands`.
     bool perform(Command command);
+    // The commands of what the panel's maker installed on it (its menus, the clipboard), asked for a command
+    // that neither the panel nor its commander carries out; false when it does not carry it out either.
+    std::function<bool(Command)> installedCommands;
     // The window, while it exists.
     TileHost *host() const override { return m_host.get(); }
     QWidget *widget() override { return this; }
@@ -165,10 +167,6 @@ public:
     // True while a listing runs.
     bool isLoading() const;
     std::optional<QString> progressText() const override;
-
-    // What a drag of `items` carries (file URLs in the desktop's forms and our own); the one place that builds
-    // it. The caller owns the result; none when the items cannot be dragged.
-    QMimeData *dragData(const FileItems &items) const;
 
     // The views, for the window and for tests.
     FileListModel *model() const;

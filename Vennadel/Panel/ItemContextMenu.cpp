@@ -9,6 +9,7 @@
 #include "FilePanelTile.h"
 #include "FileTableView.h"
 #include "OpenWithMenu.h"
+#include "PanelClipboard.h"
 #include "PanelCommander.h"
 #include "PanelCompression.h"
 #include "PanelDragData.h"
@@ -22,7 +23,6 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QMenu>
-#include <QMimeData>
 #include <QPointer>
 
 namespace {
@@ -155,7 +155,7 @@ QMenu *ItemContextMenu::itemMenu(FilePanelTile *panel, const FileItems &items, Q
     ActionMenuItem *copy = commandItem(menu, panel, tr("Copy %1").arg(what), Command::Copy);
     plainItem(menu, tr("Copy %1 as Pathname").arg(what), [guard] {
         if (guard)
-            copyPaths(guard);
+            PanelClipboard::copyPaths(guard);
     })->makeAlternateOf(copy);
     QPointer<QWidget> window(panel->window());
     plainItem(menu, tr("Show in File Manager"), [paths, window] { showInFileManager(paths, false, window); });
@@ -244,21 +244,6 @@ void ItemContextMenu::showAtCursor(FilePanelTile *panel)
     QMenu *menu = items.isEmpty() ? folderMenu(panel, panel) : itemMenu(panel, items, panel);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(*at);
-}
-
-void ItemContextMenu::copyPaths(FilePanelTile *panel)
-{
-    const FileItems items = panel->selectedItems();
-    if (items.isEmpty()) {
-        QApplication::beep();
-        return;
-    }
-    QStringList paths;
-    for (const FileItem &item : items)
-        paths << item.path;
-    auto *data = new QMimeData;
-    data->setText(PanelDragData::pathsText(paths));
-    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void ItemContextMenu::install(FilePanelTile *panel)

@@ -45,9 +45,6 @@ public:
     // Where showAtCursor puts the menu, in global coordinates; none without a cursor row.
     static std::optional<QPoint> cursorAnchor(const FilePanelTile *panel);
 
-    // The chosen items' paths to the clipboard as text, one per line (a beep when nothing is chosen).
-    static void copyPaths(FilePanelTile *panel);
-
     // Sets the table's and the grid's menu callbacks.
     static void install(FilePanelTile *panel);
 };

@@ -5,7 +5,6 @@
 #include "Transfers/ConflictDialog.h"
 
 #include "ArchiveExtraction.h"
-#include "ArchiveMimeData.h"
 #include "ArchiveTransfers.h"
 #include "Base/FileUrl.h"
 #include "Base/NativePath.h"
@@ -22,15 +21,11 @@
 #include "Operations/FileIdentity.h"
 #include "Operations/TransferQueue.h"
 #include "Operations/Volumes.h"
-#include "PanelDragData.h"
-#include "PanelDrop.h"
 #include "PanelQuestions.h"
 #include "Support/BackgroundReply.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QDir>
-#include <QMimeData>
 #include <QScrollBar>
 #include <QStorageInfo>
 #include <QTimer>
@@ -164,15 +159,6 @@ bool PanelCommander::perform(Command command)
     case Command::MoveToOtherPanel:
         transferSelection(true);
         return true;
-    case Command::Copy:
-        copySelectionToClipboard();
-        return true;
-    case Command::Paste:
-        pasteFromClipboard(false);
-        return true;
-    case Command::MoveHere:
-        pasteFromClipboard(true);
-        return true;
     case Command::MoveToTrash:
         trashSelection();
         return true;
@@ -296,40 +282,6 @@ void PanelCommander::transfer(const QStringList &paths, const QString &destinati
                                if (completion)
                                    completion();
                            });
-}
-
-void PanelCommander::copySelectionToClipboard()
-{
-    const FileItems items = m_panel->selectedItems();
-    if (items.isEmpty()) {
-        QApplication::beep();
-        return;
-    }
-    // The same forms as a drag: what the desktop's file managers paste (archive entries travel as our own type).
-    QGuiApplication::clipboard()->setMimeData(m_panel->dragData(items));
-}
-
-void PanelCommander::pasteFromClipboard(bool move)
-{
-    // Archive entries are extracted by a job of the queue, not by asking the clipboard for files.
-    if (const QList<ArchiveMimeData::Item> entries = ArchiveMimeData::items(QGuiApplication::clipboard()->mimeData());
-        !entries.isEmpty()) {
-        ArchiveTransfers::extractItems(m_panel, entries, m_panel->directory());
-        return;
-    }
-    const PanelDragData::Contents contents = PanelDragData::read(QGuiApplication::clipboard()->mimeData());
-    if (contents.paths.isEmpty()) {
-        if (!contents.remote.isEmpty())
-            PanelDrop::refuseRemote(m_panel, contents.remote);
-        else
-            QApplication::beep();
-        return;
-    }
-    // Files cut in another file manager are moved, as there.
-    const bool moving = move || contents.cut;
-    transfer(contents.paths, m_panel->directory(), moving, {});
-    if (contents.cut)
-        QGuiApplication::clipboard()->clear();
 }
 
 void PanelCommander::duplicateSelection()

@@ -42,10 +42,7 @@ public:
     void transferSelection(bool move);
     // Queues a copy or move of `paths` into `destination`; `completion` runs after the panel's own steps.
     void transfer(const QStringList &paths, const QString &destination, bool move, std::function<void()> completion);
-    // The chosen items on the clipboard as files; the clipboard's files copied (or moved) into the panel's folder;
-    // the chosen items copied into their own folder under the next free numbered names.
-    void copySelectionToClipboard();
-    void pasteFromClipboard(bool move);
+    // The chosen items copied into their own folder under the next free numbered names.
     void duplicateSelection();
     void trashSelection();
     void deleteSelectionPermanently();

@@ -12,6 +12,7 @@
 #include "FileTableView.h"
 #include "ItemIcons.h"
 #include "Operations/Volumes.h"
+#include "PanelClipboard.h"
 #include "PanelCommander.h"
 #include "PanelQuestions.h"
 #include "Support/WorkerThreads.h"
@@ -301,7 +302,7 @@ void PanelDrop::startDrag(FilePanelTile *panel, int row, QWidget *source)
     const FileItems items = panel->model()->isMarked(*item) ? panel->selectedItems() : FileItems { *item };
     if (items.isEmpty())
         return;
-    QMimeData *data = panel->dragData(items);
+    QMimeData *data = PanelClipboard::data(panel, items);
     if (!data)
         return;
     auto *drag = new QDrag(source);

@@ -9,6 +9,7 @@
 #include "Panel/ArchiveMimeData.h"
 #include "Panel/ArchiveTransfers.h"
 #include "Panel/ArchiveWriteBack.h"
+#include "Panel/PanelClipboard.h"
 #include "Panel/PanelFooter.h"
 #include "Transfers/ConflictDialog.h"
 
@@ -628,7 +629,7 @@ std::unique_ptr<QMimeData> entriesOf(FilePanelTile &panel, const QStringList &na
     FileItems items;
     for (const QString &name : names)
         items.append(*panel.model()->item(panel.model()->rowOfName(name)));
-    return std::unique_ptr<QMimeData>(panel.dragData(items));
+    return std::unique_ptr<QMimeData>(PanelClipboard::data(&panel, items));
 }
 
 ConflictDialog *question(Host &host)

@@ -2,6 +2,7 @@
 
 #include "Operations/TransferQueue.h"
 #include "Panel/FilePanelTile.h"
+#include "Panel/PanelItemActions.h"
 #include "Tiles/TileHost.h"
 
 #include <QHBoxLayout>
@@ -36,6 +37,7 @@ public:
     FilePanelTile *addPanel(const QString &folder, std::optional<PanelView> view = {})
     {
         auto panel = std::make_unique<FilePanelTile>(TileID::make(), folder, std::nullopt, view, this, &window);
+        PanelItemActions::install(panel.get());
         window.layout()->addWidget(panel.get());
         panels.push_back(std::move(panel));
         window.show();

@@ -4,6 +4,7 @@
 #include "Base/NativePath.h"
 #include "Panel/DirectSave.h"
 #include "Panel/FileGridView.h"
+#include "Panel/PanelClipboard.h"
 #include "Panel/PanelDragData.h"
 #include "Panel/PanelDrop.h"
 #include "Transfers/ConflictDialog.h"
@@ -84,7 +85,7 @@ TEST(Drop, ItemsFromOurOwnPanelMoveOnOneVolumeAndCopyWithCtrl)
 {
     TwoPanels panels;
     std::unique_ptr<QMimeData> ours(
-        panels.left->dragData({ *panels.left->model()->item(panels.left->model()->rowOfName("a")) }));
+        PanelClipboard::data(panels.left, { *panels.left->model()->item(panels.left->model()->rowOfName("a")) }));
     auto [asked, done] = dragAndDrop(panels.right->tableView()->viewport(), emptySpace(panels.right), ours.get());
     EXPECT_EQ(asked, Qt::MoveAction);
     EXPECT_EQ(done, Qt::MoveAction);
@@ -231,14 +232,14 @@ TEST(Drop, TheGridTakesDropsOnItsFolderCellsAndDragsCarryTheMarkedItems)
 
     // What a drag of the marked items carries: exactly them, in every form.
     panels.left->model()->setMarked({ panels.tree.path("left/b"), panels.tree.path("left/sub") });
-    std::unique_ptr<QMimeData> dragged(panels.left->dragData(panels.left->selectedItems()));
+    std::unique_ptr<QMimeData> dragged(PanelClipboard::data(panels.left, panels.left->selectedItems()));
     ASSERT_TRUE(dragged);
     const PanelDragData::Contents contents = PanelDragData::read(dragged.get());
     EXPECT_TRUE(contents.fromUs);
     EXPECT_EQ(contents.paths, QStringList({ panels.tree.path("left/sub"), panels.tree.path("left/b") }));
     EXPECT_EQ(PanelDragData::parseUriList(dragged->data("text/uri-list")).size(), 2);
     EXPECT_TRUE(dragged->hasFormat("x-special/gnome-copied-files"));
-    EXPECT_EQ(panels.left->dragData({}), nullptr);
+    EXPECT_EQ(PanelClipboard::data(panels.left, {}), nullptr);
 }
 
 TEST(Drop, ASourceThatSavesItselfMayNameOnlyOnePlainFile)
@@ -300,7 +301,7 @@ TEST(Drop, EverySourceAndKeyLandsOnDiskAsItSays)
     };
     const QList<Source> sources = {
         { "our panel", [](TwoPanels &panels, const QString &path) {
-              return panels.left->dragData({ *panels.left->model()->item(panels.left->model()->rowOfName(
+              return PanelClipboard::data(panels.left, { *panels.left->model()->item(panels.left->model()->rowOfName(
                   path.mid(path.lastIndexOf('/') + 1))) });
           } },
         { "a GNOME file manager", [](TwoPanels &, const QString &path) {
