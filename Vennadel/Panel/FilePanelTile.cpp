@@ -1,8 +1,5 @@
 #include "FilePanelTile.h"
 
-#include "ArchiveExtraction.h"
-#include "ArchiveListing.h"
-#include "ArchiveWriteBack.h"
 #include "Base/NativePath.h"
 #include "Config/Permissions.h"
 #include "Config/Storage.h"
@@ -27,11 +24,13 @@
 #include "Navigation/FolderHistoryPopover.h"
 #include "Navigation/FolderHistoryStore.h"
 #include "Navigation/PlacesProvider.h"
+#include "Panel/Archives/ArchiveExtraction.h"
+#include "Panel/Archives/ArchiveListing.h"
+#include "Panel/Archives/ArchiveWriteBack.h"
 #include "PanelColors.h"
 #include "PanelCommander.h"
 #include "PanelFilter.h"
 #include "PanelFooter.h"
-#include "PanelQuestions.h"
 #include "PathLabel.h"
 #include "SearchListing.h"
 #include "Preview/QuickLookPanel.h"
@@ -42,6 +41,7 @@
 #include "Support/Toast.h"
 #include "Tools/FolderSize.h"
 #include "Tools/SelectionMask.h"
+#include "Transfers/PanelQuestions.h"
 
 #include <QMenu>
 #include <QMessageBox>

@@ -2,12 +2,12 @@
 
 #include "Tiles/Tile.h"
 
-#include "ArchivePanel.h"
 #include "Config/Command.h"
 #include "Config/PanelView.h"
 #include "Config/UserCommand.h"
 #include "Files/FileItem.h"
 #include "Files/FileSort.h"
+#include "Panel/Archives/ArchivePanel.h"
 #include "Tiles/TileHost.h"
 
 #include <QSet>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ArchiveListing.h"
 #include "Base/Error.h"
 #include "Files/FileItem.h"
 #include "Files/FileSort.h"
+#include "Panel/Archives/ArchiveListing.h"
 #include "Support/BackgroundReply.h"
 
 #include <chrono>

@@ -4,8 +4,6 @@
 
 #include "Transfers/ConflictDialog.h"
 
-#include "ArchiveExtraction.h"
-#include "ArchiveTransfers.h"
 #include "Base/FileUrl.h"
 #include "Base/NativePath.h"
 #include "Config/KeyStroke.h"
@@ -21,8 +19,10 @@
 #include "Operations/FileIdentity.h"
 #include "Operations/TransferQueue.h"
 #include "Operations/Volumes.h"
-#include "PanelQuestions.h"
+#include "Panel/Archives/ArchiveExtraction.h"
+#include "Panel/Archives/ArchiveTransfers.h"
 #include "Support/BackgroundReply.h"
+#include "Transfers/PanelQuestions.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "SearchListing.h"
 
 #include "FilePanelTile.h"
-#include "PanelQuestions.h"
+#include "Transfers/PanelQuestions.h"
 
 #include "Base/NativePath.h"
 

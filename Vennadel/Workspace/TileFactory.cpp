@@ -5,7 +5,7 @@
 #include "WorkspaceWindowController.h"
 
 #include "Panel/FilePanelTile.h"
-#include "Panel/PanelItemActions.h"
+#include "Panel/ItemActions/PanelItemActions.h"
 #include "Preview/QuickViewTile.h"
 #include "Support/FileProbe.h"
 #include "Terminal/TerminalTile.h"

@@ -1,5 +1,5 @@
-#include "CommanderTestHost.h"
-#include "PanelTestSupport.h"
+#include "Support/App/CommanderTestHost.h"
+#include "Support/App/PanelTestSupport.h"
 
 #include "Base/NativePath.h"
 #include "Desktop/ItemOpener.h"
@@ -7,7 +7,6 @@
 #include "Panel/FileGridView.h"
 #include "Panel/InlineRename.h"
 #include "Panel/PanelCommander.h"
-#include "Panel/PanelQuestions.h"
 #include "Support/ScopedEnvironment.h"
 #include "Transfers/ConflictDialog.h"
 
@@ -251,29 +250,6 @@ TEST(PanelCommander, PermanentDeletionAlwaysAsksFirst)
     EXPECT_TRUE(waitForNames(*panels.left, { "..", "c", "d" }));
     EXPECT_EQ(listing(panels.tree.path("left")), QStringList({ "c", "d" }));
     EXPECT_TRUE(panels.host.undos.isEmpty());
-}
-
-TEST(PanelCommander, DeletionQuestionTexts)
-{
-    const struct
-    {
-        PanelQuestions::Deletion deletion;
-        const char *title;
-        const char *info;
-    } cases[] = {
-        { { 1, "x", "", false }, "Delete “x” immediately?", "It won't go to the Trash. You can't undo this action." },
-        { { 3, "x", "", false }, "Delete 3 items immediately?", "They won't go to the Trash. You can't undo this action." },
-        { { 1, "x", "Stick", true }, "Delete “x” immediately?",
-          "“Stick” has no Trash, so it can't be put back. You can't undo this action." },
-        { { 2, "x", "Stick", true }, "Delete 2 items immediately?",
-          "“Stick” has no Trash, so they can't be put back. You can't undo this action." },
-        { { 2, "x", "", true }, "Delete 2 items immediately?",
-          "This volume has no Trash, so they can't be put back. You can't undo this action." },
-    };
-    for (const auto &c : cases) {
-        EXPECT_EQ(PanelQuestions::deletionTitle(c.deletion), QString(c.title));
-        EXPECT_EQ(PanelQuestions::deletionInfo(c.deletion), QString(c.info));
-    }
 }
 
 namespace {

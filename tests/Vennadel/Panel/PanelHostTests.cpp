@@ -1,5 +1,5 @@
-#include "PanelTestSupport.h"
 #include "Support/App/FakeHost.h"
+#include "Support/App/PanelTestSupport.h"
 
 #include "Panel/FileGridView.h"
 #include "Panel/MaskSelectionDialog.h"

@@ -1,4 +1,4 @@
-#include "PanelTestSupport.h"
+#include "Support/App/PanelTestSupport.h"
 
 #include "Panel/FolderWatcher.h"
 #include "Panel/PanelFooter.h"

@@ -1,4 +1,4 @@
-#include "PanelTestSupport.h"
+#include "Support/App/PanelTestSupport.h"
 
 #include "Panel/FileGridView.h"
 #include "Preview/QuickLookPanel.h"

@@ -8,12 +8,11 @@
 #include "Operations/Conflict.h"
 #include "Operations/TransferJob.h"
 #include "Operations/TransferQueue.h"
-#include "PanelQuestions.h"
 #include "Support/BackgroundReply.h"
 #include "Support/WorkerThreads.h"
 #include "Tiles/TileHost.h"
 #include "Transfers/ConflictDialog.h"
-
+#include "Transfers/PanelQuestions.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,10 +1,10 @@
 #include "PanelCompression.h"
 
 #include "Base/NativePath.h"
-#include "FilePanelTile.h"
 #include "Files/Archive.h"
 #include "Operations/FileOperations.h"
-#include "PanelCommander.h"
+#include "Panel/FilePanelTile.h"
+#include "Panel/PanelCommander.h"
 #include "Support/BackgroundReply.h"
 #include "Support/Toast.h"
 

@@ -1,12 +1,12 @@
-#include "DropTestSupport.h"
+#include "Support/App/DropTestSupport.h"
 
 #include "Base/NativePath.h"
 #include "Files/Archive.h"
-#include "Panel/ActionMenuItem.h"
-#include "Panel/ItemContextMenu.h"
-#include "Panel/OpenWithMenu.h"
-#include "Panel/PanelCompression.h"
-#include "Panel/ShareMenu.h"
+#include "Panel/ItemActions/ActionMenuItem.h"
+#include "Panel/ItemActions/ItemContextMenu.h"
+#include "Panel/ItemActions/OpenWithMenu.h"
+#include "Panel/ItemActions/PanelCompression.h"
+#include "Panel/ItemActions/ShareMenu.h"
 
 #include <QApplication>
 #include <QClipboard>

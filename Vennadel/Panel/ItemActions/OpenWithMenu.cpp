@@ -3,7 +3,7 @@
 #include "ActionMenuItem.h"
 #include "Desktop/ItemOpener.h"
 #include "Desktop/MimeAppsWriter.h"
-#include "FilePanelTile.h"
+#include "Panel/FilePanelTile.h"
 #include "Support/BackgroundReply.h"
 #include "Support/Toast.h"
 

@@ -1,12 +1,12 @@
-#include "DropTestSupport.h"
+#include "Support/App/DropTestSupport.h"
 
 #include "Base/FileUrl.h"
 #include "Base/NativePath.h"
-#include "Panel/DirectSave.h"
 #include "Panel/FileGridView.h"
-#include "Panel/PanelClipboard.h"
-#include "Panel/PanelDragData.h"
-#include "Panel/PanelDrop.h"
+#include "Panel/ItemActions/DirectSave.h"
+#include "Panel/ItemActions/PanelClipboard.h"
+#include "Panel/ItemActions/PanelDragData.h"
+#include "Panel/ItemActions/PanelDrop.h"
 #include "Transfers/ConflictDialog.h"
 
 #include <QDropEvent>

@@ -6,9 +6,9 @@
 #include "Config/SizeFormat.h"
 #include "Files/Archive.h"
 #include "Files/ArchiveLocation.h"
-#include "PanelQuestions.h"
 #include "Support/BackgroundReply.h"
 #include "Tiles/TileHost.h"
+#include "Transfers/PanelQuestions.h"
 
 #include <QDir>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "PanelClipboard.h"
 
-#include "ArchiveMimeData.h"
-#include "ArchiveTransfers.h"
-#include "FilePanelTile.h"
-#include "PanelCommander.h"
+#include "Panel/Archives/ArchiveMimeData.h"
+#include "Panel/Archives/ArchiveTransfers.h"
+#include "Panel/FilePanelTile.h"
+#include "Panel/PanelCommander.h"
 #include "PanelDragData.h"
 #include "PanelDrop.h"
 

@@ -1,7 +1,7 @@
 #include "PanelItemActions.h"
 
-#include "FilePanelTile.h"
 #include "ItemContextMenu.h"
+#include "Panel/FilePanelTile.h"
 #include "PanelClipboard.h"
 #include "PanelDrop.h"
 

@@ -2,7 +2,7 @@
 
 #include "Operations/TransferQueue.h"
 #include "Panel/FilePanelTile.h"
-#include "Panel/PanelItemActions.h"
+#include "Panel/ItemActions/PanelItemActions.h"
 #include "Tiles/TileHost.h"
 
 #include <QHBoxLayout>

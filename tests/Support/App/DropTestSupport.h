@@ -4,7 +4,7 @@
 #include "PanelTestSupport.h"
 
 #include "Panel/FileTableView.h"
-#include "Panel/PanelDragData.h"
+#include "Panel/ItemActions/PanelDragData.h"
 
 #include <QDir>
 #include <QDropEvent>

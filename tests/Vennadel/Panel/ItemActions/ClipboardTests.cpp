@@ -1,8 +1,8 @@
-#include "DropTestSupport.h"
+#include "Support/App/DropTestSupport.h"
 
 #include "Base/FileUrl.h"
 #include "Base/NativePath.h"
-#include "Panel/PanelDragData.h"
+#include "Panel/ItemActions/PanelDragData.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
