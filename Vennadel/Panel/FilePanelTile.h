@@ -18,7 +18,10 @@
 
 // The file-panel tile: one folder listed in a table (or a grid), with a cursor, marks apart from the cursor,
 // type-to-filter, a path label and a footer. It lists off the main thread and reaches its window only through
-// its host.
+// its host. The tile composes its parts: the views (PanelViews) and their header (PanelColumns), what is listed
+// (PanelListing), where the panel goes (PanelNavigation), the marks and the selection (MarkSet), what else is
+// read about the folder (PanelDetails), what follows the cursor (PanelPreview), the keys (PanelKeys) and the file
+// work (PanelCommander).
 struct ArchiveLocation;
 struct SearchListing;
 class SearchCriteria;
@@ -109,6 +112,10 @@ public:
     std::function<bool(Command)> installedCommands;
     // The window, while it exists.
     TileHost *host() const override { return m_host.get(); }
+    // The window's settings; the defaults for a panel alone.
+    const VennadelConfig &config() const;
+    // True once the tile was closed: what its background work answers afterwards is dropped.
+    bool isClosed() const;
     QWidget *widget() override { return this; }
     // Lists the folder again unless an item is being renamed in it.
     void reloadAfterChange() override;

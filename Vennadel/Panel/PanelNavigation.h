@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Files/ArchiveLocation.h"
+#include "Layout/NavigationHistory.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BackgroundReply;
+class SearchCriteria;
+class SearchResult;
+class FilePanelTile;
+class MarkSet;
+class PanelListing;
+class PanelViews;
+
+// Where a file panel goes: into a folder, an archive or search results and out to the parent again, back and forward through its
+// own history, to a typed address (a folder, a file in its folder, a path through an archive, the nearest folder
+// that exists), and what opening a row does. Archives are listed off the main thread and shown like folders.
+class PanelNavigation
+{
+public:
+    PanelNavigation(FilePanelTile &panel, PanelViews &views, PanelListing &listing, MarkSet &marks,
+                    std::shared_ptr<BackgroundReply> reply);
+
+    // See the FilePanelTile functions of the same names.
+    void navigate(const QString &folder, const std::optional<QString> &selecting, bool recording);
+    bool open(const QString &address);
+    void enterArchive(const QString &path, const QString &folder, const std::optional<QString> &selecting,
+                      std::function<void()> then);
+    void showArchive(const ArchiveLocation &location, const std::optional<QString> &selecting);
+    void rereadArchive(const QString &archivePath, const QString &status);
+    void showSearchResults(const QList<SearchResult> &results, const SearchCriteria &criteria, const QString &folder);
+
+    // Opens a row: enters a folder or an archive, goes to the parent from the parent row, else opens the file.
+    void openRow(int row);
+    void goToParent();
+    // Goes back (or `forward`) in the panel's history; a beep at its end.
+    void goBack(bool forward);
+
+private:
+    bool openThroughArchive(const QString &path, const std::optional<QString> &selecting, bool recording = true);
+    void openAsFile(const QString &name);
+
+    FilePanelTile &m_panel;
+    PanelViews &m_views;
+    PanelListing &m_listing;
+    MarkSet &m_marks;
+    std::shared_ptr<BackgroundReply> m_reply;
+    NavigationHistory m_history;
+    quint64 m_archiveRequest = 0;
+    // False while going back or forward into an archive: that move is not recorded again.
+    bool m_recordingArchive = true;
+};
