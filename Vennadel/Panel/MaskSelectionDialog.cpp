@@ -1,6 +1,6 @@
 #include "MaskSelectionDialog.h"
 
-#include "Config/SupportFiles.h"
+#include "PanelDefaults.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,19 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int historyLimit = 20;
-
-QSettings userDefaults()
-{
-    return QSettings(SupportFiles::userDefaultsPath(), QSettings::IniFormat);
-}
-
-} // namespace
 
 MaskSelectionDialog::MaskSelectionDialog(bool selecting, Counter count, QWidget *parent)
     : QDialog(parent)
@@ -39,10 +27,23 @@ MaskSelectionDialog::MaskSelectionDialog(bool selecting, Counter count, QWidget 
     m_field->setInsertPolicy(QComboBox::NoInsert);
     m_field->setAccessibleName(tr("Mask"));
     m_field->lineEdit()->setPlaceholderText(tr("*.txt; *.md"));
-    const QSettings defaults = userDefaults();
-    m_field->addItems(defaults.value(QStringLiteral("MaskHistory")).toStringList());
+    PanelDefaults *defaults = PanelDefaults::instance();
+    m_field->addItems(defaults->maskHistory());
     m_field->setCurrentText(QString());
-    m_expression->setChecked(defaults.value(QStringLiteral("MaskSelectionIsRegularExpression"), false).toBool());
+    m_expression->setChecked(defaults->maskIsRegularExpression());
+    if (!defaults->isLoaded()) {
+        // The kept masks are read off the main thread: they join the sheet when they come.
+        connect(defaults, &PanelDefaults::loaded, this, [this, defaults] {
+            const QString typed = m_field->currentText();
+            m_field->clear();
+            m_field->addItems(defaults->maskHistory());
+            m_field->setCurrentText(typed);
+            const QSignalBlocker blocker(m_expression);
+            m_expression->setChecked(defaults->maskIsRegularExpression());
+            changed();
+        }, Qt::SingleShotConnection);
+        defaults->load();
+    }
     m_count->setAccessibleName(tr("Matches"));
     auto *buttons = new QDialogButtonBox(this);
     m_apply = buttons->addButton(selecting ? tr("Select") : tr("Deselect"), QDialogButtonBox::AcceptRole);
@@ -58,8 +59,7 @@ MaskSelectionDialog::MaskSelectionDialog(bool selecting, Counter count, QWidget 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_field, &QComboBox::currentTextChanged, this, &MaskSelectionDialog::changed);
     connect(m_expression, &QCheckBox::toggled, this, [this](bool on) {
-        QSettings defaults = userDefaults();
-        defaults.setValue(QStringLiteral("MaskSelectionIsRegularExpression"), on);
+        PanelDefaults::instance()->setMaskIsRegularExpression(on);
         changed();
     });
     auto *layout = new QVBoxLayout(this);
@@ -99,14 +99,7 @@ void MaskSelectionDialog::done(int result)
         std::optional<SelectionMask> mask;
         if (result == QDialog::Accepted) {
             mask = currentMask();
-            const QString text = m_field->currentText();
-            QSettings defaults = userDefaults();
-            QStringList history = defaults.value(QStringLiteral("MaskHistory")).toStringList();
-            history.removeAll(text);
-            history.prepend(text);
-            while (history.size() > historyLimit)
-                history.removeLast();
-            defaults.setValue(QStringLiteral("MaskHistory"), history);
+            PanelDefaults::instance()->rememberMask(m_field->currentText());
         }
         if (onFinish)
             onFinish(mask);

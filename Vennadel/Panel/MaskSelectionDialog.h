@@ -13,7 +13,7 @@ class QLabel;
 class QPushButton;
 
 // The sheet that marks or unmarks a panel's items by a mask: wildcards, or a regular expression when its option
-// is on (the choice and the recent masks are kept in the user defaults). After every change it counts the
+// is on (the choice and the recent masks are kept in the user defaults, see PanelDefaults). After every change it counts the
 // matches, previews the mask and enables its button only for a valid mask. Opened window-modal with `open()`.
 class MaskSelectionDialog : public QDialog
 {

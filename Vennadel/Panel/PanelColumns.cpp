@@ -1,27 +1,19 @@
 #include "PanelColumns.h"
 
-#include "Config/Storage.h"
-#include "Config/SupportFiles.h"
 #include "FileListModel.h"
 #include "FilePanelTile.h"
 #include "FileTableView.h"
+#include "PanelDefaults.h"
 #include "PanelViews.h"
 
-#include <QFile>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSettings>
+#include <QPointer>
 
 namespace {
-
-QVariantMap storedWidths()
-{
-    const QSettings defaults(SupportFiles::userDefaultsPath(), QSettings::IniFormat);
-    return defaults.value(QStringLiteral("PanelColumnWidths")).toMap();
-}
 
 int initialWidth(int column)
 {
@@ -56,13 +48,19 @@ PanelColumns::PanelColumns(FilePanelTile &panel, PanelViews &views)
     QObject::connect(header, &QHeaderView::sectionClicked, &m_panel, [this](int logical) { headerClicked(logical); });
     QObject::connect(header, &QHeaderView::sectionResized, &m_panel,
                      [this](int logical, int, int width) { saveWidth(logical, width); });
+    // The kept widths are read off the main thread; a panel made before they are in takes them then.
+    PanelDefaults *defaults = PanelDefaults::instance();
+    if (!defaults->isLoaded()) {
+        QObject::connect(defaults, &PanelDefaults::loaded, &m_panel, [this] { rebuild(); }, Qt::SingleShotConnection);
+        defaults->load();
+    }
 }
 
 void PanelColumns::rebuild()
 {
     QHeaderView *header = m_views.table()->horizontalHeader();
     const QList<PanelColumn> configured = m_panel.config().columns;
-    const QVariantMap widths = storedWidths();
+    const PanelDefaults *defaults = PanelDefaults::instance();
     const QSignalBlocker blocker(header);
     header->setMinimumSectionSize(22);
     header->setSectionResizeMode(FileListModel::Name, QHeaderView::Stretch);
@@ -72,8 +70,8 @@ void PanelColumns::rebuild()
     for (const PanelColumn column : configured) {
         const int logical = FileListModel::Kind + int(column);
         header->moveSection(header->visualIndex(logical), visual++);
-        const QString key = rawValue(column);
-        const int width = widths.contains(key) ? std::max(40, widths.value(key).toInt()) : initialWidth(logical);
+        const std::optional<int> kept = defaults->columnWidth(rawValue(column));
+        const int width = kept ? std::max(40, *kept) : initialWidth(logical);
         header->setSectionResizeMode(logical, QHeaderView::Interactive);
         header->resizeSection(logical, width);
     }
@@ -127,36 +125,28 @@ void PanelColumns::toggleColumn(PanelColumn column)
     QJsonArray names;
     for (const PanelColumn each : columns)
         names.append(rawValue(each));
-    // The file is read and written on the main thread as the settings' own writers do: it is our support file.
-    (void)Storage::loadConfig();
-    QFile file(SupportFiles::configPath());
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    auto changed = VennadelConfig::changing(QJsonObject{ { QStringLiteral("columns"), names } }, {}, bytes);
-    Result<void> written = changed ? Storage::writeConfig(*changed) : Result<void>(changed.error());
-    if (!written) {
+    // The window writes the settings and applies them to every window, whose panels rebuild their columns; a
+    // panel alone has the default settings only.
+    TileHost *host = m_panel.host();
+    if (!host)
+        return;
+    QPointer<FilePanelTile> panel(&m_panel);
+    host->changeSettings(QJsonObject{ { QStringLiteral("columns"), names } }, [panel](const Result<void> &written) {
+        if (written || !panel)
+            return;
         auto *box = new QMessageBox(QMessageBox::Warning, FilePanelTile::tr("The operation couldn't be completed."),
-                                    written.error().text(), QMessageBox::Ok, m_panel.window());
+                                    written.error().text(), QMessageBox::Ok, panel->window());
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::WindowModal);
         box->open();
-        return;
-    }
-    // The application reads the settings again and applies them to every window, whose panels rebuild their
-    // columns; without it (a panel alone), the window of this panel does.
-    if (TileHost *host = m_panel.host())
-        host->settingsFileDidChange();
+    });
 }
 
 void PanelColumns::saveWidth(int logical, int width)
 {
     if (logical < FileListModel::Kind || logical >= FileListModel::ColumnCount || width <= 0)
         return;
-    QSettings defaults(SupportFiles::userDefaultsPath(), QSettings::IniFormat);
-    QVariantMap widths = defaults.value(QStringLiteral("PanelColumnWidths")).toMap();
-    widths.insert(rawValue(PanelColumn(logical - FileListModel::Kind)), width);
-    defaults.setValue(QStringLiteral("PanelColumnWidths"), widths);
+    PanelDefaults::instance()->setColumnWidth(rawValue(PanelColumn(logical - FileListModel::Kind)), width);
 }
 
 void PanelColumns::showSort(const FileSort &sort)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Result.h"
 #include "Config/Command.h"
 #include "Config/KeyStroke.h"
 #include "Config/TileAction.h"
@@ -10,10 +11,12 @@
 #include "Operations/UndoableOperation.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class FilePanelTile;
@@ -61,9 +64,10 @@ public:
     virtual void closeTile(TileID tile) = 0;
     // Focuses a tile and gives it the keyboard.
     virtual void focusTile(const TileID &tile) = 0;
-    // A tile wrote a change into the settings file (a column shown, hidden or resized): the settings are read
-    // again and applied to every window.
-    virtual void settingsFileDidChange() = 0;
+    // Writes `changes` (keys of the settings file and their new values: a column shown or hidden) into the
+    // settings file off the main thread, every other key kept as it stands; once written, the settings are read
+    // again and applied to every window. `done` gets the outcome on the main thread.
+    virtual void changeSettings(const QJsonObject &changes, std::function<void(const Result<void> &)> done) = 0;
 };
 
 // A weak reference to a tile's host: empty once the host object is destroyed.

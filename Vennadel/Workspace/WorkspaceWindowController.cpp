@@ -14,6 +14,7 @@
 #include "Operations/TransferQueue.h"
 #include "Panel/FilePanelTile.h"
 #include "Support/FileProbe.h"
+#include "Support/SettingsWriter.h"
 #include "Support/Toast.h"
 #include "Terminal/TerminalTile.h"
 #include "Transfers/TransfersIndicator.h"
@@ -751,6 +752,20 @@ void WorkspaceWindowController::closeTile(TileID tile)
 void WorkspaceWindowController::focusTile(const TileID &tile)
 {
     setFocus(tile, true);
+}
+
+void WorkspaceWindowController::changeSettings(const QJsonObject &changes,
+                                               std::function<void(const Result<void> &)> done)
+{
+    QPointer<WorkspaceWindowController> self(this);
+    SettingsWriter::instance()->change(changes, [self, done = std::move(done)](const Result<void> &written) {
+        if (!self)
+            return;
+        if (written)
+            self->settingsFileDidChange();
+        if (done)
+            done(written);
+    });
 }
 
 void WorkspaceWindowController::settingsFileDidChange()

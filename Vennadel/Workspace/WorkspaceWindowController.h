@@ -213,8 +213,9 @@ public:
     void tileDidChange(const TileID &tile) override;
     void closeTile(TileID tile) override;
     void focusTile(const TileID &tile) override;
+    void changeSettings(const QJsonObject &changes, std::function<void(const Result<void> &)> done) override;
     // Sends `settingsFileChanged` to the application, or applies the file to this window when nothing listens.
-    void settingsFileDidChange() override;
+    void settingsFileDidChange();
 
 Q_SIGNALS:
     // A tile of the window changed the settings file; the application applies it to every window.

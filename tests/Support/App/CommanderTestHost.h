@@ -73,7 +73,11 @@ public:
     void tileDidChange(const TileID &) override {}
     void closeTile(TileID) override {}
     void focusTile(const TileID &) override {}
-    void settingsFileDidChange() override {}
+    void changeSettings(const QJsonObject &, std::function<void(const Result<void> &)> done) override
+    {
+        if (done)
+            done({});
+    }
 
     // The open box of that object name, once it is shown.
     QMessageBox *box(const char *name)

@@ -31,7 +31,12 @@ public:
     void tileDidChange(const TileID &) override { ++changes; }
     void closeTile(TileID) override {}
     void focusTile(const TileID &tile) override { focused.append(tile); }
-    void settingsFileDidChange() override {}
+    void changeSettings(const QJsonObject &changes, std::function<void(const Result<void> &)> done) override
+    {
+        settingsChanges.append(changes);
+        if (done)
+            done({});
+    }
 
     QStringList ran;
     FilePanelTile *other = nullptr;
@@ -40,6 +45,7 @@ public:
     int cursorMoves = 0;
     int changes = 0;
     QList<TileID> focused;
+    QList<QJsonObject> settingsChanges;
 
 private:
     VennadelConfig m_config;

@@ -4,13 +4,9 @@
 #include "Panel/FileGridView.h"
 #include "Panel/MaskSelectionDialog.h"
 
-#include "Config/SupportFiles.h"
-
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
 #include <QHeaderView>
@@ -155,10 +151,10 @@ TEST(PanelWithHost, TheHeaderMenuSwitchesColumnsInTheSettingsAndViewModes)
     QMenu *shown = menu();
     ASSERT_NE(shown, nullptr);
     ASSERT_TRUE(trigger(shown, "Kind"));
-    QFile file(SupportFiles::configPath());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonArray columns = QJsonDocument::fromJson(file.readAll()).object().value("columns").toArray();
-    EXPECT_EQ(columns, QJsonArray({ "kind", "size", "modified" }));
+    // The window writes the settings (and applies them to every panel).
+    ASSERT_EQ(host.settingsChanges.size(), 1);
+    EXPECT_EQ(host.settingsChanges.first(),
+              QJsonObject({ { "columns", QJsonArray({ "kind", "size", "modified" }) } }));
 
     shown = menu();
     ASSERT_NE(shown, nullptr);

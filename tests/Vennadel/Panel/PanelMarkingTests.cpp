@@ -4,7 +4,9 @@
 #include "Panel/FileItemDelegate.h"
 #include "Panel/GridGeometry.h"
 #include "Panel/MarkSet.h"
+#include "Config/SupportFiles.h"
 #include "Panel/MaskSelectionDialog.h"
+#include "Panel/PanelDefaults.h"
 #include "Panel/PanelFilter.h"
 #include "Panel/PanelFooter.h"
 #include "Panel/PathLabel.h"
@@ -14,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 
 using namespace PanelTest;
 using VennadelTest::TempTree;
@@ -239,7 +242,18 @@ TEST(PanelMaskSelection, TheSheetPreviewsCountsAndAppliesOrRestores)
     dialog->applyButton()->click();
     EXPECT_EQ(markedNames(*panel), QStringList({ "b.txt", "d.md" }));
     EXPECT_EQ(panel->progressText().value_or(QString()), "1 items selected by the mask");
+
+    // The mask applied and the switch are kept for the next sheet, also of a later run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    PanelDefaults::forgetForTesting();
+    panel->showMaskSelection(true);
+    dialog = panel->window()->findChild<MaskSelectionDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->maskField()->count() > 0; }, 10000));
+    EXPECT_EQ(dialog->maskField()->itemText(0), "^b");
+    EXPECT_TRUE(dialog->expressionBox()->isChecked());
     dialog->expressionBox()->setChecked(false);
+    dialog->reject();
 }
 
 TEST(PanelMaskSelection, SameExtensionMarksAndUnmarks)
@@ -294,6 +308,23 @@ TEST(PanelHeader, ColumnWidthsAreKept)
     }
     auto panel = makePanel(tree.root());
     EXPECT_EQ(panel->tableView()->horizontalHeader()->sectionSize(FileListModel::Modified), 211);
+}
+
+TEST(PanelHeader, ColumnWidthsReachTheUserDefaultsAndComeBackFromThemInALaterRun)
+{
+    TempTree tree;
+    {
+        auto panel = makePanel(tree.root());
+        panel->tableView()->horizontalHeader()->resizeSection(FileListModel::Size, 133);
+    }
+    // Written off the main thread; then forgotten, as by a new run.
+    PanelDefaults::forgetForTesting();
+    const QSettings stored(SupportFiles::userDefaultsPath(), QSettings::IniFormat);
+    EXPECT_EQ(stored.value("PanelColumnWidths").toMap().value("size").toInt(), 133);
+    auto panel = makePanel(tree.root());
+    QHeaderView *header = panel->tableView()->horizontalHeader();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return header->sectionSize(FileListModel::Size) == 133; }, 10000))
+        << header->sectionSize(FileListModel::Size);
 }
 
 struct GridCase

@@ -92,7 +92,7 @@ public:
     void tileDidChange(const TileID &tile) override { changed.append(tile); }
     void closeTile(TileID tile) override { closed.append(tile); }
     void focusTile(const TileID &) override {}
-    void settingsFileDidChange() override {}
+    void changeSettings(const QJsonObject &, std::function<void(const Result<void> &)>) override {}
 
 private:
     QHash<KeyStroke, Command> m_commands;

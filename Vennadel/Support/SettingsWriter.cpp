@@ -1,0 +1,69 @@
+#include "SettingsWriter.h"
+
+#include "BackgroundReply.h"
+#include "Config/Storage.h"
+#include "Config/SupportFiles.h"
+#include "Config/VennadelConfig.h"
+
+#include <QCoreApplication>
+
+SettingsWriter::SettingsWriter(QObject *parent)
+    : QObject(parent)
+    , m_reply(std::make_shared<BackgroundReply>(this))
+{
+    setObjectName(QStringLiteral("settingsWriter"));
+}
+
+SettingsWriter::~SettingsWriter()
+{
+    m_reply->detach();
+}
+
+SettingsWriter *SettingsWriter::instance()
+{
+    QObject *application = QCoreApplication::instance();
+    if (auto *found = application->findChild<SettingsWriter *>(QString(), Qt::FindDirectChildrenOnly))
+        return found;
+    return new SettingsWriter(application);
+}
+
+Result<void> SettingsWriter::write(const QJsonObject &changes)
+{
+    // Reading the settings makes a missing file and completes one that lacks keys.
+    (void)Storage::loadConfig();
+    const Result<QByteArray> bytes = SupportFiles::read(SupportFiles::configPath());
+    if (!bytes)
+        return bytes.error();
+    const Result<QByteArray> changed = VennadelConfig::changing(changes, {}, *bytes);
+    if (!changed)
+        return changed.error();
+    return Storage::writeConfig(*changed);
+}
+
+void SettingsWriter::change(const QJsonObject &changes, std::function<void(const Result<void> &)> done)
+{
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        m_pending.insert(it.key(), it.value());
+    m_waiting.append(std::move(done));
+    if (!m_writing)
+        writeNext();
+}
+
+void SettingsWriter::writeNext()
+{
+    if (m_pending.isEmpty() && m_waiting.isEmpty()) {
+        m_writing = false;
+        return;
+    }
+    m_writing = true;
+    const QJsonObject changes = std::exchange(m_pending, {});
+    QList<std::function<void(const Result<void> &)>> waiting = std::exchange(m_waiting, {});
+    BackgroundReply::run(m_reply, [changes] { return write(changes); },
+                         [this, waiting = std::move(waiting)](Result<void> written) {
+                             for (const auto &done : waiting) {
+                                 if (done)
+                                     done(written);
+                             }
+                             writeNext();
+                         });
+}

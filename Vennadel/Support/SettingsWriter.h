@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Base/Result.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class BackgroundReply;
+
+// Changes to the settings file ("config.json") written off the main thread, one write at a time for the whole
+// program: each goes into the file as it then stands, every key it does not change kept as the user wrote it (a
+// missing file is made with the defaults first). Changes asked for while one is written go into the next write
+// together, a later value of a key winning. Main thread only.
+class SettingsWriter : public QObject
+{
+    Q_OBJECT
+
+public:
+    static SettingsWriter *instance();
+    ~SettingsWriter() override;
+
+    // Writes `changes` (keys of the settings file and their new values). `done` gets the outcome on the main
+    // thread once the write that took them ended.
+    void change(const QJsonObject &changes, std::function<void(const Result<void> &)> done = {});
+    bool isWriting() const { return m_writing; }
+
+    // The write itself: blocks; any thread.
+    static Result<void> write(const QJsonObject &changes);
+
+private:
+    explicit SettingsWriter(QObject *parent);
+    void writeNext();
+
+    std::shared_ptr<BackgroundReply> m_reply;
+    bool m_writing = false;
+    QJsonObject m_pending;
+    QList<std::function<void(const Result<void> &)>> m_waiting;
+};
