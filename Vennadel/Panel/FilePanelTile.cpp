@@ -591,16 +591,19 @@ void FilePanelTile::showFolderHistory(QWidget *anchor)
 void FilePanelTile::addToFavorites()
 {
     const QString folder = directory();
-    if (const Result<void> added = Storage::addFavorite(folder); !added) {
-        QApplication::beep();
-        return;
-    }
-    PlacesProvider::instance()->invalidate();
-    const QString name = folder == QLatin1String("/") ? folder : NativePath::displayText(lastComponent(folder));
-    setProgressText(tr("Added “%1” to Favorites").arg(name));
-    QPointer<FilePanelTile> self(this);
-    QTimer::singleShot(2000, this, [self] {
-        if (self)
-            self->setProgressText(std::nullopt);
+    // The favourites file is read and written off the main thread.
+    BackgroundReply::run(d->reply, [folder] { return Storage::addFavorite(folder); }, [this, folder](Result<void> added) {
+        if (!added) {
+            QApplication::beep();
+            return;
+        }
+        PlacesProvider::instance()->invalidate();
+        const QString name = folder == QLatin1String("/") ? folder : NativePath::displayText(lastComponent(folder));
+        setProgressText(tr("Added “%1” to Favorites").arg(name));
+        QPointer<FilePanelTile> self(this);
+        QTimer::singleShot(2000, this, [self] {
+            if (self)
+                self->setProgressText(std::nullopt);
+        });
     });
 }

@@ -178,9 +178,7 @@ void PanelListing::applyResult(quint64 generation, const QString &key, bool isNe
     const QSet<QString> previous = m_views.cursorName();
     m_loading.reset();
     if (result.error && !isNew) {
-        cannotReadAgain(*result.error, key);
-        if (then)
-            then();
+        cannotReadAgain(*result.error, key, then);
         return;
     }
     if (m_showingReadFailure) {
@@ -263,26 +261,40 @@ void PanelListing::finishLoading(const std::optional<QString> &selecting, const 
     m_details.refreshGit();
 }
 
-void PanelListing::cannotReadAgain(const Error &error, const QString &folder)
+void PanelListing::cannotReadAgain(const Error &error, const QString &folder, const std::function<void()> &then)
 {
     if (error.code() == ENOENT || error.code() == ENOTDIR) {
-        const QString candidate = FileProbe::nearestFolder(parentOf(folder), 0.25);
         m_showingReadFailure = false;
-        m_panel.navigate(candidate, std::nullopt, true);
-        const QString text = FilePanelTile::tr("“%1” is no longer there.")
-                                 .arg(NativePath::displayText(lastComponent(folder)));
-        m_progressText = text;
-        m_panel.updateFooter();
-        QPointer<FilePanelTile> self(&m_panel);
-        QTimer::singleShot(4000, &m_panel, [self, text] {
-            if (self && self->progressText() == text)
-                self->setProgressText(std::nullopt);
-        });
+        // The folder is gone: the panel moves to the nearest folder above it that is there, once it is found off
+        // the main thread, unless it moved elsewhere meanwhile.
+        const quint64 generation = m_loadGeneration;
+        BackgroundReply::run(
+            m_reply, [folder] { return FileProbe::nearestFolder(parentOf(folder), 0.25); },
+            [this, folder, generation, then](QString candidate) {
+                if (m_panel.isClosed())
+                    return;
+                if (generation == m_loadGeneration && !m_archive && m_directory == folder) {
+                    m_panel.navigate(candidate, std::nullopt, true);
+                    const QString text = FilePanelTile::tr("“%1” is no longer there.")
+                                             .arg(NativePath::displayText(lastComponent(folder)));
+                    m_progressText = text;
+                    m_panel.updateFooter();
+                    QPointer<FilePanelTile> self(&m_panel);
+                    QTimer::singleShot(4000, &m_panel, [self, text] {
+                        if (self && self->progressText() == text)
+                            self->setProgressText(std::nullopt);
+                    });
+                }
+                if (then)
+                    then();
+            });
         return;
     }
     m_showingReadFailure = true;
     m_progressText = FilePanelTile::tr("The folder can't be read: %1").arg(error.text());
     m_panel.updateFooter();
+    if (then)
+        then();
 }
 
 void PanelListing::showReadError(const Error &error)

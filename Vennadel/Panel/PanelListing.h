@@ -107,7 +107,9 @@ private:
                   bool keepingScroll);
     void finishLoading(const std::optional<QString> &selecting, const QSet<QString> &previouslySelected,
                        bool keepingScroll);
-    void cannotReadAgain(const Error &error, const QString &folder);
+    // A reload of `folder` failed: a folder that is gone gives way to the nearest one above it, any other
+    // failure is told in the footer; `then` runs after.
+    void cannotReadAgain(const Error &error, const QString &folder, const std::function<void()> &then);
     void showReadError(const Error &error);
     void startWatching();
     void resort();

@@ -23,6 +23,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 QString parentOf(const QString &path)
@@ -73,6 +75,7 @@ void PanelNavigation::navigate(const QString &folder, const std::optional<QStrin
     m_listing.setArchive(std::nullopt);
     m_listing.setResults(std::nullopt);
     ++m_archiveRequest;
+    ++m_moves;
     m_listing.clearFilter();
     m_listing.setDirectory(target);
     FolderHistoryStore::record(target);
@@ -86,19 +89,55 @@ bool PanelNavigation::open(const QString &address)
     if (address.isEmpty() || !address.startsWith(QLatin1Char('/')))
         return false;
     const QString path = standardized(address);
-    const auto answer = FileProbe::probe(path, 0.25);
-    if (!answer || (answer->exists && answer->isFolder)) {
-        navigate(path, std::nullopt, true);
-        return true;
-    }
-    if (answer->exists) {
-        navigate(parentOf(path), lastComponent(path), true);
-        return true;
-    }
-    if (openThroughArchive(path, std::nullopt))
-        return true;
-    navigate(FileProbe::nearestFolder(parentOf(path), 0.25), std::nullopt, true);
+    goWhenFound([path] { return resolve(path); }, true);
     return true;
+}
+
+PanelNavigation::Destination PanelNavigation::resolve(const QString &path)
+{
+    const auto answer = FileProbe::probe(path, 0.25);
+    if (!answer || (answer->exists && answer->isFolder))
+        return { path, std::nullopt, std::nullopt, {} };
+    if (answer->exists)
+        return { parentOf(path), lastComponent(path), std::nullopt, {} };
+    if (std::optional<Destination> inArchive = throughArchive(path))
+        return *inArchive;
+    return { FileProbe::nearestFolder(parentOf(path), 0.25), std::nullopt, std::nullopt, {} };
+}
+
+std::optional<PanelNavigation::Destination> PanelNavigation::throughArchive(const QString &path)
+{
+    if (!path.startsWith(QLatin1Char('/')))
+        return std::nullopt;
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString prefix;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        prefix += QLatin1Char('/') + parts[i];
+        if (!Archive::isArchive(parts[i]))
+            continue;
+        const auto answer = FileProbe::probe(prefix, 0.25);
+        if (!answer || !answer->exists)
+            return std::nullopt;
+        if (answer->isFolder)
+            continue;
+        return Destination{ {}, std::nullopt, prefix, parts.mid(i + 1).join(QLatin1Char('/')) };
+    }
+    return std::nullopt;
+}
+
+void PanelNavigation::goWhenFound(std::function<Destination()> find, bool recording)
+{
+    const quint64 moves = ++m_moves;
+    BackgroundReply::run(m_reply, std::move(find), [this, moves, recording](Destination found) {
+        if (m_panel.isClosed() || moves != m_moves)
+            return;
+        if (found.archive) {
+            m_recordingArchive = recording;
+            enterArchive(*found.archive, found.inner, found.selecting, {});
+            return;
+        }
+        navigate(found.folder, found.selecting, recording);
+    });
 }
 
 // Search results ------------------------------------------------------------------------------------------------
@@ -115,6 +154,7 @@ void PanelNavigation::showSearchResults(const QList<SearchResult> &results, cons
         = listing.paths.isEmpty() ? std::nullopt : std::optional(lastComponent(listing.paths.first()));
     m_listing.setArchive(std::nullopt);
     ++m_archiveRequest;
+    ++m_moves;
     m_marks.stopMeasuring();
     m_listing.clearFilter();
     m_listing.setDirectory(standardized(folder));
@@ -153,6 +193,7 @@ void PanelNavigation::enterArchive(const QString &path, const QString &folder,
         request.folder = folder;
     }
     const quint64 number = ++m_archiveRequest;
+    ++m_moves;
     const QString name = lastComponent(path);
     const QString opening = FilePanelTile::tr("Opening “%1”…").arg(NativePath::displayText(name));
     m_panel.setProgressText(opening);
@@ -211,6 +252,7 @@ void PanelNavigation::showArchive(const ArchiveLocation &location, const std::op
         ArchiveWriteBack::of(host->hostObject())->follow(&m_panel);
     // A copy is taken first: `location` may be the outer location of the one shown, which it replaces.
     m_listing.setArchive(ArchiveLocation(location));
+    ++m_moves;
     m_views.model()->setMarked({});
     m_listing.clearFilter();
     m_panel.load(selecting);
@@ -238,29 +280,6 @@ void PanelNavigation::rereadArchive(const QString &archivePath, const QString &s
                     self->setProgressText(std::nullopt);
             });
         });
-}
-
-bool PanelNavigation::openThroughArchive(const QString &path, const std::optional<QString> &selecting,
-                                         bool recording)
-{
-    if (!path.startsWith(QLatin1Char('/')))
-        return false;
-    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QString prefix;
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        prefix += QLatin1Char('/') + parts[i];
-        if (!Archive::isArchive(parts[i]))
-            continue;
-        const auto answer = FileProbe::probe(prefix, 0.25);
-        if (!answer || !answer->exists)
-            return false;
-        if (answer->isFolder)
-            continue;
-        m_recordingArchive = recording;
-        enterArchive(prefix, parts.mid(i + 1).join(QLatin1Char('/')), selecting, {});
-        return true;
-    }
-    return false;
 }
 
 void PanelNavigation::openAsFile(const QString &name)
@@ -328,7 +347,20 @@ void PanelNavigation::goBack(bool forward)
         QApplication::beep();
         return;
     }
-    if (openThroughArchive(place->folder, place->selected, false))
+    // Only a place whose path names an archive on the way asks the file system first.
+    const QStringList parts = place->folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (std::none_of(parts.begin(), parts.end(), [](const QString &part) { return Archive::isArchive(part); })) {
+        navigate(place->folder, place->selected, false);
         return;
-    navigate(place->folder, place->selected, false);
+    }
+    goWhenFound(
+        [place = *place] {
+            std::optional<Destination> inArchive = throughArchive(place.folder);
+            if (inArchive) {
+                inArchive->selecting = place.selected;
+                return *inArchive;
+            }
+            return Destination{ place.folder, place.selected, std::nullopt, {} };
+        },
+        false);
 }

@@ -42,7 +42,19 @@ public:
     void goBack(bool forward);
 
 private:
-    bool openThroughArchive(const QString &path, const std::optional<QString> &selecting, bool recording = true);
+    // Where an address leads, found off the main thread: a folder (with an item to select), or an archive file
+    // on the way and the folder inside it.
+    struct Destination
+    {
+        QString folder;
+        std::optional<QString> selecting;
+        std::optional<QString> archive;
+        QString inner;
+    };
+    static Destination resolve(const QString &path);
+    static std::optional<Destination> throughArchive(const QString &path);
+    // Goes where `find` leads once it is found off the main thread, unless the panel moved meanwhile.
+    void goWhenFound(std::function<Destination()> find, bool recording);
     void openAsFile(const QString &name);
 
     FilePanelTile &m_panel;
@@ -52,6 +64,8 @@ private:
     std::shared_ptr<BackgroundReply> m_reply;
     NavigationHistory m_history;
     quint64 m_archiveRequest = 0;
+    // Counts the moves: the answer of a search for an address is dropped once the panel moved.
+    quint64 m_moves = 0;
     // False while going back or forward into an archive: that move is not recorded again.
     bool m_recordingArchive = true;
 };

@@ -14,6 +14,7 @@
 #include "PanelCompression.h"
 #include "PanelDragData.h"
 #include "ShareMenu.h"
+#include "Support/BackgroundReply.h"
 #include "Support/Toast.h"
 
 #include <QApplication>
@@ -71,10 +72,18 @@ void showInFileManager(const QStringList &paths, bool asFolders, QWidget *window
     });
 }
 
+// The favourites file is read and written off the main thread; a failure is told on the window while it is there.
 void addFavorite(const QString &folder, QWidget *window)
 {
-    if (Result<void> added = Storage::addFavorite(folder); !added && window)
-        Toast::show(ItemContextMenu::tr("The folder couldn't be added to the favourites."), added.error().text(), window);
+    if (!window)
+        return;
+    auto reply = std::make_shared<BackgroundReply>(window);
+    QObject::connect(window, &QObject::destroyed, [reply] { reply->detach(); });
+    BackgroundReply::run(reply, [folder] { return Storage::addFavorite(folder); }, [window](Result<void> added) {
+        if (!added)
+            Toast::show(ItemContextMenu::tr("The folder couldn't be added to the favourites."), added.error().text(),
+                        window);
+    });
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "Panel/PanelFooter.h"
 #include "Panel/PathLabel.h"
 
+#include "Config/Storage.h"
 #include "Files/Git.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
 
@@ -15,6 +17,49 @@
 
 using namespace PanelTest;
 using VennadelTest::TempTree;
+
+TEST(PanelAddress, AnAddressIsLookedAtOffTheMainThreadAndOpensItsFolderItsFileOrTheNearestFolder)
+{
+    TempTree tree;
+    tree.file("docs/report.txt", "r");
+    tree.folder("other");
+    auto panel = makePanel(tree.path("other"));
+    EXPECT_FALSE(panel->open(""));
+    EXPECT_FALSE(panel->open("docs"));
+    const struct
+    {
+        QString address;
+        QString folder;
+        QString cursor;
+    } cases[] = {
+        { tree.path("docs"), tree.path("docs"), ".." },
+        { tree.path("docs/report.txt"), tree.path("docs"), "report.txt" },
+        { tree.path("docs/gone/deeper"), tree.path("docs"), ".." },
+    };
+    for (const auto &c : cases) {
+        panel->navigate(tree.path("other"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isLoading(); }, 10000));
+        ASSERT_TRUE(panel->open(c.address)) << c.address.toStdString();
+        // Nothing of the address was asked on the main thread: the panel moves once the answer is in.
+        EXPECT_EQ(panel->directory(), tree.path("other")) << c.address.toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return panel->directory() == c.folder && !panel->isLoading(); }, 10000))
+            << c.address.toStdString() << " led to " << panel->directory().toStdString();
+        EXPECT_EQ(cursorName(*panel), c.cursor) << c.address.toStdString();
+    }
+}
+
+TEST(PanelFavorites, TheFolderIsAddedToTheFavouritesOffTheMainThreadAndTheFooterSaysSo)
+{
+    TempTree tree;
+    const QString folder = tree.folder("kept");
+    auto panel = makePanel(folder);
+    ASSERT_TRUE(panel->perform(Command::AddToFavorites));
+    EXPECT_FALSE(panel->progressText()) << "the file is written before the footer tells";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Storage::loadFavorites().contains(QDir::cleanPath(folder)); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->progressText() == QString("Added “kept” to Favorites"); }, 10000))
+        << panel->progressText().value_or(QString()).toStdString();
+    ASSERT_TRUE(Storage::removeFavorite(folder).ok());
+}
 
 TEST(PanelListing, SmallFolderIsShownAtOnceWithTheParentRowFirst)
 {

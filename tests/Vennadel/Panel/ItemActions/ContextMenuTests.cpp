@@ -1,6 +1,7 @@
 #include "Support/App/DropTestSupport.h"
 
 #include "Base/NativePath.h"
+#include "Config/Storage.h"
 #include "Files/Archive.h"
 #include "Panel/ItemActions/ActionMenuItem.h"
 #include "Panel/ItemActions/ItemContextMenu.h"
@@ -165,6 +166,16 @@ TEST(ContextMenu, TheFolderMenuEnablesPasteOnlyForFiles)
     entry(menu.get(), "Paste")->trigger();
     ASSERT_TRUE(panels.settled());
     EXPECT_EQ(listing(panels.tree.path("right")).size(), 1);
+}
+
+TEST(ContextMenu, AFolderIsAddedToTheFavouritesOffTheMainThread)
+{
+    TwoPanels panels;
+    std::unique_ptr<QMenu> menu(ItemContextMenu::folderMenu(panels.left));
+    entry(menu.get(), "Add Folder to Favorites")->trigger();
+    const QString folder = QDir::cleanPath(panels.tree.path("left"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Storage::loadFavorites().contains(folder); }, 10000));
+    ASSERT_TRUE(Storage::removeFavorite(folder).ok());
 }
 
 TEST(ContextMenu, ARightClickOnAnUnmarkedRowChoosesItAndEmptySpaceGivesTheFolderMenu)
