@@ -3,6 +3,7 @@
 #include "AboutWindowController.h"
 #include "AppLook.h"
 #include "Base/AtomicFile.h"
+#include "Base/Background.h"
 #include "Base/NativePath.h"
 #include "CommandLineTool.h"
 #include "Config/Migration.h"
@@ -24,7 +25,6 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QSettings>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <QApplication>
 #include <QDebug>
@@ -482,7 +482,7 @@ void AppDelegate::startBackgroundTasks()
     // And the temporaries of saves into the support folder cut short, and of copies into the folders that copies
     // were writing into when their process ended.
     const QStringList folders = abandonedCopyFolders();
-    (void)QtConcurrent::run([folders] {
+    Background::start([folders] {
         for (const QString &folder : folders)
             (void)CopyEngine::removeAbandoned(folder);
         (void)AtomicFile::removeAbandoned(NativePath::encode(SupportFiles::directory()));
@@ -491,28 +491,32 @@ void AppDelegate::startBackgroundTasks()
 
     // Taking the file manager's role over from the former product: decided off the main thread (it reads the
     // MIME lists), switched on the main thread.
-    QPointer<AppDelegate> self(this);
-    (void)QtConcurrent::run([self] {
-        QStringList handlers;
-        if (const std::optional<QString> handler = DefaultFileViewer::folderHandler())
-            handlers << *handler;
-        const bool canBeDefault = DefaultFileViewer::canBeDefault();
-        const bool isDefault = DefaultFileViewer::isDefault();
-        const bool takeOver = Migration::shouldTakeOverFileViewer(canBeDefault, handlers);
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, canBeDefault, isDefault, takeOver] {
-                if (!self)
-                    return;
-                self->m_canBeDefault = canBeDefault;
-                self->m_isDefault = isDefault;
-                if (takeOver)
-                    (void)self->makeDefaultFileManager(true);
-                else if (isDefault && self->m_bus)
-                    (void)self->m_bus->takeFileManagerName(true); // the user's choice: the name comes here
-            },
-            Qt::QueuedConnection);
-    });
+    struct Role
+    {
+        bool canBeDefault = false;
+        bool isDefault = false;
+        bool takeOver = false;
+    };
+    Background::run(
+        this,
+        [] {
+            QStringList handlers;
+            if (const std::optional<QString> handler = DefaultFileViewer::folderHandler())
+                handlers << *handler;
+            Role role;
+            role.canBeDefault = DefaultFileViewer::canBeDefault();
+            role.isDefault = DefaultFileViewer::isDefault();
+            role.takeOver = Migration::shouldTakeOverFileViewer(role.canBeDefault, handlers);
+            return role;
+        },
+        [this](const Role &role) {
+            m_canBeDefault = role.canBeDefault;
+            m_isDefault = role.isDefault;
+            if (role.takeOver)
+                (void)makeDefaultFileManager(true);
+            else if (role.isDefault && m_bus)
+                (void)m_bus->takeFileManagerName(true); // the user's choice: the name comes here
+        });
 }
 
 QStringList AppDelegate::abandonedCopyFolders()

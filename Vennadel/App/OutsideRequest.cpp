@@ -1,8 +1,8 @@
 #include "OutsideRequest.h"
 
+#include "Base/Background.h"
 #include "Base/FileUrl.h"
 #include "Base/NativePath.h"
-#include "Support/WorkerThreads.h"
 
 #include <QDir>
 #include <QHash>
@@ -82,27 +82,22 @@ void OutsideRequest::check(const QStringList &arguments, QObject *context,
         done(Error(code, {}, refusals.join(u'\n')));
         return;
     }
-    WorkerThreads::start([paths, receiver = QPointer<QObject>(context), done = std::move(done)]() mutable {
-        QList<Checked> checked;
-        QStringList missing;
-        checked.reserve(paths.size());
-        for (const QString &path : std::as_const(paths)) {
-            const std::optional<FileProbe::Answer> answer = FileProbe::probe(path);
-            if (answer && !answer->exists)
-                missing.append(tr("“%1” does not exist.").arg(NativePath::displayText(path)));
-            checked.append({ path, answer });
-        }
-        Result<QList<Checked>> result = missing.isEmpty() ? Result<QList<Checked>>(std::move(checked))
-                                                          : Result<QList<Checked>>(Error(ENOENT, {}, missing.join(u'\n')));
-        // Back on the main thread; `receiver` is read there only.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [receiver = std::move(receiver), done = std::move(done), result = std::move(result)] {
-                if (receiver)
-                    done(result);
-            },
-            Qt::QueuedConnection);
-    });
+    Background::run(
+        context,
+        [paths] {
+            QList<Checked> checked;
+            QStringList missing;
+            checked.reserve(paths.size());
+            for (const QString &path : std::as_const(paths)) {
+                const std::optional<FileProbe::Answer> answer = FileProbe::probe(path);
+                if (answer && !answer->exists)
+                    missing.append(tr("“%1” does not exist.").arg(NativePath::displayText(path)));
+                checked.append({ path, answer });
+            }
+            return missing.isEmpty() ? Result<QList<Checked>>(std::move(checked))
+                                     : Result<QList<Checked>>(Error(ENOENT, {}, missing.join(u'\n')));
+        },
+        [done = std::move(done)](const Result<QList<Checked>> &result) { done(result); });
 }
 
 OutsideRequest::Plan OutsideRequest::plan(const QList<Checked> &items, bool itemsInTheirFolders)

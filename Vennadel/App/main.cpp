@@ -1,4 +1,5 @@
 #include "AppDelegate.h"
+#include "Base/Background.h"
 #include "Base/NativePath.h"
 #include "Config/Migration.h"
 #include "Config/ProcessLocale.h"
@@ -8,7 +9,6 @@
 #include "Relaunch.h"
 #include "SessionBus.h"
 #include "Support/Localization.h"
-#include "Support/WorkerThreads.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -83,7 +83,7 @@ int run(int argc, char **argv)
     delegate.finishLaunching();
     const int status = app.exec();
     // Workers still reading for a tile are given a moment while the application object still exists.
-    WorkerThreads::waitForAll(std::chrono::seconds(2));
+    Background::waitForAll(std::chrono::seconds(2));
     return status;
 }
 
@@ -93,5 +93,5 @@ int main(int argc, char **argv)
 {
     // The windows are gone here and what had to be saved is saved; a worker still blocked (on a dead mount, say)
     // must not run on while the statics are torn down.
-    return WorkerThreads::finish(run(argc, argv), std::chrono::milliseconds(500));
+    return Background::finish(run(argc, argv), std::chrono::milliseconds(500));
 }

@@ -1,8 +1,8 @@
 #include "FileListModel.h"
 
+#include "Base/Background.h"
 #include "Base/NativePath.h"
 #include "ItemIcons.h"
-#include "Support/WorkerThreads.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -88,7 +88,7 @@ void FileListModel::setListing(FileItems items, std::optional<std::vector<qint32
     if (old.size() > 10000 && !old.isDetached())
         old.clear();
     if (old.size() > 10000)
-        WorkerThreads::start([old = std::move(old)]() mutable { old.clear(); });
+        Background::start([old = std::move(old)]() mutable { old.clear(); });
 }
 
 void FileListModel::setShown(std::optional<std::vector<qint32>> shown, bool parentRow)

@@ -1,5 +1,6 @@
 #include "FilePanelTile.h"
 
+#include "Base/Background.h"
 #include "Base/NativePath.h"
 #include "Config/Storage.h"
 #include "FileGridView.h"
@@ -20,7 +21,6 @@
 #include "PanelPreview.h"
 #include "PanelViews.h"
 #include "PathLabel.h"
-#include "Support/BackgroundReply.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -51,7 +51,7 @@ QString standardized(const QString &path)
 struct FilePanelTile::Private
 {
     Private(FilePanelTile &panel, const QString &directory, const FileSort &sort, PanelView view, bool showHidden)
-        : reply(std::make_shared<BackgroundReply>(&panel))
+        : reply(new QObject(&panel))
         , views(panel, reply, directory, view)
         , marks(panel, views, reply)
         , details(panel, views, reply)
@@ -63,7 +63,9 @@ struct FilePanelTile::Private
     {
     }
 
-    std::shared_ptr<BackgroundReply> reply;
+    // The context of the panel's background work: closing the panel deletes it, so that nothing of that work
+    // arrives afterwards.
+    QPointer<QObject> reply;
     bool closed = false;
     PanelViews views;
     MarkSet marks;
@@ -126,7 +128,7 @@ FilePanelTile::FilePanelTile(const TileID &id, const QString &directory, std::op
 
 FilePanelTile::~FilePanelTile()
 {
-    d->reply->detach();
+    delete d->reply;
     // The views are destroyed after the panel's own state: none of their signals may reach it any more.
     FileTableView *table = d->views.table();
     FileGridView *grid = d->views.grid();
@@ -187,7 +189,7 @@ void FilePanelTile::close()
     d->preview.close();
     d->marks.stopMeasuring();
     d->details.close();
-    d->reply->detach();
+    delete d->reply;
 }
 
 bool FilePanelTile::isClosed() const { return d->closed; }
@@ -592,7 +594,7 @@ void FilePanelTile::addToFavorites()
 {
     const QString folder = directory();
     // The favourites file is read and written off the main thread.
-    BackgroundReply::run(d->reply, [folder] { return Storage::addFavorite(folder); }, [this, folder](Result<void> added) {
+    Background::run(d->reply, [folder] { return Storage::addFavorite(folder); }, [this, folder](Result<void> added) {
         if (!added) {
             QApplication::beep();
             return;

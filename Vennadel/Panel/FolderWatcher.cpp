@@ -1,8 +1,8 @@
 #include "FolderWatcher.h"
 
+#include "Base/Background.h"
 #include "Base/NativePath.h"
 #include "Operations/Volumes.h"
-#include "Support/BackgroundReply.h"
 
 #include <QHash>
 #include <QList>
@@ -94,7 +94,6 @@ FolderWatcher::FolderWatcher(const QString &folder, qsizetype size, std::functio
     , m_size(size)
     , m_isVisible(std::move(isVisible))
     , m_onChange(std::move(onChange))
-    , m_reply(std::make_shared<BackgroundReply>(this))
 {
     m_coalesce.setSingleShot(true);
     m_coalesce.setInterval(200);
@@ -107,8 +106,8 @@ FolderWatcher::FolderWatcher(const QString &folder, qsizetype size, std::functio
             m_onChange();
     });
     const int fd = InotifyHub::shared().descriptor();
-    BackgroundReply::run(
-        m_reply,
+    Background::run(
+        this,
         [folder, fd] {
             const bool network = Volumes::isNetworkType(Volumes::containing(folder).fileSystemType);
             int wd = -1;
@@ -122,7 +121,6 @@ FolderWatcher::FolderWatcher(const QString &folder, qsizetype size, std::functio
 FolderWatcher::~FolderWatcher()
 {
     stop();
-    m_reply->detach();
 }
 
 void FolderWatcher::started(bool network, int descriptor)

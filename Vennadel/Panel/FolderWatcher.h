@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 
-class BackgroundReply;
 
 // Keeps a panel's listing current. On a local volume it watches the folder with inotify (the folder itself and
 // its direct children; changes deeper down do not count) and calls `onChange` 0.2 s after the first change of a
@@ -41,7 +40,6 @@ private:
     qsizetype m_size;
     std::function<bool()> m_isVisible;
     std::function<void()> m_onChange;
-    std::shared_ptr<BackgroundReply> m_reply;
     QTimer m_coalesce;
     QTimer m_poll;
     int m_descriptor = -1;

@@ -1,18 +1,18 @@
 #include "ListingJob.h"
 
+#include "Base/Background.h"
 #include "Files/DirectoryLister.h"
-#include "Support/WorkerThreads.h"
 
-ListingJob::ListingJob(std::shared_ptr<BackgroundReply> reply, QString folder, bool showHidden, FileSort sort)
-    : m_reply(std::move(reply))
+ListingJob::ListingJob(QObject *context, QString folder, bool showHidden, FileSort sort)
+    : m_context(context)
     , m_folder(std::move(folder))
     , m_showHidden(showHidden)
     , m_sort(sort)
 {
 }
 
-ListingJob::ListingJob(std::shared_ptr<BackgroundReply> reply, Work work)
-    : m_reply(std::move(reply))
+ListingJob::ListingJob(QObject *context, Work work)
+    : m_context(context)
     , m_showHidden(false)
     , m_work(std::move(work))
 {
@@ -22,22 +22,22 @@ void ListingJob::start(PartialHandler partial, ResultHandler finished)
 {
     m_partialHandler = std::move(partial);
     m_resultHandler = std::move(finished);
-    WorkerThreads::start([self = shared_from_this()] { self->run(); });
+    Background::run(m_context, [self = shared_from_this()](const BackgroundTask &task) { self->run(task); });
 }
 
-void ListingJob::run()
+void ListingJob::run(const BackgroundTask &task)
 {
     const std::stop_token stop = m_stop.get_token();
     if (m_work) {
         Result result = m_work(stop);
         if (!stop.stop_requested())
-            deliver(std::move(result));
+            deliver(task, std::move(result));
         return;
     }
     auto listed =
-        DirectoryLister::stream(m_folder, m_showHidden, m_sort, 0.5, 0.15, stop, [this, &stop](const FileItems &items) {
+        DirectoryLister::stream(m_folder, m_showHidden, m_sort, 0.5, 0.15, stop, [&](const FileItems &items) {
             if (!stop.stop_requested())
-                postPartial(items);
+                postPartial(task, items);
         });
     if (stop.stop_requested())
         return;
@@ -46,16 +46,16 @@ void ListingJob::run()
         result.items = std::move(listed).value();
     else
         result.error = listed.error();
-    deliver(std::move(result));
+    deliver(task, std::move(result));
 }
 
-void ListingJob::deliver(Result result)
+void ListingJob::deliver(const BackgroundTask &task, Result result)
 {
     std::unique_lock lock(m_mutex);
     if (m_handedOver) {
         lock.unlock();
         auto self = shared_from_this();
-        m_reply->post([self, result = std::move(result)]() mutable {
+        task.post([self, result = std::move(result)]() mutable {
             if (!self->isCancelled())
                 self->m_resultHandler(std::move(result));
         });
@@ -65,7 +65,7 @@ void ListingJob::deliver(Result result)
     m_done.notify_all();
 }
 
-void ListingJob::postPartial(const FileItems &items)
+void ListingJob::postPartial(const BackgroundTask &task, const FileItems &items)
 {
     std::lock_guard lock(m_mutex);
     const auto now = std::chrono::steady_clock::now();
@@ -74,7 +74,7 @@ void ListingJob::postPartial(const FileItems &items)
     m_pendingPartial = items;
     m_partialPosted = true;
     m_lastPartial = now;
-    m_reply->post([self = shared_from_this()] {
+    task.post([self = shared_from_this()] {
         std::optional<FileItems> partial;
         {
             std::lock_guard lock(self->m_mutex);

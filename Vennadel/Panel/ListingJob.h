@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Panel/Archives/ArchiveListing.h"
+#include "Base/BackgroundTask.h"
 #include "Base/Error.h"
 #include "Files/FileItem.h"
 #include "Files/FileSort.h"
-#include "Panel/Archives/ArchiveListing.h"
-#include "Support/BackgroundReply.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -32,11 +32,12 @@ public:
     using PartialHandler = std::function<void(const FileItems &)>;
     using ResultHandler = std::function<void(Result)>;
 
-    ListingJob(std::shared_ptr<BackgroundReply> reply, QString folder, bool showHidden, FileSort sort);
+    // What the job hands over goes to `context`, and nothing once the context is destroyed.
+    ListingJob(QObject *context, QString folder, bool showHidden, FileSort sort);
     // A listing of what is not a folder (an archive): `work` runs on the job's thread and gives the result.
-    ListingJob(std::shared_ptr<BackgroundReply> reply, Work work);
+    ListingJob(QObject *context, Work work);
 
-    // Starts the thread. `partial` and `finished` run on the main thread, through the reply.
+    // Starts the thread. `partial` and `finished` run on the context's (the main) thread.
     void start(PartialHandler partial, ResultHandler finished);
     // Waits up to `timeout` for the result. Gives it when it came in time (and it is then not posted); otherwise
     // none, and the result is posted when it comes.
@@ -45,11 +46,11 @@ public:
     bool isCancelled() const { return m_stop.stop_requested(); }
 
 private:
-    void run();
-    void deliver(Result result);
-    void postPartial(const FileItems &items);
+    void run(const BackgroundTask &task);
+    void deliver(const BackgroundTask &task, Result result);
+    void postPartial(const BackgroundTask &task, const FileItems &items);
 
-    std::shared_ptr<BackgroundReply> m_reply;
+    QObject *m_context;
     QString m_folder;
     bool m_showHidden;
     FileSort m_sort;

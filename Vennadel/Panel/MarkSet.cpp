@@ -1,5 +1,6 @@
 #include "MarkSet.h"
 
+#include "Base/Background.h"
 #include "FileGridView.h"
 #include "FileListModel.h"
 #include "FilePanelTile.h"
@@ -9,7 +10,6 @@
 #include "MaskSelectionDialog.h"
 #include "PanelListing.h"
 #include "PanelViews.h"
-#include "Support/BackgroundReply.h"
 #include "Tools/FolderSize.h"
 #include "Tools/SelectionMask.h"
 
@@ -18,7 +18,7 @@
 #include <QPointer>
 #include <QTimer>
 
-MarkSet::MarkSet(FilePanelTile &panel, PanelViews &views, std::shared_ptr<BackgroundReply> reply)
+MarkSet::MarkSet(FilePanelTile &panel, PanelViews &views, QPointer<QObject> reply)
     : m_panel(panel)
     , m_views(views)
     , m_reply(std::move(reply))
@@ -181,7 +181,7 @@ void MarkSet::markAll(bool filtered)
             for (qsizetype i = 0; i < model->shownCount(); ++i)
                 shown->push_back(qint32(&model->shownItem(i) - model->allItems().constData()));
         }
-        BackgroundReply::run(
+        Background::run(
             m_reply,
             [items, shown] {
                 QSet<QString> marks;
@@ -264,7 +264,7 @@ void MarkSet::keepListed()
     }
     const quint64 version = m_listingVersion;
     const quint64 marksRevision = model->marksRevision();
-    BackgroundReply::run(m_reply, [kept, items = model->allItems(), marks] { return kept(items, marks); },
+    Background::run(m_reply, [kept, items = model->allItems(), marks] { return kept(items, marks); },
                          [this, version, marksRevision](std::optional<QSet<QString>> result) {
                              if (m_panel.isClosed() || !result || version != m_listingVersion
                                  || marksRevision != m_views.model()->marksRevision())
@@ -296,7 +296,7 @@ std::optional<qint64> MarkSet::total()
         m_summary.total = sum(model->allItems(), model->marked(), model->folderSizes);
         return m_summary.total;
     }
-    BackgroundReply::run(
+    Background::run(
         m_reply,
         [sum, items = model->allItems(), marks = model->marked(), sizes = model->folderSizes] {
             return sum(items, marks, sizes);
@@ -328,7 +328,7 @@ void MarkSet::measure(const FileItem &item, const ArchiveLocation *archive)
     m_measuring.insert(item.path, stop);
     model->measuring.insert(item.path);
     const QString path = item.path;
-    BackgroundReply::run(
+    Background::run(
         m_reply, [path, stop] { return FolderSize::calculate(path, stop->get_token()); },
         [this, path, stop](Result<qint64> size) {
             if (m_measuring.value(path) != stop || stop->stop_requested())

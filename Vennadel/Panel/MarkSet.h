@@ -3,6 +3,7 @@
 #include "Files/FileItem.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -12,7 +13,6 @@
 #include <utility>
 
 struct ArchiveLocation;
-class BackgroundReply;
 class FilePanelTile;
 class PanelViews;
 class SelectionMask;
@@ -24,7 +24,7 @@ class SelectionMask;
 class MarkSet
 {
 public:
-    MarkSet(FilePanelTile &panel, PanelViews &views, std::shared_ptr<BackgroundReply> reply);
+    MarkSet(FilePanelTile &panel, PanelViews &views, QPointer<QObject> reply);
 
     // The rows a Shift-marking step treats, moving the cursor from `cursor` to `target`: moving down, the cursor
     // row and the rows passed over (the target too when `including`); moving up, the same from the other side; a
@@ -92,7 +92,7 @@ private:
 
     FilePanelTile &m_panel;
     PanelViews &m_views;
-    std::shared_ptr<BackgroundReply> m_reply;
+    QPointer<QObject> m_reply;
     quint64 m_listingVersion = 0;
     quint64 m_checkedVersion = 0;
     Summary m_summary;

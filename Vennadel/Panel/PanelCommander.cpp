@@ -4,6 +4,7 @@
 
 #include "Transfers/ConflictDialog.h"
 
+#include "Base/Background.h"
 #include "Base/FileUrl.h"
 #include "Base/NativePath.h"
 #include "Config/KeyStroke.h"
@@ -21,7 +22,6 @@
 #include "Operations/Volumes.h"
 #include "Panel/Archives/ArchiveExtraction.h"
 #include "Panel/Archives/ArchiveTransfers.h"
-#include "Support/BackgroundReply.h"
 #include "Transfers/PanelQuestions.h"
 
 #include <QApplication>
@@ -88,7 +88,6 @@ QString volumeName(const QString &path)
 PanelCommander::PanelCommander(FilePanelTile *panel)
     : QObject(panel)
     , m_panel(panel)
-    , m_reply(std::make_shared<BackgroundReply>(this))
 {
     setObjectName(QStringLiteral("panelCommander"));
 }
@@ -96,7 +95,6 @@ PanelCommander::PanelCommander(FilePanelTile *panel)
 PanelCommander::~PanelCommander()
 {
     m_gone.request_stop();
-    m_reply->detach();
 }
 
 PanelCommander *PanelCommander::of(FilePanelTile *panel)
@@ -324,8 +322,8 @@ void PanelCommander::trashSelection()
         QString volume;
     };
     const QStringList paths = pathsOf(items);
-    BackgroundReply::run(
-        m_reply,
+    Background::run(
+        this,
         [paths] {
             Outcome outcome{ trashItems(paths), {} };
             if (outcome.result && !outcome.result->withoutTrash.isEmpty())
@@ -506,8 +504,8 @@ void PanelCommander::finishRenaming(const std::optional<QString> &typed)
         FileIdentity identity;
     };
     const QString newName = *typed;
-    BackgroundReply::run(
-        m_reply,
+    Background::run(
+        this,
         [path = item.path, newName] {
             Outcome outcome{ FileOperations::rename(path, newName), {} };
             if (outcome.renamed)
@@ -540,8 +538,8 @@ void PanelCommander::create(Creation creation, UndoBuilder undo)
         std::optional<UndoableOperation> undo;
     };
     const QString folder = m_panel->directory();
-    BackgroundReply::run(
-        m_reply,
+    Background::run(
+        this,
         [folder, creation = std::move(creation), undo = std::move(undo)] {
             Outcome outcome{ creation(folder), std::nullopt };
             if (outcome.created)
@@ -658,8 +656,8 @@ void PanelCommander::openExtracted(const FileItems &files)
         std::optional<Error> failure;
     };
     const QStringList paths = pathsOf(files);
-    BackgroundReply::run(
-        m_reply,
+    Background::run(
+        this,
         [paths] {
             Outcome outcome;
             QList<std::pair<AppEntry, QStringList>> launches;
@@ -723,8 +721,8 @@ void PanelCommander::runAfterAsking(QList<std::pair<QString, bool>> programs)
     PanelQuestions::confirmRun(m_panel, lastComponent(path), [self, path, isEntry, programs] {
         if (!self)
             return;
-        BackgroundReply::run(
-            self->m_reply,
+        Background::run(
+            self,
             [path, isEntry]() -> Result<void> {
                 if (isEntry)
                     return ItemOpener::launchEntryFile(path, {});
@@ -800,8 +798,8 @@ void PanelCommander::editFiles(const QStringList &files)
         bool found = false;
         std::optional<Error> failure;
     };
-    BackgroundReply::run(
-        m_reply,
+    Background::run(
+        this,
         [setting, files] {
             Outcome outcome;
             if (!setting.trimmed().isEmpty()) {

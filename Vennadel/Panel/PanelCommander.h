@@ -16,7 +16,6 @@
 #include <optional>
 #include <stop_token>
 
-class BackgroundReply;
 class FilePanelTile;
 class InlineRename;
 
@@ -100,7 +99,6 @@ private:
     QString newPanelKey() const;
 
     FilePanelTile *m_panel;
-    std::shared_ptr<BackgroundReply> m_reply;
     std::optional<Renaming> m_renaming;
     // Requested when the commander (and so its panel) goes.
     std::stop_source m_gone;

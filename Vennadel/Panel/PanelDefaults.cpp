@@ -1,8 +1,7 @@
 #include "PanelDefaults.h"
 
+#include "Base/Background.h"
 #include "Config/SupportFiles.h"
-#include "Support/BackgroundReply.h"
-#include "Support/WorkerThreads.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -47,7 +46,6 @@ struct PanelDefaults::Writing
 
 PanelDefaults::PanelDefaults(QObject *parent)
     : QObject(parent)
-    , m_reply(std::make_shared<BackgroundReply>(this))
     , m_writing(std::make_shared<Writing>())
 {
     setObjectName(QStringLiteral("panelDefaults"));
@@ -55,7 +53,6 @@ PanelDefaults::PanelDefaults(QObject *parent)
 
 PanelDefaults::~PanelDefaults()
 {
-    m_reply->detach();
 }
 
 PanelDefaults *PanelDefaults::instance()
@@ -72,7 +69,7 @@ void PanelDefaults::load()
         return;
     m_loading = true;
     const quint64 generation = ++m_loadGeneration;
-    BackgroundReply::run(m_reply, [] { return readDefaults(); }, [this, generation](Read read) {
+    Background::run(this, [] { return readDefaults(); }, [this, generation](Read read) {
         if (generation != m_loadGeneration)
             return;
         m_loading = false;
@@ -170,7 +167,7 @@ void PanelDefaults::write()
         writing->running = true;
     }
     // One worker writes what waits until nothing does; changes made meanwhile go into its next round.
-    WorkerThreads::start([writing] {
+    Background::start([writing] {
         for (;;) {
             QVariantMap next;
             {

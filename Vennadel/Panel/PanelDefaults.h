@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 
-class BackgroundReply;
 
 // The file panel's entries of the user defaults: the widths the user gave the columns ("PanelColumnWidths") and
 // the masks of the mask sheet ("MaskHistory", "MaskSelectionIsRegularExpression"). They are read once, off the main
@@ -51,7 +50,6 @@ private:
 
     struct Writing;
 
-    std::shared_ptr<BackgroundReply> m_reply;
     std::shared_ptr<Writing> m_writing;
     bool m_loaded = false;
     bool m_loading = false;

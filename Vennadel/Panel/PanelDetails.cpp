@@ -1,5 +1,6 @@
 #include "PanelDetails.h"
 
+#include "Base/Background.h"
 #include "Base/NativePath.h"
 #include "Config/Permissions.h"
 #include "FileGridView.h"
@@ -7,7 +8,6 @@
 #include "Files/Git.h"
 #include "FileTableView.h"
 #include "PanelViews.h"
-#include "Support/BackgroundReply.h"
 
 #include <QTimer>
 
@@ -53,7 +53,7 @@ std::optional<qint64> availableSpace(const QString &folder)
 
 } // namespace
 
-PanelDetails::PanelDetails(FilePanelTile &panel, PanelViews &views, std::shared_ptr<BackgroundReply> reply)
+PanelDetails::PanelDetails(FilePanelTile &panel, PanelViews &views, QPointer<QObject> reply)
     : m_panel(panel)
     , m_views(views)
     , m_reply(std::move(reply))
@@ -88,7 +88,7 @@ void PanelDetails::readSoon()
     m_queue.remove(0, batch.size());
     m_reading = true;
     const quint64 generation = m_loadGeneration;
-    BackgroundReply::run(
+    Background::run(
         m_reply,
         [batch] {
             QList<std::pair<QString, FileListModel::Details>> read;
@@ -131,7 +131,7 @@ void PanelDetails::refreshGit()
     auto stop = std::make_shared<std::stop_source>();
     m_gitStop = stop;
     const QString folder = m_panel.directory();
-    BackgroundReply::run(
+    Background::run(
         m_reply, [folder, stop] { return Git::status(folder, stop->get_token()); },
         [this, generation, folder, showGit](Result<Git::FolderStatus> status) {
             if (m_panel.isClosed() || generation != m_gitGeneration || folder != m_panel.directory())
@@ -149,7 +149,7 @@ void PanelDetails::refreshAvailableSpace()
 {
     const quint64 generation = ++m_spaceGeneration;
     const QString folder = m_panel.directory();
-    BackgroundReply::run(m_reply, [folder] { return availableSpace(folder); },
+    Background::run(m_reply, [folder] { return availableSpace(folder); },
                          [this, generation, folder](std::optional<qint64> bytes) {
                              if (m_panel.isClosed() || generation != m_spaceGeneration
                                  || folder != m_panel.directory())

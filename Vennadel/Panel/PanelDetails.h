@@ -3,6 +3,7 @@
 #include "FileListModel.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 
@@ -10,7 +11,6 @@
 #include <optional>
 #include <stop_token>
 
-class BackgroundReply;
 class FilePanelTile;
 class PanelViews;
 
@@ -20,7 +20,7 @@ class PanelViews;
 class PanelDetails
 {
 public:
-    PanelDetails(FilePanelTile &panel, PanelViews &views, std::shared_ptr<BackgroundReply> reply);
+    PanelDetails(FilePanelTile &panel, PanelViews &views, QPointer<QObject> reply);
 
     // The details of an item once read; none while they are read (the row is redrawn when they come).
     const FileListModel::Details *detailsOf(const FileItem &item);
@@ -45,7 +45,7 @@ private:
 
     FilePanelTile &m_panel;
     PanelViews &m_views;
-    std::shared_ptr<BackgroundReply> m_reply;
+    QPointer<QObject> m_reply;
     quint64 m_loadGeneration = 0;
     QHash<QString, FileListModel::Details> m_details;
     QSet<QString> m_requests;

@@ -1,5 +1,6 @@
 #include "PanelListing.h"
 
+#include "Base/Background.h"
 #include "Base/NativePath.h"
 #include "FileListModel.h"
 #include "FilePanelTile.h"
@@ -11,7 +12,6 @@
 #include "PanelDetails.h"
 #include "PanelFooter.h"
 #include "PanelViews.h"
-#include "Support/BackgroundReply.h"
 #include "Support/FileProbe.h"
 
 #include <QLocale>
@@ -35,7 +35,7 @@ QString lastComponent(const QString &path)
 } // namespace
 
 PanelListing::PanelListing(FilePanelTile &panel, PanelViews &views, MarkSet &marks, PanelDetails &details,
-                           std::shared_ptr<BackgroundReply> reply, const QString &directory, const FileSort &sort,
+                           QPointer<QObject> reply, const QString &directory, const FileSort &sort,
                            bool showHidden)
     : m_panel(panel)
     , m_views(views)
@@ -268,7 +268,7 @@ void PanelListing::cannotReadAgain(const Error &error, const QString &folder, co
         // The folder is gone: the panel moves to the nearest folder above it that is there, once it is found off
         // the main thread, unless it moved elsewhere meanwhile.
         const quint64 generation = m_loadGeneration;
-        BackgroundReply::run(
+        Background::run(
             m_reply, [folder] { return FileProbe::nearestFolder(parentOf(folder), 0.25); },
             [this, folder, generation, then](QString candidate) {
                 if (m_panel.isClosed())
@@ -372,7 +372,7 @@ PanelListing::Filtered PanelListing::filtered(const QString &text)
     if (!m_indexing) {
         m_indexing = true;
         const quint64 version = m_listingVersion;
-        BackgroundReply::run(
+        Background::run(
             m_reply, [items = all, names] { return std::make_shared<const FilterIndex>(names(items)); },
             [this, version](std::shared_ptr<const FilterIndex> index) {
                 if (m_panel.isClosed() || version != m_listingVersion)
@@ -456,7 +456,7 @@ void PanelListing::resort()
     const quint64 version = m_listingVersion;
     const FileSort wanted = m_sort;
     m_panel.setProgressText(FilePanelTile::tr("Sorting…"));
-    BackgroundReply::run(
+    Background::run(
         m_reply, [items = all, wanted] { return wanted.apply(items); },
         [this, generation, version, wanted](FileItems sorted) {
             if (m_panel.isClosed() || generation != m_sortGeneration || version != m_listingVersion

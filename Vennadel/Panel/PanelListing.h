@@ -7,6 +7,7 @@
 #include "ListingJob.h"
 #include "SearchListing.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -15,7 +16,6 @@
 #include <optional>
 #include <vector>
 
-class BackgroundReply;
 class FilePanelTile;
 class FilterIndex;
 class FolderWatcher;
@@ -35,7 +35,7 @@ public:
     static constexpr qsizetype syncLimit = 20000;
 
     PanelListing(FilePanelTile &panel, PanelViews &views, MarkSet &marks, PanelDetails &details,
-                 std::shared_ptr<BackgroundReply> reply, const QString &directory, const FileSort &sort,
+                 QPointer<QObject> reply, const QString &directory, const FileSort &sort,
                  bool showHidden);
 
     // The folder shown (lossless path form); inside an archive, the folder that holds the archive file.
@@ -118,7 +118,7 @@ private:
     PanelViews &m_views;
     MarkSet &m_marks;
     PanelDetails &m_details;
-    std::shared_ptr<BackgroundReply> m_reply;
+    QPointer<QObject> m_reply;
 
     QString m_directory;
     std::optional<ArchiveLocation> m_archive;

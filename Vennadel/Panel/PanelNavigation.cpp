@@ -1,5 +1,6 @@
 #include "PanelNavigation.h"
 
+#include "Base/Background.h"
 #include "Base/NativePath.h"
 #include "FileListModel.h"
 #include "FilePanelTile.h"
@@ -13,7 +14,6 @@
 #include "PanelCommander.h"
 #include "PanelListing.h"
 #include "PanelViews.h"
-#include "Support/BackgroundReply.h"
 #include "Support/FileProbe.h"
 #include "Support/Toast.h"
 #include "Transfers/PanelQuestions.h"
@@ -49,7 +49,7 @@ QString standardized(const QString &path)
 } // namespace
 
 PanelNavigation::PanelNavigation(FilePanelTile &panel, PanelViews &views, PanelListing &listing, MarkSet &marks,
-                                 std::shared_ptr<BackgroundReply> reply)
+                                 QPointer<QObject> reply)
     : m_panel(panel)
     , m_views(views)
     , m_listing(listing)
@@ -128,7 +128,7 @@ std::optional<PanelNavigation::Destination> PanelNavigation::throughArchive(cons
 void PanelNavigation::goWhenFound(std::function<Destination()> find, bool recording)
 {
     const quint64 moves = ++m_moves;
-    BackgroundReply::run(m_reply, std::move(find), [this, moves, recording](Destination found) {
+    Background::run(m_reply, std::move(find), [this, moves, recording](Destination found) {
         if (m_panel.isClosed() || moves != m_moves)
             return;
         if (found.archive) {
@@ -263,7 +263,7 @@ void PanelNavigation::rereadArchive(const QString &archivePath, const QString &s
     if (!m_listing.archive() || m_listing.archive()->archive != archivePath)
         return;
     const quint64 number = m_archiveRequest;
-    BackgroundReply::run(
+    Background::run(
         m_reply, [archivePath] { return Archive::list(archivePath); },
         [this, number, archivePath, status](Result<Archive::Listing> listed) {
             if (m_panel.isClosed() || !listed || number != m_archiveRequest || !m_listing.archive()

@@ -3,13 +3,13 @@
 #include "Files/ArchiveLocation.h"
 #include "Layout/NavigationHistory.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-class BackgroundReply;
 class SearchCriteria;
 class SearchResult;
 class FilePanelTile;
@@ -24,7 +24,7 @@ class PanelNavigation
 {
 public:
     PanelNavigation(FilePanelTile &panel, PanelViews &views, PanelListing &listing, MarkSet &marks,
-                    std::shared_ptr<BackgroundReply> reply);
+                    QPointer<QObject> reply);
 
     // See the FilePanelTile functions of the same names.
     void navigate(const QString &folder, const std::optional<QString> &selecting, bool recording);
@@ -61,7 +61,7 @@ private:
     PanelViews &m_views;
     PanelListing &m_listing;
     MarkSet &m_marks;
-    std::shared_ptr<BackgroundReply> m_reply;
+    QPointer<QObject> m_reply;
     NavigationHistory m_history;
     quint64 m_archiveRequest = 0;
     // Counts the moves: the answer of a search for an address is dropped once the panel moved.

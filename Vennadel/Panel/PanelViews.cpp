@@ -1,5 +1,6 @@
 #include "PanelViews.h"
 
+#include "Base/Background.h"
 #include "Base/NativePath.h"
 #include "FileGridView.h"
 #include "FileItemDelegate.h"
@@ -13,7 +14,6 @@
 #include "PathLabel.h"
 #include "Preview/ThumbnailLoader.h"
 #include "SearchListing.h"
-#include "Support/BackgroundReply.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +24,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-PanelViews::PanelViews(FilePanelTile &panel, std::shared_ptr<BackgroundReply> reply, const QString &directory,
+PanelViews::PanelViews(FilePanelTile &panel, QPointer<QObject> reply, const QString &directory,
                        PanelView view)
     : m_panel(panel)
     , m_reply(std::move(reply))
@@ -128,7 +128,7 @@ bool PanelViews::automaticThumbnails(bool automatic)
     // A long listing is looked at in the background; the view follows when the answer comes.
     const quint64 generation = ++m_viewGeneration;
     const quint64 version = m_listingVersion;
-    BackgroundReply::run(m_reply, [items = all, decide] { return decide(items); },
+    Background::run(m_reply, [items = all, decide] { return decide(items); },
                          [this, generation, version](bool thumbnails) {
                              if (m_panel.isClosed() || generation != m_viewGeneration || version != m_listingVersion
                                  || m_view != PanelView::Automatic || thumbnails == m_showsThumbnails)

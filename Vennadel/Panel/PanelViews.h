@@ -6,6 +6,7 @@
 #include "PanelColors.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -14,7 +15,6 @@
 
 struct ArchiveLocation;
 struct SearchListing;
-class BackgroundReply;
 class FileGridView;
 class FileItemDelegate;
 class FileListModel;
@@ -32,7 +32,7 @@ class PanelViews
 {
 public:
     // Builds the views into `panel`, laid out, for the folder `directory`.
-    PanelViews(FilePanelTile &panel, std::shared_ptr<BackgroundReply> reply, const QString &directory,
+    PanelViews(FilePanelTile &panel, QPointer<QObject> reply, const QString &directory,
                PanelView view);
 
     FileListModel *model() const { return m_model; }
@@ -90,7 +90,7 @@ private:
     int thumbnailSize() const;
 
     FilePanelTile &m_panel;
-    std::shared_ptr<BackgroundReply> m_reply;
+    QPointer<QObject> m_reply;
     FileListModel *m_model = nullptr;
     FileItemDelegate *m_delegate = nullptr;
     FileTableView *m_table = nullptr;

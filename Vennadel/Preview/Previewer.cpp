@@ -1,5 +1,7 @@
 #include "Previewer.h"
 
+#include "Base/Background.h"
+#include "Base/BackgroundLane.h"
 #include "Base/FileUrl.h"
 #include "Base/NativePath.h"
 #include "Config/SizeFormat.h"
@@ -24,7 +26,6 @@
 #include <QStyle>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
-#include <QThreadPool>
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
@@ -41,16 +42,10 @@ constexpr int loadingDelayMs = 200;
 constexpr int playDelayMs = 300;
 
 // Shared by every previewer and never destroyed, so that a read stuck on a dead mount holds up nothing.
-QThreadPool *previewPool()
+BackgroundLane &previewLane()
 {
-    static QThreadPool *pool = [] {
-        auto *made = new QThreadPool;
-        made->setObjectName(QStringLiteral("Previews"));
-        made->setMaxThreadCount(2);
-        made->setExpiryTimeout(10000);
-        return made;
-    }();
-    return pool;
+    static BackgroundLane *const lane = new BackgroundLane(2);
+    return *lane;
 }
 
 QString displayName(const QString &path)
@@ -478,9 +473,9 @@ Previewer::~Previewer()
         m_cancel->store(true);
 }
 
-QThreadPool *Previewer::workers()
+BackgroundLane &Previewer::workers()
 {
-    return previewPool();
+    return previewLane();
 }
 
 QString Previewer::title() const
@@ -572,32 +567,27 @@ void Previewer::load(const QString &path)
     // Pages rendered for the width they are shown at need no scaling on this thread.
     if (const int strip = m_pdfScroll->viewport()->width(); strip > 100)
         limits.pdfWidth = PageStrip::renderWidth(strip, devicePixelRatioF());
-    previewPool()->start([path, generation, limits, cancel = m_cancel, self = QPointer<Previewer>(this)] {
+    // What is found goes to this previewer while it exists; `this` is used on the main thread only.
+    Background::run(previewLane(), this, [this, path, generation, limits, cancel = m_cancel](const BackgroundTask &task) {
         if (cancel->load())
             return;
         PreviewContent content = PreviewContent::inspect(path, limits);
         if (cancel->load())
             return;
         const bool folder = content.kind == PreviewContent::Kind::Folder;
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, generation, path, content = std::move(content)] {
-                if (self && self->m_generation == generation)
-                    self->apply(path, content);
-            },
-            Qt::QueuedConnection);
+        task.post([this, generation, path, content = std::move(content)] {
+            if (m_generation == generation)
+                apply(path, content);
+        });
         if (!folder)
             return;
         const std::optional<qint64> count = PreviewContent::countItems(path, cancel.get());
         if (cancel->load())
             return;
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, generation, count = count.value_or(-1)] {
-                if (self && self->m_generation == generation)
-                    self->applyCount(count);
-            },
-            Qt::QueuedConnection);
+        task.post([this, generation, count = count.value_or(-1)] {
+            if (m_generation == generation)
+                applyCount(count);
+        });
     });
 }
 

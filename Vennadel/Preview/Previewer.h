@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class BackgroundLane;
 class QAudioOutput;
 class QFrame;
 class QLabel;
@@ -18,7 +19,6 @@ class QPlainTextEdit;
 class QScrollArea;
 class QSlider;
 class QStackedWidget;
-class QThreadPool;
 class QTimer;
 class QToolButton;
 class QVideoWidget;
@@ -56,7 +56,7 @@ public:
     QString placeholder() const;
 
     // The threads previews are read on, shared by every previewer (tests wait for them to be idle).
-    static QThreadPool *workers();
+    static BackgroundLane &workers();
 
 signals:
     // A load has ended and its result is on screen (also when it ended in a card).

@@ -1,5 +1,7 @@
 #include "ThumbnailLoader.h"
 
+#include "Base/Background.h"
+#include "Base/BackgroundLane.h"
 #include "Base/FileDescriptor.h"
 #include "Base/NativePath.h"
 #include "MediaReading.h"
@@ -8,9 +10,7 @@
 #include <QDateTime>
 #include <QImageReader>
 #include <QMimeDatabase>
-#include <QPointer>
 #include <QThread>
-#include <QThreadPool>
 
 #include <deque>
 #include <mutex>
@@ -20,18 +20,11 @@
 
 namespace {
 
-// Shared by every loader and never destroyed: a worker blocked on a dead mount must not hold up closing a panel
-// or leaving the application.
-QThreadPool *thumbnailPool()
+// Shared by every loader and never destroyed: a worker blocked on a dead mount must not hold up closing a panel.
+BackgroundLane &thumbnailLane()
 {
-    static QThreadPool *pool = [] {
-        auto *made = new QThreadPool;
-        made->setObjectName(QStringLiteral("Thumbnails"));
-        made->setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 2, 6));
-        made->setExpiryTimeout(10000);
-        return made;
-    }();
-    return pool;
+    static BackgroundLane *const lane = new BackgroundLane(std::clamp(QThread::idealThreadCount() / 2, 2, 6));
+    return *lane;
 }
 
 QImage fitted(const QImage &image, int size)
@@ -137,11 +130,12 @@ void ThumbnailLoader::request(const QStringList &paths, int size, quint64 genera
 void ThumbnailLoader::startWorkers()
 {
     const std::lock_guard lock(m_state->mutex);
-    const int shared = thumbnailPool()->maxThreadCount();
+    const int shared = thumbnailLane().threads();
     const int workers = m_maxWorkers > 0 ? std::min(m_maxWorkers, shared) : shared;
     while (m_state->running < workers && m_state->running < int(m_state->queue.size())) {
         ++m_state->running;
-        thumbnailPool()->start([state = m_state, owner = QPointer<ThumbnailLoader>(this), cache = m_cache] {
+        // What is made goes to this loader while it exists (`this` is used on the main thread only).
+        Background::run(thumbnailLane(), this, [this, state = m_state, cache = m_cache](const BackgroundTask &task) {
             for (;;) {
                 Job job;
                 {
@@ -154,13 +148,7 @@ void ThumbnailLoader::startWorkers()
                     state->queue.pop_front();
                 }
                 const Made made = make(job.path, job.size, cache);
-                QMetaObject::invokeMethod(
-                    qApp,
-                    [owner, job, made] {
-                        if (owner)
-                            owner->finish(job.path, job.size, made, job.fromService);
-                    },
-                    Qt::QueuedConnection);
+                task.post([this, job, made] { finish(job.path, job.size, made, job.fromService); });
             }
         });
     }

@@ -6,10 +6,9 @@
 #include "SearchResultsTableView.h"
 #include "SearchTexts.h"
 
+#include "Base/Background.h"
 #include "Base/NativePath.h"
-#include "Support/BackgroundReply.h"
 #include "Support/KeyEventBridge.h"
-#include "Support/WorkerThreads.h"
 #include "Tools/FileSearch.h"
 #include "Tools/SearchForm.h"
 #include "Tools/SpotlightSearch.h"
@@ -86,7 +85,6 @@ SearchDialog::SearchDialog(const QString &folder, SearchTarget target, QWidget *
     : QDialog(parent)
     , m_folder(folder)
     , m_target(std::move(target))
-    , m_reply(std::make_shared<BackgroundReply>(this))
     , m_buffer(std::make_shared<ResultBuffer>())
 {
     setWindowTitle(tr("Find Files"));
@@ -105,7 +103,6 @@ SearchDialog::~SearchDialog()
 {
     if (m_stop)
         m_stop->request_stop();
-    m_reply->detach();
 }
 
 bool SearchDialog::indexAvailable()
@@ -628,8 +625,8 @@ void SearchDialog::startSearch()
     m_stop = stop;
     const quint64 number = ++m_searchNumber;
     Engine engine = testEngine() ? testEngine() : Engine(realEngine);
-    WorkerThreads::start([engine = std::move(engine), folder = m_folder, criteria, token = stop.get_token(),
-                          buffer = m_buffer, reply = m_reply, number, dialog = this] {
+    Background::run(this, [engine = std::move(engine), folder = m_folder, criteria, token = stop.get_token(),
+                           buffer = m_buffer, number, dialog = this](const BackgroundTask &task) {
         Result<void> outcome = engine(folder, criteria, token, [&buffer, &token](const SearchResult &hit) {
             if (!token.stop_requested())
                 buffer->append(hit);
@@ -637,8 +634,8 @@ void SearchDialog::startSearch()
         std::optional<QString> failure;
         if (!outcome && !token.stop_requested() && outcome.error().code() != ECANCELED)
             failure = outcome.error().text();
-        // Runs only while the dialog exists (the reply is detached before it goes); a later search has a new number.
-        reply->post([dialog, number, failure] {
+        // Runs only while the dialog exists; a later search has a new number.
+        task.post([dialog, number, failure] {
             if (number == dialog->m_searchNumber && dialog->isSearching())
                 dialog->finishSearch(false, failure);
         });

@@ -15,7 +15,6 @@
 #include <optional>
 #include <stop_token>
 
-class BackgroundReply;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -126,7 +125,6 @@ private:
 
     QString m_folder;
     SearchTarget m_target;
-    std::shared_ptr<BackgroundReply> m_reply;
     std::shared_ptr<ResultBuffer> m_buffer;
     std::optional<std::stop_source> m_stop;
     quint64 m_searchNumber = 0;

@@ -1,7 +1,7 @@
 #include "SearchHistoryStore.h"
 
+#include "Base/Background.h"
 #include "Config/SupportFiles.h"
-#include "Support/WorkerThreads.h"
 
 #include <QFile>
 
@@ -63,7 +63,7 @@ void SearchHistoryStore::save(const SearchHistory &history)
         number = ++w.newest;
         ++w.running;
     }
-    WorkerThreads::start([number, bytes = history.toJson()] {
+    Background::start([number, bytes = history.toJson()] {
         Writes &w = writes();
         std::unique_lock lock(w.mutex);
         if (number == w.newest)

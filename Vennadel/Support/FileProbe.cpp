@@ -1,12 +1,11 @@
 #include "FileProbe.h"
 
+#include "Base/Background.h"
 #include "Base/NativePath.h"
-#include "WorkerThreads.h"
 
 #include <QHash>
 #include <QStringList>
 
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 
@@ -29,15 +28,6 @@ Answer check(const QString &path)
         return Answer {};
     return Answer { true, S_ISDIR(status.st_mode) };
 }
-
-// One threaded check: written by its thread, read by the caller only when it finished in time.
-struct Pending
-{
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    Answer answer;
-};
 
 struct State
 {
@@ -106,22 +96,13 @@ std::optional<Answer> probe(const QString &path, double timeout)
 
     // A dedicated thread, never a pool's: a check of a dead hard mount may never return, and it then keeps only
     // its own thread.
-    auto pending = std::make_shared<Pending>();
-    WorkerThreads::start([pending, checker, path] {
-        const Answer answer = checker(path);
-        std::lock_guard lock(pending->mutex);
-        pending->answer = answer;
-        pending->done = true;
-        pending->finished.notify_all();
-    });
-
-    const auto limit = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeout));
+    // Written by the check's thread, read here only once the task has ended in time.
+    auto answer = std::make_shared<Answer>();
+    const BackgroundTask task = Background::start([answer, checker, path] { *answer = checker(path); });
+    const auto limit = std::chrono::ceil<std::chrono::milliseconds>(std::chrono::duration<double>(timeout));
     std::optional<Answer> result;
-    {
-        std::unique_lock lock(pending->mutex);
-        if (pending->finished.wait_for(lock, limit, [&] { return pending->done; }))
-            result = pending->answer;
-    }
+    if (task.wait(limit))
+        result = *answer;
     std::lock_guard lock(s.mutex);
     if (result)
         s.unresponsive.remove(*volume);

@@ -1,6 +1,6 @@
 #include "SettingsWriter.h"
 
-#include "BackgroundReply.h"
+#include "Base/Background.h"
 #include "Config/Storage.h"
 #include "Config/SupportFiles.h"
 #include "Config/VennadelConfig.h"
@@ -9,14 +9,12 @@
 
 SettingsWriter::SettingsWriter(QObject *parent)
     : QObject(parent)
-    , m_reply(std::make_shared<BackgroundReply>(this))
 {
     setObjectName(QStringLiteral("settingsWriter"));
 }
 
 SettingsWriter::~SettingsWriter()
 {
-    m_reply->detach();
 }
 
 SettingsWriter *SettingsWriter::instance()
@@ -58,7 +56,7 @@ void SettingsWriter::writeNext()
     m_writing = true;
     const QJsonObject changes = std::exchange(m_pending, {});
     QList<std::function<void(const Result<void> &)>> waiting = std::exchange(m_waiting, {});
-    BackgroundReply::run(m_reply, [changes] { return write(changes); },
+    Background::run(this, [changes] { return write(changes); },
                          [this, waiting = std::move(waiting)](Result<void> written) {
                              for (const auto &done : waiting) {
                                  if (done)

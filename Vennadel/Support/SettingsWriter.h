@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-class BackgroundReply;
 
 // Changes to the settings file ("config.json") written off the main thread, one write at a time for the whole
 // program: each goes into the file as it then stands, every key it does not change kept as the user wrote it (a
@@ -35,7 +34,6 @@ private:
     explicit SettingsWriter(QObject *parent);
     void writeNext();
 
-    std::shared_ptr<BackgroundReply> m_reply;
     bool m_writing = false;
     QJsonObject m_pending;
     QList<std::function<void(const Result<void> &)>> m_waiting;

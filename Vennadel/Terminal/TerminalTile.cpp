@@ -1,8 +1,8 @@
 #include "TerminalTile.h"
 
+#include "Base/Background.h"
 #include "Desktop/ItemOpener.h"
 #include "Panel/FilePanelTile.h"
-#include "Support/BackgroundReply.h"
 #include "TerminalColors.h"
 #include "TerminalFont.h"
 #include "TerminalView.h"
@@ -119,7 +119,6 @@ TerminalTile::TerminalTile(const TileID &id, const QString &directory, TileHost 
     , host(host)
     , m_id(id)
     , m_directory(directory.isEmpty() ? QDir::homePath() : directory)
-    , m_reply(std::make_shared<BackgroundReply>(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -176,7 +175,6 @@ TerminalTile::TerminalTile(const TileID &id, const QString &directory, TileHost 
 
 TerminalTile::~TerminalTile()
 {
-    m_reply->detach();
     if (!m_closed)
         close();
 }
@@ -376,8 +374,8 @@ void TerminalTile::checkShellFolder()
         return;
     const pid_t pid = pty->pid();
     const quint64 generation = ++m_folderGeneration;
-    BackgroundReply::run(
-        m_reply,
+    Background::run(
+        this,
         [pid] {
             QByteArray target(4096, Qt::Uninitialized);
             const QByteArray link = "/proc/" + QByteArray::number(pid) + "/cwd";
@@ -451,8 +449,8 @@ void TerminalTile::openLink(const QUrl &url)
         return;
     }
     enum class Outcome { Missing, Folder, Opened, View };
-    BackgroundReply::run(
-        m_reply,
+    Background::run(
+        this,
         [path = *path] {
             struct stat status;
             if (::stat(NativePath::encode(path).constData(), &status) != 0)

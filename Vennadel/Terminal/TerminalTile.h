@@ -13,7 +13,6 @@
 #include <memory>
 #include <optional>
 
-class BackgroundReply;
 class QLabel;
 class TerminalView;
 class VennadelConfig;
@@ -99,5 +98,4 @@ private:
     quint64 m_folderGeneration = 0;
     QString m_typedDirectory; // the folder typed last, while the shell may not have reached it yet
     qint64 m_typedAt = 0;
-    std::shared_ptr<BackgroundReply> m_reply;
 };

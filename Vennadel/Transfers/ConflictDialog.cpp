@@ -1,5 +1,6 @@
 #include "ConflictDialog.h"
 
+#include "Base/Background.h"
 #include "Base/CoreText.h"
 #include "Base/NativePath.h"
 #include "Operations/FileOperations.h"
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
 #include <mutex>
@@ -184,8 +184,9 @@ QWidget *ConflictDialog::side(const Conflict::Item &item, const QString &title, 
         // The thumbnail is made off the main thread and replaces the icon when there is one.
         const QString path = item.url;
         const int pixels = int(96 * devicePixelRatioF());
-        QtConcurrent::run([path, pixels] { return ThumbnailLoader::make(path, pixels, ThumbnailCache()); })
-            .then(image, [image](const ThumbnailLoader::Made &made) {
+        Background::run(
+            image, [path, pixels] { return ThumbnailLoader::make(path, pixels, ThumbnailCache()); },
+            [image](const ThumbnailLoader::Made &made) {
                 if (made.image.isNull())
                     return;
                 QPixmap pixmap = QPixmap::fromImage(made.image);

@@ -1,9 +1,7 @@
 #include "ViewerDocument.h"
 
-#include "Support/BackgroundReply.h"
-
+#include "Base/Background.h"
 #include "Base/NativePath.h"
-#include "Support/WorkerThreads.h"
 #include "Tools/TextLine.h"
 
 #include <QPointer>
@@ -138,7 +136,6 @@ ViewerDocument::ViewerDocument(const QString &path, int firstLines, QObject *par
     : QObject(parent)
     , m_path(path)
     , m_firstLines(std::max(firstLines, 1))
-    , m_reply(std::make_shared<BackgroundReply>(this))
     , m_index(std::make_shared<Index>())
     , m_language(SyntaxHighlighter::language(NativePath::displayText(path).section(u'/', -1)))
 {
@@ -160,7 +157,6 @@ ViewerDocument::ViewerDocument(const QString &path, int firstLines, QObject *par
 ViewerDocument::~ViewerDocument()
 {
     stop();
-    m_reply->detach();
     delete m_notifier;
 }
 
@@ -252,8 +248,8 @@ void ViewerDocument::readPending()
         return;
     m_reading = true;
     const quint64 generation = m_generation;
-    BackgroundReply::run(
-        m_reply,
+    Background::run(
+        this,
         [file = m_file, wanted = std::move(wanted), language = m_language]() mutable {
             std::vector<std::pair<int64_t, ReadLine>> lines;
             lines.reserve(wanted.size());
@@ -294,8 +290,8 @@ void ViewerDocument::find(const QString &text, int64_t from, bool backward, bool
     const int64_t limit = indexedEnd();
     std::stop_source stop;
     m_findStop = stop;
-    WorkerThreads::start(
-        [reply = m_reply, file = m_file, text, from, backward, matchCase, wraps, limit, stop, generation, this] {
+    Background::run(
+        this, [file = m_file, text, from, backward, matchCase, wraps, limit, stop, generation, this](const BackgroundTask &task) {
             const std::stop_token token = stop.get_token();
             std::optional<ByteRange> match = file->find(text, from, backward, matchCase, token);
             bool second = false;
@@ -305,7 +301,7 @@ void ViewerDocument::find(const QString &text, int64_t from, bool backward, bool
             }
             if (token.stop_requested())
                 return;
-            reply->post([this, generation, match, second] {
+            task.post([this, generation, match, second] {
                 if (generation != m_findGeneration || !m_findStop)
                     return;
                 m_findStop.reset();
@@ -328,8 +324,8 @@ void ViewerDocument::read(int64_t begin, int64_t end, QObject *context, std::fun
         return;
     end = std::min(end, begin + copyLimit);
     QPointer<QObject> receiver(context);
-    BackgroundReply::run(
-        m_reply, [file = m_file, begin, end] { return file->read(begin, end); },
+    Background::run(
+        this, [file = m_file, begin, end] { return file->read(begin, end); },
         [receiver, done = std::move(done)](QByteArray bytes) {
             if (receiver)
                 done(std::move(bytes));
@@ -350,8 +346,8 @@ void ViewerDocument::open()
     resetIndex();
     m_state = State::Opening;
     const quint64 generation = m_generation;
-    BackgroundReply::run(
-        m_reply,
+    Background::run(
+        this,
         [path = m_path, language = m_language, headLines = size_t(m_firstLines)]() -> std::shared_ptr<Opening> {
             auto opening = std::make_shared<Opening>();
             Result<std::shared_ptr<TextFile>> file = TextFile::open(path);
@@ -431,7 +427,7 @@ void ViewerDocument::index()
     std::stop_source stop;
     m_indexStop = stop;
     const quint64 generation = m_generation;
-    WorkerThreads::start([reply = m_reply, file = m_file, index = m_index, stop, generation, this] {
+    Background::run(this, [file = m_file, index = m_index, stop, generation, this](const BackgroundTask &task) {
         const std::stop_token token = stop.get_token();
         int64_t position;
         {
@@ -444,7 +440,7 @@ void ViewerDocument::index()
             index->target = end;
         }
         if (end < position) {
-            reply->post([this, generation] { indexEnded(generation, true); });
+            task.post([this, generation] { indexEnded(generation, true); });
             return;
         }
         // Pieces are read and scanned a few at a time on parallel threads, then handed over in file order.
@@ -501,7 +497,7 @@ void ViewerDocument::index()
             const auto now = std::chrono::steady_clock::now();
             if (first || now - lastPost >= progressInterval) {
                 lastPost = now;
-                reply->post([this, generation] {
+                task.post([this, generation] {
                     if (generation == m_generation && !m_stopped)
                         emit indexGrew();
                 });
@@ -515,7 +511,7 @@ void ViewerDocument::index()
         ::malloc_trim(0);
         if (token.stop_requested())
             return;
-        reply->post([this, generation] { indexEnded(generation, false); });
+        task.post([this, generation] { indexEnded(generation, false); });
     });
 }
 
@@ -551,7 +547,7 @@ void ViewerDocument::watchPath()
         return;
     // Adding the watch looks the path up: off the main thread. The thread shares the descriptor, so it is not
     // closed under it.
-    WorkerThreads::start([inotify = m_inotify, path = NativePath::encode(m_path)] {
+    Background::start([inotify = m_inotify, path = NativePath::encode(m_path)] {
         ::inotify_add_watch(inotify->get(), path.constData(),
                             IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVE_SELF | IN_DELETE_SELF);
     });
@@ -564,8 +560,8 @@ void ViewerDocument::checkNow()
     m_checking = true;
     const quint64 generation = m_generation;
     const int64_t known = indexedEnd();
-    BackgroundReply::run(
-        m_reply,
+    Background::run(
+        this,
         [file = m_file, path = m_path, known]() -> std::pair<Check, std::shared_ptr<TextFile>> {
             if (!file) {
                 Result<std::shared_ptr<TextFile>> opened = TextFile::open(path);

@@ -18,7 +18,6 @@
 #include <optional>
 #include <stop_token>
 
-class BackgroundReply;
 class QSocketNotifier;
 
 // The viewer's side of a text file of any size, with no widget: the file is opened, indexed, read, searched and
@@ -141,7 +140,6 @@ private:
     QString m_path;
     int m_firstLines = defaultFirstLines;
     State m_state = State::Opening;
-    std::shared_ptr<BackgroundReply> m_reply;
     std::shared_ptr<TextFile> m_file;
     std::shared_ptr<Index> m_index;
     quint64 m_generation = 0; // a new file or a new index

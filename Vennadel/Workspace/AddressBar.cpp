@@ -1,9 +1,9 @@
 #include "AddressBar.h"
 
 #include "AddressCompletion.h"
+#include "Base/Background.h"
 #include "Base/NativePath.h"
 #include "Support/Toast.h"
-#include "Support/WorkerThreads.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -26,26 +26,6 @@ constexpr int buttonWidth = 18;
 constexpr int buttonToField = 6;
 constexpr int fieldTrailing = 10;
 constexpr int chromeWidth = 2 * glowRoom + buttonLeading + buttonWidth + buttonToField + fieldTrailing;
-
-// Runs `work` on a thread of its own (it may read a folder on a mount that does not answer) and hands its result
-// to `then` on the main thread, unless `receiver` is gone by then.
-template<typename Work, typename Then> void offMainThread(QObject *receiver, Work work, Then then)
-{
-    QPointer<QObject> guard(receiver);
-    WorkerThreads::start([guard, work, then]() {
-        auto result = work();
-        QCoreApplication *app = QCoreApplication::instance();
-        if (!app)
-            return;
-        QMetaObject::invokeMethod(
-            app,
-            [guard, then, result]() {
-                if (guard)
-                    then(result);
-            },
-            Qt::QueuedConnection);
-    });
-}
 
 QColor mix(const QColor &from, const QColor &to, qreal amount)
 {
@@ -285,7 +265,8 @@ void AddressBar::go()
         revert();
         return;
     }
-    offMainThread(
+    // Off the main thread: it may read a folder on a mount that does not answer.
+    Background::run(
         this, [typed, folder = m_folder, home = m_home] { return Address::resolve(typed, folder, home); },
         [this, typed, generation](const std::optional<QString> &path) {
             if (generation != m_generation)
@@ -311,7 +292,8 @@ void AddressBar::complete()
     const QString typed = m_field->address();
     const QString text = AddressCompletion::textToComplete(typed, m_shownText);
     const quint64 generation = ++m_generation;
-    offMainThread(
+    // Off the main thread: it may read a folder on a mount that does not answer.
+    Background::run(
         this, [text, folder = m_folder, home = m_home] { return Address::complete(text, folder, false, home); },
         [this, typed, generation](const Address::Completion &completion) {
             if (generation != m_generation || m_field->address() != typed)

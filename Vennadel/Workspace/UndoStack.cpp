@@ -1,10 +1,7 @@
 #include "UndoStack.h"
 
+#include "Base/Background.h"
 #include "Base/NativePath.h"
-#include "Support/WorkerThreads.h"
-
-#include <QCoreApplication>
-#include <QPointer>
 
 UndoStack::UndoStack(QObject *parent)
     : QObject(parent)
@@ -46,22 +43,15 @@ void UndoStack::startNext()
     m_running = true;
     Request request = std::move(m_waiting.front());
     m_waiting.pop_front();
-    QPointer<UndoStack> stack(this);
     const UndoableOperation operation = request.operation;
-    Done done = std::move(request.done);
-    // A thread of its own: an undo may wait on a dead mount, which must not hold a thread of the shared pool.
-    WorkerThreads::start([stack, operation, done] {
-        const QList<ItemFailure> failures = operation.undo();
-        // qApp outlives every window; the stack may not.
-        QMetaObject::invokeMethod(qApp, [stack, operation, done, failures] {
-            if (!stack)
-                return;
+    // A thread of its own: an undo may wait on a dead mount.
+    Background::run(
+        this, [operation] { return operation.undo(); },
+        [this, operation, done = std::move(request.done)](const QList<ItemFailure> &failures) {
             if (done)
                 done(operation, failures);
-            if (stack)
-                stack->startNext();
-        }, Qt::QueuedConnection);
-    });
+            startNext();
+        });
 }
 
 QString UndoStack::reportMessage(const UndoableOperation &operation, const QList<ItemFailure> &failures)

@@ -7,6 +7,7 @@
 #include "Navigation/PasswordPrompt.h"
 #include "Navigation/PlacesProvider.h"
 
+#include "Base/Background.h"
 #include "Base/NativePath.h"
 #include "Desktop/AppLocator.h"
 #include "Desktop/ItemOpener.h"
@@ -20,7 +21,6 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QtConcurrent/QtConcurrentRun>
 
 WindowPlaces::WindowPlaces(WorkspaceWindowController *window)
     : QObject(window)
@@ -179,28 +179,29 @@ void WindowPlaces::open(const ToolbarTool &tool)
             files.append(item.path);
     if (files.isEmpty())
         files.append(target->directory());
-    QPointer<WindowPlaces> self(this);
     const QString app = tool.app;
-    // Finding the application reads the desktop entries, and starting it may touch the files: off the main thread.
-    (void)QtConcurrent::run([self, app, files] {
-        const std::optional<QString> found = AppLocator::locate(app);
+    struct Started
+    {
+        std::optional<QString> found;
         std::optional<Error> failure;
-        if (found) {
-            if (Result<void> started = ItemOpener::openWith(*found, files); !started)
-                failure = started.error();
-        }
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, app, found, failure] {
-                if (!self)
-                    return;
-                if (!found)
-                    Toast::show(tr("“%1” wasn't found.").arg(app), tr("Change the app of the tool in the settings."),
-                                self->m_window->window(), 5.0);
-                else if (failure)
-                    Toast::show(tr("“%1” couldn't be started.").arg(app), failure->text(), self->m_window->window(),
-                                5.0);
-            },
-            Qt::QueuedConnection);
-    });
+    };
+    // Finding the application reads the desktop entries, and starting it may touch the files: off the main thread.
+    Background::run(
+        this,
+        [app, files] {
+            Started outcome { AppLocator::locate(app), std::nullopt };
+            if (outcome.found) {
+                if (Result<void> started = ItemOpener::openWith(*outcome.found, files); !started)
+                    outcome.failure = started.error();
+            }
+            return outcome;
+        },
+        [this, app](const Started &outcome) {
+            if (!outcome.found)
+                Toast::show(tr("“%1” wasn't found.").arg(app), tr("Change the app of the tool in the settings."),
+                            m_window->window(), 5.0);
+            else if (outcome.failure)
+                Toast::show(tr("“%1” couldn't be started.").arg(app), outcome.failure->text(), m_window->window(),
+                            5.0);
+        });
 }

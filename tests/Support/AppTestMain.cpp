@@ -1,5 +1,5 @@
+#include "Base/Background.h"
 #include "Config/ProcessLocale.h"
-#include "Support/WorkerThreads.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
@@ -14,5 +14,5 @@ int main(int argc, char **argv)
     ProcessLocale::ensureUtf8CharacterType();
     testing::InitGoogleTest(&argc, argv);
     // A test's tile may leave a worker running; the process must not end under it.
-    return WorkerThreads::finish(RUN_ALL_TESTS(), std::chrono::seconds(5));
+    return Background::finish(RUN_ALL_TESTS(), std::chrono::seconds(5));
 }

@@ -1,3 +1,4 @@
+#include "Base/Background.h"
 #include "Config/ProcessLocale.h"
 #include "TestEnvironment.h"
 
@@ -10,5 +11,6 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     ProcessLocale::ensureUtf8CharacterType();
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // A test may leave work running; the process must not end under it.
+    return Background::finish(RUN_ALL_TESTS(), std::chrono::seconds(5));
 }

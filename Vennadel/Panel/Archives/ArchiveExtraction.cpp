@@ -2,11 +2,11 @@
 
 #include "ArchivePanel.h"
 #include "ArchiveWriteBack.h"
+#include "Base/Background.h"
 #include "Base/NativePath.h"
 #include "Config/SizeFormat.h"
 #include "Files/Archive.h"
 #include "Files/ArchiveLocation.h"
-#include "Support/BackgroundReply.h"
 #include "Tiles/TileHost.h"
 #include "Transfers/PanelQuestions.h"
 
@@ -27,14 +27,12 @@ constexpr qint64 bigExtraction = 8 * 1024 * 1024;
 ArchiveExtraction::ArchiveExtraction(ArchivePanel *panel)
     : QObject(panel->widget())
     , m_panel(panel)
-    , m_reply(std::make_shared<BackgroundReply>(this))
 {
     setObjectName(QStringLiteral("archiveExtraction"));
 }
 
 ArchiveExtraction::~ArchiveExtraction()
 {
-    m_reply->detach();
 }
 
 ArchiveExtraction *ArchiveExtraction::of(ArchivePanel *panel)
@@ -99,8 +97,8 @@ void ArchiveExtraction::openEntry(const QString &archive, const QString &entryPa
         return;
     const QString base = extractionFolder(m_panel);
     QPointer<ArchiveExtraction> self(this);
-    BackgroundReply::run(
-        m_reply,
+    Background::run(
+        this,
         [archive, entryPath, base]() -> Result<std::pair<QString, std::optional<ArchiveWriteBack::Stamp>>> {
             Result<QString> folder = ArchiveWriteBack::makeItemFolder(base);
             if (!folder)
@@ -229,8 +227,8 @@ void ArchiveExtraction::withFiles(const FileItems &items, bool trackingEdits,
     };
     // Progress of a big extraction reaches the footer at most five times a second.
     auto shownText = std::make_shared<QString>(shown);
-    auto report = [self, label, total, shownText, reply = m_reply](qint64 done) {
-        reply->post([self, label, done, total, shownText] {
+    auto report = [self, label, total, shownText](const BackgroundTask &task, qint64 done) {
+        task.post([self, label, done, total, shownText] {
             if (!self || self->m_panel->progressText() != *shownText)
                 return;
             *shownText = progressText(label, done, total);
@@ -239,9 +237,9 @@ void ArchiveExtraction::withFiles(const FileItems &items, bool trackingEdits,
     };
     const QString archive = location->archive;
     const QString base = extractionFolder(m_panel);
-    BackgroundReply::run(
-        m_reply,
-        [jobs, archive, base, total, report, stop] {
+    Background::run(
+        this,
+        [jobs, archive, base, total, report, stop](const BackgroundTask &task) {
             Outcome outcome;
             qint64 done = 0;
             auto last = std::chrono::steady_clock::now();
@@ -259,7 +257,7 @@ void ArchiveExtraction::withFiles(const FileItems &items, bool trackingEdits,
                         const auto now = std::chrono::steady_clock::now();
                         if (now - last >= std::chrono::milliseconds(200)) {
                             last = now;
-                            report(done);
+                            report(task, done);
                         }
                     };
                 }

@@ -13,7 +13,6 @@
 #include <stop_token>
 
 class ArchivePanel;
-class BackgroundReply;
 
 // The one way a panel hands its items to anything outside it (applications, the viewer, the editor, the preview):
 // items inside an archive are first extracted, off the main thread, each into a new private folder inside the
@@ -62,7 +61,6 @@ private:
     void track(const FileItems &items);
 
     ArchivePanel *m_panel;
-    std::shared_ptr<BackgroundReply> m_reply;
     QHash<QString, QString> m_extracted;
     int m_running = 0;
     std::shared_ptr<std::stop_source> m_stop;

@@ -3,13 +3,12 @@
 #include "ArchiveExtraction.h"
 #include "ArchivePanel.h"
 #include "ArchiveWriteBack.h"
+#include "Base/Background.h"
 #include "Base/NativePath.h"
 #include "Files/Archive.h"
 #include "Operations/Conflict.h"
 #include "Operations/TransferJob.h"
 #include "Operations/TransferQueue.h"
-#include "Support/BackgroundReply.h"
-#include "Support/WorkerThreads.h"
 #include "Tiles/TileHost.h"
 #include "Transfers/ConflictDialog.h"
 #include "Transfers/PanelQuestions.h"
@@ -182,10 +181,9 @@ void ArchiveTransfers::extractItems(ArchivePanel *panel, const QList<ArchiveMime
         else if (!same->paths.contains(item.path))
             same->paths.append(item.path);
     }
-    auto reply = std::make_shared<BackgroundReply>(panel->widget());
     const WeakArchivePanel self(panel);
-    BackgroundReply::run(
-        reply,
+    Background::run(
+        panel->widget(),
         [sources]() mutable {
             for (Source &source : sources) {
                 Result<Archive::Listing> listed = Archive::list(source.archive);
@@ -204,8 +202,7 @@ void ArchiveTransfers::extractItems(ArchivePanel *panel, const QList<ArchiveMime
             }
             return sources;
         },
-        [self, reply, destination, completion](QList<Source> listed) {
-            reply->detach();
+        [self, destination, completion](QList<Source> listed) {
             TileHost *host = self ? self->host() : nullptr;
             if (!host || !host->transfers())
                 return;
@@ -248,10 +245,10 @@ void ArchiveTransfers::addItems(ArchivePanel *panel, const QList<ArchiveMimeData
     };
     const QString base = ArchiveExtraction::extractionFolder(panel);
     panel->setProgressText(ArchiveExtraction::progressText(ArchiveExtraction::itemsLabel(int(items.size()))));
-    auto reply = std::make_shared<BackgroundReply>(panel->widget());
     const WeakArchivePanel self(panel);
-    BackgroundReply::run(
-        reply,
+    // Back to the application, not the panel: the copies are removed also when the panel closed meanwhile.
+    Background::run(
+        qApp,
         [items, base] {
             Copies copies;
             for (const ArchiveMimeData::Item &item : items) {
@@ -266,10 +263,9 @@ void ArchiveTransfers::addItems(ArchivePanel *panel, const QList<ArchiveMimeData
             }
             return copies;
         },
-        [self, reply, folder, location](Copies copies) {
-            reply->detach();
+        [self, folder, location](Copies copies) {
             auto remove = [folders = copies.folders] {
-                WorkerThreads::start([folders] {
+                Background::start([folders] {
                     for (const QString &own : folders) {
                         std::error_code ignored;
                         std::filesystem::remove_all(std::filesystem::path(NativePath::encode(own).toStdString()),
@@ -330,13 +326,11 @@ void ArchiveTransfers::add(ArchivePanel *panel, const QStringList &files, const 
             existing.insert(entry.name(), entry);
         }
     }
-    auto reply = std::make_shared<BackgroundReply>(panel->widget());
     const WeakArchivePanel self(panel);
     const TransferJob::ConflictQuestion ask = ConflictDialog::asking(panel->widget()->window());
     const QString archiveName = ArchiveLocation::nameOf(location.path);
     const QString archive = location.archive;
-    auto finished = [self, then, archive, archiveName, reply](Outcome outcome) {
-        reply->detach();
+    auto finished = [self, then, archive, archiveName](Outcome outcome) {
         if (self && outcome.added)
             self->setProgressText(std::nullopt);
         if (then)
@@ -348,7 +342,9 @@ void ArchiveTransfers::add(ArchivePanel *panel, const QStringList &files, const 
         else
             self->rereadArchive(archive, addedText(archiveName));
     };
-    WorkerThreads::start([files, folder, archive, archiveName, taken, existing, ask, reply, self, finished]() mutable {
+    // Back to the application, not the panel: `then` runs also when the panel closed meanwhile.
+    Background::run(qApp, [files, folder, archive, archiveName, taken, existing, ask, self, finished](
+                              const BackgroundTask &task) mutable {
         QHash<QString, QString> names;
         QStringList adding;
         for (const QString &file : files) {
@@ -376,7 +372,7 @@ void ArchiveTransfers::add(ArchivePanel *panel, const QStringList &files, const 
                     name = taken.contains(answer.name) ? freeName(answer.name, taken) : answer.name;
                     break;
                 case ConflictResolution::Kind::Stop:
-                    reply->post([finished] { finished({}); });
+                    task.post([finished] { finished({}); });
                     return;
                 }
             }
@@ -385,12 +381,12 @@ void ArchiveTransfers::add(ArchivePanel *panel, const QStringList &files, const 
             adding.append(file);
         }
         if (adding.isEmpty()) {
-            reply->post([finished] { finished({}); });
+            task.post([finished] { finished({}); });
             return;
         }
         const QString label = adding.size() == 1 ? ArchiveExtraction::nameLabel(names.value(adding.first()))
                                                  : ArchiveExtraction::itemsLabel(int(adding.size()));
-        reply->post([self, label, archiveName] {
+        task.post([self, label, archiveName] {
             if (self)
                 self->setProgressText(addingText(label, archiveName));
         });
@@ -398,6 +394,6 @@ void ArchiveTransfers::add(ArchivePanel *panel, const QStringList &files, const 
         outcome.added = true;
         if (Result<void> added = Archive::add(adding, folder, archive, names); !added)
             outcome.error = added.error();
-        reply->post([finished, outcome] { finished(outcome); });
+        task.post([finished, outcome] { finished(outcome); });
     });
 }

@@ -1,9 +1,9 @@
 #include "ArchiveWriteBack.h"
 
+#include "Base/Background.h"
 #include "Base/NativePath.h"
 #include "Files/Archive.h"
 #include "Operations/PosixFs.h"
-#include "Support/BackgroundReply.h"
 #include "Transfers/ArchiveNotices.h"
 
 #include <QCoreApplication>
@@ -34,7 +34,6 @@ ArchiveWriteBack::ArchiveWriteBack(QObject *owner)
     : QObject(owner)
     , m_owner(owner)
     , m_folder(QDir::tempPath() + QLatin1Char('/') + newName(QStringLiteral("Vennadel-")))
-    , m_reply(std::make_shared<BackgroundReply>(this))
 {
     setObjectName(QStringLiteral("archiveWriteBack"));
     m_timer.setInterval(1000);
@@ -51,7 +50,6 @@ ArchiveWriteBack *ArchiveWriteBack::of(QObject *owner)
 
 ArchiveWriteBack::~ArchiveWriteBack()
 {
-    m_reply->detach();
     m_timer.stop();
     // What was saved but not yet written goes into its archive before the copies are removed; the copies whose
     // write failed stay where they are.
@@ -175,8 +173,8 @@ void ArchiveWriteBack::check()
     QStringList files;
     for (const Session &session : m_sessions)
         files.append(session.file);
-    BackgroundReply::run(
-        m_reply,
+    Background::run(
+        this,
         [files] {
             std::vector<std::pair<QString, std::optional<Stamp>>> stamps;
             for (const QString &file : files)
@@ -229,8 +227,8 @@ void ArchiveWriteBack::write(const Session &session, const Stamp &stamp)
     const QString file = session.file;
     const QString archive = session.archive;
     const QString entryPath = session.entryPath;
-    BackgroundReply::run(
-        m_reply,
+    Background::run(
+        this,
         [archive, entryPath, file]() -> std::optional<Error> {
             Result<void> written = Archive::update(archive, entryPath, file);
             if (!written)

@@ -14,7 +14,6 @@
 #include <optional>
 #include <vector>
 
-class BackgroundReply;
 
 // The files a window has extracted from archives, in a private folder of its own (mode 0700, a new name per
 // window), and the write-back of the ones opened for editing: a tracked copy that changed and then stayed the same
@@ -103,5 +102,4 @@ private:
     QTimer m_timer;
     bool m_updating = false;
     bool m_checking = false;
-    std::shared_ptr<BackgroundReply> m_reply;
 };

@@ -1,6 +1,7 @@
 #include "ItemContextMenu.h"
 
 #include "ActionMenuItem.h"
+#include "Base/Background.h"
 #include "Base/FileUrl.h"
 #include "Base/NativePath.h"
 #include "Config/Storage.h"
@@ -14,7 +15,6 @@
 #include "PanelCompression.h"
 #include "PanelDragData.h"
 #include "ShareMenu.h"
-#include "Support/BackgroundReply.h"
 #include "Support/Toast.h"
 
 #include <QApplication>
@@ -77,9 +77,7 @@ void addFavorite(const QString &folder, QWidget *window)
 {
     if (!window)
         return;
-    auto reply = std::make_shared<BackgroundReply>(window);
-    QObject::connect(window, &QObject::destroyed, [reply] { reply->detach(); });
-    BackgroundReply::run(reply, [folder] { return Storage::addFavorite(folder); }, [window](Result<void> added) {
+    Background::run(window, [folder] { return Storage::addFavorite(folder); }, [window](Result<void> added) {
         if (!added)
             Toast::show(ItemContextMenu::tr("The folder couldn't be added to the favourites."), added.error().text(),
                         window);

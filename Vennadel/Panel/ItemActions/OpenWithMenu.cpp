@@ -1,10 +1,10 @@
 #include "OpenWithMenu.h"
 
 #include "ActionMenuItem.h"
+#include "Base/Background.h"
 #include "Desktop/ItemOpener.h"
 #include "Desktop/MimeAppsWriter.h"
 #include "Panel/FilePanelTile.h"
-#include "Support/BackgroundReply.h"
 #include "Support/Toast.h"
 
 #include <QApplication>
@@ -22,14 +22,6 @@ QIcon applicationIcon(const AppEntry &entry)
     if (entry.icon.startsWith(u'/'))
         return QIcon(entry.icon);
     return QIcon::fromTheme(entry.icon, QIcon::fromTheme(QStringLiteral("application-x-executable")));
-}
-
-// A reply for work that outlives a menu: posts to the panel while it exists.
-std::shared_ptr<BackgroundReply> replyTo(FilePanelTile *panel)
-{
-    auto reply = std::make_shared<BackgroundReply>(panel);
-    QObject::connect(panel, &QObject::destroyed, [reply] { reply->detach(); });
-    return reply;
 }
 
 } // namespace
@@ -86,11 +78,9 @@ ActionMenuItem *OpenWithMenu::make(FilePanelTile *panel, const FileItems &items,
                                                chooseApplication(guard, type, always);
                                        },
                                        menu));
-    auto reply = std::make_shared<BackgroundReply>(menu);
-    QObject::connect(menu, &QObject::destroyed, [reply] { reply->detach(); });
     QPointer<QMenu> shown(menu);
-    BackgroundReply::run(
-        reply, [type] { return list(type); },
+    Background::run(
+        menu, [type] { return list(type); },
         [shown, placeholder, separator, guard, type, always](const Listing &listing) {
             if (!shown)
                 return;
@@ -126,13 +116,13 @@ void OpenWithMenu::open(FilePanelTile *panel, const AppEntry &application, const
     QStringList paths;
     for (const FileItem &item : panel->selectedItems())
         paths << item.path;
-    auto reply = replyTo(panel);
+    // Work that outlives a menu: its results go to the panel while it exists.
     QPointer<FilePanelTile> guard(panel);
     if (paths.isEmpty()) {
         QApplication::beep();
     } else {
-        BackgroundReply::run(
-            reply, [application, paths] { return ItemOpener::launch(application, paths); },
+        Background::run(
+            panel, [application, paths] { return ItemOpener::launch(application, paths); },
             [guard, application](const Result<void> &launched) {
                 if (guard && !launched)
                     Toast::show(tr("“%1” couldn't be opened.").arg(application.name), launched.error().text(),
@@ -143,8 +133,8 @@ void OpenWithMenu::open(FilePanelTile *panel, const AppEntry &application, const
         return;
     const QString id = application.desktopId.isEmpty() ? application.path.mid(application.path.lastIndexOf(u'/') + 1)
                                                        : application.desktopId;
-    BackgroundReply::run(
-        reply, [mimeType, id] { return MimeAppsWriter::setDefault(mimeType, id); },
+    Background::run(
+        panel, [mimeType, id] { return MimeAppsWriter::setDefault(mimeType, id); },
         [guard](const Result<void> &written) {
             if (guard && !written)
                 Toast::show(tr("The default app couldn't be changed."), written.error().text(), guard->window());
@@ -167,8 +157,8 @@ void OpenWithMenu::chooseApplication(FilePanelTile *panel, const QString &mimeTy
         if (!guard)
             return;
         // The entry is read off the main thread.
-        BackgroundReply::run(
-            replyTo(guard), [file] { return AppEntry::read(file); },
+        Background::run(
+            guard, [file] { return AppEntry::read(file); },
             [guard, mimeType, always](const Result<AppEntry> &entry) {
                 if (!guard)
                     return;

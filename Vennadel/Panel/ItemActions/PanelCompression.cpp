@@ -1,11 +1,11 @@
 #include "PanelCompression.h"
 
+#include "Base/Background.h"
 #include "Base/NativePath.h"
 #include "Files/Archive.h"
 #include "Operations/FileOperations.h"
 #include "Panel/FilePanelTile.h"
 #include "Panel/PanelCommander.h"
-#include "Support/BackgroundReply.h"
 #include "Support/Toast.h"
 
 #include <QPointer>
@@ -67,12 +67,10 @@ void PanelCompression::start(FilePanelTile *panel, const FileItems &items, FileP
     const QString destination = target ? target->directory() : source;
     panel->setProgressText(items.size() == 1 ? tr("Compressing “%1”…").arg(NativePath::displayText(names.first()))
                                              : tr("Compressing %n items…", nullptr, int(items.size())));
-    auto reply = std::make_shared<BackgroundReply>(panel);
-    QObject::connect(panel, &QObject::destroyed, [reply] { reply->detach(); });
     QPointer<FilePanelTile> self(panel);
     QPointer<FilePanelTile> receiver(target ? target : panel);
-    BackgroundReply::run(
-        reply, [source, names, destination] { return compress(source, names, destination); },
+    Background::run(
+        panel, [source, names, destination] { return compress(source, names, destination); },
         [self, receiver](const Result<QString> &made) {
             if (!self)
                 return;

@@ -1,5 +1,6 @@
 #include "PanelDrop.h"
 
+#include "Base/Background.h"
 #include "Base/NativePath.h"
 #include "DirectSave.h"
 #include "Files/Archive.h"
@@ -14,7 +15,6 @@
 #include "Panel/ItemIcons.h"
 #include "Panel/PanelCommander.h"
 #include "PanelClipboard.h"
-#include "Support/WorkerThreads.h"
 #include "Transfers/PanelQuestions.h"
 
 #include <QDir>
@@ -276,7 +276,7 @@ bool PanelDrop::receiveDirectSave(FilePanelTile *panel, const QMimeData *data, c
     if (!::mkdtemp(pattern.data()))
         return false;
     const QString privateFolder = NativePath::decode(pattern);
-    const auto removeFolder = [pattern] { WorkerThreads::start([pattern] { ::rmdir(pattern.constData()); }); };
+    const auto removeFolder = [pattern] { Background::start([pattern] { ::rmdir(pattern.constData()); }); };
     const Result<QString> written = DirectSave::receive(data, privateFolder);
     if (!written) {
         removeFolder();

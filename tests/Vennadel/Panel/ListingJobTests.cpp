@@ -1,7 +1,6 @@
+#include "Base/Background.h"
 #include "Panel/ListingJob.h"
-#include "Support/BackgroundReply.h"
 #include "Support/TempTree.h"
-#include "Support/WorkerThreads.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -22,11 +21,10 @@ TEST(ListingJob, TheResultIsGivenExactlyOnceWhetherItComesDuringTheWaitOrAfterIt
     tree.file("folder/a");
     tree.file("folder/b");
     QObject receiver;
-    auto reply = std::make_shared<BackgroundReply>(&receiver);
     int waited = 0;
     int handed = 0;
     for (int round = 0; round < 150; ++round) {
-        auto job = std::make_shared<ListingJob>(reply, tree.path("folder"), false, FileSort());
+        auto job = std::make_shared<ListingJob>(&receiver, tree.path("folder"), false, FileSort());
         int handled = 0;
         job->start([](const FileItems &) {},
                    [&handled](ListingJob::Result result) {
@@ -38,12 +36,11 @@ TEST(ListingJob, TheResultIsGivenExactlyOnceWhetherItComesDuringTheWaitOrAfterIt
             EXPECT_EQ(result->items.size(), 2);
         }
         // The job's thread ends once it delivered; what it posted is run here.
-        ASSERT_TRUE(WorkerThreads::waitForAll(10s));
+        ASSERT_TRUE(Background::waitForAll(10s));
         QCoreApplication::sendPostedEvents();
         EXPECT_EQ(int(result.has_value()) + handled, 1) << "round " << round;
         waited += int(result.has_value());
         handed += handled;
     }
-    reply->detach();
     EXPECT_EQ(waited + handed, 150);
 }

@@ -1,3 +1,4 @@
+#include "Base/BackgroundLane.h"
 #include "Base/NativePath.h"
 #include "Preview/PreviewContent.h"
 #include "Preview/Previewer.h"
@@ -13,7 +14,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QThreadPool>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,7 +52,7 @@ QString makePdf(TempTree &tree, const QString &name, int pages)
 // Lets every load under way finish and its result arrive.
 void settle()
 {
-    Previewer::workers()->waitForDone();
+    ASSERT_TRUE(Previewer::workers().waitForIdle(std::chrono::seconds(30)));
     QCoreApplication::processEvents();
 }
 

@@ -1,3 +1,4 @@
+#include "Base/BackgroundLane.h"
 #include "Preview/PreviewContent.h"
 #include "Preview/Previewer.h"
 #include "Preview/QuickViewTile.h"
@@ -8,7 +9,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QThreadPool>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ TEST(QuickViewTile, ShowsTitlesNotesAndTheItemsFolder)
     EXPECT_EQ(tile->previewer()->placeholder(), QStringLiteral("Nothing under the cursor"));
     tile->close();
     EXPECT_TRUE(tile->isClosed());
-    Previewer::workers()->waitForDone();
+    ASSERT_TRUE(Previewer::workers().waitForIdle(std::chrono::seconds(30)));
     EXPECT_TRUE(field->hasFocus());
 }
 
@@ -91,7 +91,7 @@ TEST(QuickViewTile, LongTextArrivesWholeInPiecesWithVeryLongLinesCut)
     QTest::qWait(100);
     EXPECT_EQ(text->toPlainText(), QStringLiteral("small"));
     tile.close();
-    Previewer::workers()->waitForDone();
+    ASSERT_TRUE(Previewer::workers().waitForIdle(std::chrono::seconds(30)));
 }
 
 TEST(QuickViewTile, ArchivesShowTheirListing)
@@ -136,5 +136,5 @@ TEST(QuickViewTile, ArchivesShowTheirListing)
     EXPECT_TRUE(lines[2].endsWith(u"  tool.bin"));
     EXPECT_NE(lines[2].trimmed(), QStringLiteral("tool.bin")) << "a file's size comes before its path";
     tile.close();
-    Previewer::workers()->waitForDone();
+    ASSERT_TRUE(Previewer::workers().waitForIdle(std::chrono::seconds(30)));
 }
