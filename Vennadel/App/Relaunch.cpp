@@ -1,8 +1,10 @@
 #include "Relaunch.h"
 
+#include "Base/ChildProcess.h"
+#include "Base/ChildReaper.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 
 #include <cerrno>
 #include <csignal>
@@ -37,7 +39,18 @@ QStringList arguments(qint64 pid)
 
 bool start()
 {
-    return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments(::getpid()));
+    // A session of its own: it outlives us, and our terminal's signals are not its.
+    ChildProcess::Options options;
+    options.output = ChildProcess::Inherited;
+    options.errors = ChildProcess::Inherited;
+    options.newSession = true;
+    options.closeOthers = true;
+    options.searchPath = false;
+    const Result<pid_t> started =
+        ChildProcess::start(QStringList { QCoreApplication::applicationFilePath() } + arguments(::getpid()), options);
+    if (started)
+        ChildReaper::watch(*started);
+    return bool(started);
 }
 
 std::optional<qint64> takeWaitArgument(QStringList &arguments)

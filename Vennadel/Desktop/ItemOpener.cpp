@@ -2,8 +2,8 @@
 
 #include "AppCatalog.h"
 #include "Base/ChildProcess.h"
+#include "Base/ChildReaper.h"
 #include "Base/NativePath.h"
-#include "ChildReaper.h"
 #include "TerminalEmulator.h"
 
 #include <QCoreApplication>
@@ -113,7 +113,7 @@ Result<pid_t> spawn(const QStringList &arguments, const QString &folder)
     options.newSession = true;
     const Result<pid_t> started = ChildProcess::start(arguments, options);
     if (started)
-        ChildReaper::reap(*started);
+        ChildReaper::watch(*started);
     return started;
 }
 

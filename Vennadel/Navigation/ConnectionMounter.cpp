@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -35,11 +34,16 @@ QStringList &sshfsOptions()
 }
 
 // The tools' own messages in the C locale, so that prompts can be recognised.
-QProcessEnvironment toolEnvironment()
+QByteArrayList toolEnvironment()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LC_MESSAGES", "C");
-    environment.insert("LANGUAGE", "C");
+    QByteArrayList environment;
+    for (char **entry = environ; entry && *entry; ++entry) {
+        const QByteArray variable(*entry);
+        if (!variable.startsWith("LC_MESSAGES=") && !variable.startsWith("LANGUAGE="))
+            environment.append(variable);
+    }
+    environment.append("LC_MESSAGES=C");
+    environment.append("LANGUAGE=C");
     return environment;
 }
 

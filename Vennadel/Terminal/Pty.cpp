@@ -1,5 +1,8 @@
 #include "Pty.h"
 
+#include "Base/Background.h"
+#include "Base/ChildReaper.h"
+
 #include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -9,8 +12,6 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -193,21 +194,8 @@ bool Pty::start(const Launch &launch)
     m_writeNotifier->setEnabled(false);
     connect(m_writeNotifier, &QSocketNotifier::activated, this, &Pty::flushWrites);
 
-    m_pidfd = int(::syscall(SYS_pidfd_open, pid, 0));
-    if (m_pidfd >= 0) {
-        ::fcntl(m_pidfd, F_SETFD, FD_CLOEXEC);
-        m_exitNotifier = new QSocketNotifier(m_pidfd, QSocketNotifier::Read, this);
-        connect(m_exitNotifier, &QSocketNotifier::activated, this, &Pty::childExited);
-    } else {
-        auto *poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [this, poll] {
-            if (m_exited || m_finished)
-                poll->stop();
-            else
-                childExited();
-        });
-        poll->start(200);
-    }
+    // Reaped by the main thread once it has ended, never waited for.
+    ChildReaper::watch(pid, this, [this](int status) { childExited(status); });
     return true;
 }
 
@@ -330,20 +318,14 @@ bool Pty::childIsInForeground() const
     return group > 0 && group == m_pid;
 }
 
-void Pty::childExited()
+void Pty::childExited(int status)
 {
     if (m_exited || m_pid <= 0)
         return;
-    int status = 0;
-    const pid_t reaped = ::waitpid(m_pid, &status, WNOHANG);
-    if (reaped == 0)
-        return;
     m_exited = true;
-    m_status = reaped == m_pid ? status : 0;
+    m_status = status;
     // The child is gone, so its reports are all there: taken before the notice of its end.
     readReports();
-    if (m_exitNotifier)
-        m_exitNotifier->setEnabled(false);
     // What the child wrote last is still in the terminal: deliver it before the notice.
     if (m_master >= 0 && !m_endOfFile) {
         char buffer[readChunk];
@@ -390,16 +372,13 @@ void Pty::terminate()
     if (m_resume)
         m_resume->stop();
     // Possibly called from inside one of the notifiers: they go once control is back in the event loop.
-    for (QSocketNotifier **notifier : {&m_readNotifier, &m_writeNotifier, &m_exitNotifier, &m_reportNotifier}) {
+    for (QSocketNotifier **notifier : {&m_readNotifier, &m_writeNotifier, &m_reportNotifier}) {
         if (*notifier) {
             (*notifier)->setEnabled(false);
             (*notifier)->deleteLater();
         }
         *notifier = nullptr;
     }
-    if (m_pidfd >= 0)
-        ::close(m_pidfd);
-    m_pidfd = -1;
     if (m_report >= 0)
         ::close(m_report);
     m_report = -1;
@@ -427,27 +406,17 @@ void Pty::terminate()
         ::close(m_master);
     m_master = -1;
     // The rest of the session (jobs the shell put into groups of their own) gets the hangup too; what is still
-    // there after the grace is killed, and the shell is reaped.
-    std::thread([shell, reaped] {
+    // there after the grace is killed. The shell is reaped by the reaper that watches it.
+    Background::start([shell] {
         using namespace std::chrono;
         signalSession(shell, SIGHUP);
-        bool shellGone = reaped;
         const auto deadline = steady_clock::now() + milliseconds(1500);
         while (steady_clock::now() < deadline) {
-            if (!shellGone) {
-                int status = 0;
-                shellGone = ::waitpid(shell, &status, WNOHANG) != 0;
-            }
-            if (shellGone && sessionMembers(shell, false).empty())
+            if (sessionMembers(shell, false).empty())
                 return;
             std::this_thread::sleep_for(milliseconds(20));
         }
         for (pid_t process : sessionMembers(shell, false))
             ::kill(process, SIGKILL);
-        if (!shellGone) {
-            ::kill(shell, SIGKILL);
-            int status = 0;
-            ::waitpid(shell, &status, 0);
-        }
-    }).detach();
+    });
 }

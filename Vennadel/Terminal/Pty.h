@@ -13,7 +13,8 @@ class QTimer;
 
 // A child process on a pseudo-terminal: started with forkpty in a folder given as bytes, read without blocking
 // when the master has data, written without blocking (what the terminal cannot take yet waits in a buffer), sized
-// with TIOCSWINSZ. The child is a session leader; `terminate()` hangs up its whole session and reaps the shell.
+// with TIOCSWINSZ. The child is a session leader; `terminate()` hangs up its whole session, and ChildReaper reaps
+// the shell. It is forked here rather than spawned: a spawn returns only once the child has entered its folder.
 // Nothing waits on the child: it enters its folder itself (which may take long on a mount that does not answer)
 // and reports through a pipe whether it could, and whether its program ran.
 class Pty : public QObject
@@ -64,8 +65,8 @@ public:
     bool childIsInForeground() const;
 
     // Stops reading, hangs up the child's session (SIGHUP and SIGCONT to each of its process groups, SIGKILL to
-    // what is left after a short grace) and reaps the child; the waiting happens off the calling thread. No
-    // output or finish notice comes after it.
+    // what is left after a short grace, off the calling thread); the child is reaped once it has ended, without
+    // waiting for it. No output or finish notice comes after it.
     void terminate();
 
 private:
@@ -80,11 +81,11 @@ private:
     void readReports();
     void readAvailable();
     void flushWrites();
-    void childExited();
+    // The child ended with the wait status `status`.
+    void childExited(int status);
     void finish();
 
     int m_master = -1;
-    int m_pidfd = -1;
     pid_t m_pid = -1;
     bool m_exited = false;
     bool m_finished = false;
@@ -99,6 +100,5 @@ private:
     int m_status = 0;
     QSocketNotifier *m_readNotifier = nullptr;
     QSocketNotifier *m_writeNotifier = nullptr;
-    QSocketNotifier *m_exitNotifier = nullptr;
     QByteArray m_pending;
 };

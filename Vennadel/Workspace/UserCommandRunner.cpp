@@ -1,6 +1,7 @@
 #include "UserCommandRunner.h"
 
 #include "Base/ChildProcess.h"
+#include "Base/ChildReaper.h"
 #include "Base/Error.h"
 #include "Base/NativePath.h"
 
@@ -12,145 +13,66 @@
 #include <csignal>
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-
 namespace {
 
-int openPidfd(pid_t pid)
-{
-    return int(::syscall(SYS_pidfd_open, pid, 0));
-}
-
-struct Spawned
-{
-    pid_t pid = -1;
-    int errorFd = -1;
-    int error = 0;
-};
-
-// Starts `argv[0]` with `argv` in `folder`: standard input and output on the null device, standard error into a
-// pipe whose reading end is returned, the application's environment, default signal dispositions and a process
-// group of its own (so a Ctrl-C in the terminal that started the application does not reach it), no other
-// descriptors.
-Spawned spawn(const QList<QByteArray> &argv, const QByteArray &folder)
-{
-    Spawned result;
-    int pipeFds[2];
-    if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
-        result.error = errno;
-        return result;
-    }
-    ChildProcess::Options options;
-    options.folder = NativePath::decode(folder);
-    options.errors = pipeFds[1];
-    options.newProcessGroup = true;
-    options.closeOthers = true;
-    const Result<pid_t> started = ChildProcess::start(argv, options);
-    ::close(pipeFds[1]);
-    if (!started) {
-        ::close(pipeFds[0]);
-        result.error = started.error().code();
-        return result;
-    }
-    result.pid = *started;
-    ::fcntl(pipeFds[0], F_SETFL, ::fcntl(pipeFds[0], F_GETFL) | O_NONBLOCK);
-    result.errorFd = pipeFds[0];
-    return result;
-}
-
-// One running background command. It belongs to the application, not to a window, so that the command keeps
-// running and is reaped when its window closed first; it deletes itself after the end.
+// One running background command: standard input and output on the null device, standard error into a pipe that
+// is read as it comes. It belongs to the application, not to a window, so that the command keeps running and is
+// reaped when its window closed first; it deletes itself after the end.
 class BackgroundCommand : public QObject
 {
 public:
-    BackgroundCommand(const Spawned &spawned, QPointer<UserCommandRunner> runner, std::function<void()> onEnded,
+    BackgroundCommand(ChildProcess::Child child, QPointer<UserCommandRunner> runner, std::function<void()> onEnded,
                       std::function<void(const UserCommandRunner::Ending &)> report)
         : QObject(QCoreApplication::instance())
-        , m_pid(spawned.pid)
-        , m_errorFd(spawned.errorFd)
+        , m_errors(std::move(child.errors))
         , m_runner(std::move(runner))
         , m_onEnded(std::move(onEnded))
         , m_report(std::move(report))
     {
-        m_errorNotifier = new QSocketNotifier(m_errorFd, QSocketNotifier::Read, this);
+        ::fcntl(m_errors.get(), F_SETFL, ::fcntl(m_errors.get(), F_GETFL) | O_NONBLOCK);
+        m_errorNotifier = new QSocketNotifier(m_errors.get(), QSocketNotifier::Read, this);
         connect(m_errorNotifier, &QSocketNotifier::activated, this, [this] { drain(); });
-        m_pidfd = openPidfd(m_pid);
-        if (m_pidfd >= 0) {
-            m_exitNotifier = new QSocketNotifier(m_pidfd, QSocketNotifier::Read, this);
-            connect(m_exitNotifier, &QSocketNotifier::activated, this, [this] { reap(); });
-        }
+        ChildReaper::watch(child.pid, this, [this](int status) { ended(status); });
     }
-
-    ~BackgroundCommand() override
-    {
-        closeErrorPipe();
-        if (m_pidfd >= 0)
-            ::close(m_pidfd);
-    }
-
-    // Without pidfds the end is seen when standard error closes (then waited for).
-    bool watchesExit() const { return m_pidfd >= 0; }
 
 private:
     void drain()
     {
         char buffer[65536];
         for (;;) {
-            const ssize_t count = ::read(m_errorFd, buffer, sizeof buffer);
+            const ssize_t count = ::read(m_errors.get(), buffer, sizeof buffer);
             if (count > 0) {
                 m_tail.append(QByteArrayView(buffer, count));
                 continue;
             }
             if (count < 0 && errno == EINTR)
                 continue;
-            if (count == 0) {
+            if (count == 0)
                 closeErrorPipe();
-                if (!watchesExit())
-                    reap(true);
-            }
             return;
         }
     }
 
     void closeErrorPipe()
     {
-        if (m_errorFd < 0)
-            return;
         delete m_errorNotifier;
         m_errorNotifier = nullptr;
-        ::close(m_errorFd);
-        m_errorFd = -1;
+        m_errors.reset();
     }
 
-    void reap(bool blocking = false)
+    void ended(int status)
     {
-        int status = 0;
-        pid_t done;
-        do
-            done = ::waitpid(m_pid, &status, blocking ? 0 : WNOHANG);
-        while (done < 0 && errno == EINTR);
-        if (done == 0)
-            return;
-        if (m_exitNotifier)
-            m_exitNotifier->setEnabled(false);
         // What the command wrote before it ended is in the pipe; a process it left behind may keep the pipe
         // open, so only what is there now is read.
-        if (m_errorFd >= 0)
+        if (m_errors)
             drain();
         closeErrorPipe();
-
         UserCommandRunner::Ending ending;
-        if (done > 0 && WIFSIGNALED(status)) {
-            ending.signalled = true;
-            ending.status = WTERMSIG(status);
-        } else if (done > 0) {
-            ending.status = WEXITSTATUS(status);
-        } else {
-            ending.status = 255;
-        }
+        ending.signalled = WIFSIGNALED(status);
+        ending.status = ending.signalled ? WTERMSIG(status) : WEXITSTATUS(status);
         ending.errorTail = m_tail.lines();
         if (m_runner) {
             m_report(ending);
@@ -160,11 +82,8 @@ private:
         deleteLater();
     }
 
-    pid_t m_pid;
-    int m_errorFd;
-    int m_pidfd = -1;
+    FileDescriptor m_errors;
     QSocketNotifier *m_errorNotifier = nullptr;
-    QSocketNotifier *m_exitNotifier = nullptr;
     QPointer<UserCommandRunner> m_runner;
     std::function<void()> m_onEnded;
     std::function<void(const UserCommandRunner::Ending &)> m_report;
@@ -214,16 +133,24 @@ void UserCommandRunner::run(const UserCommand &command, const std::optional<User
     }
 
     message(tr("Running “%1”…").arg(command.name));
-    const Spawned spawned = spawn({NativePath::encode(loginShell()), QByteArrayLiteral("-l"),
-                                   QByteArrayLiteral("-c"), NativePath::encode(line)},
-                                  NativePath::encode(context->folder));
-    if (spawned.pid < 0) {
-        message(tr("“%1” couldn't be started.").arg(command.name), Error::systemText(spawned.error));
+    // A process group of its own, so that a Ctrl-C in the terminal that started the application does not reach
+    // it; no descriptor of ours.
+    ChildProcess::Options options;
+    options.folder = context->folder;
+    options.errors = ChildProcess::Pipe;
+    options.newProcessGroup = true;
+    options.closeOthers = true;
+    Result<ChildProcess::Child> spawned = ChildProcess::spawn(
+        QByteArrayList { NativePath::encode(loginShell()), QByteArrayLiteral("-l"), QByteArrayLiteral("-c"),
+                         NativePath::encode(line) },
+        options);
+    if (!spawned) {
+        message(tr("“%1” couldn't be started.").arg(command.name), Error::systemText(spawned.error().code()));
         return;
     }
     const QPointer<UserCommandRunner> self(this);
     const QString name = command.name;
-    new BackgroundCommand(spawned, self, std::move(onEnded), [self, name](const Ending &ending) {
+    new BackgroundCommand(std::move(*spawned), self, std::move(onEnded), [self, name](const Ending &ending) {
         if (!self)
             return;
         const auto [text, detail] = endingMessage(name, ending);

@@ -25,10 +25,13 @@ public:
     explicit Courier(QObject *context)
     {
         moveToThread(nullptr);
-        connect(this, &Courier::arrived, context, [](const Delivery &delivery) {
-            if (!delivery.stop.stop_requested())
-                (*delivery.function)();
-        }, Qt::QueuedConnection);
+        connect(
+            this, &Courier::arrived, context,
+            [](const Delivery &delivery) {
+                if (!delivery.stop.stop_requested())
+                    (*delivery.function)();
+            },
+            Qt::QueuedConnection);
     }
 
 Q_SIGNALS:

@@ -1,10 +1,9 @@
 #include "Git.h"
 
+#include "Base/ChildProcess.h"
 #include "Base/NativePath.h"
 
-#include <QElapsedTimer>
 #include <QHash>
-#include <QProcess>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -13,6 +12,8 @@
 #include <mutex>
 
 #include <unistd.h>
+
+extern char **environ;
 
 namespace {
 
@@ -24,24 +25,25 @@ struct Setting
     QString value;
 };
 
-QProcessEnvironment cleanEnvironment(const QList<Setting> &settings)
+// Our environment without anything of a caller's git session (GIT_DIR, GIT_WORK_TREE, GIT_CONFIG_PARAMETERS,
+// GIT_CONFIG_COUNT, GIT_EXTERNAL_DIFF, …), which must not steer the status call, and with `settings` in force.
+QByteArrayList cleanEnvironment(const QList<Setting> &settings)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // Nothing of a caller's git session (GIT_DIR, GIT_WORK_TREE, GIT_CONFIG_PARAMETERS, GIT_CONFIG_COUNT,
-    // GIT_EXTERNAL_DIFF, …) may steer the status call.
-    for (const QString &key : env.keys()) {
-        if (key.startsWith(QLatin1String("GIT_")))
-            env.remove(key);
+    QByteArrayList env;
+    for (char **entry = environ; entry && *entry; ++entry) {
+        const QByteArray variable(*entry);
+        if (!variable.startsWith("GIT_") && !variable.startsWith("LC_ALL="))
+            env.append(variable);
     }
-    env.insert(QStringLiteral("GIT_OPTIONAL_LOCKS"), QStringLiteral("0"));
-    env.insert(QStringLiteral("GIT_TERMINAL_PROMPT"), QStringLiteral("0"));
-    env.insert(QStringLiteral("GIT_PAGER"), QStringLiteral("cat"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    env.append("GIT_OPTIONAL_LOCKS=0");
+    env.append("GIT_TERMINAL_PROMPT=0");
+    env.append("GIT_PAGER=cat");
+    env.append("LC_ALL=C");
     // Each key and value reaches git as one variable, never split at "=" as "-c key=value" is.
-    env.insert(QStringLiteral("GIT_CONFIG_COUNT"), QString::number(settings.size()));
+    env.append("GIT_CONFIG_COUNT=" + QByteArray::number(settings.size()));
     for (qsizetype i = 0; i < settings.size(); ++i) {
-        env.insert(QStringLiteral("GIT_CONFIG_KEY_%1").arg(i), settings.at(i).key);
-        env.insert(QStringLiteral("GIT_CONFIG_VALUE_%1").arg(i), settings.at(i).value);
+        env.append("GIT_CONFIG_KEY_" + QByteArray::number(i) + '=' + NativePath::encode(settings.at(i).key));
+        env.append("GIT_CONFIG_VALUE_" + QByteArray::number(i) + '=' + NativePath::encode(settings.at(i).value));
     }
     return env;
 }
@@ -51,41 +53,31 @@ QProcessEnvironment cleanEnvironment(const QList<Setting> &settings)
 Result<QByteArray> runGit(const QString &git, const QString &root, const QStringList &arguments,
                           const QList<Setting> &settings, const std::stop_token &stop, int emptyExit = -1)
 {
-    QProcess process;
-    process.setProgram(git);
-    process.setArguments(arguments);
-    process.setProcessEnvironment(cleanEnvironment(settings));
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    // The root is entered by its bytes in the child (QProcess's own working folder would not keep a name that is
-    // not UTF-8).
-    const QByteArray rootBytes = NativePath::encode(root);
-    process.setChildProcessModifier([rootBytes] {
-        if (::chdir(rootBytes.constData()) != 0)
-            ::_exit(127);
-        // Status is background work: let the user's own programs go first.
-        [[maybe_unused]] const int ignored = ::nice(10);
-    });
-    process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted(10000))
-        return Error(Error::Unreadable, root);
+    ChildProcess::Options options;
+    options.environment = cleanEnvironment(settings);
+    options.folder = root; // entered by its bytes
+    options.searchPath = false;
+    options.closeOthers = true;
+    // Status is background work: let the user's own programs go first.
+    options.niceness = 10;
     QByteArray output;
-    QElapsedTimer timer;
-    timer.start();
-    while (process.state() != QProcess::NotRunning) {
-        const bool stopped = stop.stop_requested();
-        if (stopped || timer.elapsed() > TimeLimitMs) {
-            process.kill();
-            process.waitForFinished(5000);
-            return stopped ? Error::cancelled() : Error::system(ETIMEDOUT, root);
-        }
-        process.waitForReadyRead(100);
-        output += process.readAllStandardOutput();
+    const Result<ChildProcess::Ending> ended = ChildProcess::run(
+        QStringList { git } + arguments, options,
+        [&output](QByteArrayView piece) {
+            output.append(piece);
+            return true;
+        },
+        stop, std::chrono::milliseconds(TimeLimitMs));
+    if (!ended) {
+        if (ended.error().isCancelled())
+            return Error::cancelled();
+        if (ended.error().code() == ETIMEDOUT)
+            return Error::system(ETIMEDOUT, root);
+        return Error(Error::Unreadable, root);
     }
-    output += process.readAllStandardOutput();
-    if (process.exitStatus() == QProcess::NormalExit && emptyExit >= 0 && process.exitCode() == emptyExit)
+    if (emptyExit >= 0 && ended->status == emptyExit)
         return QByteArray();
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (ended->status != 0)
         return Error(Error::Unreadable, root);
     return output;
 }

@@ -1,7 +1,6 @@
 #include "SpotlightSearch.h"
 
 #include "Base/ChildProcess.h"
-#include "Base/FileDescriptor.h"
 #include "Base/FileTime.h"
 #include "Base/NativePath.h"
 #include "Base/CoreText.h"
@@ -12,15 +11,11 @@
 #include <QStandardPaths>
 
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <vector>
-
 
 namespace {
 
@@ -45,65 +40,6 @@ bool isAsciiText(const QString &text)
             return false;
     }
     return true;
-}
-
-// A running index program: its id and the reading ends of its output and error pipes.
-struct Child
-{
-    pid_t pid = -1;
-    FileDescriptor out;
-    FileDescriptor err;
-};
-
-// Starts `program` with `arguments` passed as the bytes they stand for, input from /dev/null; the errno on failure.
-Result<Child> spawn(const QString &program, const QStringList &arguments)
-{
-    int outPipe[2], errPipe[2];
-    if (::pipe2(outPipe, O_CLOEXEC) != 0)
-        return Error::fromErrno(program);
-    FileDescriptor outRead(outPipe[0]), outWrite(outPipe[1]);
-    if (::pipe2(errPipe, O_CLOEXEC) != 0)
-        return Error::fromErrno(program);
-    FileDescriptor errRead(errPipe[0]), errWrite(errPipe[1]);
-
-    ChildProcess::Options options;
-    options.output = outWrite.get();
-    options.errors = errWrite.get();
-    options.searchPath = false;
-    Child child;
-    const Result<pid_t> started = ChildProcess::start(QStringList { program } + arguments, options);
-    if (!started)
-        return started.error();
-    child.pid = *started;
-    ::fcntl(outRead.get(), F_SETFL, O_NONBLOCK);
-    ::fcntl(errRead.get(), F_SETFL, O_NONBLOCK);
-    child.out = std::move(outRead);
-    child.err = std::move(errRead);
-    return child;
-}
-
-// Appends what can be read from `fd` without blocking; false once it reached its end.
-bool drain(int fd, QByteArray &into)
-{
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got > 0) {
-            into.append(buffer, qsizetype(got));
-            continue;
-        }
-        if (got < 0 && errno == EINTR)
-            continue;
-        return got < 0 && errno == EAGAIN;
-    }
-}
-
-int waitFor(pid_t pid)
-{
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return status;
 }
 
 } // namespace
@@ -223,14 +159,7 @@ Result<void> SpotlightSearch::run(const QString &folder, const SearchCriteria &c
     const QDateTime now = QDateTime::currentDateTimeUtc();
     QSet<QByteArray> seen;
     for (const QString &pattern : patterns) {
-        Result<Child> started = spawn(query.program, options + QStringList { pattern });
-        if (!started) {
-            return Error(started.error().code(), query.program,
-                         CoreText::tr("No file index is available: the index could not be asked."));
-        }
-        Child &child = *started;
         QByteArray pending;
-        QByteArray errors;
         auto take = [&](const QByteArray &raw) {
             if (patterns.size() > 1) {
                 if (seen.contains(raw))
@@ -241,7 +170,8 @@ Result<void> SpotlightSearch::run(const QString &folder, const SearchCriteria &c
                 found(*hit);
         };
         // Hands on every complete path; false once a stop was requested.
-        auto deliver = [&] {
+        auto deliver = [&](QByteArrayView piece) {
+            pending.append(piece);
             qsizetype start = 0;
             for (qsizetype end; (end = pending.indexOf('\0', start)) >= 0; start = end + 1) {
                 if (stop.stop_requested())
@@ -251,27 +181,21 @@ Result<void> SpotlightSearch::run(const QString &folder, const SearchCriteria &c
             pending.remove(0, start);
             return !stop.stop_requested();
         };
-        bool outOpen = true, errOpen = true, stopped = false;
-        while ((outOpen || errOpen) && !stopped) {
-            pollfd fds[2] = { { outOpen ? child.out.get() : -1, POLLIN, 0 }, { errOpen ? child.err.get() : -1, POLLIN, 0 } };
-            if (::poll(fds, 2, 50) < 0 && errno != EINTR)
-                break;
-            if (outOpen && fds[0].revents)
-                outOpen = drain(child.out.get(), pending);
-            if (errOpen && fds[1].revents)
-                errOpen = drain(child.err.get(), errors);
-            stopped = !deliver();
-        }
-        if (stopped || stop.stop_requested()) {
-            ::kill(child.pid, SIGKILL);
-            waitFor(child.pid);
+        ChildProcess::Options run;
+        run.searchPath = false;
+        const Result<ChildProcess::Ending> ended =
+            ChildProcess::run(QStringList { query.program } + options + QStringList { pattern }, run, deliver, stop);
+        if (!ended && ended.error().isCancelled())
             return Error::cancelled();
+        if (!ended) {
+            return Error(ended.error().code(), query.program,
+                         CoreText::tr("No file index is available: the index could not be asked."));
         }
-        const int status = waitFor(child.pid);
         if (!pending.isEmpty())
             take(pending);
-        if (!WIFEXITED(status)
-            || (WEXITSTATUS(status) != 0 && (errors.contains("database") || errors.contains("No such file")))) {
+        const QByteArray &errors = ended->errors;
+        if (ended->status >= 128
+            || (ended->status != 0 && (errors.contains("database") || errors.contains("No such file")))) {
             return Error(ENOENT, database.isEmpty() ? query.program : database, CoreText::tr(
                 "No file index is available: the index has not been built (run updatedb). Search without the index."));
         }

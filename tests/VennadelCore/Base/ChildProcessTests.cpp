@@ -7,6 +7,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using VennadelTest::TempTree;
@@ -75,6 +76,72 @@ TEST(ChildProcess, OutputGoesToTheGivenDescriptor)
     ::close(pipeFds[0]);
     EXPECT_EQ(ChildProcess::wait(*pid).value(), 0);
     EXPECT_EQ(QByteArray(buffer, int(got)), QByteArray("hello\n"));
+}
+
+TEST(ChildProcess, PipesAndEnvironmentAreTheGivenOnes)
+{
+    // The environment is exactly the given one, and what goes into the input pipe comes out of the output pipe.
+    ChildProcess::Options options;
+    options.input = ChildProcess::Pipe;
+    options.output = ChildProcess::Pipe;
+    options.environment = QByteArrayList { "ONLY=this one" };
+    auto child = ChildProcess::spawn(
+        QByteArrayList { "/bin/sh", "-c", "printf '%s|%s|' \"$0\" \"$ONLY\"; env | wc -l; cat", "named" }, options);
+    ASSERT_TRUE(child) << child.error().text().toStdString();
+    ASSERT_EQ(::write(child->input.get(), "piped", 5), 5);
+    child->input.reset();
+    QByteArray out;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(child->output.get(), buffer, sizeof buffer)) > 0;)
+        out.append(buffer, got);
+    EXPECT_EQ(ChildProcess::wait(child->pid).value(), 0);
+    // sh itself adds PWD (and may add SHLVL and "_"), so only what is ours is looked at.
+    EXPECT_TRUE(out.startsWith("named|this one|")) << out.toStdString();
+    EXPECT_TRUE(out.endsWith("piped")) << out.toStdString();
+    EXPECT_FALSE(out.contains("HOME")) << out.toStdString();
+}
+
+TEST(ChildProcess, AFolderThatCannotBeEnteredStartsNothing)
+{
+    TempTree tree;
+    ChildProcess::Options options;
+    options.folder = tree.path(QStringLiteral("missing"));
+    const QString marker = tree.path(QStringLiteral("ran"));
+    const auto started = ChildProcess::start(QStringList { QStringLiteral("touch"), marker }, options);
+    ASSERT_FALSE(started);
+    EXPECT_EQ(started.error().code(), ENOENT);
+    EXPECT_FALSE(tree.exists(QStringLiteral("ran")));
+}
+
+TEST(ChildProcess, RunGivesTheOutputAsItComesAndEndsAChildOnStopOrTimeLimit)
+{
+    QByteArray out;
+    const auto collect = [&out](QByteArrayView piece) {
+        out.append(piece);
+        return true;
+    };
+    const auto done = ChildProcess::run(
+        QStringList { QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("echo out; echo err >&2; exit 4") },
+        {}, collect);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->status, 4);
+    EXPECT_EQ(out, QByteArray("out\n"));
+    EXPECT_EQ(done->errors, QByteArray("err\n"));
+
+    const QStringList sleeper { QStringLiteral("sleep"), QStringLiteral("100") };
+    const auto timed = ChildProcess::run(sleeper, {}, collect, {}, std::chrono::milliseconds(100));
+    ASSERT_FALSE(timed);
+    EXPECT_EQ(timed.error().code(), ETIMEDOUT);
+
+    std::stop_source stop;
+    std::thread stopper([&stop] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        stop.request_stop();
+    });
+    const auto stopped = ChildProcess::run(sleeper, {}, collect, stop.get_token());
+    stopper.join();
+    ASSERT_FALSE(stopped);
+    EXPECT_TRUE(stopped.error().isCancelled());
 }
 
 } // namespace
