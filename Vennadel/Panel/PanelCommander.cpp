@@ -182,6 +182,12 @@ bool PanelCommander::perform(Command command)
 
 // The panel's state -------------------------------------------------------------------------------------------
 
+TransferQueue *PanelCommander::transfers() const
+{
+    TileHost *host = m_panel->host();
+    return host ? host->transfers() : nullptr;
+}
+
 const FileItem *PanelCommander::cursorItem() const
 {
     return m_panel->model()->item(m_panel->cursorRow());
@@ -322,8 +328,8 @@ void PanelCommander::trashSelection()
         QString volume;
     };
     const QStringList paths = pathsOf(items);
-    Background::run(
-        this,
+    runStep(
+        paths, m_panel->directory(),
         [paths] {
             Outcome outcome{ trashItems(paths), {} };
             if (outcome.result && !outcome.result->withoutTrash.isEmpty())
@@ -504,8 +510,8 @@ void PanelCommander::finishRenaming(const std::optional<QString> &typed)
         FileIdentity identity;
     };
     const QString newName = *typed;
-    Background::run(
-        this,
+    runStep(
+        { item.path }, parentOf(item.path),
         [path = item.path, newName] {
             Outcome outcome{ FileOperations::rename(path, newName), {} };
             if (outcome.renamed)
@@ -538,8 +544,8 @@ void PanelCommander::create(Creation creation, UndoBuilder undo)
         std::optional<UndoableOperation> undo;
     };
     const QString folder = m_panel->directory();
-    Background::run(
-        this,
+    runStep(
+        {}, folder,
         [folder, creation = std::move(creation), undo = std::move(undo)] {
             Outcome outcome{ creation(folder), std::nullopt };
             if (outcome.created)

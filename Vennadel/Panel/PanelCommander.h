@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Base/Background.h"
 #include "Base/Result.h"
 #include "Config/Command.h"
 #include "Config/ViewerPlacement.h"
 #include "Files/FileItem.h"
 #include "Operations/FileOperations.h"
 #include "Operations/TransferJob.h"
+#include "Operations/TransferQueue.h"
 #include "Operations/UndoableOperation.h"
 
 #include <QObject>
@@ -57,6 +59,18 @@ public:
     // Opens files on disk in the configured text editor (the desktop's editor of plain text without one).
     void editFiles(const QStringList &files);
 
+    // Runs `work`, a step of a command that changes files, as a job of the window's transfer queue (a panel
+    // without a window runs it in the background) and hands what it gives to `then` on the main thread while the
+    // commander exists.
+    template<typename Work, typename Then>
+    void runStep(const QStringList &items, const QString &folder, Work work, Then then)
+    {
+        if (TransferQueue *queue = transfers())
+            queue->addStep(items, folder, this, std::move(work), std::move(then));
+        else
+            Background::run(this, std::move(work), std::move(then));
+    }
+
     bool isRenaming() const { return m_renaming.has_value(); }
     InlineRename *renameEditor() const;
 
@@ -80,6 +94,8 @@ private:
         QPointer<InlineRename> editor;
     };
 
+    // The window's transfer queue; none without a window.
+    TransferQueue *transfers() const;
     const FileItem *cursorItem() const;
     int cursorIndex() const;
     void clearMarks();

@@ -99,6 +99,8 @@ QIcon kind(TransferJob::Kind kind, const QPalette &palette)
         return themed("package-x-generic", Glyph::Extract, palette);
     case TransferJob::Kind::Delete:
         return themed("edit-delete", Glyph::Delete, palette);
+    case TransferJob::Kind::Step:
+        break; // not listed
     }
     return {};
 }

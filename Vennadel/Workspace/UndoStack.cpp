@@ -1,10 +1,11 @@
 #include "UndoStack.h"
 
-#include "Base/Background.h"
 #include "Base/NativePath.h"
+#include "Operations/TransferQueue.h"
 
-UndoStack::UndoStack(QObject *parent)
+UndoStack::UndoStack(TransferQueue *queue, QObject *parent)
     : QObject(parent)
+    , m_queue(queue)
 {
 }
 
@@ -40,13 +41,19 @@ void UndoStack::startNext()
         m_running = false;
         return;
     }
+    if (!m_queue) {
+        m_waiting.clear();
+        m_running = false;
+        return;
+    }
     m_running = true;
     Request request = std::move(m_waiting.front());
     m_waiting.pop_front();
     const UndoableOperation operation = request.operation;
-    // A thread of its own: an undo may wait on a dead mount.
-    Background::run(
-        this, [operation] { return operation.undo(); },
+    const QStringList folders = operation.folders().values();
+    // A job of the window's queue, so that it takes its turn with the other changes on the same volumes.
+    m_queue->addStep(
+        folders, folders.value(0), this, [operation] { return operation.undo(); },
         [this, operation, done = std::move(request.done)](const QList<ItemFailure> &failures) {
             if (done)
                 done(operation, failures);

@@ -5,15 +5,18 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <deque>
 #include <functional>
 #include <optional>
 
+class TransferQueue;
+
 // A window's file operations that can be undone, oldest first, the newest 50 kept. Undoing takes the newest
-// operation off and reverts it on a worker thread; undos run one after the other, so that an older operation is
-// reverted only once the newer ones are (a request while one runs waits its turn).
+// operation off and reverts it as a job of the window's transfer queue; undos run one after the other, so that an
+// older operation is reverted only once the newer ones are (a request while one runs waits its turn).
 class UndoStack : public QObject
 {
     Q_OBJECT
@@ -24,7 +27,8 @@ public:
     // Called on the main thread with the operation and the items that could not be put back.
     using Done = std::function<void(const UndoableOperation &operation, const QList<ItemFailure> &failures)>;
 
-    explicit UndoStack(QObject *parent = nullptr);
+    // Undos run as jobs of `queue`; without one, nothing is undone.
+    explicit UndoStack(TransferQueue *queue, QObject *parent = nullptr);
     ~UndoStack() override;
 
     void push(const UndoableOperation &operation);
@@ -53,6 +57,7 @@ private:
 
     void startNext();
 
+    QPointer<TransferQueue> m_queue;
     QList<UndoableOperation> m_operations;
     std::deque<Request> m_waiting;
     bool m_running = false;

@@ -37,7 +37,7 @@ WorkspaceWindowController::WorkspaceWindowController(const VennadelConfig &confi
     , m_config(config)
     , m_window(std::make_unique<QMainWindow>())
     , m_transfers(std::make_unique<TransferQueue>())
-    , m_undo(new UndoStack(this))
+    , m_undo(new UndoStack(m_transfers.get(), this))
     , m_runner(new UserCommandRunner(this))
 {
     // The volume list is read in the background from the first window on, so that it is there when asked for.

@@ -84,6 +84,15 @@ std::shared_ptr<TransferJob> TransferJob::deleting(const QStringList &items)
     return job;
 }
 
+std::shared_ptr<TransferJob> TransferJob::step(const QStringList &items, const QString &folder, Work work)
+{
+    std::shared_ptr<TransferJob> job(new TransferJob(Kind::Step));
+    job->m_sources = items;
+    job->m_destination = folder;
+    job->m_work = std::move(work);
+    return job;
+}
+
 TransferJob::Snapshot TransferJob::snapshot() const
 {
     std::lock_guard guard(m_lock);
@@ -198,7 +207,7 @@ QSet<QString> TransferJob::volumes() const
 std::optional<UndoableOperation> TransferJob::undoableOperation() const
 {
     const Snapshot now = snapshot();
-    if (m_kind == Kind::Delete || (now.placements.isEmpty() && now.replaced.isEmpty()))
+    if (m_kind == Kind::Delete || m_kind == Kind::Step || (now.placements.isEmpty() && now.replaced.isEmpty()))
         return std::nullopt;
     const UndoableOperation placed =
         m_kind == Kind::Move ? UndoableOperation::move(now.placements) : UndoableOperation::copy(now.placements);
@@ -224,6 +233,12 @@ Result<void> TransferJob::run(const ConflictQuestion &onConflict)
     }
     if (m_kind == Kind::Delete)
         return runDeletion();
+    if (m_kind == Kind::Step) {
+        if (const Result<void> done = m_work(m_stop.get_token()); !done)
+            return failed(done.error());
+        setFinished();
+        return {};
+    }
     (void)CopyEngine::removeAbandoned(m_destination); // what copies of killed processes left there
     // Noted while the copy writes there, so that a start after this process was killed cleans up after it.
     UnfinishedCopies::started(m_destination);

@@ -21,9 +21,11 @@
 #include <stop_token>
 
 // One background file operation: a copy or move of items into a folder, an extraction of archive entries into a
-// folder, or a permanent deletion. The queue runs it on a worker thread with `run`; any thread may read its
-// `snapshot` and pause, resume or cancel it. Everything it writes it writes under hidden temporary names first;
-// what it replaced goes to the trash and is listed in the snapshot, so that undo can bring it back.
+// folder, a permanent deletion, or one step of a command that changes files (a trash, a rename, a creation, a
+// compression, an undo), which the transfers view does not list. The queue runs it on a worker thread with `run`;
+// any thread may read its `snapshot` and pause, resume or cancel it. Everything a transfer writes it writes under
+// hidden temporary names first; what it replaced goes to the trash and is listed in the snapshot, so that undo can
+// bring it back.
 class TransferJob
 {
 public:
@@ -36,7 +38,7 @@ public:
     using ConflictPoster = std::function<void(const Conflict &, std::function<void(const ConflictResolution &)> reply)>;
     static ConflictQuestion askingThrough(ConflictPoster post);
 
-    enum class Kind { Copy, Move, Extract, Delete };
+    enum class Kind { Copy, Move, Extract, Delete, Step };
     enum class State { Waiting, Running, Paused, Finished, Failed, Cancelled };
 
     struct Snapshot
@@ -72,6 +74,11 @@ public:
     static std::shared_ptr<TransferJob> extracting(const QStringList &paths, const QString &archive,
                                                    const ArchiveEntries &entries, const QString &destination);
     static std::shared_ptr<TransferJob> deleting(const QStringList &items);
+    // A step of a command: `work` runs once on the job's thread (not at all when the job is cancelled before it
+    // starts) and gives the job's outcome; what else it finds it leaves where its caller reads it. The queue orders
+    // it by the volumes of `items` and `folder`.
+    using Work = std::function<Result<void>(std::stop_token stop)>;
+    static std::shared_ptr<TransferJob> step(const QStringList &items, const QString &folder, Work work);
 
     TransferJob(const TransferJob &) = delete;
     TransferJob &operator=(const TransferJob &) = delete;
@@ -81,6 +88,8 @@ public:
     QStringList sources() const { return m_sources; }
     QString destination() const { return m_destination; }
     QString archive() const { return m_archive; }
+    // Whether the transfers view lists it: every job but a step.
+    bool isListed() const { return m_kind != Kind::Step; }
 
     // Compare each copy with its original before it counts as placed (set before the job starts).
     bool verifies = false;
@@ -147,6 +156,7 @@ private:
     QStringList m_archivePaths;
     ArchiveEntries m_archiveEntries;
     QList<qint64> m_sizes; // of each source or archive entry, as measured at the start
+    Work m_work; // a step's
 
     mutable std::mutex m_lock;
     std::condition_variable m_condition;

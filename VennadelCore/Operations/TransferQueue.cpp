@@ -7,6 +7,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 #include <cmath>
 
 TransferQueue::TransferQueue(QObject *parent)
@@ -45,6 +47,12 @@ void TransferQueue::add(const std::shared_ptr<TransferJob> &job, const ConflictH
 {
     add(
         job, [onConflict](const Conflict &conflict, std::stop_token) { return onConflict(conflict); },
+        std::move(completion));
+}
+
+void TransferQueue::add(const std::shared_ptr<TransferJob> &job, Completion completion)
+{
+    add(job, TransferJob::ConflictQuestion([](const Conflict &, std::stop_token) { return ConflictResolution::stop(); }),
         std::move(completion));
 }
 
@@ -114,14 +122,18 @@ void TransferQueue::startPass()
 {
     if (m_shutDown)
         return;
-    QSet<QString> ahead;
+    QSet<QString> ahead; // of every entry so far
+    QSet<QString> stepsAhead; // of the steps so far
     const QList<Entry> entries = m_entries;
     for (const Entry &entry : entries) {
         if (!entry.volumesKnown)
             return; // may share a volume with anything behind it
-        if (!m_running.contains(entry.job->id()) && !ahead.intersects(entry.volumes))
+        const bool step = !entry.job->isListed();
+        if (!m_running.contains(entry.job->id()) && !(step ? stepsAhead : ahead).intersects(entry.volumes))
             start(entry);
         ahead.unite(entry.volumes);
+        if (step)
+            stepsAhead.unite(entry.volumes);
     }
 }
 
@@ -245,9 +257,16 @@ void TransferQueue::cancelAll(std::function<void()> then)
 QList<std::shared_ptr<TransferJob>> TransferQueue::jobs() const
 {
     QList<std::shared_ptr<TransferJob>> started, waiting;
-    for (const Entry &entry : m_entries)
-        (m_running.contains(entry.job->id()) ? started : waiting).append(entry.job);
+    for (const Entry &entry : m_entries) {
+        if (entry.job->isListed())
+            (m_running.contains(entry.job->id()) ? started : waiting).append(entry.job);
+    }
     return started + waiting;
+}
+
+bool TransferQueue::isEmpty() const
+{
+    return std::none_of(m_entries.cbegin(), m_entries.cend(), [](const Entry &entry) { return entry.job->isListed(); });
 }
 
 QString TransferQueue::formatBytes(qint64 bytes)
@@ -296,6 +315,8 @@ QString TransferQueue::title(const TransferJob &job)
         return CoreText::format(CoreText::tr("Extracting %@ to %@"), { object, destination });
     case TransferJob::Kind::Delete:
         return CoreText::format(CoreText::tr("Deleting %@ from %@"), { object, destination });
+    case TransferJob::Kind::Step:
+        break; // not listed
     }
     return {};
 }

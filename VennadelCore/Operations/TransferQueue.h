@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 #include <QUuid>
@@ -17,13 +18,16 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
-// A window's queue of transfer jobs. Jobs run in the order of addition per volume (told apart by mount) and in
-// parallel across volumes: an entry starts only when its volumes are disjoint from those of every entry ahead of
-// it, running or waiting. A job's volumes are found off the main thread (finding them stats its paths, which can
-// block on a server that went away); until they are known, the job and every entry behind it wait. Each job runs
+// A window's queue of the jobs that change files. Jobs run in the order of addition per volume (told apart by
+// mount) and in parallel across volumes: an entry starts only when its volumes are disjoint from those of every
+// entry ahead of it, running or waiting; a command's step (a rename, a trash, ...) waits only for the steps ahead of
+// it, so that it never waits for a long copy, while a copy waits for the steps ahead of it too. A job's volumes are
+// found off the main thread (finding them stats its paths, which can block on a server that went away); until they
+// are known, the job and every entry behind it wait. Each job runs
 // on a thread that the queue owns; the queue itself lives on the main
 // thread, and completions are called there. No job outlives the queue: `shutdown` (and the destructor) cancels
 // every job, which also ends a wait for the answer to a conflict question, and waits until all have ended.
@@ -41,6 +45,25 @@ public:
     void add(const std::shared_ptr<TransferJob> &job, TransferJob::ConflictQuestion onConflict,
              Completion completion);
     void add(const std::shared_ptr<TransferJob> &job, const ConflictHandler &onConflict, Completion completion);
+    // A job that asks no question (a step).
+    void add(const std::shared_ptr<TransferJob> &job, Completion completion);
+    // Adds a step (TransferJob::step) that runs `work` and hands what it gives to `deliver` on the main thread,
+    // unless the step was cancelled before it ran or `context` is gone by then.
+    template<typename Work, typename Deliver>
+    void addStep(const QStringList &items, const QString &folder, QObject *context, Work work, Deliver deliver)
+    {
+        using Outcome = std::invoke_result_t<Work &>;
+        auto outcome = std::make_shared<std::optional<Outcome>>();
+        auto job = TransferJob::step(items, folder, [work = std::move(work), outcome](std::stop_token) mutable {
+            outcome->emplace(work());
+            return Result<void>();
+        });
+        add(job, [outcome, context = QPointer<QObject>(context), deliver = std::move(deliver)](
+                     const std::shared_ptr<TransferJob> &, const Result<void> &) mutable {
+            if (*outcome && context)
+                deliver(std::move(**outcome));
+        });
+    }
     void cancel(const std::shared_ptr<TransferJob> &job);
     void togglePause(const std::shared_ptr<TransferJob> &job);
     void cancelAll(std::function<void()> then);
@@ -48,9 +71,12 @@ public:
     // copy has removed its temporary by then). No completion is called and nothing starts afterwards.
     void shutdown();
 
-    // Started jobs first, then waiting ones, each in queue order.
+    // The jobs the transfers view lists (all but steps): started ones first, then waiting ones, each in queue order.
     QList<std::shared_ptr<TransferJob>> jobs() const;
-    bool isEmpty() const { return m_entries.isEmpty(); }
+    // Whether no listed job is queued (steps may be).
+    bool isEmpty() const;
+    // Whether no job at all is queued.
+    bool isIdle() const { return m_entries.isEmpty(); }
     bool isRunning(const std::shared_ptr<TransferJob> &job) const { return m_running.contains(job->id()); }
     // Whether the volumes of every entry are known, so that the order of the queue is settled.
     bool knowsAllVolumes() const;

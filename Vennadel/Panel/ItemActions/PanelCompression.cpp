@@ -1,6 +1,5 @@
 #include "PanelCompression.h"
 
-#include "Base/Background.h"
 #include "Base/NativePath.h"
 #include "Files/Archive.h"
 #include "Operations/FileOperations.h"
@@ -69,8 +68,11 @@ void PanelCompression::start(FilePanelTile *panel, const FileItems &items, FileP
                                              : tr("Compressing %n items…", nullptr, int(items.size())));
     QPointer<FilePanelTile> self(panel);
     QPointer<FilePanelTile> receiver(target ? target : panel);
-    Background::run(
-        panel, [source, names, destination] { return compress(source, names, destination); },
+    QStringList paths;
+    for (const FileItem &item : items)
+        paths << item.path;
+    PanelCommander::of(panel)->runStep(
+        paths, destination, [source, names, destination] { return compress(source, names, destination); },
         [self, receiver](const Result<QString> &made) {
             if (!self)
                 return;

@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 
 #include <cstring>
+#include <future>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -196,6 +197,30 @@ TEST(PanelCommander, TrashMovesTheMarkedItemsToTheTrashAsOneUndoStepAndPutsTheCu
     EXPECT_TRUE(undo.placements().first().target.startsWith(Trash::homeTrash()));
     EXPECT_TRUE(undo.undo().isEmpty());
     EXPECT_EQ(listing(panels.tree.path("left")), QStringList({ "a", "b", "c", "d" }));
+}
+
+TEST(PanelCommander, TrashAndNewFolderAreJobsOfTheWindowsQueueAndWaitForTheStepAheadOnTheirVolume)
+{
+    TwoPanels panels;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    panels.host.queue.addStep(
+        {}, panels.tree.path("left"), &panels.host.queue,
+        [released] {
+            released.wait();
+            return 0;
+        },
+        [](int) {});
+    selectName(*panels.left, "a");
+    panels.left->perform(Command::MoveToTrash);
+    panels.left->perform(Command::NewFolder);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panels.host.queue.knowsAllVolumes(); }, 10000));
+    EXPECT_EQ(listing(panels.tree.path("left")), QStringList({ "a", "b", "c", "d" }))
+        << "a change ran before the step ahead of it ended";
+    release.set_value();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PanelCommander::of(panels.left)->isRenaming(); }, 10000));
+    EXPECT_EQ(listing(panels.tree.path("left")), QStringList({ "b", "c", "d", "untitled folder" }));
+    EXPECT_TRUE(panels.host.queue.jobs().isEmpty()) << "the steps of commands are not listed";
 }
 
 TEST(PanelCommander, ItemsOnAVolumeWithoutTrashAreOfferedForPermanentDeletionOnlyAfterAQuestion)

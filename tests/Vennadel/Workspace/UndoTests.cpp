@@ -1,11 +1,13 @@
 #include "WindowFixture.h"
 
+#include "Operations/TransferQueue.h"
 #include "Support/Toast.h"
 #include "Workspace/UndoStack.h"
 
 #include <QLineEdit>
 
 #include <cstdio>
+#include <future>
 
 using namespace WindowTest;
 using VennadelTest::TempTree;
@@ -27,7 +29,8 @@ UndoableOperation failingRename(const TempTree &tree, int items)
 TEST(Undo, TheStackKeepsTheNewestFiftyAndAnEmptyStackUndoesNothing)
 {
     TempTree tree;
-    UndoStack stack;
+    TransferQueue queue;
+    UndoStack stack(&queue);
     QList<UndoableOperation> pushed;
     for (int i = 0; i < 51; ++i) {
         pushed.append(UndoableOperation::rename({ ItemPlacement(tree.path(QString::number(i)), tree.path("x")) }));
@@ -49,7 +52,8 @@ TEST(Undo, UndosRunOneAfterTheOtherNewestFirst)
     TempTree tree;
     // A file renamed a → b, then b → c: undoing both must put it back at a.
     tree.file("c", "content");
-    UndoStack stack;
+    TransferQueue queue;
+    UndoStack stack(&queue);
     stack.push(UndoableOperation::rename({ ItemPlacement(tree.path("a"), tree.path("b")) }));
     stack.push(UndoableOperation::rename({ ItemPlacement(tree.path("b"), tree.path("c")) }));
     QList<QList<ItemFailure>> outcomes;
@@ -63,6 +67,34 @@ TEST(Undo, UndosRunOneAfterTheOtherNewestFirst)
     EXPECT_TRUE(tree.exists("a"));
     EXPECT_FALSE(tree.exists("c"));
     EXPECT_FALSE(stack.isBusy());
+}
+
+TEST(Undo, AnUndoIsAJobOfTheQueueAndTakesItsTurnBehindTheStepsAheadOnItsVolume)
+{
+    TempTree tree;
+    tree.file("b", "content");
+    TransferQueue queue;
+    UndoStack stack(&queue);
+    stack.push(UndoableOperation::rename({ ItemPlacement(tree.path("a"), tree.path("b")) }));
+    // A rename of the same folder that is still under way holds the volume.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    queue.addStep(
+        {}, tree.root(), &queue,
+        [released] {
+            released.wait();
+            return 0;
+        },
+        [](int) {});
+    bool undone = false;
+    ASSERT_TRUE(stack.undo([&](const UndoableOperation &, const QList<ItemFailure> &) { undone = true; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return queue.knowsAllVolumes(); }, 10000));
+    EXPECT_TRUE(tree.exists("b")) << "the undo ran before the step ahead of it ended";
+    EXPECT_FALSE(undone);
+    release.set_value();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return undone; }, 10000));
+    EXPECT_TRUE(tree.exists("a"));
+    EXPECT_TRUE(queue.isIdle());
 }
 
 TEST(Undo, FailuresAreCountedWithTheFirstSixAsDetail)

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <mutex>
+#include <vector>
 
 using namespace OperationsTest;
 using VennadelTest::TempTree;
@@ -394,4 +396,91 @@ TEST(TransferQueue, VolumesWhoseMountPointsAreNotUtf8AreToldApart)
         keys.insert(Volumes::key(tree.path(point)));
     }
     EXPECT_EQ(keys.size(), 3);
+}
+
+TEST(TransferQueueSteps, AStepPassesAWaitingCopyButWaitsForTheStepsAheadOfItAndIsNotListed)
+{
+    TempTree tree;
+    tree.file("a", "a");
+    tree.folder("to");
+    TransferQueue queue;
+    QObject context;
+    Ended copied;
+    auto copy = std::make_shared<TransferJob>(TransferJob::Kind::Copy, QStringList { tree.path("a") }, tree.path("to"));
+    copy->pause(); // holds the volume while it runs
+    queue.add(copy, keepBoth, recordInto(copied));
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> firstRuns = false;
+    std::vector<int> delivered;
+    queue.addStep(
+        { tree.path("a") }, tree.root(), &context,
+        [&firstRuns, released] {
+            firstRuns = true;
+            released.wait();
+            return 1;
+        },
+        [&](int value) { delivered.push_back(value); });
+    std::atomic<bool> secondRan = false;
+    queue.addStep(
+        {}, tree.root(), &context,
+        [&secondRan] {
+            secondRan = true;
+            return 2;
+        },
+        [&](int value) { delivered.push_back(value); });
+
+    ASSERT_TRUE(waitUntil([&] { return firstRuns.load(); })) << "a step waited for a copy";
+    EXPECT_EQ(queue.jobs(), QList<std::shared_ptr<TransferJob>> { copy }) << "steps are not listed";
+    EXPECT_FALSE(secondRan) << "a step ran beside the step ahead of it on its volume";
+    release.set_value();
+    ASSERT_TRUE(waitUntil([&] { return delivered.size() == 2; }));
+    EXPECT_EQ(delivered, (std::vector<int> { 1, 2 }));
+    EXPECT_FALSE(queue.isEmpty()) << "the copy is still there";
+
+    // A copy behind a step waits for it.
+    std::promise<void> again;
+    std::shared_future<void> goesOn = again.get_future().share();
+    queue.addStep(
+        {}, tree.root(), &context,
+        [goesOn] {
+            goesOn.wait();
+            return 3;
+        },
+        [&](int value) { delivered.push_back(value); });
+    Ended behind;
+    auto later =
+        std::make_shared<TransferJob>(TransferJob::Kind::Copy, QStringList { tree.path("a") }, tree.path("to"));
+    copy->resume();
+    ASSERT_TRUE(waitUntil([&] { return copied.count == 1; }));
+    queue.add(later, keepBoth, recordInto(behind));
+    ASSERT_TRUE(waitUntil([&] { return queue.knowsAllVolumes(); }));
+    EXPECT_FALSE(queue.isRunning(later));
+    again.set_value();
+    ASSERT_TRUE(waitUntil([&] { return behind.count == 1 && queue.isIdle(); }));
+    EXPECT_EQ(delivered.back(), 3);
+}
+
+TEST(TransferQueueSteps, WhatAStepGivesIsNotDeliveredToAContextThatIsGone)
+{
+    TempTree tree;
+    TransferQueue queue;
+    auto context = std::make_unique<QObject>();
+    std::atomic<bool> ran = false;
+    bool delivered = false;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    queue.addStep(
+        {}, tree.root(), context.get(),
+        [&ran, released] {
+            released.wait();
+            ran = true;
+            return 0;
+        },
+        [&](int) { delivered = true; });
+    context.reset();
+    release.set_value();
+    ASSERT_TRUE(waitUntil([&] { return queue.isIdle(); }));
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(delivered);
 }
