@@ -144,6 +144,10 @@
         <source>Not every folder was shown.</source>
         <translation>Nicht jeder Ordner wurde angezeigt.</translation>
     </message>
+    <message>
+        <source>“%1” couldn&apos;t be saved.</source>
+        <translation>„%1“ konnte nicht gesichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>AppEntry</name>

@@ -144,6 +144,10 @@
         <source>Not every folder was shown.</source>
         <translation>Показаны не все папки.</translation>
     </message>
+    <message>
+        <source>“%1” couldn&apos;t be saved.</source>
+        <translation>Не удалось сохранить «%1».</translation>
+    </message>
 </context>
 <context>
     <name>AppEntry</name>

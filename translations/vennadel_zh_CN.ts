@@ -144,6 +144,10 @@
         <source>Not every folder was shown.</source>
         <translation>并未显示所有文件夹。</translation>
     </message>
+    <message>
+        <source>“%1” couldn&apos;t be saved.</source>
+        <translation>无法保存“%1”。</translation>
+    </message>
 </context>
 <context>
     <name>AppEntry</name>

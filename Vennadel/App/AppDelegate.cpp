@@ -8,6 +8,7 @@
 #include "CommandLineTool.h"
 #include "Config/Migration.h"
 #include "Config/Storage.h"
+#include "Config/StoreSaver.h"
 #include "Desktop/DefaultFileViewer.h"
 #include "FeedbackLinks.h"
 #include "MainMenu.h"
@@ -98,9 +99,20 @@ AppDelegate::AppDelegate(QObject *parent)
     // eventFilter(). Should the loop end otherwise, the windows are saved as it ends; the last window closed by
     // the user has already saved itself.
     qApp->installEventFilter(this);
+    // A history or store that could not be saved is told in the window, besides the log.
+    StoreSaver::reportTo([](const Error &error) {
+        WorkspaceWindowController *controller = g_instance ? g_instance->windowController() : nullptr;
+        if (!controller || !controller->window())
+            return;
+        const QString name = error.path().mid(error.path().lastIndexOf(u'/') + 1);
+        Toast::show(tr("“%1” couldn't be saved.").arg(NativePath::displayText(name)), SupportFiles::problemLine(error),
+                    controller->window());
+    });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (!m_windowControllers.isEmpty())
             saveWindows();
+        // What is still to be saved is written now; main() waits for it.
+        StoreSaver::flushAll();
         // No copy outlives the process: each ends and removes its partial item first.
         shutDownTransfers();
         if (m_relaunchesOnQuit)
@@ -110,6 +122,7 @@ AppDelegate::AppDelegate(QObject *parent)
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] {
         if (!m_windowControllers.isEmpty())
             saveWindows();
+        StoreSaver::flushAll();
     });
 }
 
@@ -402,8 +415,7 @@ void AppDelegate::saveWindows()
         windows.append(std::move(record));
     }
     ++m_windowSaves;
-    if (const Result<void> saved = WindowStore::save(windows); !saved)
-        qWarning().noquote() << "Vennadel: failed to save the windows:" << saved.error().text();
+    StoreSaver::of(SupportFiles::windowsPath()).save([windows] { return WindowStore::save(windows); });
 }
 
 void AppDelegate::saveWindowsSoon()

@@ -1,5 +1,7 @@
 #include "FolderHistoryStore.h"
 
+#include "Config/StoreSaver.h"
+
 #include <optional>
 
 namespace {
@@ -22,7 +24,8 @@ const FolderHistory &FolderHistoryStore::history()
 void FolderHistoryStore::save(const FolderHistory &history)
 {
     cached() = history;
-    (void)history.save();
+    const QString path = FolderHistory::defaultPath();
+    StoreSaver::of(path).save([history, path] { return history.save(path); });
 }
 
 void FolderHistoryStore::record(const QString &folder, const QDateTime &when)

@@ -5,8 +5,9 @@
 #include <QDateTime>
 #include <QString>
 
-// The application-wide folder history ("history.json"), read once per run and written on every visit. Failures
-// to write are dropped: the history in memory stays for the rest of the run. Main thread only.
+// The application-wide folder history ("history.json"), read once per run and written off the main thread after a
+// visit (a burst of visits once). A failure to write is reported (StoreSaver); the history in memory stays for the
+// rest of the run. Main thread only.
 namespace FolderHistoryStore {
 
 // The history in memory, read from the file on first use (missing or damaged: empty).

@@ -6,6 +6,8 @@
 
 #include "Base/NativePath.h"
 #include "Config/Storage.h"
+#include "Config/StoreSaver.h"
+#include "Config/SupportFiles.h"
 #include "Files/FileFilter.h"
 
 #include <QApplication>
@@ -160,7 +162,14 @@ void GoToPopover::choose(const Place &place)
 
 void GoToPopover::addCurrentFolder()
 {
-    (void)Storage::addFavorite(m_currentFolder);
+    const QString folder = m_currentFolder;
+    StoreSaver::of(SupportFiles::favoritesPath())
+        .change([folder] { return Storage::addFavorite(folder); }, this,
+                [this](const Result<void> &) { favoritesChanged(); });
+}
+
+void GoToPopover::favoritesChanged()
+{
     PlacesProvider::instance()->invalidate();
     if (reload)
         m_places = reload();
@@ -174,9 +183,7 @@ void GoToPopover::removeFavorite(const Place &place)
         QApplication::beep();
         return;
     }
-    (void)Storage::removeFavorite(*folder);
-    PlacesProvider::instance()->invalidate();
-    if (reload)
-        m_places = reload();
-    refill();
+    StoreSaver::of(SupportFiles::favoritesPath())
+        .change([folder = *folder] { return Storage::removeFavorite(folder); }, this,
+                [this](const Result<void> &) { favoritesChanged(); });
 }

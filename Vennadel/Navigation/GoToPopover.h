@@ -31,6 +31,7 @@ public:
     const QList<std::optional<Place>> &rows() const { return m_rows; }
     QToolButton *addButton() const { return m_add; }
 
+    // The favourites are written off the main thread; the list follows once they are.
     void addCurrentFolder();
     // Removes the place when it is one of our own favourites; beeps otherwise.
     void removeFavorite(const Place &place);
@@ -43,6 +44,7 @@ protected:
 
 private:
     void choose(const Place &place);
+    void favoritesChanged();
     void refill();
 
     PlaceList m_places;

@@ -3,6 +3,8 @@
 #include "Base/Background.h"
 #include "Base/NativePath.h"
 #include "Config/Storage.h"
+#include "Config/StoreSaver.h"
+#include "Config/SupportFiles.h"
 #include "FileGridView.h"
 #include "FileItemDelegate.h"
 #include "FileListModel.h"
@@ -593,19 +595,20 @@ void FilePanelTile::showFolderHistory(QWidget *anchor)
 void FilePanelTile::addToFavorites()
 {
     const QString folder = directory();
-    // The favourites file is read and written off the main thread.
-    Background::run(d->reply, [folder] { return Storage::addFavorite(folder); }, [this, folder](Result<void> added) {
-        if (!added) {
-            QApplication::beep();
-            return;
-        }
-        PlacesProvider::instance()->invalidate();
-        const QString name = folder == QLatin1String("/") ? folder : NativePath::displayText(lastComponent(folder));
-        setProgressText(tr("Added “%1” to Favorites").arg(name));
-        QPointer<FilePanelTile> self(this);
-        QTimer::singleShot(2000, this, [self] {
-            if (self)
-                self->setProgressText(std::nullopt);
+    // Written off the main thread; the footer tells once it is done.
+    StoreSaver::of(SupportFiles::favoritesPath())
+        .change([folder] { return Storage::addFavorite(folder); }, this, [this, folder](const Result<void> &added) {
+            if (!added) {
+                QApplication::beep();
+                return;
+            }
+            PlacesProvider::instance()->invalidate();
+            const QString name = folder == QLatin1String("/") ? folder : NativePath::displayText(lastComponent(folder));
+            setProgressText(tr("Added “%1” to Favorites").arg(name));
+            QPointer<FilePanelTile> self(this);
+            QTimer::singleShot(2000, this, [self] {
+                if (self)
+                    self->setProgressText(std::nullopt);
+            });
         });
-    });
 }

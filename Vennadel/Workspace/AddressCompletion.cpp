@@ -1,5 +1,7 @@
 #include "AddressCompletion.h"
 
+#include "Config/StoreSaver.h"
+
 #include <optional>
 
 QString AddressCompletion::textToComplete(const QString &typed, const QString &shownText)
@@ -54,7 +56,8 @@ const AddressHistory &AddressHistoryStore::history()
 void AddressHistoryStore::save(const AddressHistory &history)
 {
     cached() = history;
-    (void)history.save();
+    const QString path = AddressHistory::defaultPath();
+    StoreSaver::of(path).save([history, path] { return history.save(path); });
 }
 
 void AddressHistoryStore::forget()

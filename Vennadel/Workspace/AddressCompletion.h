@@ -35,7 +35,8 @@ bool lostFocusReverts(Qt::FocusReason reason);
 } // namespace AddressCompletion
 
 // The recent addresses: read from "address-history.json" at the first use in the process, then kept in memory
-// for all windows and written on every change. Failures to write are ignored.
+// for all windows and written off the main thread after a change (a burst of changes once); a failure to write is
+// reported (StoreSaver).
 namespace AddressHistoryStore {
 
 const AddressHistory &history();

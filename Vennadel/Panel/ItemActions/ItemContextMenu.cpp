@@ -5,6 +5,8 @@
 #include "Base/FileUrl.h"
 #include "Base/NativePath.h"
 #include "Config/Storage.h"
+#include "Config/StoreSaver.h"
+#include "Config/SupportFiles.h"
 #include "OpenWithMenu.h"
 #include "Panel/FileGridView.h"
 #include "Panel/FileListModel.h"
@@ -72,16 +74,16 @@ void showInFileManager(const QStringList &paths, bool asFolders, QWidget *window
     });
 }
 
-// The favourites file is read and written off the main thread; a failure is told on the window while it is there.
 void addFavorite(const QString &folder, QWidget *window)
 {
-    if (!window)
-        return;
-    Background::run(window, [folder] { return Storage::addFavorite(folder); }, [window](Result<void> added) {
-        if (!added)
-            Toast::show(ItemContextMenu::tr("The folder couldn't be added to the favourites."), added.error().text(),
-                        window);
-    });
+    // Written off the main thread; a failure is told in the window while it exists.
+    const QPointer<QWidget> shown(window);
+    StoreSaver::of(SupportFiles::favoritesPath())
+        .change([folder] { return Storage::addFavorite(folder); }, nullptr, [shown](const Result<void> &added) {
+            if (!added && shown)
+                Toast::show(ItemContextMenu::tr("The folder couldn't be added to the favourites."),
+                            added.error().text(), shown);
+        });
 }
 
 } // namespace

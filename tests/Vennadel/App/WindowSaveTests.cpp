@@ -1,5 +1,6 @@
 #include "App/AppDelegate.h"
 #include "Base/WorkerGroup.h"
+#include "Config/StoreSaver.h"
 #include "Config/SupportFiles.h"
 #include "Sessions/WindowStore.h"
 #include "Support/SupportFolderTest.h"
@@ -31,8 +32,16 @@ protected:
         ASSERT_TRUE(WindowStore::save(windows).ok());
     }
 
+    // Whether the windows asked to be saved are written (off the main thread) by now, within a few seconds.
+    static bool written()
+    {
+        return QTest::qWaitFor([] { return StoreSaver::of(SupportFiles::windowsPath()).isIdle(); }, 10000);
+    }
+
+    // The saved windows, once what was asked to be saved is written.
     static QList<WindowSession> savedWindows()
     {
+        EXPECT_TRUE(written()) << "the windows were never written";
         const Result<QByteArray> bytes = SupportFiles::read(SupportFiles::windowsPath());
         if (!bytes)
             return {};
@@ -150,6 +159,9 @@ TEST_F(WindowSaveTest, QuitSavesEveryWindowInRegistryOrderWithTheMainOneMarked)
     // Quitting closes the windows one by one; the file still lists all three.
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     QApplication::exec();
+    // The last window's close posted a quit of its own, which comes after the loop ended: it must not end the
+    // event loops that run while this test waits for the save, or those of the tests after it.
+    QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
 
     EXPECT_EQ(savedWindows(), expected);
     EXPECT_EQ(std::count_if(expected.cbegin(), expected.cend(), [](const WindowSession &w) { return w.isMain; }), 1);
@@ -203,10 +215,11 @@ TEST_F(WindowSaveTest, AFailedSaveIsLogged)
             warnings.append(text);
     });
     delegate.saveWindows();
+    ASSERT_TRUE(written());
     qInstallMessageHandler(previous);
 
     ASSERT_EQ(warnings.size(), 1) << warnings.join(u'\n').toStdString();
-    EXPECT_TRUE(warnings.first().startsWith("Vennadel: failed to save the windows: ")) << warnings.first().toStdString();
+    EXPECT_TRUE(warnings.first().startsWith("Vennadel: " + SupportFiles::windowsPath() + ": ")) << warnings.first().toStdString();
 }
 
 TEST_F(WindowSaveTest, RacingSavesNeverLeaveACutFile)

@@ -142,16 +142,19 @@ TEST_F(PopoverWindowTest, GoToAddsAndRemovesOwnFavouritesAndBeepsForOthers)
     EXPECT_EQ(popover->addButton()->text(), "Add “gamma” to Favorites");
     popover->addButton()->click();
     popover->addButton()->click();
+    // The favourites are written off the main thread; the list follows.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return names(popover->list()).count("gamma") == 1; }, 10000))
+        << names(popover->list()).join(u',').toStdString();
     EXPECT_EQ(Storage::loadFavorites(), QStringList { tree.path("gamma") });
-    EXPECT_EQ(names(popover->list()).count("gamma"), 1);
     // Ctrl+Backspace on a bookmark of the desktop changes nothing; on our own favourite it removes it.
     key(Qt::Key_Backspace, Qt::ControlModifier);
     EXPECT_EQ(names(popover->list()).count("gamma"), 1);
     const int row = int(names(popover->list()).indexOf("gamma"));
     popover->selectRow(row);
     key(Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return names(popover->list()).count("gamma") == 0; }, 10000))
+        << names(popover->list()).join(u',').toStdString();
     EXPECT_TRUE(Storage::loadFavorites().isEmpty());
-    EXPECT_EQ(names(popover->list()).count("gamma"), 0);
     EXPECT_EQ(popover->selectedRow(), 1);
 }
 

@@ -1,6 +1,7 @@
 #include "Workspace/AddressBar.h"
 #include "Workspace/AddressCompletion.h"
 
+#include "Config/StoreSaver.h"
 #include "Config/SupportFiles.h"
 #include "Support/TempTree.h"
 
@@ -22,8 +23,15 @@ namespace {
 class AddressBarTest : public testing::Test
 {
 protected:
+    // Whether what was asked to be saved is written (off the main thread) by now, within a few seconds.
+    static bool written()
+    {
+        return QTest::qWaitFor([] { return StoreSaver::of(SupportFiles::addressHistoryPath()).isIdle(); }, 10000);
+    }
+
     void SetUp() override
     {
+        ASSERT_TRUE(written());
         QFile::remove(SupportFiles::addressHistoryPath());
         AddressHistoryStore::forget();
         auto *central = new QWidget;
@@ -49,6 +57,7 @@ protected:
     }
     void TearDown() override
     {
+        EXPECT_TRUE(written());
         QFile::remove(SupportFiles::addressHistoryPath());
         AddressHistoryStore::forget();
     }
@@ -151,6 +160,7 @@ TEST_F(AddressBarTest, ANameThatIsNotUtf8IsCompletedAndOpenedAsItsBytes)
     ASSERT_TRUE(QTest::qWaitFor([&] { return opened.size() == 1; }));
     EXPECT_EQ(opened[0], folder);
     EXPECT_EQ(AddressHistoryStore::history().paths.value(0), folder);
+    ASSERT_TRUE(written());
     AddressHistoryStore::forget();
     EXPECT_EQ(AddressHistoryStore::history().paths.value(0), folder) << "the file keeps the name's bytes";
 }
@@ -183,6 +193,7 @@ TEST_F(AddressBarTest, ReturnOpensTheResolvedPathAndRemembersIt)
     EXPECT_EQ(opened[0], docs);
     EXPECT_EQ(bar->field()->address(), QStringLiteral("~")) << "the shown address until the panel reports";
 
+    ASSERT_TRUE(written());
     QJsonObject saved = QJsonDocument::fromJson(SupportFiles::read(SupportFiles::addressHistoryPath()).valueOr({})).object();
     EXPECT_EQ(saved.value(QStringLiteral("paths")).toVariant().toStringList(), QStringList({docs}));
 
@@ -243,6 +254,7 @@ TEST_F(AddressBarTest, RecentAddressesAreNewestFirstWithoutDuplicatesAndAtMostFi
         ASSERT_TRUE(QTest::qWaitFor([&] { return AddressHistoryStore::history().paths.value(0) == path; }));
     }
     EXPECT_EQ(AddressHistoryStore::history().paths, QStringList({a, b}));
+    ASSERT_TRUE(written());
     const QByteArray file = SupportFiles::read(SupportFiles::addressHistoryPath()).valueOr({});
     EXPECT_EQ(file, QByteArray(R"({"paths":[")") + a.toUtf8() + "\",\"" + b.toUtf8() + "\"]}") << "compact JSON";
 
@@ -260,6 +272,7 @@ TEST_F(AddressBarTest, RecentAddressesAreNewestFirstWithoutDuplicatesAndAtMostFi
         history.record(QStringLiteral("/n%1").arg(i));
         AddressHistoryStore::save(history);
     }
+    ASSERT_TRUE(written());
     AddressHistoryStore::forget();
     EXPECT_EQ(AddressHistoryStore::history().paths.size(), 50);
     EXPECT_EQ(AddressHistoryStore::history().paths.first(), QStringLiteral("/n50"));
