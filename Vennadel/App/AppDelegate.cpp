@@ -20,6 +20,7 @@
 #include "SessionBus.h"
 #include "Sessions/WindowStore.h"
 #include "Support/KeyEventBridge.h"
+#include "Support/SettingsWriter.h"
 #include "Support/Toast.h"
 #include "Workspace/WorkspaceWindowController.h"
 
@@ -604,32 +605,35 @@ void AppDelegate::openConfiguration()
     QDesktopServices::openUrl(QUrl::fromLocalFile(SupportFiles::configPath()));
 }
 
-Result<void> AppDelegate::writeConfigChanges(const QJsonObject &changes, const VennadelConfig::BindingChanges &bindings)
+void AppDelegate::writeConfigChanges(const QJsonObject &changes, const VennadelConfig::BindingChanges &bindings,
+                                     std::function<void()> then)
 {
-    Storage::loadConfig();
-    Result<void> outcome;
-    if (const Result<QByteArray> bytes = SupportFiles::read(SupportFiles::configPath()); !bytes) {
-        outcome = bytes.error();
-    } else if (const Result<QByteArray> changed = VennadelConfig::changing(changes, bindings, *bytes); !changed) {
-        outcome = changed.error();
-    } else {
-        outcome = Storage::writeConfig(*changed);
-    }
-    if (!outcome) {
-        Error error = outcome.error();
-        if (error.path().isEmpty())
-            error = Error(error.code(), SupportFiles::configPath(), error.text());
-        reportConfigProblems({ SupportFiles::problemLine(error) }, true);
-    }
-    return outcome;
+    // Read, changed and written off the main thread by the one writer of the settings file.
+    QPointer<AppDelegate> self(this);
+    SettingsWriter::instance()->change(
+        changes,
+        [self, then](const Result<void> &outcome) {
+            if (!self)
+                return;
+            if (!outcome) {
+                Error error = outcome.error();
+                if (error.path().isEmpty())
+                    error = Error(error.code(), SupportFiles::configPath(), error.text());
+                self->reportConfigProblems({ SupportFiles::problemLine(error) }, true);
+                return;
+            }
+            if (then)
+                then();
+        },
+        bindings);
 }
 
 void AppDelegate::chooseTheme(const QVariant &name)
 {
     if (name.typeId() != QMetaType::QString)
         return;
-    if (writeConfigChanges(QJsonObject{ { QStringLiteral("theme"), name.toString() } }))
-        applyConfiguration(true);
+    writeConfigChanges(QJsonObject{ { QStringLiteral("theme"), name.toString() } }, {},
+                       [this] { applyConfiguration(true); });
 }
 
 void AppDelegate::shutDownTransfers()

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class SessionBus;
@@ -74,8 +75,10 @@ public:
     // Makes sure the configuration file exists and is complete, then opens it in the desktop's editor.
     void openConfiguration();
     // The one way the application changes the configuration file: only the given keys and bindings change; the
-    // file is written atomically. A failure is shown as a problem line ("<path>: <why>") and nothing is applied.
-    Result<void> writeConfigChanges(const QJsonObject &changes, const VennadelConfig::BindingChanges &bindings = {});
+    // file is written atomically, off the main thread (SettingsWriter), and `then` runs once it is. A failure is
+    // shown as a problem line ("<path>: <why>") and nothing is applied.
+    void writeConfigChanges(const QJsonObject &changes, const VennadelConfig::BindingChanges &bindings = {},
+                            std::function<void()> then = {});
     // Writes the theme (a theme name, "none" for the desktop's colours) and applies it, showing the problems;
     // anything but a text does nothing.
     void chooseTheme(const QVariant &name);

@@ -25,23 +25,26 @@ SettingsWriter *SettingsWriter::instance()
     return new SettingsWriter(application);
 }
 
-Result<void> SettingsWriter::write(const QJsonObject &changes)
+Result<void> SettingsWriter::write(const QJsonObject &changes, const VennadelConfig::BindingChanges &bindings)
 {
     // Reading the settings makes a missing file and completes one that lacks keys.
     (void)Storage::loadConfig();
     const Result<QByteArray> bytes = SupportFiles::read(SupportFiles::configPath());
     if (!bytes)
         return bytes.error();
-    const Result<QByteArray> changed = VennadelConfig::changing(changes, {}, *bytes);
+    const Result<QByteArray> changed = VennadelConfig::changing(changes, bindings, *bytes);
     if (!changed)
         return changed.error();
     return Storage::writeConfig(*changed);
 }
 
-void SettingsWriter::change(const QJsonObject &changes, std::function<void(const Result<void> &)> done)
+void SettingsWriter::change(const QJsonObject &changes, std::function<void(const Result<void> &)> done,
+                            const VennadelConfig::BindingChanges &bindings)
 {
     for (auto it = changes.begin(); it != changes.end(); ++it)
         m_pending.insert(it.key(), it.value());
+    for (auto it = bindings.begin(); it != bindings.end(); ++it)
+        m_pendingBindings.insert(it.key(), it.value());
     m_waiting.append(std::move(done));
     if (!m_writing)
         writeNext();
@@ -49,14 +52,15 @@ void SettingsWriter::change(const QJsonObject &changes, std::function<void(const
 
 void SettingsWriter::writeNext()
 {
-    if (m_pending.isEmpty() && m_waiting.isEmpty()) {
+    if (m_pending.isEmpty() && m_pendingBindings.isEmpty() && m_waiting.isEmpty()) {
         m_writing = false;
         return;
     }
     m_writing = true;
     const QJsonObject changes = std::exchange(m_pending, {});
+    const VennadelConfig::BindingChanges bindings = std::exchange(m_pendingBindings, {});
     QList<std::function<void(const Result<void> &)>> waiting = std::exchange(m_waiting, {});
-    Background::run(this, [changes] { return write(changes); },
+    Background::run(this, [changes, bindings] { return write(changes, bindings); },
                          [this, waiting = std::move(waiting)](Result<void> written) {
                              for (const auto &done : waiting) {
                                  if (done)

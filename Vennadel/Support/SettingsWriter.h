@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/Result.h"
+#include "Config/VennadelConfig.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -22,13 +23,14 @@ public:
     static SettingsWriter *instance();
     ~SettingsWriter() override;
 
-    // Writes `changes` (keys of the settings file and their new values). `done` gets the outcome on the main
-    // thread once the write that took them ended.
-    void change(const QJsonObject &changes, std::function<void(const Result<void> &)> done = {});
+    // Writes `changes` (keys of the settings file and their new values) and `bindings` (VennadelConfig::changing).
+    // `done` gets the outcome on the main thread once the write that took them ended.
+    void change(const QJsonObject &changes, std::function<void(const Result<void> &)> done = {},
+                const VennadelConfig::BindingChanges &bindings = {});
     bool isWriting() const { return m_writing; }
 
     // The write itself: blocks; any thread.
-    static Result<void> write(const QJsonObject &changes);
+    static Result<void> write(const QJsonObject &changes, const VennadelConfig::BindingChanges &bindings = {});
 
 private:
     explicit SettingsWriter(QObject *parent);
@@ -36,5 +38,6 @@ private:
 
     bool m_writing = false;
     QJsonObject m_pending;
+    VennadelConfig::BindingChanges m_pendingBindings;
     QList<std::function<void(const Result<void> &)>> m_waiting;
 };

@@ -50,6 +50,15 @@ void StoreSaver::flushAll()
     }
 }
 
+bool StoreSaver::allIdle()
+{
+    for (const QPointer<StoreSaver> &saver : std::as_const(savers())) {
+        if (saver && !saver->isIdle())
+            return false;
+    }
+    return true;
+}
+
 void StoreSaver::reportTo(std::function<void(const Error &)> report)
 {
     std::lock_guard lock(reportLock);

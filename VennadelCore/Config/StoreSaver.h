@@ -33,6 +33,8 @@ public:
     // Starts writing what every saver made by of() has pending (the application's end and a logout call it once
     // their last saves are asked for).
     static void flushAll();
+    // Whether no saver made by of() has anything pending or being written.
+    static bool allIdle();
     // Where failures are reported on the main thread (besides the log); none: the log only.
     static void reportTo(std::function<void(const Error &error)> report);
 

@@ -185,6 +185,8 @@ TEST_F(DelegateTest, ChoosingAThemeWritesOnlyTheThemeAndShowsTheProblems)
     QJsonObject before = configObject();
 
     delegate.chooseTheme(QStringLiteral("dracula"));
+    // Written off the main thread, then applied.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate.config().theme == u"dracula"; }, 10000));
     QJsonObject after = configObject();
     EXPECT_EQ(after.value("theme"), "dracula");
     EXPECT_EQ(delegate.config().theme, u"dracula");
@@ -204,9 +206,11 @@ TEST_F(DelegateTest, AFailedWriteIsOneProblemLineAndNothingIsApplied)
     ASSERT_FALSE(delegate.problemsAlert());
     QFile::remove(SupportFiles::configPath());
     ASSERT_TRUE(QDir().mkpath(SupportFiles::configPath())); // a folder in the file's place
-    EXPECT_FALSE(delegate.writeConfigChanges(QJsonObject { { "theme", "nord" } }));
+    bool applied = false;
+    delegate.writeConfigChanges(QJsonObject { { "theme", "nord" } }, {}, [&] { applied = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate.problemsAlert() != nullptr; }, 10000));
+    EXPECT_FALSE(applied);
     EXPECT_EQ(delegate.config().theme, u"none");
-    ASSERT_TRUE(delegate.problemsAlert());
     EXPECT_EQ(delegate.problemsAlert()->text(), u"The settings couldn't be saved.");
     EXPECT_TRUE(
         delegate.problemsAlert()->informativeText().startsWith(SupportFiles::configPath() + QStringLiteral(": ")))

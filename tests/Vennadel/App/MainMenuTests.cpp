@@ -1,6 +1,7 @@
 #include "App/AppDelegate.h"
 #include "App/MainMenu.h"
 #include "Config/SupportFiles.h"
+#include "Support/SettingsWriter.h"
 #include "Support/SupportFolderTest.h"
 #include "Workspace/WorkspaceWindowController.h"
 
@@ -195,9 +196,11 @@ TEST_F(MainMenuTest, ItemsAddressedToTheApplicationWork)
     EXPECT_TRUE(qobject_cast<QMenuBar *>(delegate.windowControllers().last()->window()->menuWidget()));
 
     item(QStringLiteral("Nord"))->trigger(); // writes the theme it already has, and nothing else
+    ASSERT_TRUE(QTest::qWaitFor([] { return !SettingsWriter::instance()->isWriting(); }, 10000));
     EXPECT_EQ(delegate.config().theme, u"nord");
     item(QStringLiteral("Dracula"))->trigger();
-    EXPECT_EQ(delegate.config().theme, u"dracula");
+    // Written off the main thread, then applied.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return delegate.config().theme == u"dracula"; }, 10000));
     EXPECT_EQ(delegate.config().userCommands.size(), 3);
 }
 
