@@ -1,5 +1,6 @@
 #include "PaletteUsageStore.h"
 
+#include "Config/StoreSaver.h"
 #include "Layout/JsonFile.h"
 
 #include <QFile>
@@ -50,7 +51,8 @@ void record(const QString &key, const QDateTime &when)
     usage();
     State &s = state();
     s.usage->record(key, when);
-    (void)s.usage->save();
+    const QString path = PaletteUsage::defaultPath();
+    StoreSaver::of(path).save([usage = *s.usage, path] { return usage.save(path); });
 }
 
 QString keptAside()

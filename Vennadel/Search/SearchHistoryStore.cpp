@@ -1,12 +1,10 @@
 #include "SearchHistoryStore.h"
 
-#include "Base/Background.h"
+#include "Config/StoreSaver.h"
 #include "Config/SupportFiles.h"
 
 #include <QFile>
 
-#include <condition_variable>
-#include <mutex>
 #include <optional>
 
 namespace {
@@ -23,19 +21,9 @@ State &state()
     return value;
 }
 
-// The writes on worker threads: each carries a number, and only the newest one still waiting writes.
-struct Writes
+QString filePath()
 {
-    std::mutex mutex;
-    std::condition_variable idle;
-    quint64 newest = 0;
-    int running = 0;
-};
-
-Writes &writes()
-{
-    static Writes value;
-    return value;
+    return SupportFiles::path(SearchHistory::fileName());
 }
 
 } // namespace
@@ -56,21 +44,8 @@ const SearchHistory &SearchHistoryStore::history()
 void SearchHistoryStore::save(const SearchHistory &history)
 {
     state().history = history;
-    Writes &w = writes();
-    quint64 number = 0;
-    {
-        std::lock_guard lock(w.mutex);
-        number = ++w.newest;
-        ++w.running;
-    }
-    Background::start([number, bytes = history.toJson()] {
-        Writes &w = writes();
-        std::unique_lock lock(w.mutex);
-        if (number == w.newest)
-            (void)SupportFiles::writeAtomically(SupportFiles::path(SearchHistory::fileName()), bytes);
-        --w.running;
-        w.idle.notify_all();
-    });
+    const QString path = filePath();
+    StoreSaver::of(path).save([path, bytes = history.toJson()] { return SupportFiles::writeAtomically(path, bytes); });
 }
 
 bool SearchHistoryStore::takeDamageNotice()
@@ -81,9 +56,7 @@ bool SearchHistoryStore::takeDamageNotice()
 
 void SearchHistoryStore::waitForWrites()
 {
-    Writes &w = writes();
-    std::unique_lock lock(w.mutex);
-    w.idle.wait(lock, [&w] { return w.running == 0; });
+    (void)StoreSaver::of(filePath()).waitUntilWritten(std::chrono::seconds(30));
 }
 
 void SearchHistoryStore::forget()

@@ -3,8 +3,9 @@
 #include "Tools/SearchHistory.h"
 
 // The recent searches of the whole application ("search-history.json"), read once per run and kept in memory.
-// Saving replaces the history in memory at once and writes the file atomically on a worker thread (the newest
-// history wins when saves overlap); a failure to write leaves the history in memory for the rest of the run. A
+// Saving replaces the history in memory at once and writes the file atomically off the main thread (StoreSaver: a
+// burst of saves once, the newest); a failure to write is reported and leaves the history in memory for the rest
+// of the run. A
 // file that cannot be read as a history is kept aside by the reader and reported once. Main thread only.
 namespace SearchHistoryStore {
 
@@ -12,7 +13,7 @@ const SearchHistory &history();
 void save(const SearchHistory &history);
 // True once when the file was damaged and put aside at the first read (the caller says so); false afterwards.
 bool takeDamageNotice();
-// Waits until the writes started so far are done (for tests and for quitting).
+// For tests: writes what is pending and waits until it is written.
 void waitForWrites();
 // For tests: forgets the history in memory, so that the next use reads the file again.
 void forget();

@@ -131,6 +131,12 @@ void StoreSaver::flush()
         [this, batch](const QList<Result<void>> &outcomes) { finished(batch, outcomes); });
 }
 
+bool StoreSaver::waitUntilWritten(std::chrono::milliseconds limit)
+{
+    flush();
+    return m_lane.waitForIdle(limit);
+}
+
 void StoreSaver::finished(const QList<Request> &batch, const QList<Result<void>> &outcomes)
 {
     --m_writing;

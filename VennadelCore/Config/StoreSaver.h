@@ -55,6 +55,9 @@ public:
     void flush();
     // Whether nothing is pending or being written.
     bool isIdle() const { return m_pending.isEmpty() && m_writing == 0; }
+    // For tests: writes what is pending and waits until it is written, at most `limit` (the outcome still comes
+    // through the event loop); false when it is not written by then.
+    bool waitUntilWritten(std::chrono::milliseconds limit);
 
 private:
     struct Request

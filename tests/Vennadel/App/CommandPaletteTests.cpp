@@ -75,6 +75,7 @@ TEST_F(CommandPaletteTest, TheKeyOpensItAndReturnRunsTheCommandTypedForAndCounts
     QTest::keyClick(palette->field(), Qt::Key_Return);
     EXPECT_EQ(delegate.windowControllers().size(), 2);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shownPalette(); }, 5000));
+    ASSERT_TRUE(saved()) << "the use never reached the file";
     PaletteUsageStore::forget();
     EXPECT_EQ(PaletteUsageStore::usage().uses.value(QStringLiteral("command|File › New Window")).count, 1)
         << PaletteUsageStore::usage().uses.keys().join(u',').toStdString();

@@ -26,6 +26,7 @@ TEST_F(PaletteUsageStoreTest, AUseIsWrittenAndReadBackInTheNextRun)
 {
     PaletteUsageStore::record(QStringLiteral("command|Go › Home"));
     PaletteUsageStore::record(QStringLiteral("command|Go › Home"));
+    ASSERT_TRUE(saved()) << "the uses never reached the file";
     PaletteUsageStore::forget();
     EXPECT_EQ(PaletteUsageStore::usage().uses.value(QStringLiteral("command|Go › Home")).count, 2);
     EXPECT_TRUE(PaletteUsageStore::keptAside().isEmpty());
@@ -39,6 +40,7 @@ TEST_F(PaletteUsageStoreTest, ADamagedFileIsKeptAsideAndNeverOverwritten)
     EXPECT_EQ(PaletteUsageStore::keptAside(), SupportFiles::path(QStringLiteral("palette.json.damaged")));
     EXPECT_EQ(get(QStringLiteral("palette.json.damaged")), damaged);
     PaletteUsageStore::record(QStringLiteral("command|y"));
+    ASSERT_TRUE(saved()) << "the use never reached the file";
     EXPECT_EQ(get(QStringLiteral("palette.json.damaged")), damaged);
     EXPECT_NE(get(QStringLiteral("palette.json")), QByteArray("<missing>"));
 }
