@@ -539,7 +539,11 @@ TEST(ArchivePanel, EntriesCopiedToTheClipboardArePastedByAnExtractionJob)
     ASSERT_TRUE(data);
     panels.right->focus();
     press(*panels.right, Qt::Key_V, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panels.right->model()->rowOfName("top.txt") >= 0; }, 10000));
+    // The row can show (the folder is watched) before the job has ended and handed over its undo.
+    const bool done = QTest::qWaitFor(
+        [&] { return panels.right->model()->rowOfName("top.txt") >= 0 && !panels.host.undos.isEmpty(); }, 10000);
+    ASSERT_TRUE(done) << "row " << panels.right->model()->rowOfName("top.txt") << ", undos "
+                      << panels.host.undos.size();
     EXPECT_EQ(panels.tree.read("other/top.txt"), "top");
     EXPECT_FALSE(data->wasExtracted());
     ASSERT_EQ(panels.host.undos.size(), 1);
