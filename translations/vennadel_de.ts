@@ -412,6 +412,136 @@
     </message>
 </context>
 <context>
+    <name>ConnectionsStore</name>
+    <message>
+        <source>“%1” can&apos;t be read as a list of servers. The list starts empty; the file is kept as “%1.damaged” when the list is first changed.</source>
+        <translation>„%1“ lässt sich nicht als Liste von Servern lesen. Die Liste beginnt leer; die Datei wird bei der ersten Änderung als „%1.damaged“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>“%1” can&apos;t be read: %2. The list starts empty, and changes are not saved over it.</source>
+        <translation>„%1“ kann nicht gelesen werden: %2. Die Liste beginnt leer, und Änderungen werden nicht darüber gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionsWindow</name>
+    <message>
+        <source>Connections</source>
+        <translation>Verbindungen</translation>
+    </message>
+    <message>
+        <source>The saved servers (Ctrl+1)</source>
+        <translation>Die gespeicherten Server (Strg+1)</translation>
+    </message>
+    <message>
+        <source>New Connection</source>
+        <translation>Neue Verbindung</translation>
+    </message>
+    <message>
+        <source>New Connection (Ctrl+N)</source>
+        <translation>Neue Verbindung (Strg+N)</translation>
+    </message>
+    <message>
+        <source>Remove the Connection</source>
+        <translation>Verbindung entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the Connection (Delete in the list)</source>
+        <translation>Verbindung entfernen (Entf in der Liste)</translation>
+    </message>
+    <message>
+        <source>Import Bookmarks</source>
+        <translation>Lesezeichen importieren</translation>
+    </message>
+    <message>
+        <source>Adds the servers of the desktop&apos;s bookmarks (GTK and KDE) (Ctrl+I).</source>
+        <translation>Fügt die Server aus den Lesezeichen der Arbeitsumgebung hinzu (GTK und KDE) (Strg+I).</translation>
+    </message>
+    <message>
+        <source>The whole address of the server (Ctrl+L)</source>
+        <translation>Die ganze Adresse des Servers (Strg+L)</translation>
+    </message>
+    <message>
+        <source>As the share or the server</source>
+        <translation>Wie die Freigabe oder der Server</translation>
+    </message>
+    <message>
+        <source>Asked when connecting</source>
+        <translation>Wird beim Verbinden erfragt</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protokoll:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Disconnect (Ctrl+D)</source>
+        <translation>Trennen (Strg+D)</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>No connections yet. Add one with + or import the servers of the desktop&apos;s bookmarks.</source>
+        <translation>Noch keine Verbindungen. Fügen Sie eine mit + hinzu oder importieren Sie die Server aus den Lesezeichen der Arbeitsumgebung.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>The list couldn&apos;t be saved: %1</source>
+        <translation>Die Liste konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Show in Panel</source>
+        <translation>Im Bereich zeigen</translation>
+    </message>
+    <message>
+        <source>Servers imported from the bookmarks: %1</source>
+        <translation>Aus den Lesezeichen importierte Server: %1</translation>
+    </message>
+    <message>
+        <source>The bookmarks have no other saved servers.</source>
+        <translation>Die Lesezeichen enthalten keine weiteren Server.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Verbinde mit %1…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t disconnect: %1</source>
+        <translation>Trennen nicht möglich: %1</translation>
+    </message>
+</context>
+<context>
     <name>CoreText</name>
     <message>
         <source>The operation was stopped.</source>
@@ -1028,6 +1158,38 @@
     <message>
         <source>a here-document that a shell reads as commands</source>
         <translation>ein Here-Dokument, das eine Shell als Befehle liest</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Share:</source>
+        <translation>Freigabe:</translation>
+    </message>
+    <message>
+        <source>The home folder</source>
+        <translation>Der Benutzerordner</translation>
+    </message>
+    <message>
+        <source>Offered when connecting</source>
+        <translation>Wird beim Verbinden angeboten</translation>
+    </message>
+    <message>
+        <source>New Connection</source>
+        <translation>Neue Verbindung</translation>
+    </message>
+    <message>
+        <source>Connected at %1</source>
+        <translation>Verbunden unter %1</translation>
+    </message>
+    <message>
+        <source>Not connected. SFTP signs in with the keys of ssh, as set up in ~/.ssh.</source>
+        <translation>Nicht verbunden. SFTP meldet sich mit den Schlüsseln von ssh an, wie in ~/.ssh eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Not connected. A password the server needs is asked for when connecting and not kept.</source>
+        <translation>Nicht verbunden. Ein Passwort, das der Server braucht, wird beim Verbinden erfragt und nicht aufbewahrt.</translation>
     </message>
 </context>
 <context>

@@ -413,6 +413,136 @@
     </message>
 </context>
 <context>
+    <name>ConnectionsStore</name>
+    <message>
+        <source>“%1” can&apos;t be read as a list of servers. The list starts empty; the file is kept as “%1.damaged” when the list is first changed.</source>
+        <translation>«%1» не читается как список серверов. Список начинается пустым; при первом изменении файл сохраняется как «%1.damaged».</translation>
+    </message>
+    <message>
+        <source>“%1” can&apos;t be read: %2. The list starts empty, and changes are not saved over it.</source>
+        <translation>«%1» не читается: %2. Список начинается пустым, и изменения не записываются поверх него.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionsWindow</name>
+    <message>
+        <source>Connections</source>
+        <translation>Подключения</translation>
+    </message>
+    <message>
+        <source>The saved servers (Ctrl+1)</source>
+        <translation>Сохранённые серверы (Ctrl+1)</translation>
+    </message>
+    <message>
+        <source>New Connection</source>
+        <translation>Новое подключение</translation>
+    </message>
+    <message>
+        <source>New Connection (Ctrl+N)</source>
+        <translation>Новое подключение (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Remove the Connection</source>
+        <translation>Удалить подключение</translation>
+    </message>
+    <message>
+        <source>Remove the Connection (Delete in the list)</source>
+        <translation>Удалить подключение (Delete в списке)</translation>
+    </message>
+    <message>
+        <source>Import Bookmarks</source>
+        <translation>Импорт закладок</translation>
+    </message>
+    <message>
+        <source>Adds the servers of the desktop&apos;s bookmarks (GTK and KDE) (Ctrl+I).</source>
+        <translation>Добавляет серверы из закладок рабочего стола (GTK и KDE) (Ctrl+I).</translation>
+    </message>
+    <message>
+        <source>The whole address of the server (Ctrl+L)</source>
+        <translation>Полный адрес сервера (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>As the share or the server</source>
+        <translation>Как у ресурса или сервера</translation>
+    </message>
+    <message>
+        <source>Asked when connecting</source>
+        <translation>Спрашивается при подключении</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Протокол:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Сервер:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Пользователь:</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Disconnect (Ctrl+D)</source>
+        <translation>Отключить (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>No connections yet. Add one with + or import the servers of the desktop&apos;s bookmarks.</source>
+        <translation>Подключений пока нет. Добавьте подключение кнопкой + или импортируйте серверы из закладок рабочего стола.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Подключено</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Не подключено</translation>
+    </message>
+    <message>
+        <source>The list couldn&apos;t be saved: %1</source>
+        <translation>Не удалось сохранить список: %1</translation>
+    </message>
+    <message>
+        <source>Show in Panel</source>
+        <translation>Показать на панели</translation>
+    </message>
+    <message>
+        <source>Servers imported from the bookmarks: %1</source>
+        <translation>Серверов импортировано из закладок: %1</translation>
+    </message>
+    <message>
+        <source>The bookmarks have no other saved servers.</source>
+        <translation>В закладках нет других серверов.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Подключение к %1…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t disconnect: %1</source>
+        <translation>Не удалось отключить: %1</translation>
+    </message>
+</context>
+<context>
     <name>CoreText</name>
     <message>
         <source>The operation was stopped.</source>
@@ -1029,6 +1159,38 @@
     <message>
         <source>a here-document that a shell reads as commands</source>
         <translation>встроенный документ (here-document), который оболочка читает как команды</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Папка:</translation>
+    </message>
+    <message>
+        <source>Share:</source>
+        <translation>Ресурс:</translation>
+    </message>
+    <message>
+        <source>The home folder</source>
+        <translation>Домашняя папка</translation>
+    </message>
+    <message>
+        <source>Offered when connecting</source>
+        <translation>Предлагается при подключении</translation>
+    </message>
+    <message>
+        <source>New Connection</source>
+        <translation>Новое подключение</translation>
+    </message>
+    <message>
+        <source>Connected at %1</source>
+        <translation>Подключено в %1</translation>
+    </message>
+    <message>
+        <source>Not connected. SFTP signs in with the keys of ssh, as set up in ~/.ssh.</source>
+        <translation>Не подключено. SFTP входит с ключами ssh, настроенными в ~/.ssh.</translation>
+    </message>
+    <message>
+        <source>Not connected. A password the server needs is asked for when connecting and not kept.</source>
+        <translation>Не подключено. Пароль, если он нужен серверу, спрашивается при подключении и не сохраняется.</translation>
     </message>
 </context>
 <context>

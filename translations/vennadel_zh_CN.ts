@@ -411,6 +411,136 @@
     </message>
 </context>
 <context>
+    <name>ConnectionsStore</name>
+    <message>
+        <source>“%1” can&apos;t be read as a list of servers. The list starts empty; the file is kept as “%1.damaged” when the list is first changed.</source>
+        <translation>“%1”无法作为服务器列表读取。列表从空开始；首次更改时该文件会保存为“%1.damaged”。</translation>
+    </message>
+    <message>
+        <source>“%1” can&apos;t be read: %2. The list starts empty, and changes are not saved over it.</source>
+        <translation>无法读取“%1”：%2。列表从空开始，更改不会覆盖该文件。</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionsWindow</name>
+    <message>
+        <source>Connections</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>The saved servers (Ctrl+1)</source>
+        <translation>已保存的服务器 (Ctrl+1)</translation>
+    </message>
+    <message>
+        <source>New Connection</source>
+        <translation>新建连接</translation>
+    </message>
+    <message>
+        <source>New Connection (Ctrl+N)</source>
+        <translation>新建连接 (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Remove the Connection</source>
+        <translation>移除连接</translation>
+    </message>
+    <message>
+        <source>Remove the Connection (Delete in the list)</source>
+        <translation>移除连接（在列表中按 Delete）</translation>
+    </message>
+    <message>
+        <source>Import Bookmarks</source>
+        <translation>导入书签</translation>
+    </message>
+    <message>
+        <source>Adds the servers of the desktop&apos;s bookmarks (GTK and KDE) (Ctrl+I).</source>
+        <translation>添加桌面书签（GTK 和 KDE）中的服务器 (Ctrl+I)。</translation>
+    </message>
+    <message>
+        <source>The whole address of the server (Ctrl+L)</source>
+        <translation>服务器的完整地址 (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>As the share or the server</source>
+        <translation>同共享或服务器</translation>
+    </message>
+    <message>
+        <source>Asked when connecting</source>
+        <translation>连接时询问</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>地址：</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>协议：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>服务器：</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>用户：</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>Disconnect (Ctrl+D)</source>
+        <translation>断开 (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>No connections yet. Add one with + or import the servers of the desktop&apos;s bookmarks.</source>
+        <translation>还没有连接。用 + 添加一个，或导入桌面书签中的服务器。</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>The list couldn&apos;t be saved: %1</source>
+        <translation>无法保存列表：%1</translation>
+    </message>
+    <message>
+        <source>Show in Panel</source>
+        <translation>在面板中显示</translation>
+    </message>
+    <message>
+        <source>Servers imported from the bookmarks: %1</source>
+        <translation>从书签导入的服务器：%1</translation>
+    </message>
+    <message>
+        <source>The bookmarks have no other saved servers.</source>
+        <translation>书签中没有其他服务器。</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>正在连接 %1…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t disconnect: %1</source>
+        <translation>无法断开：%1</translation>
+    </message>
+</context>
+<context>
     <name>CoreText</name>
     <message>
         <source>The operation was stopped.</source>
@@ -1027,6 +1157,38 @@
     <message>
         <source>a here-document that a shell reads as commands</source>
         <translation>shell 作为命令读取的 here 文档</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>文件夹：</translation>
+    </message>
+    <message>
+        <source>Share:</source>
+        <translation>共享：</translation>
+    </message>
+    <message>
+        <source>The home folder</source>
+        <translation>主文件夹</translation>
+    </message>
+    <message>
+        <source>Offered when connecting</source>
+        <translation>连接时提供</translation>
+    </message>
+    <message>
+        <source>New Connection</source>
+        <translation>新建连接</translation>
+    </message>
+    <message>
+        <source>Connected at %1</source>
+        <translation>已连接于 %1</translation>
+    </message>
+    <message>
+        <source>Not connected. SFTP signs in with the keys of ssh, as set up in ~/.ssh.</source>
+        <translation>未连接。SFTP 使用 ~/.ssh 中设置的 ssh 密钥登录。</translation>
+    </message>
+    <message>
+        <source>Not connected. A password the server needs is asked for when connecting and not kept.</source>
+        <translation>未连接。服务器需要的密码会在连接时询问，且不会保存。</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,8 @@ void AppDelegate::windowClosed(WorkspaceWindowController *controller)
     // The application ends with its last workspace window, whatever other window is open.
     if (last && m_aboutWindow)
         m_aboutWindow->close();
+    if (last && m_connectionsWindow)
+        m_connectionsWindow->close();
     m_windowControllers.removeAll(controller);
     if (!last && !m_quitting)
         saveWindows();
@@ -565,6 +567,7 @@ bool AppDelegate::performApplicationCommand(Command command, WorkspaceWindowCont
             return false;
         target->window()->isFullScreen() ? target->window()->showNormal() : target->window()->showFullScreen();
         return true;
+    case Command::Connections: showConnections(); return true;
     default: return false;
     }
 }
@@ -578,7 +581,8 @@ bool AppDelegate::validateApplicationCommand(Command command) const
     case Command::Hide: return true;
     case Command::Minimize:
     case Command::FullScreen: return windowController() != nullptr;
-    // The settings and connections windows come later; hiding other applications does not exist here.
+    case Command::Connections: return true;
+    // The settings window comes later; hiding other applications does not exist here.
     default: return false;
     }
 }
@@ -691,6 +695,23 @@ void AppDelegate::requestQuit()
     });
     m_quitQuestion = alert;
     alert->open();
+}
+
+void AppDelegate::showConnections()
+{
+    if (!m_connectionsWindow) {
+        QPointer<AppDelegate> self(this);
+        m_connectionsWindow = new ConnectionsWindow([self](const QString &folder) {
+            if (!self)
+                return;
+            if (WorkspaceWindowController *controller = self->windowController())
+                controller->openInActivePanel(folder);
+        });
+        connect(this, &QObject::destroyed, m_connectionsWindow.data(), &QObject::deleteLater);
+    }
+    m_connectionsWindow->show();
+    m_connectionsWindow->raise();
+    m_connectionsWindow->activateWindow();
 }
 
 void AppDelegate::showAbout()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AboutWindowController.h"
+#include "Connections/ConnectionsWindow.h"
 #include "Base/Result.h"
 #include "Config/VennadelConfig.h"
 #include "OutsideRequest.h"
@@ -95,6 +96,10 @@ public:
     // The single About window, built on first use.
     void showAbout();
     AboutWindowController *aboutWindow() const { return m_aboutWindow; }
+    // The single connections window, built on first use; a server connected there opens in the active panel of
+    // the current workspace window.
+    void showConnections();
+    ConnectionsWindow *connectionsWindow() const { return m_connectionsWindow; }
     // Links "~/.local/bin/vennadel" to the installed binary and says how that went.
     void installCommandLineTool();
     void reportBug();
@@ -187,5 +192,6 @@ private:
     QPointer<QMessageBox> m_quitQuestion;
     QPointer<QMessageBox> m_relaunchQuestion;
     QPointer<AboutWindowController> m_aboutWindow;
+    QPointer<ConnectionsWindow> m_connectionsWindow;
     SessionBus *m_bus = nullptr;
 };

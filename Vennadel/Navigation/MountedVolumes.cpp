@@ -2,6 +2,7 @@
 
 #include "VolumeTable.h"
 
+#include <QDBusConnection>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QThread>
@@ -43,6 +44,23 @@ void MountedVolumes::start()
             refresh();
         });
     }
+    watchGvfs(QDBusConnection::sessionBus());
+    refresh();
+}
+
+void MountedVolumes::watchGvfs(const QDBusConnection &bus)
+{
+    if (!bus.isConnected())
+        return;
+    QDBusConnection connection(bus);
+    for (const char *signal : { "Mounted", "Unmounted" })
+        connection.connect(QString(), QStringLiteral("/org/gtk/vfs/mounttracker"),
+                           QStringLiteral("org.gtk.vfs.MountTracker"), QLatin1String(signal), this,
+                           SLOT(gvfsChanged()));
+}
+
+void MountedVolumes::gvfsChanged()
+{
     refresh();
 }
 

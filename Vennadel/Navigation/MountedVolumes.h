@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QDBusConnection;
 class QSocketNotifier;
 
 // The process-wide list of mounted volumes. It is read off the main thread at start and again whenever the
@@ -24,8 +25,12 @@ public:
     // The list, started on first use.
     static MountedVolumes *instance();
 
-    // Installs the watcher once and starts the first read; later calls do nothing.
+    // Installs the watchers once (the mount table, and GVfs's mount signals on the session bus) and starts the
+    // first read; later calls do nothing.
     void start();
+    // Reads again whenever GVfs on `bus` says it mounted or unmounted something: its mounts live inside one FUSE
+    // mount, so the mount table does not change for them.
+    void watchGvfs(const QDBusConnection &bus);
     // Starts a new read in the background; a read started earlier that finishes later is dropped.
     void refresh();
     // The volumes of the newest finished read, in mount-table order; empty until the first read finished.
@@ -44,6 +49,9 @@ public:
 Q_SIGNALS:
     // A new list was published.
     void changed();
+
+private Q_SLOTS:
+    void gvfsChanged();
 
 private:
     MountedVolumes();

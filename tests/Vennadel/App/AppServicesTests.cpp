@@ -285,6 +285,21 @@ TEST_F(DelegateTest, AboutIsOneWindowAndApplicationCommandsAreValidated)
     EXPECT_EQ(AppDelegate::instance(), &delegate);
 }
 
+TEST_F(DelegateTest, ConnectionsIsOneWindowThatOutlivesBeingClosed)
+{
+    delegate.finishLaunching();
+    EXPECT_TRUE(delegate.validateApplicationCommand(Command::Connections));
+    EXPECT_TRUE(delegate.performApplicationCommand(Command::Connections));
+    QPointer<ConnectionsWindow> connections = delegate.connectionsWindow();
+    ASSERT_TRUE(connections);
+    EXPECT_TRUE(connections->isVisible());
+    connections->close();
+    EXPECT_TRUE(delegate.performApplicationCommand(Command::Connections));
+    EXPECT_EQ(delegate.connectionsWindow(), connections.data());
+    EXPECT_TRUE(connections->isVisible());
+    connections->close();
+}
+
 } // namespace
 
 namespace {

@@ -1,7 +1,7 @@
 #include "App/AppDelegate.h"
 #include "App/SessionBus.h"
 #include "App/VennadelIntents.h"
-#include "PrivateBus.h"
+#include "Support/PrivateBus.h"
 #include "Support/SupportFolderTest.h"
 #include "Support/TempTree.h"
 #include "Workspace/WorkspaceWindowController.h"

@@ -1,6 +1,6 @@
 // The real binary, started as the desktop starts it: a private session bus, a private home, no display server.
 #include "App/SessionBus.h"
-#include "PrivateBus.h"
+#include "Support/PrivateBus.h"
 #include "Sessions/WindowStore.h"
 #include "Support/TempTree.h"
 

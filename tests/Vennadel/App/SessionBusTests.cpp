@@ -3,7 +3,7 @@
 #include "Base/FileUrl.h"
 #include "Base/NativePath.h"
 #include "Config/SupportFiles.h"
-#include "PrivateBus.h"
+#include "Support/PrivateBus.h"
 #include "Support/FileProbe.h"
 #include "Support/SupportFolderTest.h"
 #include "Support/TempTree.h"

@@ -3,7 +3,7 @@
 #include "Preview/ThumbnailLoader.h"
 #include "Preview/ThumbnailService.h"
 #include "Support/TempTree.h"
-#include "Vennadel/App/PrivateBus.h"
+#include "Support/PrivateBus.h"
 
 #include <QDBusConnection>
 #include <QSignalSpy>
