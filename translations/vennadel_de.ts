@@ -165,6 +165,36 @@
     </message>
 </context>
 <context>
+    <name>AppPicker</name>
+    <message>
+        <source>Open With</source>
+        <translation>Öffnen mit</translation>
+    </message>
+</context>
+<context>
+    <name>AppPickerRows</name>
+    <message>
+        <source>Recently Used</source>
+        <translation>Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <source>Apps for This File</source>
+        <translation>Apps für diese Datei</translation>
+    </message>
+    <message>
+        <source>Type to search for an app</source>
+        <translation>Tippen, um eine App zu suchen</translation>
+    </message>
+    <message>
+        <source>No app found</source>
+        <translation>Keine App gefunden</translation>
+    </message>
+    <message>
+        <source>Looking for Apps…</source>
+        <translation>Apps werden gesucht …</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveExtraction</name>
     <message>
         <source>“%1”</source>
@@ -2160,22 +2190,6 @@
     <message>
         <source>The default app couldn&apos;t be changed.</source>
         <translation>Die Standard-App konnte nicht geändert werden.</translation>
-    </message>
-    <message>
-        <source>Choose an app to open the selected files with.</source>
-        <translation>Wähle eine App, mit der die ausgewählten Dateien geöffnet werden sollen.</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>Programme (*.desktop)</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>“%1” isn&apos;t an application.</source>
-        <translation>„%1“ ist kein Programm.</translation>
     </message>
     <message>
         <source>Looking for Apps…</source>

@@ -165,6 +165,36 @@
     </message>
 </context>
 <context>
+    <name>AppPicker</name>
+    <message>
+        <source>Open With</source>
+        <translation>Открыть в</translation>
+    </message>
+</context>
+<context>
+    <name>AppPickerRows</name>
+    <message>
+        <source>Recently Used</source>
+        <translation>Недавние</translation>
+    </message>
+    <message>
+        <source>Apps for This File</source>
+        <translation>Приложения для этого файла</translation>
+    </message>
+    <message>
+        <source>Type to search for an app</source>
+        <translation>Введите имя, чтобы найти приложение</translation>
+    </message>
+    <message>
+        <source>No app found</source>
+        <translation>Приложение не найдено</translation>
+    </message>
+    <message>
+        <source>Looking for Apps…</source>
+        <translation>Поиск приложений…</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveExtraction</name>
     <message>
         <source>“%1”</source>
@@ -2163,22 +2193,6 @@
     <message>
         <source>The default app couldn&apos;t be changed.</source>
         <translation>Не удалось изменить приложение по умолчанию.</translation>
-    </message>
-    <message>
-        <source>Choose an app to open the selected files with.</source>
-        <translation>Выберите приложение для открытия выбранных файлов.</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>Приложения (*.desktop)</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Открыть</translation>
-    </message>
-    <message>
-        <source>“%1” isn&apos;t an application.</source>
-        <translation>«%1» не является приложением.</translation>
     </message>
     <message>
         <source>Looking for Apps…</source>

@@ -165,6 +165,36 @@
     </message>
 </context>
 <context>
+    <name>AppPicker</name>
+    <message>
+        <source>Open With</source>
+        <translation>打开方式</translation>
+    </message>
+</context>
+<context>
+    <name>AppPickerRows</name>
+    <message>
+        <source>Recently Used</source>
+        <translation>最近使用</translation>
+    </message>
+    <message>
+        <source>Apps for This File</source>
+        <translation>适用于此文件的应用</translation>
+    </message>
+    <message>
+        <source>Type to search for an app</source>
+        <translation>输入以搜索应用</translation>
+    </message>
+    <message>
+        <source>No app found</source>
+        <translation>未找到应用</translation>
+    </message>
+    <message>
+        <source>Looking for Apps…</source>
+        <translation>正在查找应用…</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveExtraction</name>
     <message>
         <source>“%1”</source>
@@ -2157,22 +2187,6 @@
     <message>
         <source>The default app couldn&apos;t be changed.</source>
         <translation>无法更改默认应用。</translation>
-    </message>
-    <message>
-        <source>Choose an app to open the selected files with.</source>
-        <translation>选择用于打开所选文件的应用。</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>应用程序 (*.desktop)</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>打开</translation>
-    </message>
-    <message>
-        <source>“%1” isn&apos;t an application.</source>
-        <translation>“%1”不是应用程序。</translation>
     </message>
     <message>
         <source>Looking for Apps…</source>

@@ -1,19 +1,19 @@
 #include "OpenWithMenu.h"
 
 #include "ActionMenuItem.h"
+#include "AppPicker/AppPicker.h"
 #include "Base/Background.h"
+#include "ItemContextMenu.h"
 #include "Desktop/ItemOpener.h"
 #include "Desktop/MimeAppsWriter.h"
 #include "Panel/FilePanelTile.h"
 #include "Support/Toast.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QIcon>
 #include <QMenu>
 #include <QMimeDatabase>
 #include <QPointer>
-#include <QStandardPaths>
 
 namespace {
 
@@ -143,35 +143,22 @@ void OpenWithMenu::open(FilePanelTile *panel, const AppEntry &application, const
 
 void OpenWithMenu::chooseApplication(FilePanelTile *panel, const QString &mimeType, bool always)
 {
-    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
-    auto *dialog = new QFileDialog(panel->window(), tr("Choose an app to open the selected files with."),
-                                   folders.isEmpty() ? QStringLiteral("/usr/share/applications") : folders.last(),
-                                   tr("Applications (*.desktop)"));
-    dialog->setObjectName(QStringLiteral("openWithChooser"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setLabelText(QFileDialog::Accept, tr("Open"));
-    dialog->setWindowModality(Qt::WindowModal);
+    const std::optional<QPoint> at = ItemContextMenu::cursorAnchor(panel);
+    auto *picker = new AppPicker(mimeType, panel);
     QPointer<FilePanelTile> guard(panel);
-    QObject::connect(dialog, &QFileDialog::fileSelected, panel, [guard, mimeType, always](const QString &file) {
-        if (!guard)
-            return;
-        // The entry is read off the main thread.
-        Background::run(
-            guard, [file] { return AppEntry::read(file); },
-            [guard, mimeType, always](const Result<AppEntry> &entry) {
-                if (!guard)
-                    return;
-                if (!entry) {
-                    Toast::show(entry.error().text(), QString(), guard->window());
-                    return;
-                }
-                if (!entry->isLaunchable()) {
-                    Toast::show(tr("“%1” isn't an application.").arg(entry->name), QString(), guard->window());
-                    return;
-                }
-                open(guard, *entry, mimeType, always);
-            });
-    });
-    dialog->open();
+    picker->onChoose = [guard, mimeType, always](const AppEntry &application) {
+        if (guard)
+            open(guard, application, mimeType, always);
+    };
+    picker->popUpAt(at.value_or(panel->mapToGlobal(QPoint(panel->width() / 2 - 160, 40))));
+}
+
+void OpenWithMenu::pickApplication(FilePanelTile *panel)
+{
+    const FileItems items = panel->selectedItems();
+    if (items.isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    chooseApplication(panel, contentType(items.first()), false);
 }

@@ -14,8 +14,8 @@ class FilePanelTile;
 class QObject;
 
 // The "Open With" submenu of the item menu: the applications of the first item's content type from the desktop
-// entries and the MIME applications lists, the default one first and marked, then "Other…" (a desktop entry
-// chosen in a file dialog). The applications are read off the main thread; until they arrive the submenu shows a
+// entries and the MIME applications lists, the default one first and marked, then "Other…" (the application
+// picker). The applications are read off the main thread; until they arrive the submenu shows a
 // disabled "Looking for Apps…" in their place. Choosing one opens the chosen items with it; from "Always Open With" it
 // also becomes the user's default for the type.
 class OpenWithMenu
@@ -43,6 +43,8 @@ public:
     // Opens the panel's chosen items with `application`; with `always`, makes it the default for `mimeType`
     // (a failure shows a toast).
     static void open(FilePanelTile *panel, const AppEntry &application, const QString &mimeType, bool always);
-    // "Other…": a file dialog on the applications folder for a desktop entry.
+    // "Other…": the application picker at the cursor row; the chosen application opens the panel's chosen items.
     static void chooseApplication(FilePanelTile *panel, const QString &mimeType, bool always);
+    // Open With… of the panel: the picker for the type of the first chosen item (a beep without one).
+    static void pickApplication(FilePanelTile *panel);
 };

@@ -1,6 +1,7 @@
 #include "PanelItemActions.h"
 
 #include "ItemContextMenu.h"
+#include "OpenWithMenu.h"
 #include "Panel/FilePanelTile.h"
 #include "PanelClipboard.h"
 #include "PanelDrop.h"
@@ -14,6 +15,9 @@ FilePanelTile *PanelItemActions::install(FilePanelTile *panel)
         switch (command) {
         case Command::ContextMenu:
             ItemContextMenu::showAtCursor(panel);
+            return true;
+        case Command::OpenWith:
+            OpenWithMenu::pickApplication(panel);
             return true;
         case Command::CopyPaths:
             PanelClipboard::copyPaths(panel);
