@@ -97,6 +97,21 @@ TEST_F(CommandPaletteTest, ADisabledCommandIsListedAsSuchAndNeverRuns)
     EXPECT_TRUE(PaletteUsageStore::usage().uses.isEmpty());
 }
 
+TEST_F(CommandPaletteTest, ConnectionsRunsFromThePaletteAndOpensTheConnectionsWindow)
+{
+    window->perform(TileAction::CommandPalette);
+    CommandPalette *palette = shownPalette();
+    ASSERT_NE(palette, nullptr);
+    QTest::keyClicks(palette->field(), QStringLiteral("connec"));
+    ASSERT_FALSE(palette->rows().isEmpty());
+    EXPECT_EQ(palette->rows().first().title, u"Connections…");
+    EXPECT_TRUE(palette->rows().first().enabled);
+    QTest::keyClick(palette->field(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate.connectionsWindow() && delegate.connectionsWindow()->isVisible(); },
+                                5000));
+    delegate.connectionsWindow()->close();
+}
+
 TEST_F(CommandPaletteTest, TheFolderJumpGoesToAVisitedFolderByTwoFragments)
 {
     VennadelTest::TempTree tree;
