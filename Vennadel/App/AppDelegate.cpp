@@ -12,6 +12,7 @@
 #include "Desktop/DefaultFileViewer.h"
 #include "FeedbackLinks.h"
 #include "MainMenu.h"
+#include "Navigation/PlacesProvider.h"
 #include "Operations/CopyEngine.h"
 #include "Operations/TransferQueue.h"
 #include "Operations/Trash.h"
@@ -501,6 +502,8 @@ void AppDelegate::startBackgroundTasks()
         (void)AtomicFile::removeAbandoned(NativePath::encode(SupportFiles::directory()));
         (void)UnfinishedCopies::removeLeftovers();
     });
+    // The places (bookmarks, favourites, servers) are read ahead, so that the go-to popover has them when it opens.
+    (void)PlacesProvider::instance()->load();
 
     // Taking the file manager's role over from the former product: decided off the main thread (it reads the
     // MIME lists), switched on the main thread.

@@ -51,6 +51,11 @@ protected:
                                                   "file://" + tree.path("alpha").toUtf8() + "\nfile://"
                                                       + tree.path("beta").toUtf8() + "\n")
                         .ok());
+        // The places are read in the background: the popovers of the tests show them as read from these files.
+        ASSERT_TRUE(QTest::qWaitFor([] {
+            (void)PlacesProvider::instance()->load();
+            return PlacesProvider::instance()->isUpToDate();
+        }));
         window = WindowTest::openWindow({}, {}, tree.root());
         panel = WindowTest::panel(*window, 0);
         ASSERT_NE(panel, nullptr);
