@@ -1150,6 +1150,14 @@
         <translation>Ein Platzhalter steht in %1, wo die Shell den Text auswertet: Ein Dateiname könnte dort als Befehl ausgeführt werden.</translation>
     </message>
     <message>
+        <source>A function of the line gets the values as its arguments.</source>
+        <translation>Eine Funktion der Zeile erhält die Werte als ihre Argumente.</translation>
+    </message>
+    <message>
+        <source>The commands of %1 get the values as their arguments.</source>
+        <translation>Die Befehle von %1 erhalten die Werte als ihre Argumente.</translation>
+    </message>
+    <message>
         <source>(an entry whose name can&apos;t be read)</source>
         <translation>(ein Eintrag, dessen Name nicht gelesen werden kann)</translation>
     </message>

@@ -1151,6 +1151,14 @@
         <translation>Заполнитель стоит в %1, где оболочка вычисляет полученный текст: имя файла там могло бы выполниться как команда.</translation>
     </message>
     <message>
+        <source>A function of the line gets the values as its arguments.</source>
+        <translation>Функция этой строки получает значения как свои аргументы.</translation>
+    </message>
+    <message>
+        <source>The commands of %1 get the values as their arguments.</source>
+        <translation>Команды %1 получают значения как свои аргументы.</translation>
+    </message>
+    <message>
         <source>(an entry whose name can&apos;t be read)</source>
         <translation>(запись, имя которой невозможно прочитать)</translation>
     </message>

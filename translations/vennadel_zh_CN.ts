@@ -1149,6 +1149,14 @@
         <translation>占位符位于 %1 中，shell 会在那里对文本求值：文件名可能会被当作命令执行。</translation>
     </message>
     <message>
+        <source>A function of the line gets the values as its arguments.</source>
+        <translation>该行中的一个函数以参数形式接收这些值。</translation>
+    </message>
+    <message>
+        <source>The commands of %1 get the values as their arguments.</source>
+        <translation>%1 的命令以参数形式接收这些值。</translation>
+    </message>
+    <message>
         <source>(an entry whose name can&apos;t be read)</source>
         <translation>（名称无法读取的条目）</translation>
     </message>

@@ -38,7 +38,7 @@ std::optional<QString> ShellEvaluation::literalOf(const QString &raw)
     QChar quote;
     for (qsizetype k = 0; k < raw.size(); ++k) {
         const QChar c = raw.at(k);
-        if (c == u'$' || c == u'`')
+        if ((c == u'$' || c == u'`') && quote != u'\'')
             return std::nullopt;
         if (quote == u'\'') {
             if (c == u'\'')
@@ -113,6 +113,57 @@ bool ShellEvaluation::readsCommandsFromInput(const QList<Word> &words)
     return true;
 }
 
+QList<ShellEvaluation::ShellCommands> ShellEvaluation::shellCommands(const QList<Word> &words)
+{
+    QList<const Word *> args;
+    for (const Word &word : words) {
+        if (!word.redirection)
+            args.append(&word);
+    }
+    QList<ShellCommands> found;
+    for (qsizetype j = 0; j < args.size(); ++j) {
+        if (!isShell(*args.at(j)))
+            continue;
+        bool commandsNext = false;
+        qsizetype m = j + 1;
+        for (; m < args.size(); ++m) {
+            const Word &option = *args.at(m);
+            if (!option.literal || option.hasPlaceholder() || option.literal->size() < 2
+                || !(option.literal->startsWith(u'-') || option.literal->startsWith(u'+')))
+                break;
+            if (*option.literal == QLatin1String("--")) {
+                ++m;
+                break;
+            }
+            if (option.literal->startsWith(QLatin1String("--")))
+                continue;
+            commandsNext = commandsNext || option.literal->contains(u'c');
+            if (option.literal->endsWith(u'o') || option.literal->endsWith(u'O'))
+                ++m; // the name of a shell option
+        }
+        if (!commandsNext || m >= args.size())
+            continue;
+        ShellCommands shell;
+        shell.shell = args.at(j);
+        shell.commands = args.at(m);
+        shell.valuesFollow = std::any_of(args.begin() + m + 1, args.end(), [](const Word *w) { return w->hasPlaceholder(); });
+        found.append(shell);
+    }
+    return found;
+}
+
+QString ShellEvaluation::commandName(const QList<Word> &words)
+{
+    for (const Word &word : words) {
+        if (word.redirection || word.inArray || assignmentIn(word.raw))
+            continue;
+        if (word.literal && keepsCommandStart(*word.literal))
+            continue;
+        return word.literal.value_or(QString());
+    }
+    return {};
+}
+
 std::optional<QString> ShellEvaluation::evaluatedIn(const QList<Word> &words, QSet<QString> &integerNames)
 {
     QList<const Word *> args;
@@ -153,29 +204,9 @@ std::optional<QString> ShellEvaluation::evaluatedIn(const QList<Word> &words, QS
                || args.at(k)->is("-p")))
         ++k;
 
-    // A shell given its commands with -c, wherever it stands (after env, sudo, xargs or find -exec too).
-    for (qsizetype j = 0; j < args.size(); ++j) {
-        if (!isShell(*args.at(j)))
-            continue;
-        bool commandsNext = false;
-        qsizetype m = j + 1;
-        for (; m < args.size(); ++m) {
-            const Word &option = *args.at(m);
-            if (!option.literal || option.hasPlaceholder() || option.literal->size() < 2
-                || !(option.literal->startsWith(u'-') || option.literal->startsWith(u'+')))
-                break;
-            if (*option.literal == QLatin1String("--")) {
-                ++m;
-                break;
-            }
-            if (option.literal->startsWith(QLatin1String("--")))
-                continue;
-            commandsNext = commandsNext || option.literal->contains(u'c');
-            if (option.literal->endsWith(u'o') || option.literal->endsWith(u'O'))
-                ++m; // the name of a shell option
-        }
-        if (commandsNext && m < args.size() && args.at(m)->hasPlaceholder())
-            return *args.at(j)->literal + QStringLiteral(" -c");
+    for (const ShellCommands &shell : shellCommands(words)) {
+        if (shell.commands->hasPlaceholder())
+            return *shell.shell->literal + QStringLiteral(" -c");
     }
 
     if (k >= args.size() || !args.at(k)->literal)
@@ -308,9 +339,13 @@ void ShellEvaluation::noteCarriers(QList<Word> &words, QSet<QString> &carriers)
     }
     const bool anyPlaceholder =
         std::any_of(words.begin(), words.end(), [](const Word &w) { return w.hasPlaceholder(); });
-    if (first < words.size() && anyPlaceholder && (words.at(first).is("for") || words.at(first).is("select"))
-        && first + 1 < words.size() && words.at(first + 1).literal)
-        carriers.insert(*words.at(first + 1).literal);
+    if (first < words.size() && (words.at(first).is("for") || words.at(first).is("select"))
+        && first + 1 < words.size() && words.at(first + 1).literal) {
+        // Without "in", the loop goes over the positional parameters.
+        const bool overParameters = first + 2 >= words.size() || !words.at(first + 2).is("in");
+        if (anyPlaceholder || (overParameters && carriers.contains(QStringLiteral("@"))))
+            carriers.insert(*words.at(first + 1).literal);
+    }
     if (first < words.size() && anyPlaceholder && words.at(first).is("set"))
         carriers.unite({ "1", "2", "3", "4", "5", "6", "7", "8", "9", "@", "*" });
 }

@@ -35,6 +35,18 @@ public:
         qsizetype valueStart = 0;
     };
 
+    // A shell of a simple command given its commands with -c: the word that names it and the word of the commands.
+    struct ShellCommands
+    {
+        const Word *shell = nullptr;
+        const Word *commands = nullptr;
+        bool valuesFollow = false; // a placeholder stands in a word after the commands: $0, $1, … of the commands
+    };
+    // Each shell of `words` given its commands with -c, wherever it stands (after env, sudo, xargs or find -exec).
+    static QList<ShellCommands> shellCommands(const QList<Word> &words);
+    // The name of the command `words` run, past assignments and reserved words; empty when a substitution decides it.
+    static QString commandName(const QList<Word> &words);
+
     // Where the shell would evaluate the value of a placeholder in `words`: the construct, as the user would
     // recognise it, or nothing. Integer declarations are noted in `integerNames`, where later assignments are
     // looked up.

@@ -177,14 +177,56 @@ HeredocStart readHeredoc(const QString &t, qsizetype at)
 class Expander
 {
 public:
-    Expander(const QString &line, const UserCommand::Context &context)
+    // `carriers`: variables that hold a placeholder's value from the start (the positional parameters of commands
+    // that are given values as their arguments).
+    Expander(const QString &line, const UserCommand::Context &context, const QSet<QString> &carriers = {})
         : t(line)
         , context(context)
+        , carriers(carriers)
+        , parametersCarry(carriers.contains(QStringLiteral("1")))
     {
         out.reserve(t.size() + 64);
+        // The functions the line defines: name() or function name. A value given to one as an argument is its $1, …
+        static const QRegularExpression definition(
+            QStringLiteral(R"((?:^|[\s;&|(){}])(?:function\s+([^\s;&|()<>{}]+)|([^\s;&|()<>{}'"$`\\]+)\s*\(\s*\)))"));
+        for (auto it = definition.globalMatch(t); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            functions.insert(match.hasCaptured(1) ? match.captured(1) : match.captured(2));
+        }
     }
 
     Result<QString> run()
+    {
+        analyse();
+        if (!refusal && valuesToFunction && !parametersCarry) {
+            // The function's body was read before the call that gives it the values: read the line again with
+            // its positional parameters holding them.
+            Expander again(t, context, positionalParameters());
+            again.analyse();
+            if (again.refusal) {
+                refusal = again.refusal;
+                route = again.route ? again.route
+                                    : CoreText::tr("A function of the line gets the values as its arguments.");
+            }
+        }
+        if (refusal) {
+            QString text = CoreText::tr("A placeholder stands in %1, where the shell evaluates the text it is given: a "
+                                        "file name there could run as a command.")
+                               .arg(QStringLiteral("“") + *refusal + QStringLiteral("”"));
+            if (route)
+                text += u' ' + *route;
+            return Error(Error::Refused, QString(), text);
+        }
+        return out;
+    }
+
+    static QSet<QString> positionalParameters()
+    {
+        return { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "@", "*" };
+    }
+
+private:
+    void analyse()
     {
         for (i = 0; i < t.size(); ++i)
             step();
@@ -195,16 +237,30 @@ public:
             if (isCommandContext(frames.at(k).kind))
                 endCommand(frames[k]);
         }
-        if (refusal) {
-            return Error(Error::Refused, QString(),
-                         CoreText::tr("A placeholder stands in %1, where the shell evaluates the text it is given: a "
-                                      "file name there could run as a command.")
-                             .arg(QStringLiteral("“") + *refusal + QStringLiteral("”")));
-        }
-        return out;
     }
 
-private:
+    // The commands a shell is given with -c, which get the values after them (or those xargs gives from a pipe)
+    // as $0, $1, …: refused when they put one of those where the shell evaluates text.
+    void checkShellCommands(const QList<ShellEvaluation::Word> &words, bool fedByPipe)
+    {
+        const bool throughXargs = fedByPipe && std::any_of(words.begin(), words.end(), [](const ShellEvaluation::Word &w) {
+            return w.literal && w.literal->mid(w.literal->lastIndexOf(u'/') + 1) == QLatin1String("xargs");
+        });
+        for (const ShellEvaluation::ShellCommands &shell : ShellEvaluation::shellCommands(words)) {
+            if (refusal || !shell.commands->literal || !(shell.valuesFollow || throughXargs))
+                continue;
+            const UserCommand::Context none;
+            Expander inner(*shell.commands->literal, none, positionalParameters());
+            inner.analyse();
+            if (inner.refusal) {
+                refusal = inner.refusal;
+                route = inner.route ? inner.route
+                                    : CoreText::tr("The commands of %1 get the values as their arguments.")
+                                          .arg(*shell.shell->literal + QStringLiteral(" -c"));
+            }
+        }
+    }
+
     std::optional<QStringList> valuesOf(QChar letter) const
     {
         switch (letter.unicode()) {
@@ -687,6 +743,9 @@ private:
             ShellEvaluation::noteCarriers(f.words, carriers);
             if (!refusal)
                 refusal = ShellEvaluation::evaluatedIn(f.words, integerNames);
+            checkShellCommands(f.words, f.pipelineFed);
+            if (hadPlaceholder && functions.contains(ShellEvaluation::commandName(f.words)))
+                valuesToFunction = true;
             if (ShellEvaluation::readsCommandsFromInput(f.words)) {
                 // A shell that reads its commands from a pipe or a here-document runs what it is given.
                 if (!refusal && f.pipelineFed)
@@ -909,9 +968,13 @@ private:
     QList<HeredocStart> pendingHeredocs;
     bool escaped = false;
     std::optional<QString> refusal; // where a placeholder stands that the shell would evaluate
+    std::optional<QString> route; // how a value reaches that place, when not directly
+    QSet<QString> functions; // the names of the functions the line defines
+    bool valuesToFunction = false; // a placeholder stands among the arguments of one of them
     int commandsEnded = 0;
     QSet<QString> integerNames; // variables declared as integers: an assignment to one is arithmetic
     QSet<QString> carriers; // variables given a placeholder's value: a reference to one stands for the placeholder
+    bool parametersCarry = false; // the positional parameters hold placeholders' values
     qsizetype lineStartOut = 0;
     qsizetype lineStartTemplate = 0;
     bool lineHasValue = false;

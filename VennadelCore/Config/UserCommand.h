@@ -54,8 +54,10 @@ public:
     // of them with -i or -n (and of integer and float); an assignment to a variable the line declared an
     // integer; the name of printf -v and wait -p and of getopts; and the command text of a shell's -c
     // (sh, bash, zsh, … wherever they stand, such as after env, sudo or find -exec); an earlier command of a pipeline
-    // that ends in a shell reading its commands (… | sh), and a here-document such a shell reads. A value that the line
-    // first stores in a variable and then uses in one of these places is beyond what the line shows.
+    // that ends in a shell reading its commands (… | sh), and a here-document such a shell reads. A value reaches these
+    // places also through a variable the line gives it to, through the arguments of a function the line defines
+    // ($1, "$@", for without in), and through the words after the commands of a shell's -c (or what xargs feeds
+    // it from a pipe), whose commands are read the same way.
     Result<QString> expand(const Context &context) const;
 
     // Whether an expanded line may be typed into a terminal: false when it holds a control character (such as

@@ -582,11 +582,30 @@ TEST_F(UserCommandShell, PlaceholdersWhereTheShellEvaluatesTheValueAreRefused)
         { "x=%n; let y=x", "let", true },
         { "x=%n; eval \"$x\"", "eval", true },
         { "x=%n; bash -c \"$x\"", "bash -c", true },
+        // Values given as arguments to a function of the line, or to the commands of a shell's -c, are its $1, …
+        { "f(){ (( $1 )); }; f %n", "(( ))", true },
+        { "f() { [[ $1 -eq 0 ]]; }; f %n", "[[ … ]] (-eq)", true },
+        { "function g { echo $(( ${2} )); }; g x %n", "$(( ))", true },
+        { "g() { let \"y = $1\"; }; f() { g \"$@\"; }; f %n", "let", true },
+        { "f() { for x; do (( x )); done; }; f %n", "(( ))", true },
+        { "f() { eval \"$*\"; }\nf %n", "eval", true },
+        { "bash -c '(( $1 ))' bash %n", "(( ))", true },
+        { "bash -c 'echo $(( $1 ))' bash %n", "$(( ))", true },
+        { "sh -c 'eval \"$1\"' sh %n", "eval", true },
+        { "bash -c 'x=$1; [[ $x -eq 0 ]]' bash %n", "[[ … ]] (-eq)", true },
+        { "bash -c 'for f; do (( f )); done' bash %n", "(( ))", true },
+        { "bash -c 'f() { (( $1 )); }; f \"$@\"' bash %n", "(( ))", true },
+        { "bash -c 'bash -c \"(( \\$1 ))\" bash \"$1\"' bash %n", "(( ))", true },
+        { "printf '%s\\0' %n | xargs -0 bash -c '(( $1 ))' bash", "(( ))", true },
     };
     const QString name = QStringLiteral("a[$(touch PWNED)]");
     for (const Case &c : cases) {
         const QString line = QString::fromUtf8(c.line);
-        for (const QStringList &selected : { QStringList { name }, QStringList {} }) {
+        // Refused whatever the names are, and with none.
+        QList<QStringList> selections { QStringList {} };
+        for (const QString &hostile : hostileNames)
+            selections.append(QStringList { hostile });
+        for (const QStringList &selected : std::as_const(selections)) {
             const Result<QString> expanded = commandOf(line).expand(context(selected));
             ASSERT_FALSE(expanded) << c.line << " expanded to " << expanded->toStdString();
             EXPECT_EQ(expanded.error().code(), Error::Refused);
@@ -631,6 +650,10 @@ TEST_F(UserCommandShell, PlaceholdersBesideEvaluatingPlacesStillArriveAsData)
         { "printf '%s\\0' %f | sh -c 'cat'", "", false },
         { "printf '%s\\0' %f || sh < /dev/null", "", false },
         { "cat <<EOF | tr -d '\\n'\n%f\nEOF\nprintf '\\0'", "", false },
+        { "f() { (( 1 )); printf '%s\\0' \"$1\"; }; f %f", "", true },
+        { "f() { for x; do printf '%s\\0' \"$x\"; done; }; f %f", "", false },
+        { "sh -c 'for f; do printf \"%s\\0\" \"$f\"; done' sh %f", "", false },
+        { "bash -c '(( $# == 1 )) && printf \"%s\\0\" \"$1\"' bash %f", "", true },
     };
     const bool hasBash = ::access("/bin/bash", X_OK) == 0;
     for (const QString &name : hostileNames) {
