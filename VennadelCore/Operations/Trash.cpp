@@ -217,7 +217,24 @@ Result<QString> Trash::moveToTrash(const QString &path)
             return Error::fromErrno(path);
         absolute = PosixFs::fromNative(buffer) + u'/' + path;
     }
-    const QString item = QDir::cleanPath(absolute);
+    // "." and doubled slashes can go from the text, but ".." after a link leads to the parent of the link's target,
+    // not back to where the link stands: the folder of a path with ".." in it is resolved on the disk.
+    QString item = QDir::cleanPath(absolute);
+    if (absolute.split(u'/', Qt::SkipEmptyParts).contains(QStringLiteral(".."))) {
+        QString trimmed = absolute;
+        while (trimmed.size() > 1 && trimmed.endsWith(u'/'))
+            trimmed.chop(1);
+        const qsizetype slash = trimmed.lastIndexOf(u'/');
+        const QString last = trimmed.mid(slash + 1);
+        if (last == QLatin1String(".") || last == QLatin1String(".."))
+            return Error::system(EINVAL, path);
+        char resolved[PATH_MAX];
+        const QByteArray parent = PosixFs::native(slash > 0 ? trimmed.left(slash) : QStringLiteral("/"));
+        if (!::realpath(parent.constData(), resolved))
+            return Error::fromErrno(path);
+        const QString folder = PosixFs::fromNative(resolved);
+        item = (folder == QLatin1String("/") ? QString() : folder) + u'/' + last;
+    }
     const QString name = PosixFs::fileName(item);
     const Error unavailable(EOPNOTSUPP, item,
                             CoreText::format(CoreText::tr("“%@” can't be moved to the Trash: its volume has none."),

@@ -288,3 +288,40 @@ TEST(Trash, RelativePathsAreRecordedAsWhereTheItemStood)
         EXPECT_EQ(Trash::restore(*trashed).valueOr({}), item) << c.given;
     }
 }
+
+TEST(Trash, DotDotAfterALinkReachesTheItemTheSystemReaches)
+{
+    // link -> real/deep, so link/../x.txt is real/x.txt; a decoy stands where the text alone would lead.
+    struct Case
+    {
+        const char *given; // in the tree
+        const char *trashed; // what goes, in the tree; null when nothing may go
+    };
+    const Case cases[] = {
+        { "link/../x.txt", "real/x.txt" },
+        { "link/../../real/x.txt", "real/x.txt" },
+        { "link/../y.txt", nullptr }, // only the decoy y.txt exists
+        { "link/..", nullptr },
+        { "link/../", nullptr },
+        { "real/deep/../x.txt", "real/x.txt" },
+    };
+    for (const Case &c : cases) {
+        TempTree tree;
+        tree.file("real/x.txt", "the real one");
+        tree.file("real/deep/keep", "k");
+        tree.file("x.txt", "decoy");
+        tree.file("y.txt", "decoy");
+        tree.symlink("link", tree.path("real/deep"));
+        const Result<QString> trashed = Trash::moveToTrash(tree.path(QString::fromUtf8(c.given)));
+        EXPECT_EQ(tree.read("x.txt"), "decoy") << c.given;
+        EXPECT_EQ(tree.read("y.txt"), "decoy") << c.given;
+        EXPECT_TRUE(exists(tree.path("real/deep/keep"))) << c.given;
+        if (!c.trashed) {
+            EXPECT_FALSE(trashed.ok()) << c.given;
+            continue;
+        }
+        ASSERT_TRUE(trashed) << c.given << ": " << trashed.error().text().toStdString();
+        EXPECT_FALSE(exists(tree.path(QString::fromUtf8(c.trashed)))) << c.given;
+        EXPECT_EQ(Trash::originalPath(*trashed), tree.path(QString::fromUtf8(c.trashed))) << c.given;
+    }
+}
