@@ -1,5 +1,7 @@
 #include "XSession.h"
 
+#include "TestEnvironment.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +20,10 @@
 #include <csignal>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <fcntl.h>
+#include <time.h>
+#include <unistd.h>
 
 namespace VennadelTest {
 
@@ -64,6 +70,16 @@ XSession::XSession()
         std::fflush(stderr);
         std::fprintf(stderr, "%s\n", evidence(QStringLiteral("out-of-time")).c_str());
         std::fflush(stderr);
+        {
+            std::lock_guard programs(m_programsMutex);
+            for (const int pidfd : m_programs)
+                ::syscall(SYS_pidfd_send_signal, pidfd, SIGKILL, nullptr, 0);
+        }
+        if (m_server.processId() > 0)
+            ::kill(pid_t(m_server.processId()), SIGKILL);
+        if (m_bus.processId() > 0)
+            ::kill(pid_t(m_bus.processId()), SIGKILL);
+        removeFoldersAfterExit();
         std::_Exit(1);
     });
     for (const char *tool : { "Xvfb", "dbus-daemon", "xdotool" }) {
@@ -100,6 +116,12 @@ XSession::XSession()
 
 XSession::~XSession()
 {
+    {
+        std::lock_guard programs(m_programsMutex);
+        for (const int pidfd : m_programs)
+            ::close(pidfd);
+        m_programs.clear();
+    }
     stop(m_bus);
     stop(m_server);
     // The home may hold what a test made (a hundred thousand files, gigabytes of copies): removing it on a busy disk
@@ -137,6 +159,30 @@ bool XSession::start(QProcess &process, const QString &program, const QStringLis
     process.setProcessEnvironment(environment());
     process.start(program, arguments);
     return process.waitForStarted();
+}
+
+void XSession::removeFoldersAfterExit() const
+{
+    // Everything the child needs is made before the fork: after it, only calls that are safe in the child of a
+    // process with threads.
+    const QByteArray home = QFile::encodeName(m_home.path());
+    const QByteArray runtime = QFile::encodeName(m_runtime.path());
+    const QByteArray sandbox = QFile::encodeName(sandboxRoot()); // the test process's own home and temporary files
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child != 0)
+        return;
+    ::setsid();
+    const int null = ::open("/dev/null", O_RDWR);
+    for (int fd = 0; fd < 3; ++fd)
+        ::dup2(null, fd);
+    // The test process writes into the home until it is gone.
+    const timespec pause { 0, 20 * 1000 * 1000 };
+    while (::getppid() == parent)
+        ::nanosleep(&pause, nullptr);
+    ::execlp("rm", "rm", "-rf", "--one-file-system", home.constData(), runtime.constData(),
+             sandbox.isEmpty() ? static_cast<char *>(nullptr) : sandbox.constData(), static_cast<char *>(nullptr));
+    ::_exit(127);
 }
 
 QString XSession::run(const QString &program, const QStringList &arguments, int *exitCode, int timeoutMs) const
@@ -187,6 +233,10 @@ QString XSession::startWindow(QProcess &process, const QString &program, const Q
     process.setStandardOutputFile(m_runtime.filePath(QStringLiteral("program-%1.log").arg(++m_started)));
     if (!start(process, program, arguments))
         return {};
+    if (const int pidfd = int(::syscall(SYS_pidfd_open, pid_t(process.processId()), 0)); pidfd >= 0) {
+        std::lock_guard programs(m_programsMutex);
+        m_programs.push_back(pidfd);
+    }
     const QStringList windows = waitForWindows(process.processId());
     if (windows.isEmpty() || !settle(windows.first()))
         return {};

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace VennadelTest {
 
@@ -99,6 +100,13 @@ private:
     QString m_problem;
     QProcessEnvironment m_variables;
     mutable int m_started = 0;
+    // The programs with windows started in the session (as pidfds, which never reach a later process of the same
+    // id), which the watchdog ends before it ends the test.
+    mutable std::mutex m_programsMutex;
+    mutable std::vector<int> m_programs;
+    // Once the test process is gone, removes the home and the runtime folder from a process of its own: a test
+    // that ran out of time must not leave what it made (up to gigabytes) on the disk.
+    void removeFoldersAfterExit() const;
     // Ends a test that is still running shortly before ctest would kill it, with what it saw, so that no test
     // stops without a word.
     std::thread m_watchdog;

@@ -1,7 +1,7 @@
 // The real binary in a desktop session of its own: a folder holding a 1 GiB file and 20,000 small files is copied
 // to the other panel by F5, paused and resumed from the transfers popover by keys, and the copy is byte for byte
 // the source.
-#include "Support/XSession.h"
+#include "Support/EndToEndTest.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -17,7 +17,6 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-using VennadelTest::XSession;
 
 namespace {
 
@@ -56,31 +55,18 @@ std::pair<qint64, int> measure(const QString &folder)
     return { bytes, files };
 }
 
-class CommanderEndToEndTest : public testing::Test
+class CommanderEndToEndTest : public VennadelTest::EndToEndTest
 {
 protected:
     void SetUp() override
     {
-        if (!session.isRunning())
-            GTEST_SKIP() << session.problem().toStdString();
+        EndToEndTest::SetUp();
+        if (IsSkipped())
+            return;
         struct statvfs disk {};
         if (::statvfs(QFile::encodeName(session.home()).constData(), &disk) != 0
             || qint64(disk.f_bavail) * qint64(disk.f_frsize) < 3 * bigBytes)
             GTEST_SKIP() << "the disk lacks the 3 GiB a copy of a 1 GiB file needs here";
-    }
-    void TearDown() override
-    {
-        if (app.state() != QProcess::NotRunning) {
-            app.kill();
-            app.waitForFinished();
-        }
-    }
-
-    void keys(const QString &window, const QStringList &sequence)
-    {
-        QString failed;
-        ASSERT_TRUE(session.keys(window, sequence, &failed))
-            << failed.toStdString() << session.evidence(QStringLiteral("commander-keys"));
     }
     // Keys to whatever has the keyboard now (an open popover keeps it); `window` takes them in before it returns.
     void type(const QString &window, const QString &key)
@@ -88,16 +74,8 @@ protected:
         int code = -1;
         session.run(QStringLiteral("xdotool"), { QStringLiteral("key"), key }, &code);
         ASSERT_EQ(code, 0);
-        ASSERT_TRUE(session.settle(window)) << session.evidence(QStringLiteral("commander-type"));
+        ASSERT_TRUE(session.settle(window)) << evidence("type");
     }
-    // Waits until the program has nothing more to do (a listing shown, a copy ended).
-    void idle()
-    {
-        ASSERT_TRUE(session.waitForIdle(app.processId())) << session.evidence(QStringLiteral("commander-busy"));
-    }
-
-    XSession session;
-    QProcess app;
 };
 
 TEST_F(CommanderEndToEndTest, AGigabyteAndTwentyThousandFilesAreCopiedPausedResumedAndComeOutWhole)
@@ -118,8 +96,8 @@ TEST_F(CommanderEndToEndTest, AGigabyteAndTwentyThousandFilesAreCopiedPausedResu
     }
     const auto [sourceBytes, sourceFiles] = measure(source);
 
-    const QString window = session.startWindow(app, QStringLiteral(VENNADEL_BINARY), { work });
-    ASSERT_FALSE(window.isEmpty()) << "no window appeared" << session.evidence(QStringLiteral("commander-start"));
+    const QString window = start({ work });
+    ASSERT_FALSE(window.isEmpty());
     idle();
     // A second panel on work/, into dst/ (row 1, after the parent row); back to the first panel, cursor on src/
     // (the last row), F5.
@@ -175,8 +153,7 @@ TEST_F(CommanderEndToEndTest, AGigabyteAndTwentyThousandFilesAreCopiedPausedResu
     ASSERT_TRUE(diff.waitForFinished(60000));
     EXPECT_EQ(diff.exitCode(), 0) << diff.readAllStandardOutput().left(2000).toStdString();
 
-    keys(window, { "ctrl+q" });
-    EXPECT_TRUE(app.waitForFinished(30000));
+    quitWith(window);
 }
 
 } // namespace

@@ -310,7 +310,8 @@ TEST_F(PlacesServerEndToEndTest, ASavedServerChosenInTheGoToPopoverIsMountedAndL
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(out.readAll()).trimmed(), mountFolder + QStringLiteral("/hello.txt"));
 
-    keys(window, QStringLiteral("ctrl+q"));
+    // The window may be gone before xdotool is done with it: only the program's end counts.
+    session.key(window, QStringLiteral("ctrl+q"));
     EXPECT_TRUE(app.waitForFinished(30000));
     EXPECT_EQ(QProcess::execute(QStringLiteral("/usr/bin/fusermount3"), { "-u", "--", mountFolder }), 0);
     EXPECT_FALSE(mounted(mountFolder));

@@ -2,7 +2,7 @@
 // user drives them: a 2 GiB log opens at once, jumps to its end and finds a rare line; a terminal runs `ls`, a
 // full-screen editor and a full-screen program, and the screen is what the commands left there.
 #include "Support/StoppableMount.h"
-#include "Support/XSession.h"
+#include "Support/EndToEndTest.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,56 +22,22 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-using VennadelTest::XSession;
 
 namespace {
 
 constexpr qint64 gibibyte = qint64(1) << 30;
 constexpr qint64 mebibyte = qint64(1) << 20;
 
-class TileEndToEndTest : public testing::Test
+class TileEndToEndTest : public VennadelTest::EndToEndTest
 {
 protected:
     void SetUp() override
     {
-        if (!session.isRunning())
-            GTEST_SKIP() << session.problem().toStdString();
-        QDir().mkpath(session.path(QStringLiteral("work")));
+        EndToEndTest::SetUp();
+        if (IsSkipped())
+            return;
         // New viewers open as tiles, so that the keys go on reaching the one window.
-        QDir().mkpath(session.supportPath(QString()));
-        QFile config(session.supportPath(QStringLiteral("config.json")));
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write(QJsonDocument(QJsonObject{ { "viewerOpensIn", "tile" } }).toJson());
-    }
-    void TearDown() override
-    {
-        if (app.state() != QProcess::NotRunning) {
-            app.kill();
-            app.waitForFinished();
-        }
-    }
-
-    QString start(const QStringList &arguments)
-    {
-        const QString window = session.startWindow(app, QStringLiteral(VENNADEL_BINARY), arguments);
-        EXPECT_FALSE(window.isEmpty()) << "no window appeared" << session.evidence(QStringLiteral("tile-start"));
-        return window;
-    }
-
-    void keys(const QString &window, const QStringList &sequence)
-    {
-        QString failed;
-        ASSERT_TRUE(session.keys(window, sequence, &failed))
-            << failed.toStdString() << session.evidence(QStringLiteral("tile-keys"));
-    }
-
-    // A key that ends the program: it may be gone before xdotool is done with the window, so only its end is
-    // waited for.
-    void quitWith(const QString &window, const QString &key)
-    {
-        session.key(window, key);
-        EXPECT_TRUE(app.waitForFinished(20000)) << key.toStdString() << " did not end the program"
-                                                << session.evidence(QStringLiteral("tile-quit"));
+        configure(QJsonObject{ { "viewerOpensIn", "tile" } });
     }
 
     void type(const QString &text)
@@ -200,9 +166,6 @@ protected:
                 return true;
         return false;
     }
-
-    XSession session;
-    QProcess app;
 };
 
 TEST_F(TileEndToEndTest, ATwoGigabyteLogOpensAtOnceShowsItsEndAndFindsARareLine)

@@ -2,7 +2,7 @@
 // and close, workspaces switch, and a restart brings back what windows.json says, with a session bus and without
 // one; a large folder is filtered,
 // marked and sorted, and a user command receives exactly the marked items.
-#include "Support/XSession.h"
+#include "Support/EndToEndTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,41 +21,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-using VennadelTest::XSession;
 
 namespace {
 
-class TilingEndToEndTest : public testing::Test
+class TilingEndToEndTest : public VennadelTest::EndToEndTest
 {
 protected:
-    void SetUp() override
-    {
-        if (!session.isRunning())
-            GTEST_SKIP() << session.problem().toStdString();
-        QDir().mkpath(session.path(QStringLiteral("work")));
-    }
-    void TearDown() override
-    {
-        if (app.state() != QProcess::NotRunning) {
-            app.kill();
-            app.waitForFinished();
-        }
-    }
-
-    QString start(const QStringList &arguments)
-    {
-        const QString window = session.startWindow(app, QStringLiteral(VENNADEL_BINARY), arguments);
-        EXPECT_FALSE(window.isEmpty()) << "no window appeared" << session.evidence(QStringLiteral("no-window"));
-        return window;
-    }
-
-    void keys(const QString &window, const QStringList &sequence)
-    {
-        QString failed;
-        ASSERT_TRUE(session.keys(window, sequence, &failed))
-            << failed.toStdString() << session.evidence(QStringLiteral("keys-not-taken"));
-    }
-
     // The first saved window's session, once `ready` holds for it (windows.json is written about 2 s after a
     // change); an empty object when it never does.
     QJsonObject savedSession(const std::function<bool(const QJsonObject &)> &ready, int timeoutMs = 15000)
@@ -87,9 +58,6 @@ protected:
         return QList<double>{ split.value(u"ratio").toDouble() } + ratios(split.value(u"first"))
                + ratios(split.value(u"second"));
     }
-
-    XSession session;
-    QProcess app;
 };
 
 TEST_F(TilingEndToEndTest, TilesSplitResizeMoveAndCloseByKeysAndARestartBringsBackEveryWorkspace)
@@ -117,8 +85,7 @@ TEST_F(TilingEndToEndTest, TilesSplitResizeMoveAndCloseByKeysAndARestartBringsBa
     });
     ASSERT_FALSE(both.isEmpty());
 
-    keys(window, { "ctrl+q" });
-    ASSERT_TRUE(app.waitForFinished(30000));
+    ASSERT_TRUE(quitWith(window));
     ASSERT_EQ(app.exitCode(), 0);
     QFile saved(session.supportPath(QStringLiteral("windows.json")));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -130,8 +97,7 @@ TEST_F(TilingEndToEndTest, TilesSplitResizeMoveAndCloseByKeysAndARestartBringsBa
     // same (the tile identities included).
     const QString again = start({});
     ASSERT_FALSE(again.isEmpty());
-    keys(again, { "ctrl+q" });
-    ASSERT_TRUE(app.waitForFinished(30000));
+    ASSERT_TRUE(quitWith(again));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QJsonObject restored = QJsonDocument::fromJson(saved.readAll()).array().at(0).toObject()
                                      .value(u"session").toObject();

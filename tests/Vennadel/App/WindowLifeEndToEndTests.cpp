@@ -1,7 +1,7 @@
 // The real binary in a desktop session of its own, driven by keys and the window system as a user drives it: two
 // viewers and a quick view opened beside a panel are saved and come back after a restart, and closing the last
 // window during a long copy asks first, Continue keeping the copy going to its end.
-#include "Support/XSession.h"
+#include "Support/EndToEndTest.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -22,51 +22,14 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-using VennadelTest::XSession;
 
 namespace {
 
 constexpr qint64 bigBytes = qint64(1) << 30;
 
-class WindowLifeEndToEndTest : public testing::Test
+class WindowLifeEndToEndTest : public VennadelTest::EndToEndTest
 {
 protected:
-    void SetUp() override
-    {
-        if (!session.isRunning())
-            GTEST_SKIP() << session.problem().toStdString();
-        QDir().mkpath(session.path(QStringLiteral("work")));
-        QDir().mkpath(session.supportPath(QString()));
-    }
-    void TearDown() override
-    {
-        if (app.state() != QProcess::NotRunning) {
-            app.kill();
-            app.waitForFinished();
-        }
-    }
-
-    void configure(const QJsonObject &settings)
-    {
-        QFile config(session.supportPath(QStringLiteral("config.json")));
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write(QJsonDocument(settings).toJson());
-    }
-
-    QString start(const QStringList &arguments)
-    {
-        const QString window = session.startWindow(app, QStringLiteral(VENNADEL_BINARY), arguments);
-        EXPECT_FALSE(window.isEmpty()) << "no window appeared" << session.evidence(QStringLiteral("no-window"));
-        return window;
-    }
-
-    void keys(const QString &window, const QStringList &sequence)
-    {
-        QString failed;
-        ASSERT_TRUE(session.keys(window, sequence, &failed))
-            << failed.toStdString() << session.evidence(QStringLiteral("keys-not-taken"));
-    }
-
     QJsonObject savedWindow() const
     {
         QFile file(session.supportPath(QStringLiteral("windows.json")));
@@ -111,13 +74,8 @@ protected:
 
     bool quitAndWait(const QString &window)
     {
-        if (!session.key(window, QStringLiteral("ctrl+q")))
-            return false;
-        return app.waitForFinished(30000) && app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0;
+        return quitWith(window) && app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0;
     }
-
-    XSession session;
-    QProcess app;
 };
 
 TEST_F(WindowLifeEndToEndTest, TwoViewersAndAQuickViewAreSavedAndComeBackAfterARestart)
