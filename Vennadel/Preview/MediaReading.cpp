@@ -117,12 +117,20 @@ Picture readPicture(int fd, const QString &path, int side)
         return picture;
     picture.recognised = true;
     const QSize full = reader.size();
-    if (full.isValid() && (full.width() > side || full.height() > side)
+    // A picture of one bit per pixel or of a palette is scaled without smoothing (dithered) by the reader and by
+    // QImage: it is read whole and scaled in full colour.
+    const QImage::Format format = reader.imageFormat();
+    const bool fewColours = format == QImage::Format_Mono || format == QImage::Format_MonoLSB
+        || format == QImage::Format_Indexed8;
+    if (full.isValid() && (full.width() > side || full.height() > side) && !fewColours
         && reader.supportsOption(QImageIOHandler::ScaledSize))
         reader.setScaledSize(full.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     QImage image = reader.read();
-    if (!image.isNull() && (image.width() > side || image.height() > side))
+    if (!image.isNull() && (image.width() > side || image.height() > side)) {
+        if (image.depth() < 24)
+            image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
         image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
     picture.image = image;
     return picture;
 }

@@ -3,7 +3,6 @@
 #include "Base/AtomicFile.h"
 
 #include "Base/FileDescriptor.h"
-#include "Base/FileUrl.h"
 #include "Base/NativePath.h"
 
 #include <QBuffer>
@@ -127,7 +126,9 @@ ThumbnailCache::Flavor ThumbnailCache::flavorFor(int size)
 
 QByteArray ThumbnailCache::uri(const QString &path)
 {
-    return FileUrl::fromPath(path).toEncoded();
+    // Escaped as GLib escapes a file URI, so that every program of the desktop finds the same entry: letters,
+    // digits and "-._~/!$&'()*+,:=@" as they are, every other byte (";", "[", "]", a space, UTF-8) percent-encoded.
+    return "file://" + NativePath::encode(path).toPercentEncoding("/!$&'()*+,:=@");
 }
 
 QString ThumbnailCache::fileName(const QString &path)
@@ -218,7 +219,8 @@ Result<void> ThumbnailCache::store(const QString &folder, const QString &entry, 
 Result<void> ThumbnailCache::write(const QString &path, Flavor flavor, const QImage &image,
                                    const Source &source) const
 {
-    QImage fitted = image;
+    // Scaled smoothly only in full colour: a picture of one bit per pixel (or of a palette) would be dithered.
+    QImage fitted = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     const int side = pixels(flavor);
     if (fitted.width() > side || fitted.height() > side)
         fitted = fitted.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -29,10 +29,12 @@ BackgroundLane &thumbnailLane()
 
 QImage fitted(const QImage &image, int size)
 {
-    QImage result = image;
+    // In full colour before scaling: a picture of one bit per pixel (or of a palette) would be scaled without
+    // smoothing, dithered.
+    QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (result.width() > size || result.height() > size)
         result = result.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return result.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return result;
 }
 
 } // namespace

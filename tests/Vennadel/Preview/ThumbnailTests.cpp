@@ -77,6 +77,10 @@ TEST(ThumbnailCache, NamesAnEntryByTheMd5OfTheUriOfTheNamesBytes)
         { "/tmp/a b#1.png", "file:///tmp/a%20b%231.png" },
         { QString::fromUtf8("/tmp/caf\xC3\xA9.png"), "file:///tmp/caf%C3%A9.png" },
         { NativePath::decode("/tmp/caf\xE9.png"), "file:///tmp/caf%E9.png" },
+        // As GLib escapes them, so that other programs of the desktop share the entries.
+        { "/tmp/[draft];1.png", "file:///tmp/%5Bdraft%5D%3B1.png" },
+        { "/tmp/a!$&'()*+,:=@~_-.png", "file:///tmp/a!$&'()*+,:=@~_-.png" },
+        { "/tmp/^`{|}<>?\"%\\.png", "file:///tmp/%5E%60%7B%7C%7D%3C%3E%3F%22%25%5C.png" },
     };
     for (const Case &c : cases)
         EXPECT_EQ(ThumbnailCache::uri(c.path), c.uri) << c.path.toStdString();
@@ -206,6 +210,35 @@ TEST(ThumbnailLoader, MakesAThumbnailOfAPngAndCachesIt)
     // Touching the file makes the entry stale: the picture is read again.
     setMtime(photo, longAgo + 60);
     EXPECT_EQ(ThumbnailLoader::make(photo, 100, f.cache).outcome, Outcome::Made);
+}
+
+TEST(ThumbnailLoader, APictureOfOneBitPerPixelIsScaledSmoothlyNotDithered)
+{
+    // Black and white columns one pixel wide: scaled down smoothly they are grey, dithered they stay black and white.
+    QImage stripes(512, 256, QImage::Format_Mono);
+    for (int x = 0; x < stripes.width(); ++x) {
+        for (int y = 0; y < stripes.height(); ++y)
+            stripes.setPixel(x, y, uint(x % 2));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(stripes.save(&buffer, "PNG"));
+    Fixture f;
+    const QString picture = f.tree.file("stripes.png", bytes);
+    setMtime(picture, longAgo);
+    const auto grey = [](const QImage &image) {
+        const QColor middle = image.pixelColor(image.width() / 2, image.height() / 2);
+        return middle.lightness() > 60 && middle.lightness() < 200;
+    };
+
+    const ThumbnailLoader::Made made = ThumbnailLoader::make(picture, 100, f.cache);
+    ASSERT_EQ(made.outcome, Outcome::Made);
+    EXPECT_TRUE(grey(made.image)) << made.image.pixelColor(50, 25).name().toStdString();
+    const std::optional<QImage> entry = f.cache.read(picture, Flavor::Normal, longAgo);
+    ASSERT_TRUE(entry.has_value());
+    EXPECT_TRUE(grey(*entry)) << entry->pixelColor(64, 32).name().toStdString();
+    EXPECT_GE(entry->depth(), 24) << "the shared entry is in full colour";
 }
 
 TEST(ThumbnailLoader, TurnsAPictureUprightAsItsOrientationSays)
