@@ -46,6 +46,12 @@ QString splitExtension(const QString &name, QString *extension)
         return name;
     }
     *extension = name.mid(dot + 1);
+    // A compressed tar keeps both parts together: "bundle 2.tar.gz", not "bundle.tar 2.gz".
+    const qsizetype tar = dot - 4;
+    if (tar > 0 && name.mid(tar, 4).compare(QLatin1String(".tar"), Qt::CaseInsensitive) == 0 && extension->size() <= 4) {
+        *extension = name.mid(tar + 1);
+        return name.left(tar);
+    }
     return name.left(dot);
 }
 
@@ -64,16 +70,20 @@ QString FileOperations::uniqueURL(const QString &name, const QString &folder)
     const QString first = PosixFs::join(folder, name);
     if (!exists(first))
         return first;
-    QString extension;
-    const QString base = splitExtension(name, &extension);
     for (qint64 n = 2;; ++n) {
-        QString candidate = base + ' ' + QString::number(n);
-        if (!extension.isEmpty())
-            candidate += '.' + extension;
-        const QString url = PosixFs::join(folder, candidate);
+        const QString url = PosixFs::join(folder, numberedName(name, n));
         if (!exists(url))
             return url;
     }
+}
+
+QString FileOperations::numberedName(const QString &name, qint64 n)
+{
+    QString extension;
+    QString candidate = splitExtension(name, &extension) + ' ' + QString::number(n);
+    if (!extension.isEmpty())
+        candidate += '.' + extension;
+    return candidate;
 }
 
 bool FileOperations::exists(const QString &path)

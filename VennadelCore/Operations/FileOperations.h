@@ -23,6 +23,8 @@ public:
 
     // The first free name in the folder: the name itself, else "base 2.ext", "base 3.ext", ...
     static QString uniqueURL(const QString &name, const QString &folder);
+    // "base n.ext": the number before the extension, and before both parts of a compressed tar's ("x 2.tar.gz").
+    static QString numberedName(const QString &name, qint64 n);
     // Something is at the path (a broken link counts).
     static bool exists(const QString &path);
     // FileOperationError::invalidName for names that cannot be file names.

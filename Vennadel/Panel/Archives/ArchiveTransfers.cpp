@@ -7,6 +7,7 @@
 #include "Base/NativePath.h"
 #include "Files/Archive.h"
 #include "Operations/Conflict.h"
+#include "Operations/FileOperations.h"
 #include "Operations/TransferJob.h"
 #include "Operations/TransferQueue.h"
 #include "Tiles/TileHost.h"
@@ -284,12 +285,8 @@ void ArchiveTransfers::addItems(ArchivePanel *panel, const QList<ArchiveMimeData
 
 QString ArchiveTransfers::freeName(const QString &name, const QSet<QString> &taken)
 {
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const bool hasExtension = dot > 0 && dot < name.size() - 1;
-    const QString base = hasExtension ? name.left(dot) : name;
-    const QString extension = hasExtension ? name.mid(dot) : QString();
     for (int n = 2;; ++n) {
-        const QString candidate = base + QLatin1Char(' ') + QString::number(n) + extension;
+        const QString candidate = FileOperations::numberedName(name, n);
         if (!taken.contains(candidate))
             return candidate;
     }

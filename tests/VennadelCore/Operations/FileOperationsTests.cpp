@@ -22,7 +22,10 @@ TEST(FileOperations, UniqueNames)
     };
     const QList<Case> cases = {
         { { "a.txt", "a 2.txt" }, "a.txt", "a 3.txt" }, { { "a 2.txt" }, "a.txt", "a.txt" },
-        { { "Makefile" }, "Makefile", "Makefile 2" },   { { "x.tar.gz" }, "x.tar.gz", "x.tar 2.gz" },
+        { { "Makefile" }, "Makefile", "Makefile 2" },   { { "x.tar.gz" }, "x.tar.gz", "x 2.tar.gz" },
+        { { "bundle.TAR.xz" }, "bundle.TAR.xz", "bundle 2.TAR.xz" }, { { "b.tar.zst" }, "b.tar.zst", "b 2.tar.zst" },
+        { { ".tar.gz" }, ".tar.gz", ".tar 2.gz" }, { { "a.tar" }, "a.tar", "a 2.tar" },
+        { { "a.tar.backup" }, "a.tar.backup", "a.tar 2.backup" },
         { { "Photos" }, "Photos", "Photos 2" },
     };
     for (const Case &c : cases) {

@@ -422,7 +422,7 @@ TEST(ArchiveTransfers, AFreeNameNumbersTheBaseBeforeTheExtension)
     EXPECT_EQ(ArchiveTransfers::freeName("a.txt", { "a.txt", "a 2.txt" }), "a 3.txt");
     EXPECT_EQ(ArchiveTransfers::freeName("README", { "README" }), "README 2");
     EXPECT_EQ(ArchiveTransfers::freeName(".profile", { ".profile" }), ".profile 2");
-    EXPECT_EQ(ArchiveTransfers::freeName("x.tar.gz", {}), "x.tar 2.gz");
+    EXPECT_EQ(ArchiveTransfers::freeName("x.tar.gz", {}), "x 2.tar.gz");
 }
 
 TEST(ArchivePanel, AnEncryptedArchiveIsRefusedAndAFakeOneIsOpenedAsAFile)
