@@ -23,6 +23,7 @@
 #include "PanelPreview.h"
 #include "PanelViews.h"
 #include "PathLabel.h"
+#include "Support/Localization.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -551,11 +552,12 @@ void FilePanelTile::updateFooter()
     footer->sizeLabel->setSteadyText(size, true);
     footer->dateLabel->setSteadyText(date, true);
     const qsizetype all = model->allItems().size();
+    const QLocale locale = Localization::locale();
     if (!d->listing.filterText().isEmpty())
         footer->countLabel->setSteadyText(
-            tr("(%1 of %2)").arg(QLocale().toString(model->shownCount()), QLocale().toString(all)));
+            tr("(%1 of %2)").arg(locale.toString(qlonglong(model->shownCount())), locale.toString(qlonglong(all))));
     else
-        footer->countLabel->setSteadyText(QStringLiteral("(%1)").arg(all));
+        footer->countLabel->setSteadyText(QStringLiteral("(%1)").arg(locale.toString(qlonglong(all))));
     const std::optional<qint64> available = d->details.availableBytes();
     footer->freeLabel->setSteadyText(
         available ? tr("%1 available").arg(sizeFormatString(SizeFormat::Short, *available)) : QString());

@@ -5,6 +5,7 @@
 #include "Panel/PathLabel.h"
 
 #include "Config/Storage.h"
+#include "Support/Localization.h"
 #include "Files/Git.h"
 
 #include <QDir>
@@ -75,6 +76,25 @@ TEST(PanelListing, SmallFolderIsShownAtOnceWithTheParentRowFirst)
     EXPECT_FALSE(panel->progressText());
 }
 
+TEST(PanelListing, TheCountInTheFooterIsGroupedAsTheInterfaceLanguageWrites)
+{
+    TempTree tree;
+    for (int i = 0; i < 1234; ++i)
+        tree.file(QStringLiteral("f%1").arg(i));
+    struct Case
+    {
+        const char *language;
+        const char *count;
+    };
+    for (const Case c : { Case { "de", "(1.234)" }, Case { "en", "(1,234)" } }) {
+        Localization::setUp(QString::fromLatin1(c.language), {});
+        auto panel = makePanel(tree.root());
+        EXPECT_EQ(panel->footer()->countLabel->text(), QString::fromLatin1(c.count)) << c.language;
+        panel.reset();
+        Localization::reset();
+    }
+}
+
 TEST(PanelListing, TheRootHasNoParentRow)
 {
     auto panel = makePanel("/");
@@ -109,7 +129,7 @@ TEST(PanelListing, BatchesOfABigFolderKeepTheCursorOnTheItemTheUserChose)
     ASSERT_FALSE(chosen.isEmpty());
     EXPECT_EQ(cursorName(*panel), chosen);
     EXPECT_FALSE(panel->progressText());
-    EXPECT_EQ(panel->footer()->countLabel->text(), "(200000)");
+    EXPECT_EQ(panel->footer()->countLabel->text(), u'(' + Localization::locale().toString(200000) + u')');
 }
 
 TEST(PanelListing, ALoadSelectingAnItemPutsTheCursorOnIt)
