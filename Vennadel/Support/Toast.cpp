@@ -28,7 +28,7 @@ QIcon warningIcon(const QWidget *widget)
 
 } // namespace
 
-ToastView::ToastView(const QString &message, const QString &detail, QWidget *window)
+ToastView::ToastView(const QString &message, const QString &detail, QWidget *window, Toast::Kind kind)
     : QFrame(window)
 {
     setObjectName(QStringLiteral("toast"));
@@ -39,10 +39,13 @@ ToastView::ToastView(const QString &message, const QString &detail, QWidget *win
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(14, 12, 16, 12);
     row->setSpacing(10);
-    auto *icon = new QLabel(this);
-    icon->setPixmap(warningIcon(this).pixmap(20, 20));
-    icon->setAlignment(Qt::AlignTop);
-    row->addWidget(icon, 0, Qt::AlignTop);
+    if (kind == Toast::Kind::Warning) {
+        auto *icon = new QLabel(this);
+        icon->setObjectName(QStringLiteral("toastIcon"));
+        icon->setPixmap(warningIcon(this).pixmap(20, 20));
+        icon->setAlignment(Qt::AlignTop);
+        row->addWidget(icon, 0, Qt::AlignTop);
+    }
 
     auto *column = new QVBoxLayout;
     column->setSpacing(2);
@@ -147,13 +150,13 @@ void ToastView::dismiss()
 
 namespace Toast {
 
-void show(const QString &message, const QString &detail, QWidget *window, double duration)
+void show(const QString &message, const QString &detail, QWidget *window, double duration, Kind kind)
 {
     if (!window)
         return;
     if (g_current)
         g_current->dismiss();
-    auto *toast = new ToastView(message, detail, window->window());
+    auto *toast = new ToastView(message, detail, window->window(), kind);
     g_current = toast;
     toast->fadeIn();
     QTimer::singleShot(int(duration * 1000), toast, [toast] { toast->dismiss(); });

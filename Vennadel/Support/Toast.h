@@ -13,8 +13,13 @@ class QWidget;
 // click closes it; a new toast replaces the one shown, in whichever window. It never takes the keyboard.
 namespace Toast {
 
+// A warning (something did not happen, with a warning sign) or a notice (what just happened, such as the
+// workspace switched to, without one).
+enum class Kind { Warning, Notice };
+
 // Texts are translated by the caller. With no window nothing happens. Every caller passes 5 seconds.
-void show(const QString &message, const QString &detail, QWidget *window, double duration = 5.0);
+void show(const QString &message, const QString &detail, QWidget *window, double duration = 5.0,
+          Kind kind = Kind::Warning);
 
 // The toast on screen, if any (for tests).
 QWidget *current();
@@ -22,7 +27,8 @@ QWidget *current();
 } // namespace Toast
 
 // The toast itself: an overlay child of the window's top-level widget, centred 44 px below its top edge, with a
-// warning sign, the message and an optional smaller detail line, each at most 420 px wide.
+// warning sign ("toastIcon") for a warning, the message and an optional smaller detail line, each at most 420 px
+// wide.
 class ToastView : public QFrame
 {
     Q_OBJECT
@@ -31,7 +37,7 @@ public:
     static constexpr int topOffset = 44;
     static constexpr int maximumTextWidth = 420;
 
-    ToastView(const QString &message, const QString &detail, QWidget *window);
+    ToastView(const QString &message, const QString &detail, QWidget *window, Toast::Kind kind = Toast::Kind::Warning);
 
     // Shows itself above its siblings and fades in.
     void fadeIn();

@@ -141,7 +141,7 @@ void WindowWorkspaces::switchTo(int number) const
         w.openTile(TileState::filePanel(folder), TileID::make(), true);
     }
     w.updateWorkspaceBar();
-    w.toast(WorkspaceWindowController::tr("Workspace %1").arg(title(number)));
+    w.toast(WorkspaceWindowController::tr("Workspace %1").arg(title(number)), {}, Toast::Kind::Notice);
     w.layoutDidChange();
 }
 
@@ -169,7 +169,7 @@ void WindowWorkspaces::moveFocusedTile(int number) const
     target.focusHistory.append(tile->id());
     w.m_stashedWorkspaces.insert(number, target);
     w.updateWorkspaceBar();
-    w.toast(WorkspaceWindowController::tr("Moved to workspace %1").arg(title(number)));
+    w.toast(WorkspaceWindowController::tr("Moved to workspace %1").arg(title(number)), {}, Toast::Kind::Notice);
     w.layoutDidChange();
 }
 

@@ -409,9 +409,9 @@ bool WorkspaceWindowController::toolbarItemEnabled(const QString &identifier) co
     }
 }
 
-void WorkspaceWindowController::toast(const QString &message, const QString &detail)
+void WorkspaceWindowController::toast(const QString &message, const QString &detail, Toast::Kind kind)
 {
-    Toast::show(message, detail, m_window.get(), 5.0);
+    Toast::show(message, detail, m_window.get(), 5.0, kind);
 }
 
 std::optional<KeyStroke> WorkspaceWindowController::keyStroke(TileAction action) const

@@ -9,6 +9,7 @@
 #include "WindowSessions.h"
 #include "WindowWorkspaces.h"
 
+#include "Support/Toast.h"
 #include "Tiles/TileHost.h"
 
 #include "Config/Command.h"
@@ -254,7 +255,7 @@ private:
     void updateTitle();
     void updateAddress();
     void updateWorkspaceBar();
-    void toast(const QString &message, const QString &detail = {});
+    void toast(const QString &message, const QString &detail = {}, Toast::Kind kind = Toast::Kind::Warning);
     QString keyCaption(TileAction action) const;
     bool toolbarItemEnabled(const QString &identifier) const;
     bool mayClose();

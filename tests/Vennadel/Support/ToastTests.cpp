@@ -44,6 +44,16 @@ TEST_F(ToastTest, AToastIsAnOverlayOfTheWindowNearItsTop)
     EXPECT_NEAR(toast->x() + toast->width() / 2, 600, 1);
 }
 
+TEST_F(ToastTest, OnlyAWarningCarriesTheWarningSign)
+{
+    Toast::show(QStringLiteral("The folder couldn't be read."), {}, &first);
+    ASSERT_TRUE(view(Toast::current()));
+    EXPECT_TRUE(Toast::current()->findChild<QLabel *>(QStringLiteral("toastIcon")));
+    Toast::show(QStringLiteral("Workspace 2"), {}, &first, 5.0, Toast::Kind::Notice);
+    ASSERT_TRUE(view(Toast::current()));
+    EXPECT_FALSE(Toast::current()->findChild<QLabel *>(QStringLiteral("toastIcon")));
+}
+
 TEST_F(ToastTest, WithoutAWindowNothingHappensAndTheShownToastStays)
 {
     Toast::show(QStringLiteral("One"), {}, &first);

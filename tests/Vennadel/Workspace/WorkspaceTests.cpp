@@ -1,11 +1,13 @@
 #include "WindowFixture.h"
 
 #include "Operations/TransferQueue.h"
+#include "Support/Toast.h"
 #include "Terminal/TerminalTile.h"
 #include "Workspace/PlaceholderTile.h"
 
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -55,6 +57,10 @@ TEST(Workspaces, SwitchingAwayKeepsTheTilesAliveAndSwitchingBackShowsTheSameOnes
     expectContainersAtFrames(*window);
 
     window->switchToWorkspace(1);
+    // The workspace switched to is named without a warning sign: nothing went wrong.
+    ASSERT_TRUE(Toast::current());
+    for (const QLabel *label : Toast::current()->findChildren<QLabel *>())
+        EXPECT_TRUE(label->pixmap().isNull()) << "a sign beside " << label->text().toStdString();
     EXPECT_EQ(window->tiles(), first);
     EXPECT_EQ(window->layout().focused, focused);
     EXPECT_EQ(window->tilingView()->container(focused), container) << "shown again, not built again";
