@@ -3246,6 +3246,14 @@ Strg+Klick öffnet den Link</translation>
         <translation>%1 Zeilen · %2</translation>
     </message>
     <message>
+        <source>1 line · %1 · indexed %2%</source>
+        <translation>1 Zeile · %1 · %2 % indiziert</translation>
+    </message>
+    <message>
+        <source>1 line · %1</source>
+        <translation>1 Zeile · %1</translation>
+    </message>
+    <message>
         <source>Searching…</source>
         <translation>Wird gesucht …</translation>
     </message>

@@ -3252,6 +3252,14 @@ Ctrl+щелчок открывает ссылку</translation>
         <translation>Строк: %1 · %2</translation>
     </message>
     <message>
+        <source>1 line · %1 · indexed %2%</source>
+        <translation>Строк: 1 · %1 · проиндексировано %2%</translation>
+    </message>
+    <message>
+        <source>1 line · %1</source>
+        <translation>Строк: 1 · %1</translation>
+    </message>
+    <message>
         <source>Searching…</source>
         <translation>Поиск…</translation>
     </message>

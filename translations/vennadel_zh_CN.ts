@@ -3240,6 +3240,14 @@ Ctrl+单击打开链接</translation>
         <translation>%1 行 · %2</translation>
     </message>
     <message>
+        <source>1 line · %1 · indexed %2%</source>
+        <translation>1 行 · %1 · 已索引 %2%</translation>
+    </message>
+    <message>
+        <source>1 line · %1</source>
+        <translation>1 行 · %1</translation>
+    </message>
+    <message>
         <source>Searching…</source>
         <translation>正在搜索…</translation>
     </message>

@@ -271,14 +271,16 @@ void ViewerTile::updateInfo()
         break;
     }
     const QLocale locale = Localization::locale();
+    const bool one = m_textView->lineCount() == 1;
     const QString lines = locale.toString(qlonglong(m_textView->lineCount()));
     const QString size = sizeFormatString(SizeFormat::Short, m_document->indexedEnd(), locale);
     if (m_document->isIndexing()) {
         const int64_t target = std::max<int64_t>(m_document->indexTarget(), 1);
         const QString percent = locale.toString(int(m_document->indexedEnd() * 100 / target));
-        m_infoLabel->setText(tr("%1 lines · %2 · indexed %3%").arg(lines, size, percent));
+        m_infoLabel->setText(one ? tr("1 line · %1 · indexed %2%").arg(size, percent)
+                                 : tr("%1 lines · %2 · indexed %3%").arg(lines, size, percent));
     } else {
-        m_infoLabel->setText(tr("%1 lines · %2").arg(lines, size));
+        m_infoLabel->setText(one ? tr("1 line · %1").arg(size) : tr("%1 lines · %2").arg(lines, size));
     }
 }
 

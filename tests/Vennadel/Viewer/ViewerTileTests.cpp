@@ -347,7 +347,7 @@ TEST(ViewerTile, NoticesTruncationReplacementAndDeletion)
     EXPECT_EQ(view->lineText(1), QStringLiteral("file"));
     tree.file("changing.log", "back\n");
     ASSERT_TRUE(waitFor([&] { return shownText(*view, 0) == QStringLiteral("back"); }));
-    EXPECT_EQ(tile->infoLabel()->text(), QStringLiteral("1 lines · 5 bytes"));
+    EXPECT_EQ(tile->infoLabel()->text(), QStringLiteral("1 line · 5 bytes"));
 }
 
 TEST(ViewerTile, AFileThatCannotBeOpenedIsTriedAgain)
