@@ -651,9 +651,9 @@ void TextViewerView::keyPressEvent(QKeyEvent *event)
         scrollByLines(page);
     else if (is(none, Key::PageUp) || is(shift, Key::Space))
         scrollByLines(-page);
-    else if (is(none, Key::Home) || is(command, Key::Up) || is(none, character("g")))
+    else if (is(none, Key::Home) || is(command, Key::Home) || is(command, Key::Up) || is(none, character("g")))
         scrollToTop();
-    else if (is(none, Key::End) || is(command, Key::Down) || is(shift, character("g")))
+    else if (is(none, Key::End) || is(command, Key::End) || is(command, Key::Down) || is(shift, character("g")))
         scrollToEnd();
     else if (is(none, Key::Right))
         scrollHorizontally(8);

@@ -113,6 +113,12 @@ TEST(TextViewerView, KeysScrollByRowsPagesAndToEitherEnd)
     EXPECT_TRUE(view.isAtEnd());
     QTest::keyClick(&view, Qt::Key_Up);
     EXPECT_FALSE(view.isAtEnd() && view.verticalScrollBar()->value() == view.verticalScrollBar()->maximum());
+    // Ctrl+Home and Ctrl+End as in every text view.
+    QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(view.firstVisibleLine(), 0);
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(view.isAtEnd());
+    QTest::keyClick(&view, Qt::Key_Up);
     int escapes = 0, follows = 0, finds = 0, backward = 0;
     view.onEscape = [&] { ++escapes; };
     view.onToggleFollow = [&] { ++follows; };
