@@ -25,6 +25,7 @@
 #include "PathLabel.h"
 #include "Support/Localization.h"
 
+#include <QKeyEvent>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -413,7 +414,15 @@ bool FilePanelTile::perform(Command command)
 
 bool FilePanelTile::takesPlainKeys() const { return d->keys.takesPlainKeys(); }
 
-bool FilePanelTile::handle(QKeyEvent *event) { return d->keys.handle(event); }
+bool FilePanelTile::handle(QKeyEvent *event)
+{
+    if (d->keys.handle(event))
+        return true;
+    // Escape that nothing of the panel wanted closes the floating preview, which never takes the keyboard.
+    if (event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        return d->preview.closeIfOpen();
+    return false;
+}
 
 // Cursor and marks ----------------------------------------------------------------------------------------------
 

@@ -90,6 +90,14 @@ void PanelPreview::followCursor()
         m_quickLook->setFiles(previewPaths());
 }
 
+bool PanelPreview::closeIfOpen()
+{
+    if (!m_quickLook || !m_quickLook->isVisible())
+        return false;
+    m_quickLook->close();
+    return true;
+}
+
 void PanelPreview::close()
 {
     if (m_quickLook)

@@ -21,6 +21,8 @@ public:
     // The cursor moved.
     void followCursorSoon();
     void close();
+    // Closes the floating preview when it is open; whether it was.
+    bool closeIfOpen();
 
 private:
     QStringList previewPaths() const;

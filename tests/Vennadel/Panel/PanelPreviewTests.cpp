@@ -34,6 +34,12 @@ TEST(PanelPreview, QuickLookShowsTheChosenFilesFollowsTheCursorAndClosesAgain)
 
     ASSERT_TRUE(panel->perform(Command::QuickLook));
     EXPECT_FALSE(preview->isVisible());
+
+    // Escape in the panel, which keeps the keyboard while the preview is open, closes it too.
+    ASSERT_TRUE(panel->perform(Command::QuickLook));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->isVisible(); }, 5000));
+    key(*panel, Qt::Key_Escape);
+    EXPECT_FALSE(preview->isVisible());
 }
 
 TEST(PanelPreview, ThePictureGridDrawsThumbnailsOfTheVisibleItems)
