@@ -126,6 +126,10 @@ bool ListPopover::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_field || event->type() != QEvent::KeyPress)
         return QFrame::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
+    if (closesOn && closesOn(*key)) {
+        dismiss();
+        return true;
+    }
     if (const std::optional<PopoverList::Shortcut> shortcut = PopoverList::shortcut(*key)) {
         if (takeShortcut(*shortcut))
             return true;

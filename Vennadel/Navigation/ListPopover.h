@@ -3,7 +3,10 @@
 #include "PopoverList.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPointer>
+
+#include <functional>
 
 class QLineEdit;
 class QListWidget;
@@ -29,6 +32,9 @@ public:
     void popUp(QWidget *anchor, QWidget *window);
     // Closes and deletes the pop-up.
     void dismiss();
+    // Whether a key closes the pop-up as it came (the key that opened it, which the pop-up now has instead of the
+    // window); none by default.
+    std::function<bool(const QKeyEvent &)> closesOn;
 
     // The row below (or above) `row` that can be selected; -1 for none.
     int nextSelectable(int row, int step) const;

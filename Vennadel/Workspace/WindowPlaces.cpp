@@ -14,6 +14,7 @@
 #include "Operations/TransferJob.h"
 #include "Operations/TransferQueue.h"
 #include "Panel/FilePanelTile.h"
+#include "Support/KeyEventBridge.h"
 #include "Support/Toast.h"
 #include "WorkspaceWindowController.h"
 
@@ -55,6 +56,10 @@ void WindowPlaces::showGoTo(QWidget *sender)
     auto *popover = new GoToPopover(PlacesProvider::instance()->load(), target->directory(), m_window->window());
     popover->setObjectName(QStringLiteral("goToPopover"));
     popover->reload = [] { return PlacesProvider::instance()->load(); };
+    // The key of Go To closes it again, as the menu item does.
+    popover->closesOn = [keymap = m_window->commandKeymap()](const QKeyEvent &key) {
+        return KeyEventBridge::find(keymap, key) == Command::GoTo;
+    };
     QPointer<WindowPlaces> self(this);
     QPointer<FilePanelTile> panel(target);
     popover->onChoose = [self, panel](const Place &place) {

@@ -141,6 +141,13 @@ TEST_F(PopoverWindowTest, GoToByKeysFiltersChoosesAndTogglesClosed)
     ASSERT_NE(second, nullptr);
     window->showGoTo();
     EXPECT_FALSE(second->isVisible());
+    // F1, which opened it, closes it again: the popover has the keyboard then.
+    key(Qt::Key_F1);
+    GoToPopover *third = shown<GoToPopover>();
+    ASSERT_NE(third, nullptr);
+    QPointer<GoToPopover> guard(third);
+    key(Qt::Key_F1);
+    EXPECT_TRUE(guard.isNull() || !guard->isVisible());
 }
 
 TEST_F(PopoverWindowTest, GoToAddsAndRemovesOwnFavouritesAndBeepsForOthers)
