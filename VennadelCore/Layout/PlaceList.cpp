@@ -6,6 +6,7 @@
 #include "Base/FileUrl.h"
 
 #include <QDir>
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -22,11 +23,15 @@ QString folded(const QString &text)
     return out.toCaseFolded();
 }
 
-// The share of a server URL: scheme, host, port and the whole path without trailing "/" (its case kept).
-QString shareKey(const QUrl &url)
+// The share of a server URL: scheme, host, port (unless it is the scheme's own) and the whole path without
+// trailing "/" (its case kept). `withPort` false leaves the port out.
+QString shareKey(const QUrl &url, bool withPort = true)
 {
-    QString key = Connection::normalizedScheme(url.scheme()) + QStringLiteral("://") + url.host().toLower();
-    if (url.port() >= 0)
+    const QString scheme = Connection::normalizedScheme(url.scheme());
+    QString key = scheme + QStringLiteral("://") + url.host().toLower();
+    static const QHash<QString, int> ownPorts { { "sftp", 22 }, { "ssh", 22 }, { "ftp", 21 }, { "smb", 445 },
+                                                { "http", 80 }, { "dav", 80 }, { "https", 443 }, { "davs", 443 } };
+    if (withPort && url.port() >= 0 && ownPorts.value(scheme, -1) != url.port())
         key += u':' + QString::number(url.port());
     QString path = url.path(QUrl::FullyDecoded);
     while (path.endsWith(u'/'))
@@ -93,10 +98,15 @@ QList<Place> PlaceList::connections(const QList<MountedServer> &mounted, const Q
 {
     QList<Place> out;
     QSet<QString> taken;
+    // Shares mounted by a tool that does not say which port it used (sshfs): a saved server of any port is the
+    // same share.
+    QSet<QString> takenAtSomePort;
     for (const MountedServer &server : mounted) {
         std::optional<QString> detail;
         if (server.remount) {
             taken.insert(shareKey(*server.remount));
+            if (server.remount->port() < 0)
+                takenAtSomePort.insert(shareKey(*server.remount, false));
             if (!server.remount->host().isEmpty())
                 detail = server.remount->host();
         }
@@ -105,7 +115,7 @@ QList<Place> PlaceList::connections(const QList<MountedServer> &mounted, const Q
     }
     for (const SharedFileList::Item &server : saved) {
         const QString key = shareKey(server.url);
-        if (taken.contains(key))
+        if (taken.contains(key) || takenAtSomePort.contains(shareKey(server.url, false)))
             continue;
         taken.insert(key);
         QString name;

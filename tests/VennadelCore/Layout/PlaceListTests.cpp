@@ -100,6 +100,31 @@ TEST(PlaceList, ConnectionsListMountedFirstAndHideMountedOrRepeatedShares)
     EXPECT_EQ(places[4].name, "box");
 }
 
+TEST(PlaceList, AServerMountedOnItsPortIsListedOnce)
+{
+    // sshfs's mount table names no port; GVfs names it; a scheme's own port is the same as none.
+    struct Case
+    {
+        const char *mountedFrom;
+        const char *saved;
+        bool listedTwice;
+    };
+    const Case cases[] = {
+        { "sftp://jens@box/srv", "sftp://box:2222/srv", false },
+        { "sftp://box:2222/srv", "sftp://box:2222/srv/", false },
+        { "sftp://box/srv", "sftp://box:22/srv", false },
+        { "sftp://box:22/srv", "sftp://box/srv", false },
+        { "sftp://box:2222/srv", "sftp://box:2200/srv", true },
+        { "sftp://box/srv", "sftp://box:2222/other", true },
+    };
+    for (const Case &c : cases) {
+        const QList<Place> places = PlaceList::connections(
+            { { "/mnt/box", "box", QUrl(QString::fromLatin1(c.mountedFrom)) } },
+            { { std::nullopt, QUrl(QString::fromLatin1(c.saved)) } });
+        EXPECT_EQ(places.size(), c.listedTwice ? 2 : 1) << c.mountedFrom << " and " << c.saved;
+    }
+}
+
 TEST(SharedFileList, ReadsGtkAndKdeBookmarks)
 {
     VennadelTest::TempTree tree;
