@@ -10,6 +10,8 @@
 #include <QUrl>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 #include <sys/stat.h>
 
@@ -61,6 +63,20 @@ Result<QString> OutsideRequest::path(const QString &argument)
     if (::lstat(NativePath::encode(*path).constData(), &st) != 0)
         return Error(errno, *path, tr("“%1” does not exist.").arg(NativePath::displayText(*path)));
     return path;
+}
+
+Result<QString> OutsideRequest::commandLinePath(const QString &argument, const QString &workingFolder)
+{
+    const bool uri = argument.contains(QLatin1String("://")) || argument.startsWith(QLatin1String("file:"));
+    if (argument.isEmpty() || argument.startsWith(u'/') || uri || workingFolder.isEmpty())
+        return path(argument);
+    // The folder as the system resolves it (a link followed by ".." leads where the link points, not back), so
+    // that the path shown and saved is the item's own.
+    const QString joined = (workingFolder.endsWith(u'/') ? workingFolder : workingFolder + u'/') + argument;
+    char resolved[PATH_MAX];
+    if (::realpath(NativePath::encode(joined).constData(), resolved))
+        return path(NativePath::decode(QByteArray(resolved)));
+    return path(joined);
 }
 
 void OutsideRequest::check(const QStringList &arguments, QObject *context,

@@ -26,6 +26,9 @@ public:
     static Result<QString> parse(const QString &argument);
     // As parse(), and the item must exist (checked on the calling thread: for the command line only).
     static Result<QString> path(const QString &argument);
+    // A command-line argument: as path(), and a relative path ("." or "docs/a.txt", not a URI) names the item in
+    // `workingFolder`, the folder the command was started in.
+    static Result<QString> commandLinePath(const QString &argument, const QString &workingFolder);
 
     // One item of a request after its check: what the file probe said of it, none when its volume did not answer
     // in time (it may exist).

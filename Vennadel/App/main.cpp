@@ -15,7 +15,10 @@
 #include <QDBusConnection>
 #include <QIcon>
 
+#include <climits>
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
@@ -53,12 +56,18 @@ int run(int argc, char **argv)
     if (const std::optional<qint64> previous = Relaunch::takeWaitArgument(arguments))
         Relaunch::waitFor(*previous);
     QStringList paths;
+    bool refused = false;
+    char workingFolder[PATH_MAX];
+    const QString here = ::getcwd(workingFolder, sizeof workingFolder) ? NativePath::decode(QByteArray(workingFolder))
+                                                                       : QString();
     for (const QString &argument : std::as_const(arguments)) {
-        const Result<QString> path = OutsideRequest::path(argument);
-        if (path)
+        const Result<QString> path = OutsideRequest::commandLinePath(argument, here);
+        if (path) {
             paths.append(*path);
-        else
+        } else {
             printError(path.error().text());
+            refused = true;
+        }
     }
 
     // One instance per user session: a second start hands its folders to the first and ends before it touches
@@ -72,7 +81,7 @@ int run(int argc, char **argv)
         return 1;
     }
     if (*role == SessionBus::Role::HandedOver)
-        return 0;
+        return refused ? 1 : 0;
 
     // Once per user: the former product's support folder and defaults, before anything reads ours.
     Migration::copyFiles();

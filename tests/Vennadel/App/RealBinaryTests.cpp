@@ -105,13 +105,17 @@ TEST_F(RealBinaryTest, ASecondStartHandsOverAndExitsWithoutTouchingTheSupportFol
     ASSERT_TRUE(QFile::remove(supportFile("config.json")));
     const QString folder = home.folder("shown");
 
-    start(second, { folder, "https://example.com/", "relative" }, bus.address());
+    // A relative path names an item of the folder the command runs in; what is refused is said, and the exit
+    // status says that something was.
+    second.setWorkingDirectory(home.root());
+    start(second, { folder, "https://example.com/", "shown", "missing" }, bus.address());
     ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(second.exitCode(), 1);
     const QString errors = QString::fromUtf8(second.readAllStandardError());
     EXPECT_TRUE(errors.contains("“https://example.com/” is not a local file")) << errors.toStdString();
-    EXPECT_TRUE(errors.contains("“relative” is a relative path")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QString::fromUtf8("“") + home.path("missing") + QString::fromUtf8("” does not exist."))) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("shown")) << errors.toStdString();
 
     EXPECT_EQ(first.state(), QProcess::Running);
     EXPECT_FALSE(QFile::exists(supportFile("config.json"))) << "only the first instance writes the configuration";
