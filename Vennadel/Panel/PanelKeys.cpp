@@ -72,6 +72,11 @@ bool PanelKeys::handle(QKeyEvent *event)
     if (command) {
         if (!keepsShiftRun(*command))
             m_marks.endShiftRun();
+        // Marking by plain Space also measures a folder; by any other key, a menu or a button it does not.
+        if (*command == Command::ToggleMark && plain && stroke->key.kind() == Key::Space) {
+            m_marks.toggleMarkAndMoveDown(true);
+            return true;
+        }
         if (m_panel.perform(*command))
             return true;
     } else {

@@ -29,6 +29,26 @@ std::unique_ptr<FilePanelTile> panelIn(FakeHost &host, const QString &folder)
 
 } // namespace
 
+TEST(PanelWithHost, MarkingByASpaceBoundToToggleMarkMeasuresTheFolderAndByInsertDoesNot)
+{
+    TempTree tree;
+    tree.file("byspace/a", "12345");
+    tree.file("byinsert/b", "1234567");
+    VennadelConfig config;
+    config.bindingOverrides.insert(QStringLiteral("toggleMark"), { QStringLiteral("space"), QStringLiteral("insert") });
+    config.bindingOverrides.insert(QStringLiteral("quickLook"), { QStringLiteral("cmd+y") });
+    FakeHost host(config);
+    auto panel = panelIn(host, tree.root());
+    selectName(*panel, "byinsert");
+    key(*panel, Qt::Key_Insert);
+    selectName(*panel, "byspace");
+    key(*panel, Qt::Key_Space);
+    EXPECT_EQ(markedNames(*panel), QStringList({ "byinsert", "byspace" }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->model()->folderSizes.contains(tree.path("byspace")); }, 10000));
+    EXPECT_FALSE(panel->model()->folderSizes.contains(tree.path("byinsert")));
+    EXPECT_FALSE(panel->model()->measuring.contains(tree.path("byinsert")));
+}
+
 TEST(PanelWithHost, TheWindowsSettingsChooseColumnsHiddenItemsAndMaskCandidates)
 {
     TempTree tree;
