@@ -414,6 +414,8 @@ bool FilePanelTile::perform(Command command)
 
 bool FilePanelTile::takesPlainKeys() const { return d->keys.takesPlainKeys(); }
 
+bool FilePanelTile::canGoBack(bool forward) const { return d->navigation.canGoBack(forward); }
+
 bool FilePanelTile::handle(QKeyEvent *event)
 {
     if (d->keys.handle(event))

@@ -123,6 +123,8 @@ public:
     void editFiles(const QStringList &files) override;
     // True only when no filter text is typed, no rename is in progress and the panel's list has the keyboard.
     bool takesPlainKeys() const;
+    // Whether the panel's history has a place to go back (or `forward`) to.
+    bool canGoBack(bool forward = false) const;
 
     // The marked items in listing order, else the item under the cursor (never the parent row); empty when
     // there is neither.

@@ -40,6 +40,8 @@ public:
     void goToParent();
     // Goes back (or `forward`) in the panel's history; a beep at its end.
     void goBack(bool forward);
+    // Whether the history has a place that way.
+    bool canGoBack(bool forward) const { return forward ? m_history.canGoForward() : m_history.canGoBack(); }
 
 private:
     // Where an address leads, found off the main thread: a folder (with an item to select), or an archive file

@@ -204,6 +204,9 @@ bool WindowActions::validate(Command command) const
         return panel && panel->takesPlainKeys();
     case Command::NewFolderWithSelection:
         return panel && !panel->selectedItems().isEmpty();
+    case Command::GoBack:
+    case Command::GoForward:
+        return panel && panel->canGoBack(command == Command::GoForward);
     default:
         break;
     }

@@ -76,6 +76,26 @@ TEST(Relations, WithATerminalFocusedTheTargetPanelIsTheLastFocusedPanelAndFileIt
     EXPECT_FALSE(window->validate(Command::Quit)) << "the application's own command";
 }
 
+TEST(Relations, BackAndForwardAreEnabledOnlyWithAPlaceToGoTo)
+{
+    TempTree tree;
+    const QString first = tree.folder("first");
+    const QString second = tree.folder("second");
+    auto window = openWindow({}, {}, first);
+    FilePanelTile *panel = window->focusedFilePanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(window->validate(Command::GoBack)) << "a new panel has no history";
+    EXPECT_FALSE(window->validate(Command::GoForward));
+    panel->navigate(second);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->directory() == second && !panel->isLoading(); }, 10000));
+    EXPECT_TRUE(window->validate(Command::GoBack));
+    EXPECT_FALSE(window->validate(Command::GoForward));
+    ASSERT_TRUE(window->performCommand(Command::GoBack));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->directory() == first && !panel->isLoading(); }, 10000));
+    EXPECT_FALSE(window->validate(Command::GoBack));
+    EXPECT_TRUE(window->validate(Command::GoForward));
+}
+
 TEST(Relations, AChangedTileSchedulesTheSessionNoticeAndUpdatesTheAddress)
 {
     TempTree tree;
