@@ -135,7 +135,9 @@ void Localization::setUp(const QString &setting, const QStringList &preferences)
     s.language = choose(setting, preferences);
     const Offered *language = find(s.language);
 
-    const QLocale system = QLocale::system();
+    // The system's locale by its name: QLocale::system() takes its language from LANGUAGE but its formats from the
+    // C library's locale, which is C's for LANG=C.UTF-8 (English month names and grouping under a German name).
+    const QLocale system(QLocale::system().name());
     const QLocale main(QString::fromLatin1(language->mainLocale));
     const bool systemFits = system.language() == main.language()
         && (main.language() != QLocale::Chinese || system.script() == QLocale::SimplifiedHanScript);

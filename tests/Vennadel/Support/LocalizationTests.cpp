@@ -4,6 +4,8 @@
 #include "Support/Localization.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QProcess>
@@ -29,6 +31,8 @@ struct SystemChoice
     QString language;
     QString done; // a core text
     QString cancel; // Qt's standard button
+    QString number; // 1234567 as the default locale writes it
+    QString date; // 2026-12-30, short
 };
 
 constexpr const char *childVariable = "VENNADEL_LOCALIZATION_CHILD";
@@ -49,8 +53,8 @@ SystemChoice startedWith(const QString &setting, const QString &languages, const
     for (const QString &line : QString::fromUtf8(child.readAllStandardOutput()).split(u'\n')) {
         if (line.startsWith(u"ANSWER\t")) {
             const QStringList parts = line.split(u'\t');
-            if (parts.size() == 4)
-                return { parts[1], parts[2], parts[3] };
+            if (parts.size() == 6)
+                return { parts[1], parts[2], parts[3], parts[4], parts[5] };
         }
     }
     return {};
@@ -142,8 +146,9 @@ TEST(LocalizationChild, AnswersWhatSystemChooses)
         GTEST_SKIP() << "runs only in the process that LocalizationTest starts";
     Localization::setUp(setting);
     const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
-    std::printf("ANSWER\t%s\t%s\t%s\n", qPrintable(Localization::language()), qPrintable(CoreText::tr("Done")),
-                qPrintable(buttons.button(QDialogButtonBox::Cancel)->text()));
+    std::printf("ANSWER\t%s\t%s\t%s\t%s\t%s\n", qPrintable(Localization::language()), qPrintable(CoreText::tr("Done")),
+                qPrintable(buttons.button(QDialogButtonBox::Cancel)->text()), qPrintable(QLocale().toString(1234567)),
+                qPrintable(QLocale().toString(QDate(2026, 12, 30), QLocale::ShortFormat)));
     Localization::reset();
 }
 
@@ -162,6 +167,14 @@ TEST(LocalizationSystem, SystemFollowsThePreferredLanguagesOfTheEnvironment)
     EXPECT_EQ(startedWith("system", "zh_TW:de_AT", "zh_TW.UTF-8").language, "de");
     // The setting wins over the environment.
     EXPECT_EQ(startedWith("de", "ru", "ru_RU.UTF-8").done, "Fertig");
+
+    // Numbers and dates are written as the interface language writes them, also when the system's locale names
+    // the language (from LANGUAGE) but has the formats of C; a locale of the language keeps its own formats.
+    const SystemChoice germanOverC = startedWith("system", "de", "C.UTF-8");
+    EXPECT_EQ(germanOverC.language, "de");
+    EXPECT_EQ(germanOverC.number, "1.234.567");
+    EXPECT_EQ(germanOverC.date, "30.12.26");
+    EXPECT_EQ(startedWith("system", "de_CH", "de_CH.UTF-8").number, QLocale(QStringLiteral("de_CH")).toString(1234567));
 }
 
 TEST(LocalizationSystem, AnUnknownLanguageFallsBackToEnglish)
