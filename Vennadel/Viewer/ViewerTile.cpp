@@ -225,10 +225,10 @@ void ViewerTile::updatePlacementButton()
     const QString text = tile ? tr("Open in Window") : tr("Show as Tile");
     const char *icon = tile ? "window-new" : "view-split-left-right";
     m_placementButton->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
-    if (m_placementButton->icon().isNull()) {
-        m_placementButton->setText(text);
-        m_placementButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    }
+    // The text is shown where the theme has no icon for the placement; it always says the current one.
+    m_placementButton->setText(text);
+    m_placementButton->setToolButtonStyle(m_placementButton->icon().isNull() ? Qt::ToolButtonTextOnly
+                                                                             : Qt::ToolButtonIconOnly);
     m_placementButton->setToolTip(text);
     m_placementButton->setAccessibleName(text);
 }

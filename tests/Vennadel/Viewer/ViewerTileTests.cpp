@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -376,6 +378,29 @@ TEST(ViewerTile, ThePlacementButtonFollowsThePlacement)
     tile->setPlacement(ViewerPlacement::Window);
     EXPECT_EQ(tile->placementButton()->accessibleName(), QStringLiteral("Show as Tile"));
     EXPECT_EQ(tile->headerLayout()->contentsMargins().right(), 6);
+    EXPECT_EQ(tile->placementButton()->text(), QStringLiteral("Show as Tile"));
+
+    // With a theme that has an icon for one placement only, docking back shows that icon, not the other's text.
+    TempTree icons;
+    icons.file("only-one/index.theme", "[Icon Theme]\nName=only-one\nDirectories=16x16\n\n[16x16]\nSize=16\n");
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    icons.folder("only-one/16x16");
+    ASSERT_TRUE(picture.save(icons.path("only-one/16x16/window-new.png")));
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({ icons.root() });
+    QIcon::setThemeName(QStringLiteral("only-one"));
+    tile->setPlacement(ViewerPlacement::Window);
+    EXPECT_EQ(tile->placementButton()->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    tile->setPlacement(ViewerPlacement::Tile);
+    const bool iconShown = tile->placementButton()->toolButtonStyle() == Qt::ToolButtonIconOnly;
+    const QString shownText = tile->placementButton()->text();
+    QIcon::setThemeName(theme);
+    QIcon::setThemeSearchPaths(searchPaths);
+    EXPECT_TRUE(iconShown);
+    EXPECT_EQ(shownText, QStringLiteral("Open in Window"));
+    EXPECT_EQ(tile->placementButton()->accessibleName(), QStringLiteral("Open in Window"));
     tile->setDisplayPath(QStringLiteral("archive.zip/a.txt"));
     EXPECT_EQ(tile->pathLabel()->text(), QStringLiteral("archive.zip/a.txt"));
 }
