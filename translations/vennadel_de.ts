@@ -298,6 +298,208 @@
     </message>
 </context>
 <context>
+    <name>BatchRenameDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Erweiterung</translation>
+    </message>
+    <message>
+        <source>Whole name</source>
+        <translation>Ganzer Name</translation>
+    </message>
+    <message>
+        <source>First three characters</source>
+        <translation>Die ersten drei Zeichen</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Zähler</translation>
+    </message>
+    <message>
+        <source>Counter from 1 with 3 digits</source>
+        <translation>Zähler ab 1 mit 3 Stellen</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Folder of the folder</source>
+        <translation>Übergeordneter Ordner</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>UPPERCASE from here</source>
+        <translation>GROSSBUCHSTABEN ab hier</translation>
+    </message>
+    <message>
+        <source>lowercase from here</source>
+        <translation>kleinbuchstaben ab hier</translation>
+    </message>
+    <message>
+        <source>Capitals from here</source>
+        <translation>Wortanfänge groß ab hier</translation>
+    </message>
+    <message>
+        <source>Unchanged from here</source>
+        <translation>Unverändert ab hier</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Zu suchender Text</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Suchen nach</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Ersetzen durch</translation>
+    </message>
+    <message>
+        <source>Regular Expression</source>
+        <translation>Regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>First Only</source>
+        <translation>Nur das erste</translation>
+    </message>
+    <message>
+        <source>In the Extension Too</source>
+        <translation>Auch in der Erweiterung</translation>
+    </message>
+    <message>
+        <source>Extension Too</source>
+        <translation>Auch die Erweiterung</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Stellen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>Mehrfach umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename %1 items</source>
+        <translation>%1 Objekte umbenennen</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Inserts a placeholder at the cursor of the pattern.</source>
+        <translation>Fügt einen Platzhalter an der Schreibmarke des Musters ein.</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Unverändert</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <translation>GROSSBUCHSTABEN</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <translation>kleinbuchstaben</translation>
+    </message>
+    <message>
+        <source>Capitalize Each Word</source>
+        <translation>Jedes Wort Groß</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Schreibung</translation>
+    </message>
+    <message>
+        <source>[N] name, [E] extension, [A] whole name, [N1-3] its first three characters, [C] counter, [P] folder, [Y][M][D] date, [U] [L] [F] case from there on.</source>
+        <translation>[N] Name, [E] Erweiterung, [A] ganzer Name, [N1-3] seine ersten drei Zeichen, [C] Zähler, [P] Ordner, [Y][M][D] Datum, [U] [L] [F] Schreibung ab dort.</translation>
+    </message>
+    <message>
+        <source>Pattern:</source>
+        <translation>Muster:</translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation>Suchen nach:</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>Ersetzen durch:</translation>
+    </message>
+    <message>
+        <source>Case:</source>
+        <translation>Schreibung:</translation>
+    </message>
+    <message>
+        <source>Counter:</source>
+        <translation>Zähler:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 names clash, change the pattern</source>
+        <translation>%1 Namen kollidieren, ändern Sie das Muster</translation>
+    </message>
+    <message>
+        <source>%1 of %2 names change</source>
+        <translation>%1 von %2 Namen ändern sich</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRenamePreviewModel</name>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Neuer Name</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineTool</name>
     <message>
         <source>The command line tool comes with an installed Vennadel, not with Vennadel run from its build folder.</source>
@@ -1220,6 +1422,22 @@
     <message>
         <source>Not connected. A password the server needs is asked for when connecting and not kept.</source>
         <translation>Nicht verbunden. Ein Passwort, das der Server braucht, wird beim Verbinden erfragt und nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>Der Name ist leer.</translation>
+    </message>
+    <message>
+        <source>The name can&apos;t have “/” in it, be “.” or “..”, or be longer than 255 bytes.</source>
+        <translation>Der Name darf kein „/“ enthalten, nicht „.“ oder „..“ sein und nicht länger als 255 Bytes.</translation>
+    </message>
+    <message>
+        <source>Another item gets the same name.</source>
+        <translation>Ein anderes Objekt bekommt denselben Namen.</translation>
+    </message>
+    <message>
+        <source>An item of the folder has this name.</source>
+        <translation>Ein Objekt des Ordners hat diesen Namen.</translation>
     </message>
 </context>
 <context>
@@ -2406,6 +2624,17 @@
     <message>
         <source>Run</source>
         <translation>Ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>PanelTools</name>
+    <message>
+        <source>%1 items renamed</source>
+        <translation>%1 Objekte umbenannt</translation>
+    </message>
+    <message>
+        <source>%1 items couldn&apos;t be renamed.</source>
+        <translation>%1 Objekte konnten nicht umbenannt werden.</translation>
     </message>
 </context>
 <context>

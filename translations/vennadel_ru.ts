@@ -299,6 +299,208 @@
     </message>
 </context>
 <context>
+    <name>BatchRenameDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Расширение</translation>
+    </message>
+    <message>
+        <source>Whole name</source>
+        <translation>Полное имя</translation>
+    </message>
+    <message>
+        <source>First three characters</source>
+        <translation>Первые три символа</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Счётчик</translation>
+    </message>
+    <message>
+        <source>Counter from 1 with 3 digits</source>
+        <translation>Счётчик с 1, три цифры</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Folder of the folder</source>
+        <translation>Родительская папка</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>UPPERCASE from here</source>
+        <translation>ПРОПИСНЫЕ отсюда</translation>
+    </message>
+    <message>
+        <source>lowercase from here</source>
+        <translation>строчные отсюда</translation>
+    </message>
+    <message>
+        <source>Capitals from here</source>
+        <translation>С Заглавной отсюда</translation>
+    </message>
+    <message>
+        <source>Unchanged from here</source>
+        <translation>Без изменений отсюда</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Искомый текст</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Искать</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Заменить на</translation>
+    </message>
+    <message>
+        <source>Regular Expression</source>
+        <translation>Регулярное выражение</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>С учётом регистра</translation>
+    </message>
+    <message>
+        <source>First Only</source>
+        <translation>Только первое</translation>
+    </message>
+    <message>
+        <source>In the Extension Too</source>
+        <translation>И в расширении</translation>
+    </message>
+    <message>
+        <source>Extension Too</source>
+        <translation>И расширение</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Цифр</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>Групповое переименование</translation>
+    </message>
+    <message>
+        <source>Rename %1 items</source>
+        <translation>Переименовать объекты: %1</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Inserts a placeholder at the cursor of the pattern.</source>
+        <translation>Вставляет заполнитель в позицию курсора в шаблоне.</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Без изменений</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <translation>ПРОПИСНЫЕ</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <translation>строчные</translation>
+    </message>
+    <message>
+        <source>Capitalize Each Word</source>
+        <translation>Каждое Слово С Заглавной</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Регистр</translation>
+    </message>
+    <message>
+        <source>[N] name, [E] extension, [A] whole name, [N1-3] its first three characters, [C] counter, [P] folder, [Y][M][D] date, [U] [L] [F] case from there on.</source>
+        <translation>[N] имя, [E] расширение, [A] полное имя, [N1-3] первые три символа, [C] счётчик, [P] папка, [Y][M][D] дата, [U] [L] [F] регистр с этого места.</translation>
+    </message>
+    <message>
+        <source>Pattern:</source>
+        <translation>Шаблон:</translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation>Искать:</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>Заменить на:</translation>
+    </message>
+    <message>
+        <source>Case:</source>
+        <translation>Регистр:</translation>
+    </message>
+    <message>
+        <source>Counter:</source>
+        <translation>Счётчик:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>%1 names clash, change the pattern</source>
+        <translation>Конфликтующих имён: %1, измените шаблон</translation>
+    </message>
+    <message>
+        <source>%1 of %2 names change</source>
+        <translation>Изменится имён: %1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRenamePreviewModel</name>
+    <message>
+        <source>Original</source>
+        <translation>Исходное</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Новое имя</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineTool</name>
     <message>
         <source>The command line tool comes with an installed Vennadel, not with Vennadel run from its build folder.</source>
@@ -1221,6 +1423,22 @@
     <message>
         <source>Not connected. A password the server needs is asked for when connecting and not kept.</source>
         <translation>Не подключено. Пароль, если он нужен серверу, спрашивается при подключении и не сохраняется.</translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>Имя пустое.</translation>
+    </message>
+    <message>
+        <source>The name can&apos;t have “/” in it, be “.” or “..”, or be longer than 255 bytes.</source>
+        <translation>Имя не может содержать «/», быть «.» или «..» или быть длиннее 255 байт.</translation>
+    </message>
+    <message>
+        <source>Another item gets the same name.</source>
+        <translation>Другой объект получает то же имя.</translation>
+    </message>
+    <message>
+        <source>An item of the folder has this name.</source>
+        <translation>Объект в папке уже носит это имя.</translation>
     </message>
 </context>
 <context>
@@ -2411,6 +2629,17 @@
     <message>
         <source>Run</source>
         <translation>Запустить</translation>
+    </message>
+</context>
+<context>
+    <name>PanelTools</name>
+    <message>
+        <source>%1 items renamed</source>
+        <translation>Переименовано объектов: %1</translation>
+    </message>
+    <message>
+        <source>%1 items couldn&apos;t be renamed.</source>
+        <translation>Не удалось переименовать объектов: %1.</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,208 @@
     </message>
 </context>
 <context>
+    <name>BatchRenameDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>扩展名</translation>
+    </message>
+    <message>
+        <source>Whole name</source>
+        <translation>完整名称</translation>
+    </message>
+    <message>
+        <source>First three characters</source>
+        <translation>前三个字符</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>计数器</translation>
+    </message>
+    <message>
+        <source>Counter from 1 with 3 digits</source>
+        <translation>从 1 开始的三位计数器</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Folder of the folder</source>
+        <translation>上级文件夹</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>UPPERCASE from here</source>
+        <translation>从此处起大写</translation>
+    </message>
+    <message>
+        <source>lowercase from here</source>
+        <translation>从此处起小写</translation>
+    </message>
+    <message>
+        <source>Capitals from here</source>
+        <translation>从此处起首字母大写</translation>
+    </message>
+    <message>
+        <source>Unchanged from here</source>
+        <translation>从此处起不变</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>要查找的文本</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>替换为</translation>
+    </message>
+    <message>
+        <source>Regular Expression</source>
+        <translation>正则表达式</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>区分大小写</translation>
+    </message>
+    <message>
+        <source>First Only</source>
+        <translation>仅第一个</translation>
+    </message>
+    <message>
+        <source>In the Extension Too</source>
+        <translation>也在扩展名中</translation>
+    </message>
+    <message>
+        <source>Extension Too</source>
+        <translation>也包括扩展名</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>起始</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步长</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>位数</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>批量重命名</translation>
+    </message>
+    <message>
+        <source>Rename %1 items</source>
+        <translation>重命名 %1 个项目</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Inserts a placeholder at the cursor of the pattern.</source>
+        <translation>在模式的光标处插入占位符。</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>不变</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <translation>大写</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <translation>小写</translation>
+    </message>
+    <message>
+        <source>Capitalize Each Word</source>
+        <translation>每个单词首字母大写</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>大小写</translation>
+    </message>
+    <message>
+        <source>[N] name, [E] extension, [A] whole name, [N1-3] its first three characters, [C] counter, [P] folder, [Y][M][D] date, [U] [L] [F] case from there on.</source>
+        <translation>[N] 名称，[E] 扩展名，[A] 完整名称，[N1-3] 前三个字符，[C] 计数器，[P] 文件夹，[Y][M][D] 日期，[U] [L] [F] 从此处起的大小写。</translation>
+    </message>
+    <message>
+        <source>Pattern:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation>查找：</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>替换为：</translation>
+    </message>
+    <message>
+        <source>Case:</source>
+        <translation>大小写：</translation>
+    </message>
+    <message>
+        <source>Counter:</source>
+        <translation>计数器：</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>%1 names clash, change the pattern</source>
+        <translation>%1 个名称冲突，请修改模式</translation>
+    </message>
+    <message>
+        <source>%1 of %2 names change</source>
+        <translation>%2 个名称中有 %1 个更改</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRenamePreviewModel</name>
+    <message>
+        <source>Original</source>
+        <translation>原名称</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>新名称</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineTool</name>
     <message>
         <source>The command line tool comes with an installed Vennadel, not with Vennadel run from its build folder.</source>
@@ -1219,6 +1421,22 @@
     <message>
         <source>Not connected. A password the server needs is asked for when connecting and not kept.</source>
         <translation>未连接。服务器需要的密码会在连接时询问，且不会保存。</translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>名称为空。</translation>
+    </message>
+    <message>
+        <source>The name can&apos;t have “/” in it, be “.” or “..”, or be longer than 255 bytes.</source>
+        <translation>名称不能包含“/”，不能是“.”或“..”，也不能超过 255 字节。</translation>
+    </message>
+    <message>
+        <source>Another item gets the same name.</source>
+        <translation>另一个项目得到相同的名称。</translation>
+    </message>
+    <message>
+        <source>An item of the folder has this name.</source>
+        <translation>文件夹中已有项目使用此名称。</translation>
     </message>
 </context>
 <context>
@@ -2401,6 +2619,17 @@
     <message>
         <source>Run</source>
         <translation>运行</translation>
+    </message>
+</context>
+<context>
+    <name>PanelTools</name>
+    <message>
+        <source>%1 items renamed</source>
+        <translation>已重命名 %1 个项目</translation>
+    </message>
+    <message>
+        <source>%1 items couldn&apos;t be renamed.</source>
+        <translation>%1 个项目无法重命名。</translation>
     </message>
 </context>
 <context>

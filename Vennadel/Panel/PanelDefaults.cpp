@@ -16,6 +16,7 @@ namespace {
 const QString widthsKey = QStringLiteral("PanelColumnWidths");
 const QString historyKey = QStringLiteral("MaskHistory");
 const QString expressionKey = QStringLiteral("MaskSelectionIsRegularExpression");
+const QString batchRenameKey = QStringLiteral("BatchRenameSettings");
 constexpr qsizetype historyLimit = 20;
 
 struct Read
@@ -23,6 +24,7 @@ struct Read
     QVariantMap widths;
     QStringList history;
     bool expression = false;
+    QVariant batchRename;
 };
 
 // Reads the file system: called off the main thread only.
@@ -30,7 +32,7 @@ Read readDefaults()
 {
     const QSettings defaults(SupportFiles::userDefaultsPath(), QSettings::IniFormat);
     return { defaults.value(widthsKey).toMap(), defaults.value(historyKey).toStringList(),
-             defaults.value(expressionKey, false).toBool() };
+             defaults.value(expressionKey, false).toBool(), defaults.value(batchRenameKey) };
 }
 
 } // namespace
@@ -90,6 +92,8 @@ void PanelDefaults::load()
         m_masksRemembered.clear();
         if (!m_changed.contains(expressionKey))
             m_maskIsRegularExpression = read.expression;
+        if (!m_changed.contains(batchRenameKey))
+            m_batchRenameSettings = read.batchRename;
         Q_EMIT loaded();
         if (!m_changed.isEmpty())
             write();
@@ -130,6 +134,12 @@ void PanelDefaults::setMaskIsRegularExpression(bool on)
     changed(expressionKey);
 }
 
+void PanelDefaults::setBatchRenameSettings(const QVariantMap &settings)
+{
+    m_batchRenameSettings = settings;
+    changed(batchRenameKey);
+}
+
 void PanelDefaults::changed(const QString &key)
 {
     if (!m_changed.contains(key))
@@ -154,6 +164,8 @@ void PanelDefaults::write()
             values.insert(key, m_maskHistory);
         } else if (key == expressionKey) {
             values.insert(key, m_maskIsRegularExpression);
+        } else if (key == batchRenameKey) {
+            values.insert(key, m_batchRenameSettings);
         }
     }
     m_changed.clear();
@@ -204,6 +216,7 @@ void PanelDefaults::forgetForTesting()
     defaults->m_widths.clear();
     defaults->m_maskHistory.clear();
     defaults->m_maskIsRegularExpression = false;
+    defaults->m_batchRenameSettings = QVariant();
     defaults->m_changed.clear();
     defaults->m_widthsSet.clear();
     defaults->m_masksRemembered.clear();

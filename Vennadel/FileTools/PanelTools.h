@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Operations/ItemPlacement.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class FilePanelTile;
+struct ItemFailure;
+
+// The file tools of a file panel: the sheets it opens on its chosen items (batch rename, checksums, ...) and what
+// it does with what they report back. Installed on a panel by its maker, after the panel's item actions; the
+// panel reaches them only through its installed commands.
+class PanelTools
+{
+    Q_DECLARE_TR_FUNCTIONS(PanelTools)
+
+public:
+    // Installs the tools' commands on `panel` (before those installed already) and gives the panel back.
+    static FilePanelTile *install(FilePanelTile *panel);
+
+    // Opens the batch rename sheet on the chosen items; refused in an archive, a beep with nothing chosen.
+    static void showBatchRename(FilePanelTile *panel);
+    // Renames in the background, then registers one undo step, marks the renamed items under their new names,
+    // reloads with the cursor on the first and says how many were renamed; failures are listed in an alert.
+    static void batchRename(FilePanelTile *panel, const QList<ItemPlacement> &placements);
+
+    // The detail lines of a failure alert: the first eight failures as "name: message", and "…" when more
+    // failed and `markMore` is on.
+    static QString failureLines(const QList<ItemFailure> &failures, bool markMore);
+};
