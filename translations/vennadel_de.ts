@@ -500,6 +500,124 @@
     </message>
 </context>
 <context>
+    <name>ChecksumDialog</name>
+    <message>
+        <source>Checksums</source>
+        <translation>Prüfsummen</translation>
+    </message>
+    <message>
+        <source>Verify Checksums of “%1”</source>
+        <translation>Prüfsummen aus „%1“ prüfen</translation>
+    </message>
+    <message>
+        <source>Compare with:</source>
+        <translation>Vergleichen mit:</translation>
+    </message>
+    <message>
+        <source>Paste a checksum to compare it with the files</source>
+        <translation>Fügen Sie eine Prüfsumme ein, um sie mit den Dateien zu vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <translation>Vergleichen mit</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the checksums of the selected rows, or of all, as lines of a checksum file.</source>
+        <translation>Kopiert die Prüfsummen der ausgewählten Zeilen oder aller als Zeilen einer Prüfsummendatei.</translation>
+    </message>
+    <message>
+        <source>Save Checksum File…</source>
+        <translation>Prüfsummendatei sichern…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Collecting files…</source>
+        <translation>Dateien werden gesammelt…</translation>
+    </message>
+    <message>
+        <source>Computing %1 of %2…</source>
+        <translation>Berechne %1 von %2…</translation>
+    </message>
+    <message>
+        <source>The checksum is of “%1”.</source>
+        <translation>Die Prüfsumme gehört zu „%1“.</translation>
+    </message>
+    <message>
+        <source>No file has this checksum.</source>
+        <translation>Keine Datei hat diese Prüfsumme.</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 Dateien</translation>
+    </message>
+    <message>
+        <source>All %1 files match their checksums.</source>
+        <translation>Alle %1 Dateien stimmen mit ihren Prüfsummen überein.</translation>
+    </message>
+    <message>
+        <source>Matching: %1 of %2. Different or missing: %3.</source>
+        <translation>Übereinstimmend: %1 von %2. Abweichend oder fehlend: %3.</translation>
+    </message>
+    <message>
+        <source>Copied %1 checksums</source>
+        <translation>%1 Prüfsummen kopiert</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be saved.</source>
+        <translation>„%1“ konnte nicht gesichert werden.</translation>
+    </message>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>„%1“ gesichert</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumTableModel</name>
+    <message>
+        <source>Computing… %1%</source>
+        <translation>Berechne… %1 %</translation>
+    </message>
+    <message>
+        <source>Can&apos;t be read</source>
+        <translation>Nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Not a file in the folder</source>
+        <translation>Keine Datei im Ordner</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Stimmt überein</translation>
+    </message>
+    <message>
+        <source>Different</source>
+        <translation>Abweichend</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation>Prüfsumme</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineTool</name>
     <message>
         <source>The command line tool comes with an installed Vennadel, not with Vennadel run from its build folder.</source>

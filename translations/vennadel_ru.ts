@@ -501,6 +501,124 @@
     </message>
 </context>
 <context>
+    <name>ChecksumDialog</name>
+    <message>
+        <source>Checksums</source>
+        <translation>Контрольные суммы</translation>
+    </message>
+    <message>
+        <source>Verify Checksums of “%1”</source>
+        <translation>Проверка контрольных сумм из «%1»</translation>
+    </message>
+    <message>
+        <source>Compare with:</source>
+        <translation>Сравнить с:</translation>
+    </message>
+    <message>
+        <source>Paste a checksum to compare it with the files</source>
+        <translation>Вставьте контрольную сумму, чтобы сравнить её с файлами</translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <translation>Сравнить с</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copies the checksums of the selected rows, or of all, as lines of a checksum file.</source>
+        <translation>Копирует контрольные суммы выбранных строк или всех строк в виде строк файла контрольных сумм.</translation>
+    </message>
+    <message>
+        <source>Save Checksum File…</source>
+        <translation>Сохранить файл контрольных сумм…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Collecting files…</source>
+        <translation>Сбор файлов…</translation>
+    </message>
+    <message>
+        <source>Computing %1 of %2…</source>
+        <translation>Вычисление: %1 из %2…</translation>
+    </message>
+    <message>
+        <source>The checksum is of “%1”.</source>
+        <translation>Это контрольная сумма «%1».</translation>
+    </message>
+    <message>
+        <source>No file has this checksum.</source>
+        <translation>Ни у одного файла нет такой контрольной суммы.</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>Файлов: %1</translation>
+    </message>
+    <message>
+        <source>All %1 files match their checksums.</source>
+        <translation>Все файлы (%1) совпадают со своими контрольными суммами.</translation>
+    </message>
+    <message>
+        <source>Matching: %1 of %2. Different or missing: %3.</source>
+        <translation>Совпадают: %1 из %2. Отличаются или отсутствуют: %3.</translation>
+    </message>
+    <message>
+        <source>Copied %1 checksums</source>
+        <translation>Скопировано контрольных сумм: %1</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be saved.</source>
+        <translation>Не удалось сохранить «%1».</translation>
+    </message>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>Сохранено: «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumTableModel</name>
+    <message>
+        <source>Computing… %1%</source>
+        <translation>Вычисление… %1%</translation>
+    </message>
+    <message>
+        <source>Can&apos;t be read</source>
+        <translation>Не читается</translation>
+    </message>
+    <message>
+        <source>Not a file in the folder</source>
+        <translation>Не файл в этой папке</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Совпадает</translation>
+    </message>
+    <message>
+        <source>Different</source>
+        <translation>Отличается</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation>Контрольная сумма</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineTool</name>
     <message>
         <source>The command line tool comes with an installed Vennadel, not with Vennadel run from its build folder.</source>

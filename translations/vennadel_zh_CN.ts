@@ -499,6 +499,124 @@
     </message>
 </context>
 <context>
+    <name>ChecksumDialog</name>
+    <message>
+        <source>Checksums</source>
+        <translation>校验和</translation>
+    </message>
+    <message>
+        <source>Verify Checksums of “%1”</source>
+        <translation>校验“%1”中的校验和</translation>
+    </message>
+    <message>
+        <source>Compare with:</source>
+        <translation>比较：</translation>
+    </message>
+    <message>
+        <source>Paste a checksum to compare it with the files</source>
+        <translation>粘贴校验和以与文件进行比较</translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <translation>比较</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copies the checksums of the selected rows, or of all, as lines of a checksum file.</source>
+        <translation>将所选行（或全部行）的校验和复制为校验和文件的行。</translation>
+    </message>
+    <message>
+        <source>Save Checksum File…</source>
+        <translation>保存校验和文件…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Collecting files…</source>
+        <translation>正在收集文件…</translation>
+    </message>
+    <message>
+        <source>Computing %1 of %2…</source>
+        <translation>正在计算第 %1 个，共 %2 个…</translation>
+    </message>
+    <message>
+        <source>The checksum is of “%1”.</source>
+        <translation>该校验和属于“%1”。</translation>
+    </message>
+    <message>
+        <source>No file has this checksum.</source>
+        <translation>没有文件具有此校验和。</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 个文件</translation>
+    </message>
+    <message>
+        <source>All %1 files match their checksums.</source>
+        <translation>全部 %1 个文件与其校验和一致。</translation>
+    </message>
+    <message>
+        <source>Matching: %1 of %2. Different or missing: %3.</source>
+        <translation>一致：%1 / %2。不同或缺失：%3。</translation>
+    </message>
+    <message>
+        <source>Copied %1 checksums</source>
+        <translation>已复制 %1 个校验和</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be saved.</source>
+        <translation>无法保存“%1”。</translation>
+    </message>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>已保存“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumTableModel</name>
+    <message>
+        <source>Computing… %1%</source>
+        <translation>正在计算… %1%</translation>
+    </message>
+    <message>
+        <source>Can&apos;t be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>Not a file in the folder</source>
+        <translation>不是该文件夹中的文件</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>一致</translation>
+    </message>
+    <message>
+        <source>Different</source>
+        <translation>不同</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation>校验和</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineTool</name>
     <message>
         <source>The command line tool comes with an installed Vennadel, not with Vennadel run from its build folder.</source>

@@ -1,6 +1,8 @@
 #include "PanelTools.h"
 
 #include "BatchRenameDialog.h"
+#include "ChecksumDialog.h"
+#include "Base/NativePath.h"
 #include "Operations/FileRelocation.h"
 #include "Operations/UndoableOperation.h"
 #include "Panel/Archives/ArchiveTransfers.h"
@@ -12,9 +14,13 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QStringDecoder>
 #include <QTimer>
 
 #include <memory>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -43,6 +49,9 @@ FilePanelTile *PanelTools::install(FilePanelTile *panel)
         switch (command) {
         case Command::BatchRename:
             showBatchRename(panel);
+            return true;
+        case Command::Checksums:
+            showChecksums(panel);
             return true;
         default:
             return installed && installed(command);
@@ -118,5 +127,78 @@ void PanelTools::batchRename(FilePanelTile *panel, const QList<ItemPlacement> &p
                     tr("%1 items couldn't be renamed.")
                         .arg(Localization::locale().toString(qsizetype(result.failures.size()))),
                     failureLines(result.failures, false));
+        });
+}
+
+void PanelTools::showChecksums(FilePanelTile *panel)
+{
+    if (ArchiveTransfers::refuseInArchive(panel))
+        return;
+    const FileItems chosen = panel->selectedItems();
+    if (chosen.isEmpty() || !panel->window()) {
+        QApplication::beep();
+        return;
+    }
+    QStringList items;
+    for (const FileItem &item : chosen)
+        items.append(item.path);
+    const QString folder = panel->directory();
+    QPointer<FilePanelTile> guarded(panel);
+    auto open = [guarded](ChecksumDialog *dialog) {
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->onClose = [guarded] {
+            if (guarded)
+                guarded->focus();
+        };
+        dialog->open();
+    };
+    const std::optional<Checksum::Algorithm> algorithm =
+        chosen.size() == 1 && !chosen.first().isDirectory ? Checksum::algorithmOfChecksumFile(chosen.first().path)
+                                                          : std::nullopt;
+    if (!algorithm) {
+        open(new ChecksumDialog(items, folder, panel->window()));
+        return;
+    }
+    // A checksum file is verified when it reads as text with at least one line of checksums.
+    struct Read
+    {
+        QList<Checksum::Line> lines;
+    };
+    Background::run(
+        panel,
+        [path = items.first()] {
+            Read read;
+            // Opened without blocking and only as a regular file: a FIFO with a checksum file's name never stalls.
+            const qsizetype slash = path.lastIndexOf(u'/');
+            Result<FileDescriptor> file = Checksum::openInFolder(slash > 0 ? path.left(slash) : QStringLiteral("/"),
+                                                                 path.mid(slash + 1));
+            if (!file)
+                return read;
+            constexpr qsizetype limit = 64 * 1024 * 1024;
+            QByteArray bytes;
+            char buffer[65536];
+            for (;;) {
+                const ssize_t got = ::read(file->get(), buffer, sizeof buffer);
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got < 0 || bytes.size() + got > limit)
+                    return read;
+                if (got == 0)
+                    break;
+                bytes.append(buffer, got);
+            }
+            QStringDecoder utf8(QStringDecoder::Utf8);
+            (void)utf8.decode(bytes);
+            if (!utf8.hasError())
+                read.lines = Checksum::parse(bytes);
+            return read;
+        },
+        [guarded, items, folder, algorithm, open](Read read) {
+            if (!guarded || guarded->isClosed() || !guarded->window())
+                return;
+            if (read.lines.isEmpty())
+                open(new ChecksumDialog(items, folder, guarded->window()));
+            else
+                open(new ChecksumDialog(items.first(), *algorithm, read.lines, guarded->window()));
         });
 }

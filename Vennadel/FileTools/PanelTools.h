@@ -27,6 +27,10 @@ public:
     // reloads with the cursor on the first and says how many were renamed; failures are listed in an alert.
     static void batchRename(FilePanelTile *panel, const QList<ItemPlacement> &placements);
 
+    // Opens the checksum sheet: on a single checksum file that reads as one, to verify it; else to compute the
+    // checksums of the chosen items. The file is looked at off the main thread.
+    static void showChecksums(FilePanelTile *panel);
+
     // The detail lines of a failure alert: the first eight failures as "name: message", and "…" when more
     // failed and `markMore` is on.
     static QString failureLines(const QList<ItemFailure> &failures, bool markMore);
