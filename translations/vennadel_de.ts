@@ -298,6 +298,161 @@
     </message>
 </context>
 <context>
+    <name>AttributesDialog</name>
+    <message>
+        <source>Append-only</source>
+        <translation>Nur anhängen</translation>
+    </message>
+    <message>
+        <source>Immutable</source>
+        <translation>Unveränderlich</translation>
+    </message>
+    <message>
+        <source>No dump</source>
+        <translation>Nicht sichern (dump)</translation>
+    </message>
+    <message>
+        <source>Compressed</source>
+        <translation>Komprimiert</translation>
+    </message>
+    <message>
+        <source>No access time</source>
+        <translation>Keine Zugriffszeit</translation>
+    </message>
+    <message>
+        <source>Synchronous</source>
+        <translation>Synchron</translation>
+    </message>
+    <message>
+        <source>Synchronous folder</source>
+        <translation>Synchroner Ordner</translation>
+    </message>
+    <message>
+        <source>No copy on write</source>
+        <translation>Kein Copy-on-Write</translation>
+    </message>
+    <message>
+        <source>Process subfolders</source>
+        <translation>Unterordner einbeziehen</translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>Change file attributes for “%1”</source>
+        <translation>Dateiattribute von „%1“ ändern</translation>
+    </message>
+    <message>
+        <source>Change file attributes for %1 items</source>
+        <translation>Dateiattribute von %1 Objekten ändern</translation>
+    </message>
+    <message>
+        <source>Changes what&apos;s inside the folders too, everything in all their subfolders.</source>
+        <translation>Ändert auch den Inhalt der Ordner, alles in allen Unterordnern.</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Exec</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Besitzer:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Gruppe:</translation>
+    </message>
+    <message>
+        <source>Others:</source>
+        <translation>Andere:</translation>
+    </message>
+    <message>
+        <source>Additional access rights</source>
+        <translation>Weitere Zugriffsrechte</translation>
+    </message>
+    <message>
+        <source>Set UID on execution</source>
+        <translation>Set-UID beim Ausführen</translation>
+    </message>
+    <message>
+        <source>Set GID on execution</source>
+        <translation>Set-GID beim Ausführen</translation>
+    </message>
+    <message>
+        <source>Sticky bit</source>
+        <translation>Sticky-Bit</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the system flags.</source>
+        <translation>Nur ein Administrator kann die Systemflags ändern.</translation>
+    </message>
+    <message>
+        <source>User flags</source>
+        <translation>Benutzerflags</translation>
+    </message>
+    <message>
+        <source>System flags</source>
+        <translation>Systemflags</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>Gemischt</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Besitzer</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Set this time</source>
+        <translation>Diese Zeit setzen</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Access time:</source>
+        <translation>Zugriffszeit:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Änderungszeit:</translation>
+    </message>
+    <message>
+        <source>Change time:</source>
+        <translation>Statusänderung:</translation>
+    </message>
+    <message>
+        <source>Create time:</source>
+        <translation>Erstellungszeit:</translation>
+    </message>
+    <message>
+        <source>The system keeps the change and creation times itself.</source>
+        <translation>Statusänderungs- und Erstellungszeit führt das System selbst.</translation>
+    </message>
+    <message>
+        <source>The times shown are those of the first item.</source>
+        <translation>Die gezeigten Zeiten sind die des ersten Objekts.</translation>
+    </message>
+    <message>
+        <source>Set UID and Set GID can only be set on your own items.</source>
+        <translation>Set-UID und Set-GID lassen sich nur für eigene Objekte setzen.</translation>
+    </message>
+</context>
+<context>
     <name>BatchRenameDialog</name>
     <message>
         <source>Name</source>
@@ -2753,6 +2908,14 @@
     <message>
         <source>%1 items couldn&apos;t be renamed.</source>
         <translation>%1 Objekte konnten nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>Changing the attributes…</source>
+        <translation>Attribute werden geändert…</translation>
+    </message>
+    <message>
+        <source>%1 items couldn&apos;t be changed.</source>
+        <translation>%1 Objekte konnten nicht geändert werden.</translation>
     </message>
 </context>
 <context>

@@ -299,6 +299,161 @@
     </message>
 </context>
 <context>
+    <name>AttributesDialog</name>
+    <message>
+        <source>Append-only</source>
+        <translation>Только добавление</translation>
+    </message>
+    <message>
+        <source>Immutable</source>
+        <translation>Неизменяемый</translation>
+    </message>
+    <message>
+        <source>No dump</source>
+        <translation>Без dump</translation>
+    </message>
+    <message>
+        <source>Compressed</source>
+        <translation>Сжатый</translation>
+    </message>
+    <message>
+        <source>No access time</source>
+        <translation>Без времени доступа</translation>
+    </message>
+    <message>
+        <source>Synchronous</source>
+        <translation>Синхронная запись</translation>
+    </message>
+    <message>
+        <source>Synchronous folder</source>
+        <translation>Синхронная папка</translation>
+    </message>
+    <message>
+        <source>No copy on write</source>
+        <translation>Без копирования при записи</translation>
+    </message>
+    <message>
+        <source>Process subfolders</source>
+        <translation>Обрабатывать вложенные папки</translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <translation>Атрибуты</translation>
+    </message>
+    <message>
+        <source>Change file attributes for “%1”</source>
+        <translation>Изменить атрибуты «%1»</translation>
+    </message>
+    <message>
+        <source>Change file attributes for %1 items</source>
+        <translation>Изменить атрибуты объектов: %1</translation>
+    </message>
+    <message>
+        <source>Changes what&apos;s inside the folders too, everything in all their subfolders.</source>
+        <translation>Изменяет и содержимое папок — всё во всех вложенных папках.</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Чтение</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Exec</source>
+        <translation>Выполн.</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Владелец:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Группа:</translation>
+    </message>
+    <message>
+        <source>Others:</source>
+        <translation>Остальные:</translation>
+    </message>
+    <message>
+        <source>Additional access rights</source>
+        <translation>Дополнительные права доступа</translation>
+    </message>
+    <message>
+        <source>Set UID on execution</source>
+        <translation>Set UID при выполнении</translation>
+    </message>
+    <message>
+        <source>Set GID on execution</source>
+        <translation>Set GID при выполнении</translation>
+    </message>
+    <message>
+        <source>Sticky bit</source>
+        <translation>Sticky-бит</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the system flags.</source>
+        <translation>Системные флаги может менять только администратор.</translation>
+    </message>
+    <message>
+        <source>User flags</source>
+        <translation>Пользовательские флаги</translation>
+    </message>
+    <message>
+        <source>System flags</source>
+        <translation>Системные флаги</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>Разные</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Владелец</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Set this time</source>
+        <translation>Установить это время</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Сейчас</translation>
+    </message>
+    <message>
+        <source>Access time:</source>
+        <translation>Время доступа:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Время изменения:</translation>
+    </message>
+    <message>
+        <source>Change time:</source>
+        <translation>Время смены состояния:</translation>
+    </message>
+    <message>
+        <source>Create time:</source>
+        <translation>Время создания:</translation>
+    </message>
+    <message>
+        <source>The system keeps the change and creation times itself.</source>
+        <translation>Время смены состояния и время создания система ведёт сама.</translation>
+    </message>
+    <message>
+        <source>The times shown are those of the first item.</source>
+        <translation>Показано время первого объекта.</translation>
+    </message>
+    <message>
+        <source>Set UID and Set GID can only be set on your own items.</source>
+        <translation>Set UID и Set GID можно установить только для своих объектов.</translation>
+    </message>
+</context>
+<context>
     <name>BatchRenameDialog</name>
     <message>
         <source>Name</source>
@@ -2758,6 +2913,14 @@
     <message>
         <source>%1 items couldn&apos;t be renamed.</source>
         <translation>Не удалось переименовать объектов: %1.</translation>
+    </message>
+    <message>
+        <source>Changing the attributes…</source>
+        <translation>Изменение атрибутов…</translation>
+    </message>
+    <message>
+        <source>%1 items couldn&apos;t be changed.</source>
+        <translation>Не удалось изменить объектов: %1.</translation>
     </message>
 </context>
 <context>

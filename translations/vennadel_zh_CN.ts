@@ -297,6 +297,161 @@
     </message>
 </context>
 <context>
+    <name>AttributesDialog</name>
+    <message>
+        <source>Append-only</source>
+        <translation>仅追加</translation>
+    </message>
+    <message>
+        <source>Immutable</source>
+        <translation>不可更改</translation>
+    </message>
+    <message>
+        <source>No dump</source>
+        <translation>不转储</translation>
+    </message>
+    <message>
+        <source>Compressed</source>
+        <translation>已压缩</translation>
+    </message>
+    <message>
+        <source>No access time</source>
+        <translation>不记录访问时间</translation>
+    </message>
+    <message>
+        <source>Synchronous</source>
+        <translation>同步写入</translation>
+    </message>
+    <message>
+        <source>Synchronous folder</source>
+        <translation>同步文件夹</translation>
+    </message>
+    <message>
+        <source>No copy on write</source>
+        <translation>禁用写时复制</translation>
+    </message>
+    <message>
+        <source>Process subfolders</source>
+        <translation>处理子文件夹</translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Change file attributes for “%1”</source>
+        <translation>更改“%1”的文件属性</translation>
+    </message>
+    <message>
+        <source>Change file attributes for %1 items</source>
+        <translation>更改 %1 个项目的文件属性</translation>
+    </message>
+    <message>
+        <source>Changes what&apos;s inside the folders too, everything in all their subfolders.</source>
+        <translation>同时更改文件夹中的内容，包括所有子文件夹中的一切。</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>读取</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>Exec</source>
+        <translation>执行</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>所有者：</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>组：</translation>
+    </message>
+    <message>
+        <source>Others:</source>
+        <translation>其他人：</translation>
+    </message>
+    <message>
+        <source>Additional access rights</source>
+        <translation>附加访问权限</translation>
+    </message>
+    <message>
+        <source>Set UID on execution</source>
+        <translation>执行时设置 UID</translation>
+    </message>
+    <message>
+        <source>Set GID on execution</source>
+        <translation>执行时设置 GID</translation>
+    </message>
+    <message>
+        <source>Sticky bit</source>
+        <translation>粘滞位</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the system flags.</source>
+        <translation>只有管理员可以更改系统标志。</translation>
+    </message>
+    <message>
+        <source>User flags</source>
+        <translation>用户标志</translation>
+    </message>
+    <message>
+        <source>System flags</source>
+        <translation>系统标志</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>混合</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>所有者</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>组</translation>
+    </message>
+    <message>
+        <source>Set this time</source>
+        <translation>设置此时间</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>现在</translation>
+    </message>
+    <message>
+        <source>Access time:</source>
+        <translation>访问时间：</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>修改时间：</translation>
+    </message>
+    <message>
+        <source>Change time:</source>
+        <translation>状态更改时间：</translation>
+    </message>
+    <message>
+        <source>Create time:</source>
+        <translation>创建时间：</translation>
+    </message>
+    <message>
+        <source>The system keeps the change and creation times itself.</source>
+        <translation>状态更改时间和创建时间由系统自行维护。</translation>
+    </message>
+    <message>
+        <source>The times shown are those of the first item.</source>
+        <translation>显示的是第一个项目的时间。</translation>
+    </message>
+    <message>
+        <source>Set UID and Set GID can only be set on your own items.</source>
+        <translation>只能为您自己的项目设置 Set UID 和 Set GID。</translation>
+    </message>
+</context>
+<context>
     <name>BatchRenameDialog</name>
     <message>
         <source>Name</source>
@@ -2748,6 +2903,14 @@
     <message>
         <source>%1 items couldn&apos;t be renamed.</source>
         <translation>%1 个项目无法重命名。</translation>
+    </message>
+    <message>
+        <source>Changing the attributes…</source>
+        <translation>正在更改属性…</translation>
+    </message>
+    <message>
+        <source>%1 items couldn&apos;t be changed.</source>
+        <translation>%1 个项目无法更改。</translation>
     </message>
 </context>
 <context>

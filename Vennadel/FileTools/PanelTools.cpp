@@ -1,9 +1,11 @@
 #include "PanelTools.h"
 
+#include "AttributesDialog.h"
 #include "BatchRenameDialog.h"
 #include "ChecksumDialog.h"
 #include "Base/NativePath.h"
 #include "Operations/FileRelocation.h"
+#include "Tools/AttributeEditor.h"
 #include "Operations/UndoableOperation.h"
 #include "Panel/Archives/ArchiveTransfers.h"
 #include "Panel/FilePanelTile.h"
@@ -52,6 +54,9 @@ FilePanelTile *PanelTools::install(FilePanelTile *panel)
             return true;
         case Command::Checksums:
             showChecksums(panel);
+            return true;
+        case Command::Attributes:
+            showAttributes(panel);
             return true;
         default:
             return installed && installed(command);
@@ -200,5 +205,90 @@ void PanelTools::showChecksums(FilePanelTile *panel)
                 open(new ChecksumDialog(items, folder, guarded->window()));
             else
                 open(new ChecksumDialog(items.first(), *algorithm, read.lines, guarded->window()));
+        });
+}
+
+void PanelTools::showAttributes(FilePanelTile *panel)
+{
+    if (ArchiveTransfers::refuseInArchive(panel))
+        return;
+    const FileItems chosen = panel->selectedItems();
+    if (chosen.isEmpty() || !panel->window()) {
+        QApplication::beep();
+        return;
+    }
+    QStringList paths;
+    for (const FileItem &item : chosen)
+        paths.append(item.path);
+    struct Read
+    {
+        QList<FileAttributes> attributes;
+        std::optional<Error> error;
+        QList<AttributeForm::Account> users;
+        QList<AttributeForm::Account> groups;
+    };
+    QPointer<FilePanelTile> guarded(panel);
+    Background::run(
+        panel,
+        [paths] {
+            Read read;
+            for (const QString &path : paths) {
+                Result<FileAttributes> attributes = FileAttributes::read(path);
+                if (!attributes) {
+                    read.error = attributes.error();
+                    return read;
+                }
+                read.attributes.append(*attributes);
+            }
+            read.users = AttributeForm::users();
+            read.groups = AttributeForm::groups();
+            return read;
+        },
+        [guarded, paths](Read read) {
+            if (!guarded || guarded->isClosed() || !guarded->window())
+                return;
+            if (read.error) {
+                PanelQuestions::showError(guarded, *read.error);
+                return;
+            }
+            auto *dialog = new AttributesDialog(paths, read.attributes, read.users, read.groups, guarded->window());
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->onFinish = [guarded, paths](const std::optional<AttributeChange> &change, bool recursive) {
+                if (!guarded)
+                    return;
+                guarded->focus();
+                if (!change || change->isEmpty())
+                    return;
+                applyAttributes(guarded, *change, paths, recursive);
+                guarded->setMarks({});
+            };
+            dialog->open();
+        });
+}
+
+void PanelTools::applyAttributes(FilePanelTile *panel, const AttributeChange &change, const QStringList &paths,
+                                 bool recursive)
+{
+    const QString note = tr("Changing the attributes…");
+    panel->setProgressText(note);
+    QPointer<FilePanelTile> guarded(panel);
+    Background::run(
+        panel, [change, paths, recursive] { return AttributeEditor::apply(change, paths, recursive); },
+        [guarded, note](QList<AttributeEditor::Failure> failures) {
+            FilePanelTile *panel = guarded;
+            if (!panel || panel->isClosed())
+                return;
+            if (panel->progressText() == note)
+                panel->setProgressText(std::nullopt);
+            panel->reloadAfterChange();
+            if (failures.isEmpty())
+                return;
+            QList<ItemFailure> lines;
+            for (const AttributeEditor::Failure &failure : std::as_const(failures))
+                lines.append({ failure.path, failure.message });
+            PanelQuestions::showMessage(
+                panel,
+                tr("%1 items couldn't be changed.").arg(Localization::locale().toString(qsizetype(failures.size()))),
+                failureLines(lines, true));
         });
 }

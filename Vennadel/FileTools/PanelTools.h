@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Operations/ItemPlacement.h"
+#include "Tools/AttributeChange.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -30,6 +31,13 @@ public:
     // Opens the checksum sheet: on a single checksum file that reads as one, to verify it; else to compute the
     // checksums of the chosen items. The file is looked at off the main thread.
     static void showChecksums(FilePanelTile *panel);
+
+    // Opens the attributes sheet on the chosen items, their attributes and the system's accounts read off the main
+    // thread; an item whose attributes can't be read is reported and no sheet opens.
+    static void showAttributes(FilePanelTile *panel);
+    // Applies a change in the background with the footer saying so, then reloads; failures are listed.
+    static void applyAttributes(FilePanelTile *panel, const AttributeChange &change, const QStringList &paths,
+                                bool recursive);
 
     // The detail lines of a failure alert: the first eight failures as "name: message", and "…" when more
     // failed and `markMore` is on.
