@@ -2625,10 +2625,6 @@
         <translation>Maske</translation>
     </message>
     <message>
-        <source>*.txt; *.md</source>
-        <translation>*.txt; *.md</translation>
-    </message>
-    <message>
         <source>Matches</source>
         <translation>Treffer</translation>
     </message>
@@ -2647,6 +2643,50 @@
     <message>
         <source>Not a valid regular expression</source>
         <translation>Kein gültiger regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <source>Select Files by Mask</source>
+        <translation>Dateien per Maske auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect Files by Mask</source>
+        <translation>Dateiauswahl per Maske aufheben</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Regular expression, e.g. ^IMG_[0-9]+</source>
+        <translation>Regulärer Ausdruck, z. B. ^IMG_[0-9]+</translation>
+    </message>
+    <message>
+        <source>Masks, e.g. *.jpg; *.png or txt</source>
+        <translation>Masken, z. B. *.jpg; *.png oder txt</translation>
+    </message>
+    <message>
+        <source>A regular expression found anywhere in the names, ignoring case.</source>
+        <translation>Ein regulärer Ausdruck, der irgendwo im Namen vorkommt, ohne Beachtung der Groß-/Kleinschreibung.</translation>
+    </message>
+    <message>
+        <source>Masks with * and ?, separated by “;”. A word without them is an extension: “txt” selects *.txt.</source>
+        <translation>Masken mit * und ?, getrennt durch „;“. Ein Wort ohne sie ist eine Erweiterung: „txt“ wählt *.txt.</translation>
+    </message>
+    <message>
+        <source>Regular Expression</source>
+        <translation>Regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <source>Recent Masks</source>
+        <translation>Zuletzt verwendete Masken</translation>
+    </message>
+    <message>
+        <source>Clear Recent Masks</source>
+        <translation>Zuletzt verwendete Masken löschen</translation>
+    </message>
+    <message>
+        <source>Not a valid mask</source>
+        <translation>Keine gültige Maske</translation>
     </message>
 </context>
 <context>

@@ -2628,10 +2628,6 @@
         <translation>Маска</translation>
     </message>
     <message>
-        <source>*.txt; *.md</source>
-        <translation>*.txt; *.md</translation>
-    </message>
-    <message>
         <source>Matches</source>
         <translation>Совпадения</translation>
     </message>
@@ -2650,6 +2646,50 @@
     <message>
         <source>Not a valid regular expression</source>
         <translation>Недопустимое регулярное выражение</translation>
+    </message>
+    <message>
+        <source>Select Files by Mask</source>
+        <translation>Выделить файлы по маске</translation>
+    </message>
+    <message>
+        <source>Deselect Files by Mask</source>
+        <translation>Снять выделение по маске</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Regular expression, e.g. ^IMG_[0-9]+</source>
+        <translation>Регулярное выражение, например ^IMG_[0-9]+</translation>
+    </message>
+    <message>
+        <source>Masks, e.g. *.jpg; *.png or txt</source>
+        <translation>Маски, например *.jpg; *.png или txt</translation>
+    </message>
+    <message>
+        <source>A regular expression found anywhere in the names, ignoring case.</source>
+        <translation>Регулярное выражение, найденное в любом месте имени, без учёта регистра.</translation>
+    </message>
+    <message>
+        <source>Masks with * and ?, separated by “;”. A word without them is an extension: “txt” selects *.txt.</source>
+        <translation>Маски с * и ?, разделённые «;». Слово без них — это расширение: «txt» выделяет *.txt.</translation>
+    </message>
+    <message>
+        <source>Regular Expression</source>
+        <translation>Регулярное выражение</translation>
+    </message>
+    <message>
+        <source>Recent Masks</source>
+        <translation>Недавние маски</translation>
+    </message>
+    <message>
+        <source>Clear Recent Masks</source>
+        <translation>Очистить недавние маски</translation>
+    </message>
+    <message>
+        <source>Not a valid mask</source>
+        <translation>Недопустимая маска</translation>
     </message>
 </context>
 <context>

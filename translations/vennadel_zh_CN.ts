@@ -2622,10 +2622,6 @@
         <translation>掩码</translation>
     </message>
     <message>
-        <source>*.txt; *.md</source>
-        <translation>*.txt; *.md</translation>
-    </message>
-    <message>
         <source>Matches</source>
         <translation>匹配项</translation>
     </message>
@@ -2644,6 +2640,50 @@
     <message>
         <source>Not a valid regular expression</source>
         <translation>不是有效的正则表达式</translation>
+    </message>
+    <message>
+        <source>Select Files by Mask</source>
+        <translation>按掩码选择文件</translation>
+    </message>
+    <message>
+        <source>Deselect Files by Mask</source>
+        <translation>按掩码取消选择文件</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Regular expression, e.g. ^IMG_[0-9]+</source>
+        <translation>正则表达式，例如 ^IMG_[0-9]+</translation>
+    </message>
+    <message>
+        <source>Masks, e.g. *.jpg; *.png or txt</source>
+        <translation>掩码，例如 *.jpg; *.png 或 txt</translation>
+    </message>
+    <message>
+        <source>A regular expression found anywhere in the names, ignoring case.</source>
+        <translation>在名称中任意位置匹配的正则表达式，不区分大小写。</translation>
+    </message>
+    <message>
+        <source>Masks with * and ?, separated by “;”. A word without them is an extension: “txt” selects *.txt.</source>
+        <translation>使用 * 和 ? 的掩码，以“;”分隔。不含它们的词表示扩展名：“txt”选择 *.txt。</translation>
+    </message>
+    <message>
+        <source>Regular Expression</source>
+        <translation>正则表达式</translation>
+    </message>
+    <message>
+        <source>Recent Masks</source>
+        <translation>最近使用的掩码</translation>
+    </message>
+    <message>
+        <source>Clear Recent Masks</source>
+        <translation>清除最近使用的掩码</translation>
+    </message>
+    <message>
+        <source>Not a valid mask</source>
+        <translation>不是有效的掩码</translation>
     </message>
 </context>
 <context>

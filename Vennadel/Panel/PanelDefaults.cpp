@@ -17,7 +17,7 @@ const QString widthsKey = QStringLiteral("PanelColumnWidths");
 const QString historyKey = QStringLiteral("MaskHistory");
 const QString expressionKey = QStringLiteral("MaskSelectionIsRegularExpression");
 const QString batchRenameKey = QStringLiteral("BatchRenameSettings");
-constexpr qsizetype historyLimit = 20;
+constexpr qsizetype historyLimit = 16;
 
 struct Read
 {
@@ -83,7 +83,8 @@ void PanelDefaults::load()
         for (auto it = m_widthsSet.cbegin(); it != m_widthsSet.cend(); ++it)
             m_widths.insert(it.key(), it.value());
         m_widthsSet.clear();
-        m_maskHistory = read.history;
+        m_maskHistory = m_maskHistoryCleared ? QStringList() : read.history;
+        m_maskHistoryCleared = false;
         for (auto mask = m_masksRemembered.crbegin(); mask != m_masksRemembered.crend(); ++mask) {
             m_maskHistory.removeAll(*mask);
             m_maskHistory.prepend(*mask);
@@ -124,6 +125,16 @@ void PanelDefaults::rememberMask(const QString &mask)
     if (!m_loaded) {
         m_masksRemembered.removeAll(mask);
         m_masksRemembered.prepend(mask);
+    }
+    changed(historyKey);
+}
+
+void PanelDefaults::clearMaskHistory()
+{
+    m_maskHistory.clear();
+    if (!m_loaded) {
+        m_masksRemembered.clear();
+        m_maskHistoryCleared = true;
     }
     changed(historyKey);
 }
@@ -220,4 +231,5 @@ void PanelDefaults::forgetForTesting()
     defaults->m_changed.clear();
     defaults->m_widthsSet.clear();
     defaults->m_masksRemembered.clear();
+    defaults->m_maskHistoryCleared = false;
 }

@@ -33,8 +33,9 @@ public:
     void setColumnWidth(const QString &column, int width);
     // The masks used last, newest first.
     QStringList maskHistory() const { return m_maskHistory; }
-    // Puts `mask` first in the history (at most 20 are kept).
+    // Puts `mask` first in the history (at most 16 are kept).
     void rememberMask(const QString &mask);
+    void clearMaskHistory();
     bool maskIsRegularExpression() const { return m_maskIsRegularExpression; }
     void setMaskIsRegularExpression(bool on);
     // The batch rename sheet's settings as last used (an invalid value when none were kept).
@@ -68,4 +69,5 @@ private:
     // The widths and masks changed before the defaults were read, merged into what the file says.
     QHash<QString, int> m_widthsSet;
     QStringList m_masksRemembered;
+    bool m_maskHistoryCleared = false;
 };
