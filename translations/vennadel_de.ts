@@ -1712,6 +1712,10 @@
         <source>An item of the folder has this name.</source>
         <translation>Ein Objekt des Ordners hat diesen Namen.</translation>
     </message>
+    <message>
+        <source>%lld lines the same</source>
+        <translation>%lld gleiche Zeilen</translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>
@@ -1780,6 +1784,85 @@
     <message>
         <source>“%1” must stand alone as an argument</source>
         <translation>„%1“ muss allein als Argument stehen</translation>
+    </message>
+</context>
+<context>
+    <name>FileDiffDialog</name>
+    <message>
+        <source>Ignore Whitespace</source>
+        <translation>Leerraum ignorieren</translation>
+    </message>
+    <message>
+        <source>Ignore Case</source>
+        <translation>Groß-/Kleinschreibung ignorieren</translation>
+    </message>
+    <message>
+        <source>Only Changes</source>
+        <translation>Nur Änderungen</translation>
+    </message>
+    <message>
+        <source>Previous Change</source>
+        <translation>Vorherige Änderung</translation>
+    </message>
+    <message>
+        <source>Next Change</source>
+        <translation>Nächste Änderung</translation>
+    </message>
+    <message>
+        <source>Compare Files</source>
+        <translation>Dateien vergleichen</translation>
+    </message>
+    <message>
+        <source>Shows the changes with three lines around them, the lines in between folded.</source>
+        <translation>Zeigt die Änderungen mit drei Zeilen Umgebung, die Zeilen dazwischen eingeklappt.</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Comparing…</source>
+        <translation>Vergleiche…</translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation>%1 Änderungen</translation>
+    </message>
+    <message>
+        <source>Both have %1.</source>
+        <translation>Beide haben %1.</translation>
+    </message>
+    <message>
+        <source>The left one has %1, the right one %2.</source>
+        <translation>Die linke hat %1, die rechte %2.</translation>
+    </message>
+    <message>
+        <source>The files differ from byte %1 on.</source>
+        <translation>Die Dateien unterscheiden sich ab Byte %1.</translation>
+    </message>
+    <message>
+        <source>The files are the same, apart from what&apos;s ignored.</source>
+        <translation>Die Dateien sind gleich, abgesehen vom Ignorierten.</translation>
+    </message>
+    <message>
+        <source>The files are identical.</source>
+        <translation>Die Dateien sind identisch.</translation>
+    </message>
+    <message>
+        <source>“%1” can&apos;t be read.</source>
+        <translation>„%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Change %1 of %2</source>
+        <translation>Änderung %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -2956,6 +3039,14 @@
     <message>
         <source>%1 items couldn&apos;t be changed.</source>
         <translation>%1 Objekte konnten nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Choose two files to compare.</source>
+        <translation>Wählen Sie zwei Dateien zum Vergleichen.</translation>
+    </message>
+    <message>
+        <source>Mark two files in a panel, or put the cursor on a file in each of two panels.</source>
+        <translation>Markieren Sie zwei Dateien in einem Bereich oder setzen Sie in zwei Bereichen den Cursor auf je eine Datei.</translation>
     </message>
 </context>
 <context>

@@ -1713,6 +1713,10 @@
         <source>An item of the folder has this name.</source>
         <translation>Объект в папке уже носит это имя.</translation>
     </message>
+    <message>
+        <source>%lld lines the same</source>
+        <translation>Одинаковых строк: %lld</translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>
@@ -1781,6 +1785,85 @@
     <message>
         <source>“%1” must stand alone as an argument</source>
         <translation>«%1» должен стоять отдельным аргументом</translation>
+    </message>
+</context>
+<context>
+    <name>FileDiffDialog</name>
+    <message>
+        <source>Ignore Whitespace</source>
+        <translation>Игнорировать пробелы</translation>
+    </message>
+    <message>
+        <source>Ignore Case</source>
+        <translation>Игнорировать регистр</translation>
+    </message>
+    <message>
+        <source>Only Changes</source>
+        <translation>Только изменения</translation>
+    </message>
+    <message>
+        <source>Previous Change</source>
+        <translation>Предыдущее изменение</translation>
+    </message>
+    <message>
+        <source>Next Change</source>
+        <translation>Следующее изменение</translation>
+    </message>
+    <message>
+        <source>Compare Files</source>
+        <translation>Сравнение файлов</translation>
+    </message>
+    <message>
+        <source>Shows the changes with three lines around them, the lines in between folded.</source>
+        <translation>Показывает изменения с тремя строками вокруг, строки между ними свёрнуты.</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Различия</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Сводка</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Comparing…</source>
+        <translation>Сравнение…</translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation>Изменений: %1</translation>
+    </message>
+    <message>
+        <source>Both have %1.</source>
+        <translation>У обоих %1.</translation>
+    </message>
+    <message>
+        <source>The left one has %1, the right one %2.</source>
+        <translation>Левый: %1, правый: %2.</translation>
+    </message>
+    <message>
+        <source>The files differ from byte %1 on.</source>
+        <translation>Файлы различаются начиная с байта %1.</translation>
+    </message>
+    <message>
+        <source>The files are the same, apart from what&apos;s ignored.</source>
+        <translation>Файлы одинаковы, если не считать игнорируемого.</translation>
+    </message>
+    <message>
+        <source>The files are identical.</source>
+        <translation>Файлы идентичны.</translation>
+    </message>
+    <message>
+        <source>“%1” can&apos;t be read.</source>
+        <translation>Не удаётся прочитать «%1».</translation>
+    </message>
+    <message>
+        <source>Change %1 of %2</source>
+        <translation>Изменение %1 из %2</translation>
     </message>
 </context>
 <context>
@@ -2961,6 +3044,14 @@
     <message>
         <source>%1 items couldn&apos;t be changed.</source>
         <translation>Не удалось изменить объектов: %1.</translation>
+    </message>
+    <message>
+        <source>Choose two files to compare.</source>
+        <translation>Выберите два файла для сравнения.</translation>
+    </message>
+    <message>
+        <source>Mark two files in a panel, or put the cursor on a file in each of two panels.</source>
+        <translation>Отметьте два файла в панели или поставьте курсор на файл в каждой из двух панелей.</translation>
     </message>
 </context>
 <context>

@@ -1711,6 +1711,10 @@
         <source>An item of the folder has this name.</source>
         <translation>文件夹中已有项目使用此名称。</translation>
     </message>
+    <message>
+        <source>%lld lines the same</source>
+        <translation>%lld 行相同</translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>
@@ -1779,6 +1783,85 @@
     <message>
         <source>“%1” must stand alone as an argument</source>
         <translation>“%1”必须作为单独的参数</translation>
+    </message>
+</context>
+<context>
+    <name>FileDiffDialog</name>
+    <message>
+        <source>Ignore Whitespace</source>
+        <translation>忽略空白</translation>
+    </message>
+    <message>
+        <source>Ignore Case</source>
+        <translation>忽略大小写</translation>
+    </message>
+    <message>
+        <source>Only Changes</source>
+        <translation>仅显示更改</translation>
+    </message>
+    <message>
+        <source>Previous Change</source>
+        <translation>上一处更改</translation>
+    </message>
+    <message>
+        <source>Next Change</source>
+        <translation>下一处更改</translation>
+    </message>
+    <message>
+        <source>Compare Files</source>
+        <translation>比较文件</translation>
+    </message>
+    <message>
+        <source>Shows the changes with three lines around them, the lines in between folded.</source>
+        <translation>显示更改及其前后三行，其间的行被折叠。</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>差异</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>摘要</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Comparing…</source>
+        <translation>正在比较…</translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation>%1 处更改</translation>
+    </message>
+    <message>
+        <source>Both have %1.</source>
+        <translation>两者都是 %1。</translation>
+    </message>
+    <message>
+        <source>The left one has %1, the right one %2.</source>
+        <translation>左侧为 %1，右侧为 %2。</translation>
+    </message>
+    <message>
+        <source>The files differ from byte %1 on.</source>
+        <translation>文件从第 %1 字节起不同。</translation>
+    </message>
+    <message>
+        <source>The files are the same, apart from what&apos;s ignored.</source>
+        <translation>除被忽略的内容外，文件相同。</translation>
+    </message>
+    <message>
+        <source>The files are identical.</source>
+        <translation>文件完全相同。</translation>
+    </message>
+    <message>
+        <source>“%1” can&apos;t be read.</source>
+        <translation>无法读取“%1”。</translation>
+    </message>
+    <message>
+        <source>Change %1 of %2</source>
+        <translation>第 %1 处更改，共 %2 处</translation>
     </message>
 </context>
 <context>
@@ -2951,6 +3034,14 @@
     <message>
         <source>%1 items couldn&apos;t be changed.</source>
         <translation>%1 个项目无法更改。</translation>
+    </message>
+    <message>
+        <source>Choose two files to compare.</source>
+        <translation>请选择两个要比较的文件。</translation>
+    </message>
+    <message>
+        <source>Mark two files in a panel, or put the cursor on a file in each of two panels.</source>
+        <translation>在一个面板中标记两个文件，或在两个面板中各将光标放在一个文件上。</translation>
     </message>
 </context>
 <context>

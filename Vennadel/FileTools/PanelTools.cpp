@@ -3,6 +3,8 @@
 #include "AttributesDialog.h"
 #include "BatchRenameDialog.h"
 #include "ChecksumDialog.h"
+#include "FileDiffDialog.h"
+#include "Panel/FileListModel.h"
 #include "Base/NativePath.h"
 #include "Operations/FileRelocation.h"
 #include "Tools/AttributeEditor.h"
@@ -57,6 +59,9 @@ FilePanelTile *PanelTools::install(FilePanelTile *panel)
             return true;
         case Command::Attributes:
             showAttributes(panel);
+            return true;
+        case Command::CompareFiles:
+            compareFiles(panel);
             return true;
         default:
             return installed && installed(command);
@@ -291,4 +296,38 @@ void PanelTools::applyAttributes(FilePanelTile *panel, const AttributeChange &ch
                 tr("%1 items couldn't be changed.").arg(Localization::locale().toString(qsizetype(failures.size()))),
                 failureLines(lines, true));
         });
+}
+
+void PanelTools::compareFiles(FilePanelTile *panel)
+{
+    if (ArchiveTransfers::refuseInArchive(panel) || !panel->window())
+        return;
+    QStringList files;
+    for (const FileItem &item : panel->selectedItems()) {
+        if (!item.isDirectory)
+            files.append(item.path);
+    }
+    std::optional<std::pair<QString, QString>> pair;
+    if (panel->marked().size() == 2 && files.size() == 2) {
+        pair = std::pair(files[0], files[1]);
+    } else if (files.size() == 1) {
+        TileHost *host = panel->host();
+        FilePanelTile *other = host ? host->previousFilePanel(panel->id()) : nullptr;
+        const FileItem *item = other && !other->archive() ? other->model()->item(other->cursorRow()) : nullptr;
+        if (item && !item->isDirectory)
+            pair = std::pair(files[0], item->path);
+    }
+    if (!pair) {
+        PanelQuestions::showMessage(panel, tr("Choose two files to compare."),
+                                    tr("Mark two files in a panel, or put the cursor on a file in each of two panels."));
+        return;
+    }
+    auto *dialog = new FileDiffDialog(pair->first, pair->second, panel->window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<FilePanelTile> guarded(panel);
+    dialog->onClose = [guarded] {
+        if (guarded)
+            guarded->focus();
+    };
+    dialog->open();
 }

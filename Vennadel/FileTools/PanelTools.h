@@ -39,6 +39,10 @@ public:
     static void applyAttributes(FilePanelTile *panel, const AttributeChange &change, const QStringList &paths,
                                 bool recursive);
 
+    // Compares two files: the two marked files of the panel, or its one chosen file with the file under the
+    // other panel's cursor; otherwise it says how to choose them.
+    static void compareFiles(FilePanelTile *panel);
+
     // The detail lines of a failure alert: the first eight failures as "name: message", and "…" when more
     // failed and `markMore` is on.
     static QString failureLines(const QList<ItemFailure> &failures, bool markMore);
