@@ -811,6 +811,136 @@
     </message>
 </context>
 <context>
+    <name>CompareFoldersDialog</name>
+    <message>
+        <source>Subfolders</source>
+        <translation>Unterordner</translation>
+    </message>
+    <message>
+        <source>Compare Contents</source>
+        <translation>Inhalte vergleichen</translation>
+    </message>
+    <message>
+        <source>Hidden Items</source>
+        <translation>Versteckte Objekte</translation>
+    </message>
+    <message>
+        <source>Show Identical</source>
+        <translation>Gleiche zeigen</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Abgleichen</translation>
+    </message>
+    <message>
+        <source>Compare Folders</source>
+        <translation>Ordner vergleichen</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Files of the same size and date are read and compared byte by byte, which takes longer.</source>
+        <translation>Dateien gleicher Größe und gleichen Datums werden gelesen und Byte für Byte verglichen, was länger dauert.</translation>
+    </message>
+    <message>
+        <source>Synchronize:</source>
+        <translation>Abgleichen:</translation>
+    </message>
+    <message>
+        <source>Left → Right</source>
+        <translation>Links → Rechts</translation>
+    </message>
+    <message>
+        <source>Both Ways</source>
+        <translation>Beide Richtungen</translation>
+    </message>
+    <message>
+        <source>Left ← Right</source>
+        <translation>Links ← Rechts</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Comparing…</source>
+        <translation>Vergleiche…</translation>
+    </message>
+    <message>
+        <source>Both folders are empty.</source>
+        <translation>Beide Ordner sind leer.</translation>
+    </message>
+    <message>
+        <source>The folders are the same.</source>
+        <translation>Die Ordner sind gleich.</translation>
+    </message>
+    <message>
+        <source>%1 only left, %2 only right, %3 newer left, %4 newer right, %5 different</source>
+        <translation>%1 nur links, %2 nur rechts, %3 links neuer, %4 rechts neuer, %5 abweichend</translation>
+    </message>
+    <message>
+        <source>Synchronize %1</source>
+        <translation>%1 abgleichen</translation>
+    </message>
+</context>
+<context>
+    <name>CompareFoldersModel</name>
+    <message>
+        <source>Only left</source>
+        <translation>Nur links</translation>
+    </message>
+    <message>
+        <source>Only right</source>
+        <translation>Nur rechts</translation>
+    </message>
+    <message>
+        <source>Newer left</source>
+        <translation>Links neuer</translation>
+    </message>
+    <message>
+        <source>Newer right</source>
+        <translation>Rechts neuer</translation>
+    </message>
+    <message>
+        <source>Different</source>
+        <translation>Abweichend</translation>
+    </message>
+    <message>
+        <source>Same</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
     <name>ConflictDialog</name>
     <message>
         <source>Apply to all</source>
@@ -3904,6 +4034,29 @@ Strg+Klick öffnet den Link</translation>
     <message>
         <source>File System</source>
         <translation>Dateisystem</translation>
+    </message>
+</context>
+<context>
+    <name>WindowActions</name>
+    <message>
+        <source>Comparing needs two file panels.</source>
+        <translation>Zum Vergleichen braucht es zwei Dateibereiche.</translation>
+    </message>
+    <message>
+        <source>Open a second panel with %1 first.</source>
+        <translation>Öffnen Sie zuerst mit %1 einen zweiten Bereich.</translation>
+    </message>
+    <message>
+        <source>Only folders can be compared, not archives or search results.</source>
+        <translation>Nur Ordner lassen sich vergleichen, keine Archive oder Suchergebnisse.</translation>
+    </message>
+    <message>
+        <source>The folders couldn&apos;t be synchronized.</source>
+        <translation>Die Ordner konnten nicht abgeglichen werden.</translation>
+    </message>
+    <message>
+        <source>%1 items changed since the comparison and were left alone.</source>
+        <translation>%1 Objekte haben sich seit dem Vergleich geändert und wurden nicht angetastet.</translation>
     </message>
 </context>
 <context>

@@ -812,6 +812,136 @@
     </message>
 </context>
 <context>
+    <name>CompareFoldersDialog</name>
+    <message>
+        <source>Subfolders</source>
+        <translation>Вложенные папки</translation>
+    </message>
+    <message>
+        <source>Compare Contents</source>
+        <translation>Сравнивать содержимое</translation>
+    </message>
+    <message>
+        <source>Hidden Items</source>
+        <translation>Скрытые объекты</translation>
+    </message>
+    <message>
+        <source>Show Identical</source>
+        <translation>Показывать одинаковые</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Синхронизировать</translation>
+    </message>
+    <message>
+        <source>Compare Folders</source>
+        <translation>Сравнение папок</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Files of the same size and date are read and compared byte by byte, which takes longer.</source>
+        <translation>Файлы одинакового размера и даты читаются и сравниваются побайтно, это дольше.</translation>
+    </message>
+    <message>
+        <source>Synchronize:</source>
+        <translation>Синхронизация:</translation>
+    </message>
+    <message>
+        <source>Left → Right</source>
+        <translation>Слева → Направо</translation>
+    </message>
+    <message>
+        <source>Both Ways</source>
+        <translation>В обе стороны</translation>
+    </message>
+    <message>
+        <source>Left ← Right</source>
+        <translation>Слева ← Справа</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Различия</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Сводка</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Comparing…</source>
+        <translation>Сравнение…</translation>
+    </message>
+    <message>
+        <source>Both folders are empty.</source>
+        <translation>Обе папки пусты.</translation>
+    </message>
+    <message>
+        <source>The folders are the same.</source>
+        <translation>Папки одинаковы.</translation>
+    </message>
+    <message>
+        <source>%1 only left, %2 only right, %3 newer left, %4 newer right, %5 different</source>
+        <translation>только слева: %1, только справа: %2, новее слева: %3, новее справа: %4, различаются: %5</translation>
+    </message>
+    <message>
+        <source>Synchronize %1</source>
+        <translation>Синхронизировать: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompareFoldersModel</name>
+    <message>
+        <source>Only left</source>
+        <translation>Только слева</translation>
+    </message>
+    <message>
+        <source>Only right</source>
+        <translation>Только справа</translation>
+    </message>
+    <message>
+        <source>Newer left</source>
+        <translation>Новее слева</translation>
+    </message>
+    <message>
+        <source>Newer right</source>
+        <translation>Новее справа</translation>
+    </message>
+    <message>
+        <source>Different</source>
+        <translation>Отличается</translation>
+    </message>
+    <message>
+        <source>Same</source>
+        <translation>Одинаковы</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+</context>
+<context>
     <name>ConflictDialog</name>
     <message>
         <source>Apply to all</source>
@@ -3910,6 +4040,29 @@ Ctrl+щелчок открывает ссылку</translation>
     <message>
         <source>File System</source>
         <translation>Файловая система</translation>
+    </message>
+</context>
+<context>
+    <name>WindowActions</name>
+    <message>
+        <source>Comparing needs two file panels.</source>
+        <translation>Для сравнения нужны две файловые панели.</translation>
+    </message>
+    <message>
+        <source>Open a second panel with %1 first.</source>
+        <translation>Сначала откройте вторую панель клавишами %1.</translation>
+    </message>
+    <message>
+        <source>Only folders can be compared, not archives or search results.</source>
+        <translation>Сравнивать можно только папки, но не архивы или результаты поиска.</translation>
+    </message>
+    <message>
+        <source>The folders couldn&apos;t be synchronized.</source>
+        <translation>Не удалось синхронизировать папки.</translation>
+    </message>
+    <message>
+        <source>%1 items changed since the comparison and were left alone.</source>
+        <translation>Объекты, изменившиеся после сравнения, оставлены как есть: %1.</translation>
     </message>
 </context>
 <context>

@@ -810,6 +810,136 @@
     </message>
 </context>
 <context>
+    <name>CompareFoldersDialog</name>
+    <message>
+        <source>Subfolders</source>
+        <translation>子文件夹</translation>
+    </message>
+    <message>
+        <source>Compare Contents</source>
+        <translation>比较内容</translation>
+    </message>
+    <message>
+        <source>Hidden Items</source>
+        <translation>隐藏项目</translation>
+    </message>
+    <message>
+        <source>Show Identical</source>
+        <translation>显示相同项</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Compare Folders</source>
+        <translation>比较文件夹</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左侧</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右侧</translation>
+    </message>
+    <message>
+        <source>Files of the same size and date are read and compared byte by byte, which takes longer.</source>
+        <translation>大小和日期相同的文件将被读取并逐字节比较，耗时更长。</translation>
+    </message>
+    <message>
+        <source>Synchronize:</source>
+        <translation>同步：</translation>
+    </message>
+    <message>
+        <source>Left → Right</source>
+        <translation>左 → 右</translation>
+    </message>
+    <message>
+        <source>Both Ways</source>
+        <translation>双向</translation>
+    </message>
+    <message>
+        <source>Left ← Right</source>
+        <translation>左 ← 右</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>差异</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>摘要</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Comparing…</source>
+        <translation>正在比较…</translation>
+    </message>
+    <message>
+        <source>Both folders are empty.</source>
+        <translation>两个文件夹都是空的。</translation>
+    </message>
+    <message>
+        <source>The folders are the same.</source>
+        <translation>两个文件夹相同。</translation>
+    </message>
+    <message>
+        <source>%1 only left, %2 only right, %3 newer left, %4 newer right, %5 different</source>
+        <translation>仅左侧 %1，仅右侧 %2，左侧较新 %3，右侧较新 %4，不同 %5</translation>
+    </message>
+    <message>
+        <source>Synchronize %1</source>
+        <translation>同步 %1 项</translation>
+    </message>
+</context>
+<context>
+    <name>CompareFoldersModel</name>
+    <message>
+        <source>Only left</source>
+        <translation>仅左侧</translation>
+    </message>
+    <message>
+        <source>Only right</source>
+        <translation>仅右侧</translation>
+    </message>
+    <message>
+        <source>Newer left</source>
+        <translation>左侧较新</translation>
+    </message>
+    <message>
+        <source>Newer right</source>
+        <translation>右侧较新</translation>
+    </message>
+    <message>
+        <source>Different</source>
+        <translation>不同</translation>
+    </message>
+    <message>
+        <source>Same</source>
+        <translation>相同</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左侧</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右侧</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+</context>
+<context>
     <name>ConflictDialog</name>
     <message>
         <source>Apply to all</source>
@@ -3898,6 +4028,29 @@ Ctrl+单击打开链接</translation>
     <message>
         <source>File System</source>
         <translation>文件系统</translation>
+    </message>
+</context>
+<context>
+    <name>WindowActions</name>
+    <message>
+        <source>Comparing needs two file panels.</source>
+        <translation>比较需要两个文件面板。</translation>
+    </message>
+    <message>
+        <source>Open a second panel with %1 first.</source>
+        <translation>请先用 %1 打开第二个面板。</translation>
+    </message>
+    <message>
+        <source>Only folders can be compared, not archives or search results.</source>
+        <translation>只能比较文件夹，不能比较压缩包或搜索结果。</translation>
+    </message>
+    <message>
+        <source>The folders couldn&apos;t be synchronized.</source>
+        <translation>无法同步文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 items changed since the comparison and were left alone.</source>
+        <translation>%1 个项目在比较后已更改，未作处理。</translation>
     </message>
 </context>
 <context>
