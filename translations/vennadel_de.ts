@@ -298,6 +298,481 @@
     </message>
 </context>
 <context>
+    <name>AttributesDialog</name>
+    <message>
+        <source>Append-only</source>
+        <translation>Nur anhängen</translation>
+    </message>
+    <message>
+        <source>Immutable</source>
+        <translation>Unveränderlich</translation>
+    </message>
+    <message>
+        <source>No dump</source>
+        <translation>Nicht sichern (dump)</translation>
+    </message>
+    <message>
+        <source>Compressed</source>
+        <translation>Komprimiert</translation>
+    </message>
+    <message>
+        <source>No access time</source>
+        <translation>Keine Zugriffszeit</translation>
+    </message>
+    <message>
+        <source>Synchronous</source>
+        <translation>Synchron</translation>
+    </message>
+    <message>
+        <source>Synchronous folder</source>
+        <translation>Synchroner Ordner</translation>
+    </message>
+    <message>
+        <source>No copy on write</source>
+        <translation>Kein Copy-on-Write</translation>
+    </message>
+    <message>
+        <source>Process subfolders</source>
+        <translation>Unterordner einbeziehen</translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>Change file attributes for “%1”</source>
+        <translation>Dateiattribute von „%1“ ändern</translation>
+    </message>
+    <message>
+        <source>Change file attributes for %1 items</source>
+        <translation>Dateiattribute von %1 Objekten ändern</translation>
+    </message>
+    <message>
+        <source>Changes what&apos;s inside the folders too, everything in all their subfolders.</source>
+        <translation>Ändert auch den Inhalt der Ordner, alles in allen Unterordnern.</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Exec</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Besitzer:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Gruppe:</translation>
+    </message>
+    <message>
+        <source>Others:</source>
+        <translation>Andere:</translation>
+    </message>
+    <message>
+        <source>Additional access rights</source>
+        <translation>Weitere Zugriffsrechte</translation>
+    </message>
+    <message>
+        <source>Set UID on execution</source>
+        <translation>Set-UID beim Ausführen</translation>
+    </message>
+    <message>
+        <source>Set GID on execution</source>
+        <translation>Set-GID beim Ausführen</translation>
+    </message>
+    <message>
+        <source>Sticky bit</source>
+        <translation>Sticky-Bit</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the system flags.</source>
+        <translation>Nur ein Administrator kann die Systemflags ändern.</translation>
+    </message>
+    <message>
+        <source>User flags</source>
+        <translation>Benutzerflags</translation>
+    </message>
+    <message>
+        <source>System flags</source>
+        <translation>Systemflags</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>Gemischt</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Besitzer</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Set this time</source>
+        <translation>Diese Zeit setzen</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Access time:</source>
+        <translation>Zugriffszeit:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Änderungszeit:</translation>
+    </message>
+    <message>
+        <source>Change time:</source>
+        <translation>Statusänderung:</translation>
+    </message>
+    <message>
+        <source>Create time:</source>
+        <translation>Erstellungszeit:</translation>
+    </message>
+    <message>
+        <source>The system keeps the change and creation times itself.</source>
+        <translation>Statusänderungs- und Erstellungszeit führt das System selbst.</translation>
+    </message>
+    <message>
+        <source>The times shown are those of the first item.</source>
+        <translation>Die gezeigten Zeiten sind die des ersten Objekts.</translation>
+    </message>
+    <message>
+        <source>Set UID and Set GID can only be set on your own items.</source>
+        <translation>Set-UID und Set-GID lassen sich nur für eigene Objekte setzen.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRenameDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Erweiterung</translation>
+    </message>
+    <message>
+        <source>Whole name</source>
+        <translation>Ganzer Name</translation>
+    </message>
+    <message>
+        <source>First three characters</source>
+        <translation>Die ersten drei Zeichen</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Zähler</translation>
+    </message>
+    <message>
+        <source>Counter from 1 with 3 digits</source>
+        <translation>Zähler ab 1 mit 3 Stellen</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Folder of the folder</source>
+        <translation>Übergeordneter Ordner</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>UPPERCASE from here</source>
+        <translation>GROSSBUCHSTABEN ab hier</translation>
+    </message>
+    <message>
+        <source>lowercase from here</source>
+        <translation>kleinbuchstaben ab hier</translation>
+    </message>
+    <message>
+        <source>Capitals from here</source>
+        <translation>Wortanfänge groß ab hier</translation>
+    </message>
+    <message>
+        <source>Unchanged from here</source>
+        <translation>Unverändert ab hier</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Zu suchender Text</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Suchen nach</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Ersetzen durch</translation>
+    </message>
+    <message>
+        <source>Regular Expression</source>
+        <translation>Regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>First Only</source>
+        <translation>Nur das erste</translation>
+    </message>
+    <message>
+        <source>In the Extension Too</source>
+        <translation>Auch in der Erweiterung</translation>
+    </message>
+    <message>
+        <source>Extension Too</source>
+        <translation>Auch die Erweiterung</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Stellen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>Mehrfach umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename %1 items</source>
+        <translation>%1 Objekte umbenennen</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Inserts a placeholder at the cursor of the pattern.</source>
+        <translation>Fügt einen Platzhalter an der Schreibmarke des Musters ein.</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Unverändert</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <translation>GROSSBUCHSTABEN</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <translation>kleinbuchstaben</translation>
+    </message>
+    <message>
+        <source>Capitalize Each Word</source>
+        <translation>Jedes Wort Groß</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Schreibung</translation>
+    </message>
+    <message>
+        <source>[N] name, [E] extension, [A] whole name, [N1-3] its first three characters, [C] counter, [P] folder, [Y][M][D] date, [U] [L] [F] case from there on.</source>
+        <translation>[N] Name, [E] Erweiterung, [A] ganzer Name, [N1-3] seine ersten drei Zeichen, [C] Zähler, [P] Ordner, [Y][M][D] Datum, [U] [L] [F] Schreibung ab dort.</translation>
+    </message>
+    <message>
+        <source>Pattern:</source>
+        <translation>Muster:</translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation>Suchen nach:</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>Ersetzen durch:</translation>
+    </message>
+    <message>
+        <source>Case:</source>
+        <translation>Schreibung:</translation>
+    </message>
+    <message>
+        <source>Counter:</source>
+        <translation>Zähler:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 names clash, change the pattern</source>
+        <translation>%1 Namen kollidieren, ändern Sie das Muster</translation>
+    </message>
+    <message>
+        <source>%1 of %2 names change</source>
+        <translation>%1 von %2 Namen ändern sich</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRenamePreviewModel</name>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Neuer Name</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumDialog</name>
+    <message>
+        <source>Checksums</source>
+        <translation>Prüfsummen</translation>
+    </message>
+    <message>
+        <source>Verify Checksums of “%1”</source>
+        <translation>Prüfsummen aus „%1“ prüfen</translation>
+    </message>
+    <message>
+        <source>Compare with:</source>
+        <translation>Vergleichen mit:</translation>
+    </message>
+    <message>
+        <source>Paste a checksum to compare it with the files</source>
+        <translation>Fügen Sie eine Prüfsumme ein, um sie mit den Dateien zu vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <translation>Vergleichen mit</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the checksums of the selected rows, or of all, as lines of a checksum file.</source>
+        <translation>Kopiert die Prüfsummen der ausgewählten Zeilen oder aller als Zeilen einer Prüfsummendatei.</translation>
+    </message>
+    <message>
+        <source>Save Checksum File…</source>
+        <translation>Prüfsummendatei sichern…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Collecting files…</source>
+        <translation>Dateien werden gesammelt…</translation>
+    </message>
+    <message>
+        <source>Computing %1 of %2…</source>
+        <translation>Berechne %1 von %2…</translation>
+    </message>
+    <message>
+        <source>The checksum is of “%1”.</source>
+        <translation>Die Prüfsumme gehört zu „%1“.</translation>
+    </message>
+    <message>
+        <source>No file has this checksum.</source>
+        <translation>Keine Datei hat diese Prüfsumme.</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 Dateien</translation>
+    </message>
+    <message>
+        <source>All %1 files match their checksums.</source>
+        <translation>Alle %1 Dateien stimmen mit ihren Prüfsummen überein.</translation>
+    </message>
+    <message>
+        <source>Matching: %1 of %2. Different or missing: %3.</source>
+        <translation>Übereinstimmend: %1 von %2. Abweichend oder fehlend: %3.</translation>
+    </message>
+    <message>
+        <source>Copied %1 checksums</source>
+        <translation>%1 Prüfsummen kopiert</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be saved.</source>
+        <translation>„%1“ konnte nicht gesichert werden.</translation>
+    </message>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>„%1“ gesichert</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumTableModel</name>
+    <message>
+        <source>Computing… %1%</source>
+        <translation>Berechne… %1 %</translation>
+    </message>
+    <message>
+        <source>Can&apos;t be read</source>
+        <translation>Nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Not a file in the folder</source>
+        <translation>Keine Datei im Ordner</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Stimmt überein</translation>
+    </message>
+    <message>
+        <source>Different</source>
+        <translation>Abweichend</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation>Prüfsumme</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineTool</name>
     <message>
         <source>The command line tool comes with an installed Vennadel, not with Vennadel run from its build folder.</source>
@@ -333,6 +808,136 @@
     <message>
         <source>Not available here</source>
         <translation>Hier nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>CompareFoldersDialog</name>
+    <message>
+        <source>Subfolders</source>
+        <translation>Unterordner</translation>
+    </message>
+    <message>
+        <source>Compare Contents</source>
+        <translation>Inhalte vergleichen</translation>
+    </message>
+    <message>
+        <source>Hidden Items</source>
+        <translation>Versteckte Objekte</translation>
+    </message>
+    <message>
+        <source>Show Identical</source>
+        <translation>Gleiche zeigen</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Abgleichen</translation>
+    </message>
+    <message>
+        <source>Compare Folders</source>
+        <translation>Ordner vergleichen</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Files of the same size and date are read and compared byte by byte, which takes longer.</source>
+        <translation>Dateien gleicher Größe und gleichen Datums werden gelesen und Byte für Byte verglichen, was länger dauert.</translation>
+    </message>
+    <message>
+        <source>Synchronize:</source>
+        <translation>Abgleichen:</translation>
+    </message>
+    <message>
+        <source>Left → Right</source>
+        <translation>Links → Rechts</translation>
+    </message>
+    <message>
+        <source>Both Ways</source>
+        <translation>Beide Richtungen</translation>
+    </message>
+    <message>
+        <source>Left ← Right</source>
+        <translation>Links ← Rechts</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Comparing…</source>
+        <translation>Vergleiche…</translation>
+    </message>
+    <message>
+        <source>Both folders are empty.</source>
+        <translation>Beide Ordner sind leer.</translation>
+    </message>
+    <message>
+        <source>The folders are the same.</source>
+        <translation>Die Ordner sind gleich.</translation>
+    </message>
+    <message>
+        <source>%1 only left, %2 only right, %3 newer left, %4 newer right, %5 different</source>
+        <translation>%1 nur links, %2 nur rechts, %3 links neuer, %4 rechts neuer, %5 abweichend</translation>
+    </message>
+    <message>
+        <source>Synchronize %1</source>
+        <translation>%1 abgleichen</translation>
+    </message>
+</context>
+<context>
+    <name>CompareFoldersModel</name>
+    <message>
+        <source>Only left</source>
+        <translation>Nur links</translation>
+    </message>
+    <message>
+        <source>Only right</source>
+        <translation>Nur rechts</translation>
+    </message>
+    <message>
+        <source>Newer left</source>
+        <translation>Links neuer</translation>
+    </message>
+    <message>
+        <source>Newer right</source>
+        <translation>Rechts neuer</translation>
+    </message>
+    <message>
+        <source>Different</source>
+        <translation>Abweichend</translation>
+    </message>
+    <message>
+        <source>Same</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1834,26 @@
         <source>Not connected. A password the server needs is asked for when connecting and not kept.</source>
         <translation>Nicht verbunden. Ein Passwort, das der Server braucht, wird beim Verbinden erfragt und nicht aufbewahrt.</translation>
     </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>Der Name ist leer.</translation>
+    </message>
+    <message>
+        <source>The name can&apos;t have “/” in it, be “.” or “..”, or be longer than 255 bytes.</source>
+        <translation>Der Name darf kein „/“ enthalten, nicht „.“ oder „..“ sein und nicht länger als 255 Bytes.</translation>
+    </message>
+    <message>
+        <source>Another item gets the same name.</source>
+        <translation>Ein anderes Objekt bekommt denselben Namen.</translation>
+    </message>
+    <message>
+        <source>An item of the folder has this name.</source>
+        <translation>Ein Objekt des Ordners hat diesen Namen.</translation>
+    </message>
+    <message>
+        <source>%lld lines the same</source>
+        <translation>%lld gleiche Zeilen</translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>
@@ -1297,6 +1922,85 @@
     <message>
         <source>“%1” must stand alone as an argument</source>
         <translation>„%1“ muss allein als Argument stehen</translation>
+    </message>
+</context>
+<context>
+    <name>FileDiffDialog</name>
+    <message>
+        <source>Ignore Whitespace</source>
+        <translation>Leerraum ignorieren</translation>
+    </message>
+    <message>
+        <source>Ignore Case</source>
+        <translation>Groß-/Kleinschreibung ignorieren</translation>
+    </message>
+    <message>
+        <source>Only Changes</source>
+        <translation>Nur Änderungen</translation>
+    </message>
+    <message>
+        <source>Previous Change</source>
+        <translation>Vorherige Änderung</translation>
+    </message>
+    <message>
+        <source>Next Change</source>
+        <translation>Nächste Änderung</translation>
+    </message>
+    <message>
+        <source>Compare Files</source>
+        <translation>Dateien vergleichen</translation>
+    </message>
+    <message>
+        <source>Shows the changes with three lines around them, the lines in between folded.</source>
+        <translation>Zeigt die Änderungen mit drei Zeilen Umgebung, die Zeilen dazwischen eingeklappt.</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Comparing…</source>
+        <translation>Vergleiche…</translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation>%1 Änderungen</translation>
+    </message>
+    <message>
+        <source>Both have %1.</source>
+        <translation>Beide haben %1.</translation>
+    </message>
+    <message>
+        <source>The left one has %1, the right one %2.</source>
+        <translation>Die linke hat %1, die rechte %2.</translation>
+    </message>
+    <message>
+        <source>The files differ from byte %1 on.</source>
+        <translation>Die Dateien unterscheiden sich ab Byte %1.</translation>
+    </message>
+    <message>
+        <source>The files are the same, apart from what&apos;s ignored.</source>
+        <translation>Die Dateien sind gleich, abgesehen vom Ignorierten.</translation>
+    </message>
+    <message>
+        <source>The files are identical.</source>
+        <translation>Die Dateien sind identisch.</translation>
+    </message>
+    <message>
+        <source>“%1” can&apos;t be read.</source>
+        <translation>„%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Change %1 of %2</source>
+        <translation>Änderung %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -2142,10 +2846,6 @@
         <translation>Maske</translation>
     </message>
     <message>
-        <source>*.txt; *.md</source>
-        <translation>*.txt; *.md</translation>
-    </message>
-    <message>
         <source>Matches</source>
         <translation>Treffer</translation>
     </message>
@@ -2164,6 +2864,50 @@
     <message>
         <source>Not a valid regular expression</source>
         <translation>Kein gültiger regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <source>Select Files by Mask</source>
+        <translation>Dateien per Maske auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect Files by Mask</source>
+        <translation>Dateiauswahl per Maske aufheben</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Regular expression, e.g. ^IMG_[0-9]+</source>
+        <translation>Regulärer Ausdruck, z. B. ^IMG_[0-9]+</translation>
+    </message>
+    <message>
+        <source>Masks, e.g. *.jpg; *.png or txt</source>
+        <translation>Masken, z. B. *.jpg; *.png oder txt</translation>
+    </message>
+    <message>
+        <source>A regular expression found anywhere in the names, ignoring case.</source>
+        <translation>Ein regulärer Ausdruck, der irgendwo im Namen vorkommt, ohne Beachtung der Groß-/Kleinschreibung.</translation>
+    </message>
+    <message>
+        <source>Masks with * and ?, separated by “;”. A word without them is an extension: “txt” selects *.txt.</source>
+        <translation>Masken mit * und ?, getrennt durch „;“. Ein Wort ohne sie ist eine Erweiterung: „txt“ wählt *.txt.</translation>
+    </message>
+    <message>
+        <source>Regular Expression</source>
+        <translation>Regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <source>Recent Masks</source>
+        <translation>Zuletzt verwendete Masken</translation>
+    </message>
+    <message>
+        <source>Clear Recent Masks</source>
+        <translation>Zuletzt verwendete Masken löschen</translation>
+    </message>
+    <message>
+        <source>Not a valid mask</source>
+        <translation>Keine gültige Maske</translation>
     </message>
 </context>
 <context>
@@ -2414,6 +3158,33 @@
     <message>
         <source>Run</source>
         <translation>Ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>PanelTools</name>
+    <message>
+        <source>%1 items renamed</source>
+        <translation>%1 Objekte umbenannt</translation>
+    </message>
+    <message>
+        <source>%1 items couldn&apos;t be renamed.</source>
+        <translation>%1 Objekte konnten nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>Changing the attributes…</source>
+        <translation>Attribute werden geändert…</translation>
+    </message>
+    <message>
+        <source>%1 items couldn&apos;t be changed.</source>
+        <translation>%1 Objekte konnten nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Choose two files to compare.</source>
+        <translation>Wählen Sie zwei Dateien zum Vergleichen.</translation>
+    </message>
+    <message>
+        <source>Mark two files in a panel, or put the cursor on a file in each of two panels.</source>
+        <translation>Markieren Sie zwei Dateien in einem Bereich oder setzen Sie in zwei Bereichen den Cursor auf je eine Datei.</translation>
     </message>
 </context>
 <context>
@@ -3279,6 +4050,29 @@ Strg+Klick öffnet den Link</translation>
     <message>
         <source>File System</source>
         <translation>Dateisystem</translation>
+    </message>
+</context>
+<context>
+    <name>WindowActions</name>
+    <message>
+        <source>Comparing needs two file panels.</source>
+        <translation>Zum Vergleichen braucht es zwei Dateibereiche.</translation>
+    </message>
+    <message>
+        <source>Open a second panel with %1 first.</source>
+        <translation>Öffnen Sie zuerst mit %1 einen zweiten Bereich.</translation>
+    </message>
+    <message>
+        <source>Only folders can be compared, not archives or search results.</source>
+        <translation>Nur Ordner lassen sich vergleichen, keine Archive oder Suchergebnisse.</translation>
+    </message>
+    <message>
+        <source>The folders couldn&apos;t be synchronized.</source>
+        <translation>Die Ordner konnten nicht abgeglichen werden.</translation>
+    </message>
+    <message>
+        <source>%1 items changed since the comparison and were left alone.</source>
+        <translation>%1 Objekte haben sich seit dem Vergleich geändert und wurden nicht angetastet.</translation>
     </message>
 </context>
 <context>

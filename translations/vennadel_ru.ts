@@ -299,6 +299,481 @@
     </message>
 </context>
 <context>
+    <name>AttributesDialog</name>
+    <message>
+        <source>Append-only</source>
+        <translation>Только добавление</translation>
+    </message>
+    <message>
+        <source>Immutable</source>
+        <translation>Неизменяемый</translation>
+    </message>
+    <message>
+        <source>No dump</source>
+        <translation>Без dump</translation>
+    </message>
+    <message>
+        <source>Compressed</source>
+        <translation>Сжатый</translation>
+    </message>
+    <message>
+        <source>No access time</source>
+        <translation>Без времени доступа</translation>
+    </message>
+    <message>
+        <source>Synchronous</source>
+        <translation>Синхронная запись</translation>
+    </message>
+    <message>
+        <source>Synchronous folder</source>
+        <translation>Синхронная папка</translation>
+    </message>
+    <message>
+        <source>No copy on write</source>
+        <translation>Без копирования при записи</translation>
+    </message>
+    <message>
+        <source>Process subfolders</source>
+        <translation>Обрабатывать вложенные папки</translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <translation>Атрибуты</translation>
+    </message>
+    <message>
+        <source>Change file attributes for “%1”</source>
+        <translation>Изменить атрибуты «%1»</translation>
+    </message>
+    <message>
+        <source>Change file attributes for %1 items</source>
+        <translation>Изменить атрибуты объектов: %1</translation>
+    </message>
+    <message>
+        <source>Changes what&apos;s inside the folders too, everything in all their subfolders.</source>
+        <translation>Изменяет и содержимое папок — всё во всех вложенных папках.</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Чтение</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Exec</source>
+        <translation>Выполн.</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Владелец:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Группа:</translation>
+    </message>
+    <message>
+        <source>Others:</source>
+        <translation>Остальные:</translation>
+    </message>
+    <message>
+        <source>Additional access rights</source>
+        <translation>Дополнительные права доступа</translation>
+    </message>
+    <message>
+        <source>Set UID on execution</source>
+        <translation>Set UID при выполнении</translation>
+    </message>
+    <message>
+        <source>Set GID on execution</source>
+        <translation>Set GID при выполнении</translation>
+    </message>
+    <message>
+        <source>Sticky bit</source>
+        <translation>Sticky-бит</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the system flags.</source>
+        <translation>Системные флаги может менять только администратор.</translation>
+    </message>
+    <message>
+        <source>User flags</source>
+        <translation>Пользовательские флаги</translation>
+    </message>
+    <message>
+        <source>System flags</source>
+        <translation>Системные флаги</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>Разные</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Владелец</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Set this time</source>
+        <translation>Установить это время</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Сейчас</translation>
+    </message>
+    <message>
+        <source>Access time:</source>
+        <translation>Время доступа:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Время изменения:</translation>
+    </message>
+    <message>
+        <source>Change time:</source>
+        <translation>Время смены состояния:</translation>
+    </message>
+    <message>
+        <source>Create time:</source>
+        <translation>Время создания:</translation>
+    </message>
+    <message>
+        <source>The system keeps the change and creation times itself.</source>
+        <translation>Время смены состояния и время создания система ведёт сама.</translation>
+    </message>
+    <message>
+        <source>The times shown are those of the first item.</source>
+        <translation>Показано время первого объекта.</translation>
+    </message>
+    <message>
+        <source>Set UID and Set GID can only be set on your own items.</source>
+        <translation>Set UID и Set GID можно установить только для своих объектов.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRenameDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Расширение</translation>
+    </message>
+    <message>
+        <source>Whole name</source>
+        <translation>Полное имя</translation>
+    </message>
+    <message>
+        <source>First three characters</source>
+        <translation>Первые три символа</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Счётчик</translation>
+    </message>
+    <message>
+        <source>Counter from 1 with 3 digits</source>
+        <translation>Счётчик с 1, три цифры</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Folder of the folder</source>
+        <translation>Родительская папка</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>UPPERCASE from here</source>
+        <translation>ПРОПИСНЫЕ отсюда</translation>
+    </message>
+    <message>
+        <source>lowercase from here</source>
+        <translation>строчные отсюда</translation>
+    </message>
+    <message>
+        <source>Capitals from here</source>
+        <translation>С Заглавной отсюда</translation>
+    </message>
+    <message>
+        <source>Unchanged from here</source>
+        <translation>Без изменений отсюда</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Искомый текст</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Искать</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Заменить на</translation>
+    </message>
+    <message>
+        <source>Regular Expression</source>
+        <translation>Регулярное выражение</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>С учётом регистра</translation>
+    </message>
+    <message>
+        <source>First Only</source>
+        <translation>Только первое</translation>
+    </message>
+    <message>
+        <source>In the Extension Too</source>
+        <translation>И в расширении</translation>
+    </message>
+    <message>
+        <source>Extension Too</source>
+        <translation>И расширение</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Цифр</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>Групповое переименование</translation>
+    </message>
+    <message>
+        <source>Rename %1 items</source>
+        <translation>Переименовать объекты: %1</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Inserts a placeholder at the cursor of the pattern.</source>
+        <translation>Вставляет заполнитель в позицию курсора в шаблоне.</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Без изменений</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <translation>ПРОПИСНЫЕ</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <translation>строчные</translation>
+    </message>
+    <message>
+        <source>Capitalize Each Word</source>
+        <translation>Каждое Слово С Заглавной</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Регистр</translation>
+    </message>
+    <message>
+        <source>[N] name, [E] extension, [A] whole name, [N1-3] its first three characters, [C] counter, [P] folder, [Y][M][D] date, [U] [L] [F] case from there on.</source>
+        <translation>[N] имя, [E] расширение, [A] полное имя, [N1-3] первые три символа, [C] счётчик, [P] папка, [Y][M][D] дата, [U] [L] [F] регистр с этого места.</translation>
+    </message>
+    <message>
+        <source>Pattern:</source>
+        <translation>Шаблон:</translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation>Искать:</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>Заменить на:</translation>
+    </message>
+    <message>
+        <source>Case:</source>
+        <translation>Регистр:</translation>
+    </message>
+    <message>
+        <source>Counter:</source>
+        <translation>Счётчик:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>%1 names clash, change the pattern</source>
+        <translation>Конфликтующих имён: %1, измените шаблон</translation>
+    </message>
+    <message>
+        <source>%1 of %2 names change</source>
+        <translation>Изменится имён: %1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRenamePreviewModel</name>
+    <message>
+        <source>Original</source>
+        <translation>Исходное</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Новое имя</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumDialog</name>
+    <message>
+        <source>Checksums</source>
+        <translation>Контрольные суммы</translation>
+    </message>
+    <message>
+        <source>Verify Checksums of “%1”</source>
+        <translation>Проверка контрольных сумм из «%1»</translation>
+    </message>
+    <message>
+        <source>Compare with:</source>
+        <translation>Сравнить с:</translation>
+    </message>
+    <message>
+        <source>Paste a checksum to compare it with the files</source>
+        <translation>Вставьте контрольную сумму, чтобы сравнить её с файлами</translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <translation>Сравнить с</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copies the checksums of the selected rows, or of all, as lines of a checksum file.</source>
+        <translation>Копирует контрольные суммы выбранных строк или всех строк в виде строк файла контрольных сумм.</translation>
+    </message>
+    <message>
+        <source>Save Checksum File…</source>
+        <translation>Сохранить файл контрольных сумм…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Collecting files…</source>
+        <translation>Сбор файлов…</translation>
+    </message>
+    <message>
+        <source>Computing %1 of %2…</source>
+        <translation>Вычисление: %1 из %2…</translation>
+    </message>
+    <message>
+        <source>The checksum is of “%1”.</source>
+        <translation>Это контрольная сумма «%1».</translation>
+    </message>
+    <message>
+        <source>No file has this checksum.</source>
+        <translation>Ни у одного файла нет такой контрольной суммы.</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>Файлов: %1</translation>
+    </message>
+    <message>
+        <source>All %1 files match their checksums.</source>
+        <translation>Все файлы (%1) совпадают со своими контрольными суммами.</translation>
+    </message>
+    <message>
+        <source>Matching: %1 of %2. Different or missing: %3.</source>
+        <translation>Совпадают: %1 из %2. Отличаются или отсутствуют: %3.</translation>
+    </message>
+    <message>
+        <source>Copied %1 checksums</source>
+        <translation>Скопировано контрольных сумм: %1</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be saved.</source>
+        <translation>Не удалось сохранить «%1».</translation>
+    </message>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>Сохранено: «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumTableModel</name>
+    <message>
+        <source>Computing… %1%</source>
+        <translation>Вычисление… %1%</translation>
+    </message>
+    <message>
+        <source>Can&apos;t be read</source>
+        <translation>Не читается</translation>
+    </message>
+    <message>
+        <source>Not a file in the folder</source>
+        <translation>Не файл в этой папке</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Совпадает</translation>
+    </message>
+    <message>
+        <source>Different</source>
+        <translation>Отличается</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation>Контрольная сумма</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineTool</name>
     <message>
         <source>The command line tool comes with an installed Vennadel, not with Vennadel run from its build folder.</source>
@@ -334,6 +809,136 @@
     <message>
         <source>Not available here</source>
         <translation>Здесь недоступно</translation>
+    </message>
+</context>
+<context>
+    <name>CompareFoldersDialog</name>
+    <message>
+        <source>Subfolders</source>
+        <translation>Вложенные папки</translation>
+    </message>
+    <message>
+        <source>Compare Contents</source>
+        <translation>Сравнивать содержимое</translation>
+    </message>
+    <message>
+        <source>Hidden Items</source>
+        <translation>Скрытые объекты</translation>
+    </message>
+    <message>
+        <source>Show Identical</source>
+        <translation>Показывать одинаковые</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Синхронизировать</translation>
+    </message>
+    <message>
+        <source>Compare Folders</source>
+        <translation>Сравнение папок</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Files of the same size and date are read and compared byte by byte, which takes longer.</source>
+        <translation>Файлы одинакового размера и даты читаются и сравниваются побайтно, это дольше.</translation>
+    </message>
+    <message>
+        <source>Synchronize:</source>
+        <translation>Синхронизация:</translation>
+    </message>
+    <message>
+        <source>Left → Right</source>
+        <translation>Слева → Направо</translation>
+    </message>
+    <message>
+        <source>Both Ways</source>
+        <translation>В обе стороны</translation>
+    </message>
+    <message>
+        <source>Left ← Right</source>
+        <translation>Слева ← Справа</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Различия</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Сводка</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Comparing…</source>
+        <translation>Сравнение…</translation>
+    </message>
+    <message>
+        <source>Both folders are empty.</source>
+        <translation>Обе папки пусты.</translation>
+    </message>
+    <message>
+        <source>The folders are the same.</source>
+        <translation>Папки одинаковы.</translation>
+    </message>
+    <message>
+        <source>%1 only left, %2 only right, %3 newer left, %4 newer right, %5 different</source>
+        <translation>только слева: %1, только справа: %2, новее слева: %3, новее справа: %4, различаются: %5</translation>
+    </message>
+    <message>
+        <source>Synchronize %1</source>
+        <translation>Синхронизировать: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompareFoldersModel</name>
+    <message>
+        <source>Only left</source>
+        <translation>Только слева</translation>
+    </message>
+    <message>
+        <source>Only right</source>
+        <translation>Только справа</translation>
+    </message>
+    <message>
+        <source>Newer left</source>
+        <translation>Новее слева</translation>
+    </message>
+    <message>
+        <source>Newer right</source>
+        <translation>Новее справа</translation>
+    </message>
+    <message>
+        <source>Different</source>
+        <translation>Отличается</translation>
+    </message>
+    <message>
+        <source>Same</source>
+        <translation>Одинаковы</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1835,26 @@
         <source>Not connected. A password the server needs is asked for when connecting and not kept.</source>
         <translation>Не подключено. Пароль, если он нужен серверу, спрашивается при подключении и не сохраняется.</translation>
     </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>Имя пустое.</translation>
+    </message>
+    <message>
+        <source>The name can&apos;t have “/” in it, be “.” or “..”, or be longer than 255 bytes.</source>
+        <translation>Имя не может содержать «/», быть «.» или «..» или быть длиннее 255 байт.</translation>
+    </message>
+    <message>
+        <source>Another item gets the same name.</source>
+        <translation>Другой объект получает то же имя.</translation>
+    </message>
+    <message>
+        <source>An item of the folder has this name.</source>
+        <translation>Объект в папке уже носит это имя.</translation>
+    </message>
+    <message>
+        <source>%lld lines the same</source>
+        <translation>Одинаковых строк: %lld</translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>
@@ -1298,6 +1923,85 @@
     <message>
         <source>“%1” must stand alone as an argument</source>
         <translation>«%1» должен стоять отдельным аргументом</translation>
+    </message>
+</context>
+<context>
+    <name>FileDiffDialog</name>
+    <message>
+        <source>Ignore Whitespace</source>
+        <translation>Игнорировать пробелы</translation>
+    </message>
+    <message>
+        <source>Ignore Case</source>
+        <translation>Игнорировать регистр</translation>
+    </message>
+    <message>
+        <source>Only Changes</source>
+        <translation>Только изменения</translation>
+    </message>
+    <message>
+        <source>Previous Change</source>
+        <translation>Предыдущее изменение</translation>
+    </message>
+    <message>
+        <source>Next Change</source>
+        <translation>Следующее изменение</translation>
+    </message>
+    <message>
+        <source>Compare Files</source>
+        <translation>Сравнение файлов</translation>
+    </message>
+    <message>
+        <source>Shows the changes with three lines around them, the lines in between folded.</source>
+        <translation>Показывает изменения с тремя строками вокруг, строки между ними свёрнуты.</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Различия</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Сводка</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Comparing…</source>
+        <translation>Сравнение…</translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation>Изменений: %1</translation>
+    </message>
+    <message>
+        <source>Both have %1.</source>
+        <translation>У обоих %1.</translation>
+    </message>
+    <message>
+        <source>The left one has %1, the right one %2.</source>
+        <translation>Левый: %1, правый: %2.</translation>
+    </message>
+    <message>
+        <source>The files differ from byte %1 on.</source>
+        <translation>Файлы различаются начиная с байта %1.</translation>
+    </message>
+    <message>
+        <source>The files are the same, apart from what&apos;s ignored.</source>
+        <translation>Файлы одинаковы, если не считать игнорируемого.</translation>
+    </message>
+    <message>
+        <source>The files are identical.</source>
+        <translation>Файлы идентичны.</translation>
+    </message>
+    <message>
+        <source>“%1” can&apos;t be read.</source>
+        <translation>Не удаётся прочитать «%1».</translation>
+    </message>
+    <message>
+        <source>Change %1 of %2</source>
+        <translation>Изменение %1 из %2</translation>
     </message>
 </context>
 <context>
@@ -2145,10 +2849,6 @@
         <translation>Маска</translation>
     </message>
     <message>
-        <source>*.txt; *.md</source>
-        <translation>*.txt; *.md</translation>
-    </message>
-    <message>
         <source>Matches</source>
         <translation>Совпадения</translation>
     </message>
@@ -2167,6 +2867,50 @@
     <message>
         <source>Not a valid regular expression</source>
         <translation>Недопустимое регулярное выражение</translation>
+    </message>
+    <message>
+        <source>Select Files by Mask</source>
+        <translation>Выделить файлы по маске</translation>
+    </message>
+    <message>
+        <source>Deselect Files by Mask</source>
+        <translation>Снять выделение по маске</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Regular expression, e.g. ^IMG_[0-9]+</source>
+        <translation>Регулярное выражение, например ^IMG_[0-9]+</translation>
+    </message>
+    <message>
+        <source>Masks, e.g. *.jpg; *.png or txt</source>
+        <translation>Маски, например *.jpg; *.png или txt</translation>
+    </message>
+    <message>
+        <source>A regular expression found anywhere in the names, ignoring case.</source>
+        <translation>Регулярное выражение, найденное в любом месте имени, без учёта регистра.</translation>
+    </message>
+    <message>
+        <source>Masks with * and ?, separated by “;”. A word without them is an extension: “txt” selects *.txt.</source>
+        <translation>Маски с * и ?, разделённые «;». Слово без них — это расширение: «txt» выделяет *.txt.</translation>
+    </message>
+    <message>
+        <source>Regular Expression</source>
+        <translation>Регулярное выражение</translation>
+    </message>
+    <message>
+        <source>Recent Masks</source>
+        <translation>Недавние маски</translation>
+    </message>
+    <message>
+        <source>Clear Recent Masks</source>
+        <translation>Очистить недавние маски</translation>
+    </message>
+    <message>
+        <source>Not a valid mask</source>
+        <translation>Недопустимая маска</translation>
     </message>
 </context>
 <context>
@@ -2419,6 +3163,33 @@
     <message>
         <source>Run</source>
         <translation>Запустить</translation>
+    </message>
+</context>
+<context>
+    <name>PanelTools</name>
+    <message>
+        <source>%1 items renamed</source>
+        <translation>Переименовано объектов: %1</translation>
+    </message>
+    <message>
+        <source>%1 items couldn&apos;t be renamed.</source>
+        <translation>Не удалось переименовать объектов: %1.</translation>
+    </message>
+    <message>
+        <source>Changing the attributes…</source>
+        <translation>Изменение атрибутов…</translation>
+    </message>
+    <message>
+        <source>%1 items couldn&apos;t be changed.</source>
+        <translation>Не удалось изменить объектов: %1.</translation>
+    </message>
+    <message>
+        <source>Choose two files to compare.</source>
+        <translation>Выберите два файла для сравнения.</translation>
+    </message>
+    <message>
+        <source>Mark two files in a panel, or put the cursor on a file in each of two panels.</source>
+        <translation>Отметьте два файла в панели или поставьте курсор на файл в каждой из двух панелей.</translation>
     </message>
 </context>
 <context>
@@ -3285,6 +4056,29 @@ Ctrl+щелчок открывает ссылку</translation>
     <message>
         <source>File System</source>
         <translation>Файловая система</translation>
+    </message>
+</context>
+<context>
+    <name>WindowActions</name>
+    <message>
+        <source>Comparing needs two file panels.</source>
+        <translation>Для сравнения нужны две файловые панели.</translation>
+    </message>
+    <message>
+        <source>Open a second panel with %1 first.</source>
+        <translation>Сначала откройте вторую панель клавишами %1.</translation>
+    </message>
+    <message>
+        <source>Only folders can be compared, not archives or search results.</source>
+        <translation>Сравнивать можно только папки, но не архивы или результаты поиска.</translation>
+    </message>
+    <message>
+        <source>The folders couldn&apos;t be synchronized.</source>
+        <translation>Не удалось синхронизировать папки.</translation>
+    </message>
+    <message>
+        <source>%1 items changed since the comparison and were left alone.</source>
+        <translation>Объекты, изменившиеся после сравнения, оставлены как есть: %1.</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,481 @@
     </message>
 </context>
 <context>
+    <name>AttributesDialog</name>
+    <message>
+        <source>Append-only</source>
+        <translation>仅追加</translation>
+    </message>
+    <message>
+        <source>Immutable</source>
+        <translation>不可更改</translation>
+    </message>
+    <message>
+        <source>No dump</source>
+        <translation>不转储</translation>
+    </message>
+    <message>
+        <source>Compressed</source>
+        <translation>已压缩</translation>
+    </message>
+    <message>
+        <source>No access time</source>
+        <translation>不记录访问时间</translation>
+    </message>
+    <message>
+        <source>Synchronous</source>
+        <translation>同步写入</translation>
+    </message>
+    <message>
+        <source>Synchronous folder</source>
+        <translation>同步文件夹</translation>
+    </message>
+    <message>
+        <source>No copy on write</source>
+        <translation>禁用写时复制</translation>
+    </message>
+    <message>
+        <source>Process subfolders</source>
+        <translation>处理子文件夹</translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Change file attributes for “%1”</source>
+        <translation>更改“%1”的文件属性</translation>
+    </message>
+    <message>
+        <source>Change file attributes for %1 items</source>
+        <translation>更改 %1 个项目的文件属性</translation>
+    </message>
+    <message>
+        <source>Changes what&apos;s inside the folders too, everything in all their subfolders.</source>
+        <translation>同时更改文件夹中的内容，包括所有子文件夹中的一切。</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>读取</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>Exec</source>
+        <translation>执行</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>所有者：</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>组：</translation>
+    </message>
+    <message>
+        <source>Others:</source>
+        <translation>其他人：</translation>
+    </message>
+    <message>
+        <source>Additional access rights</source>
+        <translation>附加访问权限</translation>
+    </message>
+    <message>
+        <source>Set UID on execution</source>
+        <translation>执行时设置 UID</translation>
+    </message>
+    <message>
+        <source>Set GID on execution</source>
+        <translation>执行时设置 GID</translation>
+    </message>
+    <message>
+        <source>Sticky bit</source>
+        <translation>粘滞位</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the system flags.</source>
+        <translation>只有管理员可以更改系统标志。</translation>
+    </message>
+    <message>
+        <source>User flags</source>
+        <translation>用户标志</translation>
+    </message>
+    <message>
+        <source>System flags</source>
+        <translation>系统标志</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>混合</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>所有者</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>组</translation>
+    </message>
+    <message>
+        <source>Set this time</source>
+        <translation>设置此时间</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>现在</translation>
+    </message>
+    <message>
+        <source>Access time:</source>
+        <translation>访问时间：</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>修改时间：</translation>
+    </message>
+    <message>
+        <source>Change time:</source>
+        <translation>状态更改时间：</translation>
+    </message>
+    <message>
+        <source>Create time:</source>
+        <translation>创建时间：</translation>
+    </message>
+    <message>
+        <source>The system keeps the change and creation times itself.</source>
+        <translation>状态更改时间和创建时间由系统自行维护。</translation>
+    </message>
+    <message>
+        <source>The times shown are those of the first item.</source>
+        <translation>显示的是第一个项目的时间。</translation>
+    </message>
+    <message>
+        <source>Set UID and Set GID can only be set on your own items.</source>
+        <translation>只能为您自己的项目设置 Set UID 和 Set GID。</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRenameDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>扩展名</translation>
+    </message>
+    <message>
+        <source>Whole name</source>
+        <translation>完整名称</translation>
+    </message>
+    <message>
+        <source>First three characters</source>
+        <translation>前三个字符</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>计数器</translation>
+    </message>
+    <message>
+        <source>Counter from 1 with 3 digits</source>
+        <translation>从 1 开始的三位计数器</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Folder of the folder</source>
+        <translation>上级文件夹</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>UPPERCASE from here</source>
+        <translation>从此处起大写</translation>
+    </message>
+    <message>
+        <source>lowercase from here</source>
+        <translation>从此处起小写</translation>
+    </message>
+    <message>
+        <source>Capitals from here</source>
+        <translation>从此处起首字母大写</translation>
+    </message>
+    <message>
+        <source>Unchanged from here</source>
+        <translation>从此处起不变</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>要查找的文本</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>替换为</translation>
+    </message>
+    <message>
+        <source>Regular Expression</source>
+        <translation>正则表达式</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>区分大小写</translation>
+    </message>
+    <message>
+        <source>First Only</source>
+        <translation>仅第一个</translation>
+    </message>
+    <message>
+        <source>In the Extension Too</source>
+        <translation>也在扩展名中</translation>
+    </message>
+    <message>
+        <source>Extension Too</source>
+        <translation>也包括扩展名</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>起始</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步长</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>位数</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>批量重命名</translation>
+    </message>
+    <message>
+        <source>Rename %1 items</source>
+        <translation>重命名 %1 个项目</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Inserts a placeholder at the cursor of the pattern.</source>
+        <translation>在模式的光标处插入占位符。</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>不变</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <translation>大写</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <translation>小写</translation>
+    </message>
+    <message>
+        <source>Capitalize Each Word</source>
+        <translation>每个单词首字母大写</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>大小写</translation>
+    </message>
+    <message>
+        <source>[N] name, [E] extension, [A] whole name, [N1-3] its first three characters, [C] counter, [P] folder, [Y][M][D] date, [U] [L] [F] case from there on.</source>
+        <translation>[N] 名称，[E] 扩展名，[A] 完整名称，[N1-3] 前三个字符，[C] 计数器，[P] 文件夹，[Y][M][D] 日期，[U] [L] [F] 从此处起的大小写。</translation>
+    </message>
+    <message>
+        <source>Pattern:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation>查找：</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>替换为：</translation>
+    </message>
+    <message>
+        <source>Case:</source>
+        <translation>大小写：</translation>
+    </message>
+    <message>
+        <source>Counter:</source>
+        <translation>计数器：</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>%1 names clash, change the pattern</source>
+        <translation>%1 个名称冲突，请修改模式</translation>
+    </message>
+    <message>
+        <source>%1 of %2 names change</source>
+        <translation>%2 个名称中有 %1 个更改</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRenamePreviewModel</name>
+    <message>
+        <source>Original</source>
+        <translation>原名称</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>新名称</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumDialog</name>
+    <message>
+        <source>Checksums</source>
+        <translation>校验和</translation>
+    </message>
+    <message>
+        <source>Verify Checksums of “%1”</source>
+        <translation>校验“%1”中的校验和</translation>
+    </message>
+    <message>
+        <source>Compare with:</source>
+        <translation>比较：</translation>
+    </message>
+    <message>
+        <source>Paste a checksum to compare it with the files</source>
+        <translation>粘贴校验和以与文件进行比较</translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <translation>比较</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copies the checksums of the selected rows, or of all, as lines of a checksum file.</source>
+        <translation>将所选行（或全部行）的校验和复制为校验和文件的行。</translation>
+    </message>
+    <message>
+        <source>Save Checksum File…</source>
+        <translation>保存校验和文件…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Collecting files…</source>
+        <translation>正在收集文件…</translation>
+    </message>
+    <message>
+        <source>Computing %1 of %2…</source>
+        <translation>正在计算第 %1 个，共 %2 个…</translation>
+    </message>
+    <message>
+        <source>The checksum is of “%1”.</source>
+        <translation>该校验和属于“%1”。</translation>
+    </message>
+    <message>
+        <source>No file has this checksum.</source>
+        <translation>没有文件具有此校验和。</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 个文件</translation>
+    </message>
+    <message>
+        <source>All %1 files match their checksums.</source>
+        <translation>全部 %1 个文件与其校验和一致。</translation>
+    </message>
+    <message>
+        <source>Matching: %1 of %2. Different or missing: %3.</source>
+        <translation>一致：%1 / %2。不同或缺失：%3。</translation>
+    </message>
+    <message>
+        <source>Copied %1 checksums</source>
+        <translation>已复制 %1 个校验和</translation>
+    </message>
+    <message>
+        <source>“%1” couldn&apos;t be saved.</source>
+        <translation>无法保存“%1”。</translation>
+    </message>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>已保存“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumTableModel</name>
+    <message>
+        <source>Computing… %1%</source>
+        <translation>正在计算… %1%</translation>
+    </message>
+    <message>
+        <source>Can&apos;t be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>Not a file in the folder</source>
+        <translation>不是该文件夹中的文件</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>一致</translation>
+    </message>
+    <message>
+        <source>Different</source>
+        <translation>不同</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation>校验和</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineTool</name>
     <message>
         <source>The command line tool comes with an installed Vennadel, not with Vennadel run from its build folder.</source>
@@ -332,6 +807,136 @@
     <message>
         <source>Not available here</source>
         <translation>此处不可用</translation>
+    </message>
+</context>
+<context>
+    <name>CompareFoldersDialog</name>
+    <message>
+        <source>Subfolders</source>
+        <translation>子文件夹</translation>
+    </message>
+    <message>
+        <source>Compare Contents</source>
+        <translation>比较内容</translation>
+    </message>
+    <message>
+        <source>Hidden Items</source>
+        <translation>隐藏项目</translation>
+    </message>
+    <message>
+        <source>Show Identical</source>
+        <translation>显示相同项</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Compare Folders</source>
+        <translation>比较文件夹</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左侧</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右侧</translation>
+    </message>
+    <message>
+        <source>Files of the same size and date are read and compared byte by byte, which takes longer.</source>
+        <translation>大小和日期相同的文件将被读取并逐字节比较，耗时更长。</translation>
+    </message>
+    <message>
+        <source>Synchronize:</source>
+        <translation>同步：</translation>
+    </message>
+    <message>
+        <source>Left → Right</source>
+        <translation>左 → 右</translation>
+    </message>
+    <message>
+        <source>Both Ways</source>
+        <translation>双向</translation>
+    </message>
+    <message>
+        <source>Left ← Right</source>
+        <translation>左 ← 右</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>差异</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>摘要</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Comparing…</source>
+        <translation>正在比较…</translation>
+    </message>
+    <message>
+        <source>Both folders are empty.</source>
+        <translation>两个文件夹都是空的。</translation>
+    </message>
+    <message>
+        <source>The folders are the same.</source>
+        <translation>两个文件夹相同。</translation>
+    </message>
+    <message>
+        <source>%1 only left, %2 only right, %3 newer left, %4 newer right, %5 different</source>
+        <translation>仅左侧 %1，仅右侧 %2，左侧较新 %3，右侧较新 %4，不同 %5</translation>
+    </message>
+    <message>
+        <source>Synchronize %1</source>
+        <translation>同步 %1 项</translation>
+    </message>
+</context>
+<context>
+    <name>CompareFoldersModel</name>
+    <message>
+        <source>Only left</source>
+        <translation>仅左侧</translation>
+    </message>
+    <message>
+        <source>Only right</source>
+        <translation>仅右侧</translation>
+    </message>
+    <message>
+        <source>Newer left</source>
+        <translation>左侧较新</translation>
+    </message>
+    <message>
+        <source>Newer right</source>
+        <translation>右侧较新</translation>
+    </message>
+    <message>
+        <source>Different</source>
+        <translation>不同</translation>
+    </message>
+    <message>
+        <source>Same</source>
+        <translation>相同</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左侧</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右侧</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1833,26 @@
         <source>Not connected. A password the server needs is asked for when connecting and not kept.</source>
         <translation>未连接。服务器需要的密码会在连接时询问，且不会保存。</translation>
     </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>名称为空。</translation>
+    </message>
+    <message>
+        <source>The name can&apos;t have “/” in it, be “.” or “..”, or be longer than 255 bytes.</source>
+        <translation>名称不能包含“/”，不能是“.”或“..”，也不能超过 255 字节。</translation>
+    </message>
+    <message>
+        <source>Another item gets the same name.</source>
+        <translation>另一个项目得到相同的名称。</translation>
+    </message>
+    <message>
+        <source>An item of the folder has this name.</source>
+        <translation>文件夹中已有项目使用此名称。</translation>
+    </message>
+    <message>
+        <source>%lld lines the same</source>
+        <translation>%lld 行相同</translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>
@@ -1296,6 +1921,85 @@
     <message>
         <source>“%1” must stand alone as an argument</source>
         <translation>“%1”必须作为单独的参数</translation>
+    </message>
+</context>
+<context>
+    <name>FileDiffDialog</name>
+    <message>
+        <source>Ignore Whitespace</source>
+        <translation>忽略空白</translation>
+    </message>
+    <message>
+        <source>Ignore Case</source>
+        <translation>忽略大小写</translation>
+    </message>
+    <message>
+        <source>Only Changes</source>
+        <translation>仅显示更改</translation>
+    </message>
+    <message>
+        <source>Previous Change</source>
+        <translation>上一处更改</translation>
+    </message>
+    <message>
+        <source>Next Change</source>
+        <translation>下一处更改</translation>
+    </message>
+    <message>
+        <source>Compare Files</source>
+        <translation>比较文件</translation>
+    </message>
+    <message>
+        <source>Shows the changes with three lines around them, the lines in between folded.</source>
+        <translation>显示更改及其前后三行，其间的行被折叠。</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>差异</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>摘要</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Comparing…</source>
+        <translation>正在比较…</translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation>%1 处更改</translation>
+    </message>
+    <message>
+        <source>Both have %1.</source>
+        <translation>两者都是 %1。</translation>
+    </message>
+    <message>
+        <source>The left one has %1, the right one %2.</source>
+        <translation>左侧为 %1，右侧为 %2。</translation>
+    </message>
+    <message>
+        <source>The files differ from byte %1 on.</source>
+        <translation>文件从第 %1 字节起不同。</translation>
+    </message>
+    <message>
+        <source>The files are the same, apart from what&apos;s ignored.</source>
+        <translation>除被忽略的内容外，文件相同。</translation>
+    </message>
+    <message>
+        <source>The files are identical.</source>
+        <translation>文件完全相同。</translation>
+    </message>
+    <message>
+        <source>“%1” can&apos;t be read.</source>
+        <translation>无法读取“%1”。</translation>
+    </message>
+    <message>
+        <source>Change %1 of %2</source>
+        <translation>第 %1 处更改，共 %2 处</translation>
     </message>
 </context>
 <context>
@@ -2139,10 +2843,6 @@
         <translation>掩码</translation>
     </message>
     <message>
-        <source>*.txt; *.md</source>
-        <translation>*.txt; *.md</translation>
-    </message>
-    <message>
         <source>Matches</source>
         <translation>匹配项</translation>
     </message>
@@ -2161,6 +2861,50 @@
     <message>
         <source>Not a valid regular expression</source>
         <translation>不是有效的正则表达式</translation>
+    </message>
+    <message>
+        <source>Select Files by Mask</source>
+        <translation>按掩码选择文件</translation>
+    </message>
+    <message>
+        <source>Deselect Files by Mask</source>
+        <translation>按掩码取消选择文件</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Regular expression, e.g. ^IMG_[0-9]+</source>
+        <translation>正则表达式，例如 ^IMG_[0-9]+</translation>
+    </message>
+    <message>
+        <source>Masks, e.g. *.jpg; *.png or txt</source>
+        <translation>掩码，例如 *.jpg; *.png 或 txt</translation>
+    </message>
+    <message>
+        <source>A regular expression found anywhere in the names, ignoring case.</source>
+        <translation>在名称中任意位置匹配的正则表达式，不区分大小写。</translation>
+    </message>
+    <message>
+        <source>Masks with * and ?, separated by “;”. A word without them is an extension: “txt” selects *.txt.</source>
+        <translation>使用 * 和 ? 的掩码，以“;”分隔。不含它们的词表示扩展名：“txt”选择 *.txt。</translation>
+    </message>
+    <message>
+        <source>Regular Expression</source>
+        <translation>正则表达式</translation>
+    </message>
+    <message>
+        <source>Recent Masks</source>
+        <translation>最近使用的掩码</translation>
+    </message>
+    <message>
+        <source>Clear Recent Masks</source>
+        <translation>清除最近使用的掩码</translation>
+    </message>
+    <message>
+        <source>Not a valid mask</source>
+        <translation>不是有效的掩码</translation>
     </message>
 </context>
 <context>
@@ -2409,6 +3153,33 @@
     <message>
         <source>Run</source>
         <translation>运行</translation>
+    </message>
+</context>
+<context>
+    <name>PanelTools</name>
+    <message>
+        <source>%1 items renamed</source>
+        <translation>已重命名 %1 个项目</translation>
+    </message>
+    <message>
+        <source>%1 items couldn&apos;t be renamed.</source>
+        <translation>%1 个项目无法重命名。</translation>
+    </message>
+    <message>
+        <source>Changing the attributes…</source>
+        <translation>正在更改属性…</translation>
+    </message>
+    <message>
+        <source>%1 items couldn&apos;t be changed.</source>
+        <translation>%1 个项目无法更改。</translation>
+    </message>
+    <message>
+        <source>Choose two files to compare.</source>
+        <translation>请选择两个要比较的文件。</translation>
+    </message>
+    <message>
+        <source>Mark two files in a panel, or put the cursor on a file in each of two panels.</source>
+        <translation>在一个面板中标记两个文件，或在两个面板中各将光标放在一个文件上。</translation>
     </message>
 </context>
 <context>
@@ -3273,6 +4044,29 @@ Ctrl+单击打开链接</translation>
     <message>
         <source>File System</source>
         <translation>文件系统</translation>
+    </message>
+</context>
+<context>
+    <name>WindowActions</name>
+    <message>
+        <source>Comparing needs two file panels.</source>
+        <translation>比较需要两个文件面板。</translation>
+    </message>
+    <message>
+        <source>Open a second panel with %1 first.</source>
+        <translation>请先用 %1 打开第二个面板。</translation>
+    </message>
+    <message>
+        <source>Only folders can be compared, not archives or search results.</source>
+        <translation>只能比较文件夹，不能比较压缩包或搜索结果。</translation>
+    </message>
+    <message>
+        <source>The folders couldn&apos;t be synchronized.</source>
+        <translation>无法同步文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 items changed since the comparison and were left alone.</source>
+        <translation>%1 个项目在比较后已更改，未作处理。</translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,6 @@
 
 #include "MountedVolume.h"
 
-#include "Base/BackgroundTask.h"
-
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -63,6 +61,5 @@ private:
     QSocketNotifier *m_notifier = nullptr;
     int m_fd = -1;
     quint64 m_generation = 0;
-    BackgroundTask m_reading;
     bool m_started = false;
 };

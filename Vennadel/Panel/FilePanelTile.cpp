@@ -440,6 +440,8 @@ FileItems FilePanelTile::selectedItems() const { return d->marks.selectedItems()
 
 QSet<QString> FilePanelTile::marked() const { return d->marks.marked(); }
 
+void FilePanelTile::setMarks(const QSet<QString> &paths) { d->marks.store(paths); }
+
 void FilePanelTile::measure(const FileItem &item) { d->marks.measure(item, archive()); }
 
 void FilePanelTile::selectSameExtension(bool selecting) { d->marks.selectSameExtension(selecting); }

@@ -131,6 +131,8 @@ public:
     FileItems selectedItems() const;
     // The paths of the marked items.
     QSet<QString> marked() const;
+    // Replaces the marks with the items at `paths`.
+    void setMarks(const QSet<QString> &paths);
     void invertMarks();
     // Marks (true) or unmarks every item with the extension of the item under the cursor.
     void selectSameExtension(bool selecting);

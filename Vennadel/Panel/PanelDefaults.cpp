@@ -16,13 +16,15 @@ namespace {
 const QString widthsKey = QStringLiteral("PanelColumnWidths");
 const QString historyKey = QStringLiteral("MaskHistory");
 const QString expressionKey = QStringLiteral("MaskSelectionIsRegularExpression");
-constexpr qsizetype historyLimit = 20;
+const QString batchRenameKey = QStringLiteral("BatchRenameSettings");
+constexpr qsizetype historyLimit = 16;
 
 struct Read
 {
     QVariantMap widths;
     QStringList history;
     bool expression = false;
+    QVariant batchRename;
 };
 
 // Reads the file system: called off the main thread only.
@@ -30,7 +32,7 @@ Read readDefaults()
 {
     const QSettings defaults(SupportFiles::userDefaultsPath(), QSettings::IniFormat);
     return { defaults.value(widthsKey).toMap(), defaults.value(historyKey).toStringList(),
-             defaults.value(expressionKey, false).toBool() };
+             defaults.value(expressionKey, false).toBool(), defaults.value(batchRenameKey) };
 }
 
 } // namespace
@@ -81,7 +83,8 @@ void PanelDefaults::load()
         for (auto it = m_widthsSet.cbegin(); it != m_widthsSet.cend(); ++it)
             m_widths.insert(it.key(), it.value());
         m_widthsSet.clear();
-        m_maskHistory = read.history;
+        m_maskHistory = m_maskHistoryCleared ? QStringList() : read.history;
+        m_maskHistoryCleared = false;
         for (auto mask = m_masksRemembered.crbegin(); mask != m_masksRemembered.crend(); ++mask) {
             m_maskHistory.removeAll(*mask);
             m_maskHistory.prepend(*mask);
@@ -90,6 +93,8 @@ void PanelDefaults::load()
         m_masksRemembered.clear();
         if (!m_changed.contains(expressionKey))
             m_maskIsRegularExpression = read.expression;
+        if (!m_changed.contains(batchRenameKey))
+            m_batchRenameSettings = read.batchRename;
         Q_EMIT loaded();
         if (!m_changed.isEmpty())
             write();
@@ -124,10 +129,26 @@ void PanelDefaults::rememberMask(const QString &mask)
     changed(historyKey);
 }
 
+void PanelDefaults::clearMaskHistory()
+{
+    m_maskHistory.clear();
+    if (!m_loaded) {
+        m_masksRemembered.clear();
+        m_maskHistoryCleared = true;
+    }
+    changed(historyKey);
+}
+
 void PanelDefaults::setMaskIsRegularExpression(bool on)
 {
     m_maskIsRegularExpression = on;
     changed(expressionKey);
+}
+
+void PanelDefaults::setBatchRenameSettings(const QVariantMap &settings)
+{
+    m_batchRenameSettings = settings;
+    changed(batchRenameKey);
 }
 
 void PanelDefaults::changed(const QString &key)
@@ -154,6 +175,8 @@ void PanelDefaults::write()
             values.insert(key, m_maskHistory);
         } else if (key == expressionKey) {
             values.insert(key, m_maskIsRegularExpression);
+        } else if (key == batchRenameKey) {
+            values.insert(key, m_batchRenameSettings);
         }
     }
     m_changed.clear();
@@ -204,7 +227,9 @@ void PanelDefaults::forgetForTesting()
     defaults->m_widths.clear();
     defaults->m_maskHistory.clear();
     defaults->m_maskIsRegularExpression = false;
+    defaults->m_batchRenameSettings = QVariant();
     defaults->m_changed.clear();
     defaults->m_widthsSet.clear();
     defaults->m_masksRemembered.clear();
+    defaults->m_maskHistoryCleared = false;
 }

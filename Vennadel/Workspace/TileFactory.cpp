@@ -9,6 +9,7 @@
 #include "Preview/QuickViewTile.h"
 #include "Support/FileProbe.h"
 #include "Terminal/TerminalTile.h"
+#include "FileTools/PanelTools.h"
 #include "Viewer/ViewerTile.h"
 
 QString TileFactory::existingDirectory(const QString &path)
@@ -28,16 +29,16 @@ Tile *TileFactory::make(const TileState &state, const TileID &id) const
     QWidget *stash = m_window.m_stash;
     switch (state.kind) {
     case TileState::Kind::FilePanel:
-        return PanelItemActions::install(
-            new FilePanelTile(id, existingDirectory(state.path), state.sort, state.view, &m_window, stash));
+        return PanelTools::install(PanelItemActions::install(
+            new FilePanelTile(id, existingDirectory(state.path), state.sort, state.view, &m_window, stash)));
     case TileState::Kind::Terminal:
         return new TerminalTile(id, existingDirectory(state.directory), &m_window, stash);
     case TileState::Kind::Viewer: {
         // A viewer whose file is gone comes back as a file panel on the file's folder.
         const std::optional<FileProbe::Answer> answer = FileProbe::probe(state.path);
         if (answer && !answer->exists)
-            return PanelItemActions::install(new FilePanelTile(
-                id, existingDirectory(WindowPaths::parentFolder(state.path)), {}, {}, &m_window, stash));
+            return PanelTools::install(PanelItemActions::install(new FilePanelTile(
+                id, existingDirectory(WindowPaths::parentFolder(state.path)), {}, {}, &m_window, stash)));
         auto *viewer = new ViewerTile(id, state.path, state.follow, {}, &m_window, stash);
         m_window.m_viewers.letMoveToWindow(viewer);
         return viewer;

@@ -9,6 +9,10 @@
 #include "WorkspaceToolbar.h"
 #include "WorkspaceWindowController.h"
 
+#include "Base/NativePath.h"
+#include "FileTools/CompareFoldersDialog.h"
+#include "Operations/TransferJob.h"
+#include "Operations/TransferQueue.h"
 #include "Panel/FilePanelTile.h"
 #include "Viewer/ViewerTile.h"
 
@@ -123,9 +127,8 @@ void WindowActions::perform(TileAction action) const
     case TileAction::JumpToFolder:
         WindowPalette(w).showFolderJump();
         return;
-    // The folder comparison is not part of this window yet.
     case TileAction::CompareFolders:
-        QApplication::beep();
+        compareFolders();
         return;
     default:
         return;
@@ -142,7 +145,7 @@ bool WindowActions::validate(TileAction action) const
         return (focused && qobject_cast<ViewerTile *>(m_window.m_tiles.value(*focused))) || m_window.targetPanel();
     }
     case TileAction::CompareFolders:
-        return false;
+        return m_window.targetPanel() != nullptr;
     case TileAction::MoveWorkspaceToWindow:
         return bool(m_window.onDetachWorkspace);
     default:
@@ -277,4 +280,78 @@ void WindowActions::undo() const
         });
     if (!started)
         QApplication::beep();
+}
+
+void WindowActions::compareFolders() const
+{
+    WorkspaceWindowController &w = m_window;
+    QMainWindow *window = w.window();
+    if (!window)
+        return;
+    FilePanelTile *target = w.targetPanel();
+    FilePanelTile *other = target ? w.previousFilePanel(target->id()) : nullptr;
+    if (!target || !other) {
+        w.toast(QCoreApplication::translate("WindowActions", "Comparing needs two file panels."),
+                QCoreApplication::translate("WindowActions", "Open a second panel with %1 first.")
+                    .arg(w.keyCaption(TileAction::NewPanel)));
+        return;
+    }
+    if (target->archive() || other->archive() || target->searchResults() || other->searchResults()) {
+        w.toast(QCoreApplication::translate("WindowActions",
+                                            "Only folders can be compared, not archives or search results."));
+        return;
+    }
+    // The panel further left is the left folder; on a tie the target panel is.
+    const int targetX = target->mapTo(window, QPoint()).x();
+    const int otherX = other->mapTo(window, QPoint()).x();
+    FilePanelTile *left = otherX >= targetX ? target : other;
+    FilePanelTile *right = left == target ? other : target;
+    auto *dialog = new CompareFoldersDialog(left->directory(), right->directory(), window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QObject> windowObject(w.hostObject());
+    QPointer<FilePanelTile> leftPanel(left);
+    QPointer<FilePanelTile> rightPanel(right);
+    QPointer<FilePanelTile> focused(target);
+    WorkspaceWindowController *controller = &w;
+    dialog->onFinish = [controller, windowObject, leftPanel, rightPanel,
+                        focused](const std::optional<CompareFoldersDialog::Sync> &sync) {
+        if (!windowObject)
+            return;
+        if (focused)
+            focused->focus();
+        if (!sync || !controller->transfers())
+            return;
+        for (const FolderComparison::CopyBatch &batch : sync->batches) {
+            auto job = std::make_shared<TransferJob>(TransferJob::Kind::Copy, batch.items, batch.destination);
+            std::shared_ptr<FolderSync::Expectations> expectations = sync->expectations;
+            controller->transfers()->add(
+                job,
+                [expectations](const Conflict &conflict, std::stop_token) { return expectations->answer(conflict); },
+                [controller, windowObject, leftPanel, rightPanel, expectations,
+                 last = &batch == &sync->batches.back()](const std::shared_ptr<TransferJob> &,
+                                                          const Result<void> &outcome) {
+                    if (!windowObject)
+                        return;
+                    if (!outcome)
+                        controller->toast(
+                            QCoreApplication::translate("WindowActions", "The folders couldn't be synchronized."),
+                            outcome.error().text());
+                    const QStringList skipped = expectations->skipped();
+                    if (last && !skipped.isEmpty()) {
+                        QStringList names;
+                        for (const QString &path : skipped.mid(0, 8))
+                            names.append(NativePath::displayText(path.mid(path.lastIndexOf(u'/') + 1)));
+                        controller->toast(QCoreApplication::translate(
+                                              "WindowActions", "%1 items changed since the comparison and were left alone.")
+                                              .arg(skipped.size()),
+                                          names.join(QStringLiteral(", ")));
+                    }
+                    for (const QPointer<FilePanelTile> &panel : { leftPanel, rightPanel }) {
+                        if (panel)
+                            panel->reloadAfterChange();
+                    }
+                });
+        }
+    };
+    dialog->open();
 }

@@ -32,5 +32,9 @@ public:
     void undo() const;
 
 private:
+    // Opens the folder comparison of the target panel and the other panel, the one further left as the left side;
+    // the copies it asks for are queued on the window's transfer queue.
+    void compareFolders() const;
+
     WorkspaceWindowController &m_window;
 };

@@ -773,8 +773,7 @@ void WorkspaceWindowController::settingsFileDidChange()
     if (isSignalConnected(QMetaMethod::fromSignal(&WorkspaceWindowController::settingsFileChanged)))
         Q_EMIT settingsFileChanged();
     else
-        SettingsWriter::instance()->reload(this,
-                                           [this](const Storage::ConfigLoad &loaded) { applyConfig(loaded.config); });
+        applyConfig(Storage::loadConfig().config);
 }
 
 // Keys and clicks

@@ -84,6 +84,7 @@ TEST(PanelWithHost, TheWindowsSettingsChooseColumnsHiddenItemsAndMaskCandidates)
     panel->showMaskSelection(true);
     auto *dialog = panel->window()->findChild<MaskSelectionDialog *>();
     ASSERT_NE(dialog, nullptr);
+    dialog->maskField()->setCurrentText(QString());
     dialog->maskField()->setCurrentText("*.txt");
     EXPECT_EQ(dialog->countLabel()->text(), "Matching: 2 of 3");
     dialog->accept();

@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 
@@ -220,6 +222,8 @@ TEST(PanelMaskSelection, TheSheetPreviewsCountsAndAppliesOrRestores)
     panel->showMaskSelection(true);
     auto *dialog = panel->window()->findChild<MaskSelectionDialog *>();
     ASSERT_NE(dialog, nullptr);
+    // The sheet opens with the newest recent mask, which an earlier test may have left.
+    dialog->maskField()->setCurrentText(QString());
     dialog->maskField()->setCurrentText("*.txt");
     // Folders are no candidates: 3 of the 4 files.
     EXPECT_EQ(dialog->countLabel()->text(), "Matching: 3 of 4");
@@ -254,6 +258,58 @@ TEST(PanelMaskSelection, TheSheetPreviewsCountsAndAppliesOrRestores)
     EXPECT_TRUE(dialog->expressionBox()->isChecked());
     dialog->expressionBox()->setChecked(false);
     dialog->reject();
+}
+
+TEST(PanelMaskSelection, TheSheetOpensWithTheNewestMaskAndKeepsSixteenTrimmed)
+{
+    TempTree tree;
+    for (const char *name : { "a.jpg", "b.png", "c.txt" })
+        tree.file(name);
+    auto panel = makePanel(tree.root());
+    PanelDefaults::forgetForTesting();
+    PanelDefaults *defaults = PanelDefaults::instance();
+    defaults->clearMaskHistory();
+    defaults->setMaskIsRegularExpression(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return defaults->isLoaded(); }, 10000));
+    for (int i = 0; i < 17; ++i)
+        defaults->rememberMask(QStringLiteral("*.%1").arg(i));
+    defaults->rememberMask("*.3");
+    EXPECT_EQ(defaults->maskHistory().size(), 16);
+    EXPECT_EQ(defaults->maskHistory().first(), "*.3");
+    EXPECT_FALSE(defaults->maskHistory().contains("*.0"));
+
+    panel->showMaskSelection(true);
+    auto *dialog = panel->window()->findChild<MaskSelectionDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->maskField()->currentText(), "*.3");
+    EXPECT_EQ(dialog->maskField()->lineEdit()->selectedText(), "*.3");
+    EXPECT_EQ(dialog->countLabel()->text(), "Matching: 0 of 3");
+    EXPECT_TRUE(dialog->applyButton()->isEnabled());
+    // In mask mode a text that gives no mask says so as a mask.
+    dialog->maskField()->setCurrentText(" ;, ");
+    EXPECT_EQ(dialog->countLabel()->text(), "Not a valid mask");
+    QTest::keyClick(dialog->maskField()->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->maskField()->setCurrentText("  jpg; .png ");
+    EXPECT_EQ(dialog->countLabel()->text(), "Matching: 2 of 3");
+    QTest::keyClick(dialog->maskField()->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(markedNames(*panel), QStringList({ "a.jpg", "b.png" }));
+    EXPECT_EQ(defaults->maskHistory().first(), "jpg; .png");
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    panel->showMaskSelection(false);
+    dialog = panel->window()->findChild<MaskSelectionDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    QAction *clear = nullptr;
+    for (QAction *action : dialog->optionsMenu()->actions())
+        if (action->text() == "Clear Recent Masks")
+            clear = action;
+    ASSERT_TRUE(clear);
+    clear->trigger();
+    EXPECT_TRUE(defaults->maskHistory().isEmpty());
+    EXPECT_EQ(dialog->maskField()->count(), 0);
+    QTest::keyClick(dialog->maskField()->lineEdit(), Qt::Key_Escape);
+    EXPECT_EQ(markedNames(*panel), QStringList({ "a.jpg", "b.png" }));
 }
 
 TEST(PanelMaskSelection, SameExtensionMarksAndUnmarks)

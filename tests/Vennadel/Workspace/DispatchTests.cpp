@@ -211,7 +211,7 @@ TEST(Dispatch, RemovingTheFocusedTileFocusesTheOneFocusedBeforeItEvenWhenItIsNoS
 TEST(Dispatch, ActionsOfTilesAndWindowsStillToComeAreRefusedAndDisabled)
 {
     auto window = openWindow();
-    for (const TileAction action : { TileAction::CompareFolders, TileAction::MoveWorkspaceToWindow }) {
+    for (const TileAction action : { TileAction::MoveWorkspaceToWindow }) {
         EXPECT_FALSE(window->validate(action)) << action.rawValue().toStdString();
         const Session before = window->session();
         window->perform(action);
@@ -219,7 +219,7 @@ TEST(Dispatch, ActionsOfTilesAndWindowsStillToComeAreRefusedAndDisabled)
     }
     for (const TileAction action : { TileAction::NewPanel, TileAction::CloseTile, TileAction::Workspace3,
                                      TileAction::MoveToWorkspace2, TileAction::RenameWorkspace,
-                                     TileAction::CommandPalette, TileAction::JumpToFolder })
+                                     TileAction::CommandPalette, TileAction::JumpToFolder, TileAction::CompareFolders })
         EXPECT_TRUE(window->validate(action)) << action.rawValue().toStdString();
 }
 
