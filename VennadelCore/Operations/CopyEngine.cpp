@@ -5,6 +5,7 @@
 #include "Base/ProcessTag.h"
 #include "Base/WorkerGroup.h"
 #include "Operations/IoFaults.h"
+#include "Operations/LargeCopyWay.h"
 #include "Operations/PosixFs.h"
 #include "Operations/TransferError.h"
 
@@ -47,6 +48,8 @@ constexpr off_t writeBackStep = off_t(16) << 20;
 // A file at least this long that goes by read/write is read by a worker of its own while the copy's pieces are
 // written: the writes into one file take turns whoever makes them, but the reads need not wait for them.
 constexpr off_t splitFrom = off_t(32) << 20;
+// The pieces on which the ways of a large copy are measured, two of each way: a quarter of the smallest large file.
+constexpr off_t trialPiece = splitFrom / 4;
 constexpr size_t pipeSize = size_t(512) << 10;
 constexpr int nameMax = 255;
 
@@ -248,28 +251,46 @@ bool flushed(int fd, const QByteArray &path)
     return ::fsync(fd) == 0;
 }
 
-// How a large file goes into the file system holding `fd`, as measured per file system. Where the kernel only
-// copies through the page cache itself (ext4), reads on a worker of their own ahead of the writes are faster. Into
-// a tmpfs (which does not take copy_file_range from another file system) each write pays for the memory page it
-// fills, and the writes to one file take turns: the copy's pages are mapped instead and several workers read the
-// original straight into them, so each byte is copied once and the pages are filled side by side. Elsewhere the
-// kernel may share the data or copy it on the server (btrfs, XFS, NFS, SMB), which no copy of ours can match.
-enum class LargeCopy { Kernel, ReadAhead, Mapped };
-LargeCopy largeCopyInto(int fd)
+// The candidate that does not go through copy_file_range for a large file into the file system holding `fd`. Into
+// a tmpfs each write pays for the memory page it fills, and the writes to one file take turns: the copy's pages are
+// mapped instead and several workers read the original straight into them, so each byte is copied once and the
+// pages are filled side by side. Elsewhere reads on a worker of their own run ahead of the writes.
+LargeCopyWay::Way readWriteWayInto(int fd, const struct statfs &info)
 {
-    struct statfs info;
-    if (::fstatfs(fd, &info) != 0)
-        return LargeCopy::Kernel;
-    if (info.f_type == TMPFS_MAGIC) {
-        // A descriptor that may not be mapped for writing goes the read/write way (nothing is touched here: the
-        // mapping is let go at once).
-        void *probe = ::mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-        if (probe == MAP_FAILED)
-            return LargeCopy::ReadAhead;
-        ::munmap(probe, 4096);
-        return LargeCopy::Mapped;
+    if (info.f_type != TMPFS_MAGIC)
+        return LargeCopyWay::Way::ReadAhead;
+    // A descriptor that may not be mapped for writing goes the read/write way (nothing is touched here: the mapping
+    // is let go at once).
+    void *probe = ::mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (probe == MAP_FAILED)
+        return LargeCopyWay::Way::ReadAhead;
+    ::munmap(probe, 4096);
+    return LargeCopyWay::Way::Mapped;
+}
+
+// Errors with which copy_file_range says that it does not copy between these two files (and nothing was copied).
+bool kernelRefuses(int code)
+{
+    return code == EXDEV || code == EINVAL || code == ENOSYS || code == EOPNOTSUPP;
+}
+
+// One copy_file_range call, through the fault seam.
+ssize_t kernelCopy(int in, loff_t *inAt, int out, loff_t *outAt, size_t want, const QByteArray &path)
+{
+    if (const int fault = IoFaults::check(IoFaults::Call::KernelCopy, path)) {
+        errno = fault;
+        return -1;
     }
-    return info.f_type == EXT4_SUPER_MAGIC ? LargeCopy::ReadAhead : LargeCopy::Kernel;
+    if (const int limit = IoFaults::check(IoFaults::Call::KernelCopyLimit, path); limit > 0)
+        want = std::min(want, size_t(limit));
+    return ::copy_file_range(in, inAt, out, outAt, want, 0);
+}
+
+double secondsNow()
+{
+    struct timespec now;
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
 // A file's data copy, kept across the spans it copies: which kernel path still works, and whether a chunk went
@@ -306,19 +327,12 @@ public:
     {
         off_t at = from;
         m_handedTo = from;
-        const LargeCopy large = to < 0 && from == 0 && m_st.st_size >= splitFrom ? largeCopyInto(m_out)
-                                                                                : LargeCopy::Kernel;
-        if (large != LargeCopy::Kernel) {
-            m_useRange = false;
-            off_t length = 0;
-            if (!(large == LargeCopy::Mapped ? mapped(m_st.st_size, &length) : pipelined(m_st.st_size, &length)))
+        if (to < 0 && from == 0 && m_st.st_size >= splitFrom) {
+            if (!large(&at))
                 return false;
-            if (length < m_st.st_size) {
-                *reached = length;
-                return true;
-            }
-            at = length; // and on, should the original have grown since it was listed
-            m_handedTo = at;
+            if (at < m_st.st_size)
+                return endedEarly(at, reached);
+            m_handedTo = at; // and on, should the original have grown since it was listed
         }
         for (;;) {
             if (to >= 0 && at >= to)
@@ -331,21 +345,9 @@ public:
             if (m_useRange) {
                 loff_t inAt = at;
                 loff_t outAt = at;
-                n = ::copy_file_range(m_in, &inAt, m_out, &outAt, want, 0);
-                if (n < 0 && !m_started
-                    && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+                n = kernelCopy(m_in, &inAt, m_out, &outAt, want, m_path);
+                if (n < 0 && !m_started && kernelRefuses(errno)) {
                     m_useRange = false;
-                    if (to < 0 && at == 0 && m_st.st_size >= splitFrom) {
-                        off_t length = 0;
-                        if (!pipelined(m_st.st_size, &length))
-                            return false;
-                        if (length < m_st.st_size) {
-                            *reached = length;
-                            return true;
-                        }
-                        at = length;
-                        m_handedTo = at;
-                    }
                     continue;
                 }
                 if (n == 0 && !m_started && m_st.st_size > 0) {
@@ -370,28 +372,168 @@ public:
             at += n;
             m_started = true;
             m_run.progress(n);
-            if (at - m_handedTo >= writeBackStep) {
-                ::sync_file_range(m_out, m_handedTo, at - m_handedTo, SYNC_FILE_RANGE_WRITE);
-                m_handedTo = at;
+            handToDisk(at);
+        }
+        if (to < 0 && at < m_st.st_size)
+            return endedEarly(at, reached);
+        *reached = at;
+        return true;
+    }
+
+private:
+    // The original ended at `at`, before the length it was listed with. Pieces read at once, or ahead, may have
+    // been read before it got shorter: the copy ends where the original ends now.
+    bool endedEarly(off_t at, off_t *reached)
+    {
+        struct stat now;
+        if (::fstat(m_in, &now) == 0 && now.st_size < at) {
+            at = now.st_size;
+            if (::ftruncate(m_out, at) != 0) {
+                m_run.fail(errno, m_path);
+                return false;
             }
         }
         *reached = at;
         return true;
     }
 
-private:
-    // Copies [0, end) by reading the original straight into the copy's pages, mapped a piece at a time, on a few
+    enum class Range { Done, Refused, Failed };
+
+    // Copies the bulk of a large file, [0, its listed length), by the way measured for its two volumes, measuring it
+    // on this file's first pieces when it is not known yet. `at` receives where the copy ended, which is short of
+    // the listed length only when the original ended earlier. Whatever way is chosen, the chunks that follow go by
+    // the kernel only when that way is the kernel's.
+    bool large(off_t *at)
+    {
+        const off_t end = m_st.st_size;
+        struct stat made;
+        struct statfs info;
+        if (::fstat(m_out, &made) != 0 || ::fstatfs(m_out, &info) != 0)
+            return bulk(LargeCopyWay::Way::ReadAhead, 0, end, at);
+        const LargeCopyWay::Volumes volumes { m_st.st_dev, made.st_dev, long(info.f_type) };
+        const LargeCopyWay::Way other = readWriteWayInto(m_out, info);
+        m_other = other;
+        if (const std::optional<LargeCopyWay::Way> way = LargeCopyWay::known(volumes))
+            return bulk(*way, 0, end, at);
+
+        // Two rounds of one piece by each way, the faster piece of each counting: a piece slowed by something else
+        // on the machine does not decide.
+        std::optional<double> kernel;
+        double readWrite = -1;
+        bool kernelWorks = true;
+        off_t done = 0;
+        for (int round = 0; round < 2; ++round) {
+            if (kernelWorks) {
+                const double start = secondsNow();
+                off_t reached = done;
+                switch (kernelRange(done, done + trialPiece, &reached)) {
+                case Range::Failed:
+                    return false;
+                case Range::Refused:
+                    kernelWorks = false;
+                    kernel.reset();
+                    break;
+                case Range::Done:
+                    kernel = std::min(kernel.value_or(1e300), secondsNow() - start);
+                    if (reached < done + trialPiece) {
+                        *at = reached;
+                        return true;
+                    }
+                    done = reached;
+                    break;
+                }
+            }
+            const double start = secondsNow();
+            off_t reached = done;
+            if (!bulk(other, done, done + trialPiece, &reached))
+                return false;
+            const double took = secondsNow() - start;
+            readWrite = readWrite < 0 ? took : std::min(readWrite, took);
+            if (reached < done + trialPiece) {
+                *at = reached;
+                return true;
+            }
+            done = reached;
+        }
+        const LargeCopyWay::Way way = LargeCopyWay::choose(kernel, readWrite, other);
+        LargeCopyWay::learn(volumes, way);
+        return bulk(way, done, end, at);
+    }
+
+    // Copies [from, end) by `way`; `at` receives where the copy ended (short of `end` when the original ended).
+    bool bulk(LargeCopyWay::Way way, off_t from, off_t end, off_t *at)
+    {
+        if (way == LargeCopyWay::Way::Kernel) {
+            switch (kernelRange(from, end, at)) {
+            case Range::Done:
+                return true;
+            case Range::Failed:
+                return false;
+            case Range::Refused:
+                break; // the choice was made for other files: this one goes the other way
+            }
+            way = m_other;
+        }
+        m_useRange = false;
+        return way == LargeCopyWay::Way::Mapped ? mapped(from, end, at) : pipelined(from, end, at);
+    }
+
+    // Copies [from, to) by copy_file_range, in chunks; `reached` receives the offset after the last byte copied.
+    // Refused, with nothing copied, when the kernel does not copy between these files.
+    Range kernelRange(off_t from, off_t to, off_t *reached)
+    {
+        off_t at = from;
+        while (at < to) {
+            if (!step())
+                return Range::Failed;
+            loff_t inAt = at;
+            loff_t outAt = at;
+            const ssize_t n =
+                kernelCopy(m_in, &inAt, m_out, &outAt, size_t(std::min<off_t>(to - at, off_t(rangeChunk))), m_path);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                if (at == from && !m_started && kernelRefuses(errno))
+                    return Range::Refused;
+                m_run.fail(errno, m_path);
+                return Range::Failed;
+            }
+            if (n == 0) {
+                if (at == from && !m_started)
+                    return Range::Refused; // a file that reports no data through the kernel path
+                break;
+            }
+            at += n;
+            m_started = true;
+            m_run.progress(n);
+            handToDisk(at);
+        }
+        *reached = at;
+        return Range::Done;
+    }
+
+    // Hands the data written since the last time to the disk's write-back once there is enough of it, so that the
+    // write-back runs beside the copy instead of after it.
+    void handToDisk(off_t at)
+    {
+        if (at - m_handedTo >= writeBackStep) {
+            ::sync_file_range(m_out, m_handedTo, at - m_handedTo, SYNC_FILE_RANGE_WRITE);
+            m_handedTo = at;
+        }
+    }
+
+    // Copies [from, end) by reading the original straight into the copy's pages, mapped a piece at a time, on a few
     // workers at once; `length` receives how long the copy is, which is short of `end` only when the original
     // ended earlier. Only the kernel writes into the mappings (a page the file system cannot give fails that read
     // with EFAULT, never with a signal), and the copy is given its length before.
-    bool mapped(off_t end, off_t *length)
+    bool mapped(off_t from, off_t end, off_t *length)
     {
         constexpr off_t mapPiece = off_t(4) << 20;
         if (::ftruncate(m_out, end) != 0) {
             m_run.fail(errno, m_path);
             return false;
         }
-        std::atomic<off_t> next { 0 };
+        std::atomic<off_t> next { from };
         std::atomic<off_t> shortAt { end }; // the earliest offset at which the original ended
         std::atomic<bool> failed { false };
         std::mutex progressLock; // one file's progress arrives in order, as from a single worker
@@ -404,7 +546,7 @@ private:
             }
             m_run.fail(code, m_path);
         };
-        const int workers = WorkerGroup::countFor((end + mapPiece - 1) / mapPiece, 6);
+        const int workers = WorkerGroup::countFor((end - from + mapPiece - 1) / mapPiece, 6);
         WorkerGroup::run(workers, [&](int) {
             for (;;) {
                 // Each worker waits at the pause gate before its next piece; the pieces read meanwhile still count.
@@ -457,9 +599,9 @@ private:
         return true;
     }
 
-    // Copies [0, end) by read/write with the reads on a worker of their own, a few pieces ahead of the writes;
-    // `length` receives how long the copy is, which is short of `end` only when the original ended earlier.
-    bool pipelined(off_t end, off_t *length)
+    // Copies [from, end) by read/write with the reads on a worker of their own, a few pieces ahead of the writes;
+    // `length` receives where the copy ends, which is short of `end` only when the original ended earlier.
+    bool pipelined(off_t from, off_t end, off_t *length)
     {
         constexpr int ring = 4;
         struct Piece
@@ -472,10 +614,10 @@ private:
         std::condition_variable changed;
         qint64 filled = 0, emptied = 0; // pieces read and written so far
         bool readEnded = false, writeEnded = false;
-        off_t read = 0, written = 0;
+        off_t read = from, written = from;
         WorkerGroup::run(2, [&](int worker) {
             if (worker == 1) {
-                for (off_t at = 0;;) {
+                for (off_t at = from;;) {
                     qint64 index;
                     {
                         std::unique_lock guard(lock);
@@ -504,7 +646,7 @@ private:
                 }
                 return;
             }
-            for (off_t at = 0;;) {
+            for (off_t at = from;;) {
                 qint64 index;
                 {
                     std::unique_lock guard(lock);
@@ -517,10 +659,7 @@ private:
                     at += piece.size;
                     m_started = true;
                     m_run.progress(piece.size);
-                    if (at - m_handedTo >= writeBackStep) {
-                        ::sync_file_range(m_out, m_handedTo, at - m_handedTo, SYNC_FILE_RANGE_WRITE);
-                        m_handedTo = at;
-                    }
+                    handToDisk(at);
                 }
                 {
                     std::lock_guard guard(lock);
@@ -562,6 +701,7 @@ private:
     const struct stat &m_st;
     const QByteArray &m_path;
     bool m_useRange = true;
+    LargeCopyWay::Way m_other = LargeCopyWay::Way::ReadAhead; // a large copy's way when the kernel's is refused
     bool m_started = false;
     off_t m_handedTo = 0; // the copy's data before this offset went to the disk's write-back already
     std::unique_ptr<char[]> m_buffer;
