@@ -48,9 +48,13 @@ constexpr off_t writeBackStep = off_t(16) << 20;
 // A file at least this long that goes by read/write is read by a worker of its own while the copy's pieces are
 // written: the writes into one file take turns whoever makes them, but the reads need not wait for them.
 constexpr off_t splitFrom = off_t(32) << 20;
-// The pieces on which the ways of a large copy are measured, two of each way: a quarter of the smallest large file.
-constexpr off_t trialPiece = splitFrom / 4;
+// The pieces on which the ways of a large copy are measured, two of each of three ways: they fit in the smallest
+// large file, and they are whole pages, as a mapping's offset must be.
+constexpr off_t trialPiece = splitFrom / 8;
 constexpr size_t pipeSize = size_t(512) << 10;
+// The pieces of the plain read/write way: as large as one write request to a FUSE file system can be (256 pages),
+// so that a mount that accepts large writes gets them, and whatever it accepts the kernel's requests stay full.
+constexpr size_t plainPiece = size_t(1) << 20;
 constexpr int nameMax = 255;
 
 constexpr const char accessAcl[] = "system.posix_acl_access";
@@ -417,9 +421,9 @@ private:
             return bulk(*way, 0, end, at);
 
         // Two rounds of one piece by each way, the faster piece of each counting: a piece slowed by something else
-        // on the machine does not decide.
+        // on the machine does not decide. A way the kernel refuses is left out.
         std::optional<double> kernel;
-        double readWrite = -1;
+        std::vector<std::pair<LargeCopyWay::Way, double>> others { { other, -1 }, { LargeCopyWay::Way::Plain, -1 } };
         bool kernelWorks = true;
         off_t done = 0;
         for (int round = 0; round < 2; ++round) {
@@ -443,19 +447,21 @@ private:
                     break;
                 }
             }
-            const double start = secondsNow();
-            off_t reached = done;
-            if (!bulk(other, done, done + trialPiece, &reached))
-                return false;
-            const double took = secondsNow() - start;
-            readWrite = readWrite < 0 ? took : std::min(readWrite, took);
-            if (reached < done + trialPiece) {
-                *at = reached;
-                return true;
+            for (auto &[way, seconds] : others) {
+                const double start = secondsNow();
+                off_t reached = done;
+                if (!bulk(way, done, done + trialPiece, &reached))
+                    return false;
+                const double took = secondsNow() - start;
+                seconds = seconds < 0 ? took : std::min(seconds, took);
+                if (reached < done + trialPiece) {
+                    *at = reached;
+                    return true;
+                }
+                done = reached;
             }
-            done = reached;
         }
-        const LargeCopyWay::Way way = LargeCopyWay::choose(kernel, readWrite, other);
+        const LargeCopyWay::Way way = LargeCopyWay::choose(kernel, others);
         LargeCopyWay::learn(volumes, way);
         return bulk(way, done, end, at);
     }
@@ -475,7 +481,44 @@ private:
             way = m_other;
         }
         m_useRange = false;
-        return way == LargeCopyWay::Way::Mapped ? mapped(from, end, at) : pipelined(from, end, at);
+        switch (way) {
+        case LargeCopyWay::Way::Mapped:
+            return mapped(from, end, at);
+        case LargeCopyWay::Way::Plain:
+            return plain(from, end, at);
+        default:
+            return pipelined(from, end, at);
+        }
+    }
+
+    // Copies [from, end) by reading and writing in turn, a piece at a time; `at` receives where the copy ended.
+    bool plain(off_t from, off_t end, off_t *at)
+    {
+        if (!m_piece)
+            m_piece.reset(new char[plainPiece]);
+        off_t done = from;
+        while (done < end) {
+            if (!step())
+                return false;
+            const ssize_t n =
+                ::pread(m_in, m_piece.get(), size_t(std::min<off_t>(end - done, off_t(plainPiece))), done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                m_run.fail(errno, m_path);
+                return false;
+            }
+            if (n == 0)
+                break;
+            if (!writeAll(m_piece.get(), size_t(n), done))
+                return false;
+            done += n;
+            m_started = true;
+            m_run.progress(n);
+            handToDisk(done);
+        }
+        *at = done;
+        return true;
     }
 
     // Copies [from, to) by copy_file_range, in chunks; `reached` receives the offset after the last byte copied.
@@ -705,6 +748,7 @@ private:
     bool m_started = false;
     off_t m_handedTo = 0; // the copy's data before this offset went to the disk's write-back already
     std::unique_ptr<char[]> m_buffer;
+    std::unique_ptr<char[]> m_piece;
 };
 
 enum class Sparse { Copied, Failed, Unsupported };

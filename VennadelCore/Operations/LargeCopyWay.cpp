@@ -1,5 +1,6 @@
 #include "Operations/LargeCopyWay.h"
 
+#include <algorithm>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -45,7 +46,12 @@ void LargeCopyWay::forget()
     choices().clear();
 }
 
-LargeCopyWay::Way LargeCopyWay::choose(std::optional<double> kernelSeconds, double otherSeconds, Way other)
+LargeCopyWay::Way LargeCopyWay::choose(std::optional<double> kernelSeconds,
+                                       const std::vector<std::pair<Way, double>> &others)
 {
-    return kernelSeconds && *kernelSeconds <= otherSeconds ? Way::Kernel : other;
+    if (others.empty())
+        return Way::Kernel;
+    const auto fastest = std::min_element(others.begin(), others.end(),
+                                          [](const auto &a, const auto &b) { return a.second < b.second; });
+    return kernelSeconds && *kernelSeconds <= fastest->second ? Way::Kernel : fastest->first;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -15,6 +17,7 @@ public:
         Kernel, // copy_file_range: the kernel copies (or shares, or has the server copy) the data itself
         ReadAhead, // read and write, with the reads on a worker of their own ahead of the writes
         Mapped, // the copy's pages mapped and read into straight by several workers (a memory file system)
+        Plain, // read and write in turn on one thread, in large pieces (where the target is the slow side)
     };
 
     // Two volumes by their device numbers, and the kind of the target's file system (its statfs type), so that a
@@ -34,7 +37,8 @@ public:
     static void forget();
 
     // The choice between the kernel's way (taking `kernelSeconds` for some bytes, or nothing when the kernel does
-    // not copy between these volumes) and `other` (taking `otherSeconds` for as many bytes): the kernel's way when
-    // it is no slower, as it keeps one core busy at most and needs no memory of ours.
-    static Way choose(std::optional<double> kernelSeconds, double otherSeconds, Way other);
+    // not copy between these volumes) and `others` (each with its seconds for as many bytes): the fastest, the
+    // kernel's way when it is no slower (it keeps one core busy at most and needs no memory of ours), else the
+    // first listed of those that were fastest.
+    static Way choose(std::optional<double> kernelSeconds, const std::vector<std::pair<Way, double>> &others);
 };

@@ -114,7 +114,7 @@ TEST_F(LargeCopy, RefusedOrShortKernelCopiesFallBackAndFailuresLeaveNothing)
             EXPECT_EQ(counted, big.size());
             EXPECT_EQ(namesIn(tree.path("out")), QStringList { "big" });
             if (c.refusal)
-                EXPECT_EQ(LargeCopyWay::known(volumes), Way::ReadAhead);
+                EXPECT_NE(LargeCopyWay::known(volumes).value_or(Way::Kernel), Way::Kernel);
             else
                 EXPECT_TRUE(LargeCopyWay::known(volumes).has_value());
         }
@@ -137,7 +137,8 @@ TEST_F(LargeCopy, AFileThatGrowsOrShrinksDuringTheCopyIsCopiedAsItBecame)
     };
     QList<Target> targets { { tree.path("out"), std::nullopt },
                             { tree.path("out"), Way::Kernel },
-                            { tree.path("out"), Way::ReadAhead } };
+                            { tree.path("out"), Way::ReadAhead },
+                            { tree.path("out"), Way::Plain } };
     if (!memory.path().isEmpty())
         targets += { { memory.path(), std::nullopt }, { memory.path(), Way::Mapped } };
     for (const Target &to : targets) {
@@ -176,9 +177,10 @@ TEST_F(LargeCopy, AFileThatGrowsOrShrinksDuringTheCopyIsCopiedAsItBecame)
 
 TEST(LargeCopyWay, TheKernelsWayWhenItIsNoSlowerAndEachPairOfVolumesKeepsItsOwn)
 {
-    EXPECT_EQ(LargeCopyWay::choose(0.5, 0.5, Way::ReadAhead), Way::Kernel);
-    EXPECT_EQ(LargeCopyWay::choose(0.51, 0.5, Way::Mapped), Way::Mapped);
-    EXPECT_EQ(LargeCopyWay::choose(std::nullopt, 9.0, Way::ReadAhead), Way::ReadAhead);
+    EXPECT_EQ(LargeCopyWay::choose(0.5, { { Way::ReadAhead, 0.5 }, { Way::Plain, 0.7 } }), Way::Kernel);
+    EXPECT_EQ(LargeCopyWay::choose(0.51, { { Way::Mapped, 0.5 }, { Way::Plain, 0.6 } }), Way::Mapped);
+    EXPECT_EQ(LargeCopyWay::choose(0.9, { { Way::ReadAhead, 0.5 }, { Way::Plain, 0.4 } }), Way::Plain);
+    EXPECT_EQ(LargeCopyWay::choose(std::nullopt, { { Way::ReadAhead, 9.0 }, { Way::Plain, 9.0 } }), Way::ReadAhead);
 
     LargeCopyWay::forget();
     const LargeCopyWay::Volumes disk { 1, 1, 0xEF53 }, memory { 1, 2, 0x01021994 }, reused { 1, 2, 0x65735546 };
