@@ -2,6 +2,7 @@
 
 #include "Base/FileDescriptor.h"
 #include "Base/NativePath.h"
+#include "Base/PageBuffer.h"
 #include "Base/ProcessTag.h"
 #include "Base/WorkerGroup.h"
 #include "Operations/IoFaults.h"
@@ -359,10 +360,13 @@ public:
                     continue;
                 }
             } else {
-                if (!m_buffer)
-                    m_buffer.reset(new char[bufferSize]);
-                n = ::pread(m_in, m_buffer.get(), want, at);
-                if (n > 0 && !writeAll(m_buffer.get(), size_t(n), at))
+                char *const buffer = m_buffer.reserve(bufferSize);
+                if (!buffer) {
+                    m_run.fail(ENOMEM, m_path);
+                    return false;
+                }
+                n = ::pread(m_in, buffer, want, at);
+                if (n > 0 && !writeAll(buffer, size_t(n), at))
                     return false;
             }
             if (n < 0) {
@@ -494,14 +498,16 @@ private:
     // Copies [from, end) by reading and writing in turn, a piece at a time; `at` receives where the copy ended.
     bool plain(off_t from, off_t end, off_t *at)
     {
-        if (!m_piece)
-            m_piece.reset(new char[plainPiece]);
+        char *const piece = m_piece.reserve(plainPiece);
+        if (!piece) {
+            m_run.fail(ENOMEM, m_path);
+            return false;
+        }
         off_t done = from;
         while (done < end) {
             if (!step())
                 return false;
-            const ssize_t n =
-                ::pread(m_in, m_piece.get(), size_t(std::min<off_t>(end - done, off_t(plainPiece))), done);
+            const ssize_t n = ::pread(m_in, piece, size_t(std::min<off_t>(end - done, off_t(plainPiece))), done);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
@@ -510,7 +516,7 @@ private:
             }
             if (n == 0)
                 break;
-            if (!writeAll(m_piece.get(), size_t(n), done))
+            if (!writeAll(piece, size_t(n), done))
                 return false;
             done += n;
             m_started = true;
@@ -649,10 +655,16 @@ private:
         constexpr int ring = 4;
         struct Piece
         {
-            std::unique_ptr<char[]> data { new char[pipeSize] };
+            PageBuffer data { pipeSize };
             ssize_t size = 0;
         };
         Piece pieces[ring];
+        for (const Piece &piece : pieces) {
+            if (!piece.data.data()) {
+                m_run.fail(ENOMEM, m_path);
+                return false;
+            }
+        }
         std::mutex lock;
         std::condition_variable changed;
         qint64 filled = 0, emptied = 0; // pieces read and written so far
@@ -671,7 +683,7 @@ private:
                     }
                     Piece &piece = pieces[index % ring];
                     const size_t want = size_t(std::min<off_t>(end - at, off_t(pipeSize)));
-                    piece.size = want == 0 ? 0 : ::pread(m_in, piece.data.get(), want, at);
+                    piece.size = want == 0 ? 0 : ::pread(m_in, piece.data.data(), want, at);
                     if (piece.size < 0 && errno == EINTR)
                         continue;
                     if (piece.size < 0)
@@ -697,7 +709,7 @@ private:
                     index = emptied;
                 }
                 Piece &piece = pieces[index % ring];
-                const bool go = piece.size > 0 && step() && writeAll(piece.data.get(), size_t(piece.size), at);
+                const bool go = piece.size > 0 && step() && writeAll(piece.data.data(), size_t(piece.size), at);
                 if (go) {
                     at += piece.size;
                     m_started = true;
@@ -747,8 +759,8 @@ private:
     LargeCopyWay::Way m_other = LargeCopyWay::Way::ReadAhead; // a large copy's way when the kernel's is refused
     bool m_started = false;
     off_t m_handedTo = 0; // the copy's data before this offset went to the disk's write-back already
-    std::unique_ptr<char[]> m_buffer;
-    std::unique_ptr<char[]> m_piece;
+    PageBuffer m_buffer;
+    PageBuffer m_piece;
 };
 
 enum class Sparse { Copied, Failed, Unsupported };

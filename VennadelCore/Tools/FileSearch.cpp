@@ -3,6 +3,7 @@
 #include "Base/FileDescriptor.h"
 #include "Base/FileTime.h"
 #include "Base/NativePath.h"
+#include "Base/PageBuffer.h"
 #include "Base/ParallelWalker.h"
 #include "Files/Archive.h"
 
@@ -15,7 +16,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -185,33 +185,6 @@ bool findFolded(const char *data, std::size_t size, const QByteArray &needle)
     return false;
 }
 
-// A buffer that starts at a page boundary, kept by each worker for the files it scans.
-class PageBuffer
-{
-public:
-    PageBuffer() = default;
-    PageBuffer(const PageBuffer &) = delete;
-    PageBuffer &operator=(const PageBuffer &) = delete;
-    ~PageBuffer() { std::free(m_data); }
-
-    // At least `size` bytes (nothing when there is no memory for them); what they held before is not kept.
-    char *reserve(std::size_t size)
-    {
-        if (size > m_size) {
-            std::free(m_data);
-            m_size = (size + 4095) / 4096 * 4096;
-            m_data = static_cast<char *>(std::aligned_alloc(4096, m_size));
-            if (!m_data)
-                m_size = 0;
-        }
-        return m_data;
-    }
-
-private:
-    char *m_data = nullptr;
-    std::size_t m_size = 0;
-};
-
 // Long needles fold the new bytes of the window in place and use memmem, which stays linear where comparing at
 // every candidate would not (a needle of 4,000 "a" over a file of "a" with a "b" every 4,000 bytes).
 constexpr std::size_t longNeedle = 32;
@@ -227,16 +200,14 @@ bool searchWindow(char *window, std::size_t unfoldedFrom, std::size_t size, cons
 // Scans an open file for the needle in pieces of `readSize()`, keeping needle-length-minus-one bytes between pieces.
 // The piece stays in the core's own cache between the read that fills it and the scan: with pieces as large as
 // that cache, every byte would go to memory and back once more, and many workers would share its bandwidth. Each
-// read lands at the start of a page of the buffer, as the file's bytes start a page of the page cache: the kernel
-// copies between equal offsets in a page at full speed, where some processors copy far slower between offsets
-// that differ by a few bytes; the bytes kept from the piece before go just below.
+// read lands at the start of a page of the buffer (see PageBuffer), and the bytes kept from the piece before go
+// just below it.
 bool scanDescriptor(int fd, const QByteArray &needle, const std::stop_token &stop)
 {
     if (needle.isEmpty())
         return false;
-    constexpr std::size_t page = 4096;
     const std::size_t keep = std::size_t(needle.size()) - 1;
-    const std::size_t room = (keep + page - 1) / page * page;
+    const std::size_t room = (keep + PageBuffer::page - 1) / PageBuffer::page * PageBuffer::page;
     const std::size_t pieceSize = std::size_t(FileSearch::readSize());
     thread_local PageBuffer buffer;
     char *const start = buffer.reserve(room + pieceSize);
