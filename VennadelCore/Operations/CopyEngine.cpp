@@ -49,9 +49,14 @@ constexpr off_t writeBackStep = off_t(16) << 20;
 // A file at least this long that goes by read/write is read by a worker of its own while the copy's pieces are
 // written: the writes into one file take turns whoever makes them, but the reads need not wait for them.
 constexpr off_t splitFrom = off_t(32) << 20;
-// The pieces on which the ways of a large copy are measured, two of each of three ways: they fit in the smallest
-// large file, and they are whole pages, as a mapping's offset must be.
-constexpr off_t trialPiece = splitFrom / 8;
+// The pieces on which the ways of a large copy are measured, two of each of three ways: a sixteenth of the file in
+// whole MiB (whole pages, as a mapping's offset must be), from 4 MiB, so that they fit in the smallest large file,
+// to 16 MiB, so that the measuring copies little of a large file by the slower ways.
+off_t trialPieceFor(off_t size)
+{
+    constexpr off_t mib = off_t(1) << 20;
+    return std::clamp(size / 16 / mib * mib, splitFrom / 8, 16 * mib);
+}
 constexpr size_t pipeSize = size_t(512) << 10;
 // The pieces of the plain read/write way: as large as one write request to a FUSE file system can be (256 pages),
 // so that a mount that accepts large writes gets them, and whatever it accepts the kernel's requests stay full.
@@ -430,6 +435,7 @@ private:
         std::vector<std::pair<LargeCopyWay::Way, double>> others { { other, -1 }, { LargeCopyWay::Way::Plain, -1 } };
         bool kernelWorks = true;
         off_t done = 0;
+        const off_t trialPiece = trialPieceFor(end);
         for (int round = 0; round < 2; ++round) {
             if (kernelWorks) {
                 const double start = secondsNow();
