@@ -296,6 +296,14 @@ ssize_t kernelCopy(int in, loff_t *inAt, int out, loff_t *outAt, size_t want, co
     return ::copy_file_range(in, inAt, out, outAt, want, 0);
 }
 
+// The read/write buffer of the calling worker, kept across the files it copies: a buffer this large made for each
+// file would be mapped and unmapped for each, and its pages faulted in again.
+PageBuffer &workerBuffer()
+{
+    thread_local PageBuffer buffer;
+    return buffer;
+}
+
 double secondsNow()
 {
     struct timespec now;
@@ -365,7 +373,7 @@ public:
                     continue;
                 }
             } else {
-                char *const buffer = m_buffer.reserve(bufferSize);
+                char *const buffer = workerBuffer().reserve(bufferSize);
                 if (!buffer) {
                     m_run.fail(ENOMEM, m_path);
                     return false;
@@ -504,7 +512,7 @@ private:
     // Copies [from, end) by reading and writing in turn, a piece at a time; `at` receives where the copy ended.
     bool plain(off_t from, off_t end, off_t *at)
     {
-        char *const piece = m_piece.reserve(plainPiece);
+        char *const piece = workerBuffer().reserve(plainPiece);
         if (!piece) {
             m_run.fail(ENOMEM, m_path);
             return false;
@@ -765,8 +773,6 @@ private:
     LargeCopyWay::Way m_other = LargeCopyWay::Way::ReadAhead; // a large copy's way when the kernel's is refused
     bool m_started = false;
     off_t m_handedTo = 0; // the copy's data before this offset went to the disk's write-back already
-    PageBuffer m_buffer;
-    PageBuffer m_piece;
 };
 
 enum class Sparse { Copied, Failed, Unsupported };
