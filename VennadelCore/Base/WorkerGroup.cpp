@@ -2,15 +2,29 @@
 
 #include <algorithm>
 
+#include <sched.h>
+
 WorkerGroup::~WorkerGroup()
 {
     requestStop();
     join();
 }
 
+int WorkerGroup::cores()
+{
+    static const int count = [] {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+            return CPU_COUNT(&allowed);
+        return int(std::max(1u, std::thread::hardware_concurrency()));
+    }();
+    return count;
+}
+
 int WorkerGroup::countFor(qint64 jobs, int cap)
 {
-    const qint64 cores = std::max(1u, std::thread::hardware_concurrency());
+    const qint64 cores = WorkerGroup::cores();
     return int(std::clamp<qint64>(std::min<qint64>({ jobs, cores, qint64(cap) }), 1, std::max(1, cap)));
 }
 

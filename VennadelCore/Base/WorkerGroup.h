@@ -21,8 +21,11 @@ public:
     // A cap for work that keeps a core busy (hashing): as many workers as cores.
     static constexpr int everyCore = 1 << 16;
 
+    // The cores this process may run on (those its CPU affinity allows, which a container or `taskset` may limit
+    // to fewer than the machine has), as found when first asked.
+    static int cores();
     // How many workers suit `jobs` independent pieces of work: at least 1, at most `cap`, never more than the
-    // machine's cores or than the pieces. The default cap suits work that waits on the file system.
+    // process's cores or than the pieces. The default cap suits work that waits on the file system.
     static int countFor(qint64 jobs, int cap = 8);
 
     // Starts one thread running `work`; it should return soon after its token asks it to stop.

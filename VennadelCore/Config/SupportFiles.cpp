@@ -145,7 +145,7 @@ Result<void> SupportFiles::checkReadable(const QString &filePath)
     return {};
 }
 
-Result<void> SupportFiles::writeAtomically(const QString &filePath, const QByteArray &bytes)
+Result<void> SupportFiles::writeAtomically(const QString &filePath, const QByteArray &bytes, bool sync)
 {
     // Through a symbolic link (a dotfiles checkout) the file it points to is replaced and the link stays.
     const QByteArray target = finalTarget(NativePath::encode(filePath));
@@ -155,6 +155,7 @@ Result<void> SupportFiles::writeAtomically(const QString &filePath, const QByteA
             return made;
     }
     AtomicFile::Options options;
+    options.sync = sync;
     struct stat st;
     if (::stat(target.constData(), &st) == 0) {
         if (S_ISDIR(st.st_mode))

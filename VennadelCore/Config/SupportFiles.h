@@ -35,10 +35,11 @@ public:
     // Nothing when `filePath` is missing or a regular file, else the error read() would give (for files that a
     // library opens itself, such as QSettings).
     static Result<void> checkReadable(const QString &filePath);
-    // Writes `bytes` to `filePath` through a temporary sibling that replaces the file only when complete and
-    // synced, keeping the old file's permissions; creates missing parent folders. On failure the old file is
-    // untouched and no temporary is left.
-    static Result<void> writeAtomically(const QString &filePath, const QByteArray &bytes);
+    // Writes `bytes` to `filePath` through a temporary sibling that replaces the file only when complete (and
+    // synced, unless `sync` is false: for notes that need only outlive this process, not a crash of the machine),
+    // keeping the old file's permissions; creates missing parent folders. On failure the old file is untouched and
+    // no temporary is left.
+    static Result<void> writeAtomically(const QString &filePath, const QByteArray &bytes, bool sync = true);
 
     // The text of a problem line about a support file: "<path>: <why>".
     static QString problemLine(const Error &error);

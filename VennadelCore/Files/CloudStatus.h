@@ -6,7 +6,8 @@
 
 // The cloud-storage state of an item. Linux has no file-provider states, so listings never set one: an item whose
 // `FileItem::cloud` is empty is an ordinary local file. The values exist so that callers can be written once.
-enum class CloudStatus { InCloud, Downloading, Downloaded };
+// One byte, so that a listed item holding an optional one stays small.
+enum class CloudStatus : quint8 { InCloud, Downloading, Downloaded };
 
 inline constexpr EnumName<CloudStatus> cloudStatusNames[] = {
     { CloudStatus::InCloud, "inCloud" },

@@ -27,9 +27,9 @@ struct FileItem
     bool isPackage = false;
     bool isSymbolicLink = false;
     bool isHidden = false;
+    std::optional<CloudStatus> cloud; // beside the flags, where it takes no room of its own
     std::optional<qint64> size;
     std::optional<QDateTime> modified;
-    std::optional<CloudStatus> cloud;
 
     // The item's file URL, naming its bytes: a byte that is not UTF-8 is percent-encoded as itself ("caf%E9"),
     // never as the text of another name.
@@ -41,6 +41,9 @@ struct FileItem
 };
 
 using FileItems = QList<FileItem>;
+
+// A listing holds one item per entry: every byte here counts a million times in a folder of a million entries.
+static_assert(sizeof(FileItem) <= 88, "a listed item grew");
 
 // Its members all move by plain memory copy, so lists of items grow without running constructors.
 Q_DECLARE_TYPEINFO(FileItem, Q_RELOCATABLE_TYPE);

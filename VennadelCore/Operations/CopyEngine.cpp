@@ -2,9 +2,11 @@
 
 #include "Base/FileDescriptor.h"
 #include "Base/NativePath.h"
+#include "Base/PageBuffer.h"
 #include "Base/ProcessTag.h"
 #include "Base/WorkerGroup.h"
 #include "Operations/IoFaults.h"
+#include "Operations/LargeCopyWay.h"
 #include "Operations/PosixFs.h"
 #include "Operations/TransferError.h"
 
@@ -47,7 +49,18 @@ constexpr off_t writeBackStep = off_t(16) << 20;
 // A file at least this long that goes by read/write is read by a worker of its own while the copy's pieces are
 // written: the writes into one file take turns whoever makes them, but the reads need not wait for them.
 constexpr off_t splitFrom = off_t(32) << 20;
+// The pieces on which the ways of a large copy are measured, two of each of three ways: a sixteenth of the file in
+// whole MiB (whole pages, as a mapping's offset must be), from 4 MiB, so that they fit in the smallest large file,
+// to 16 MiB, so that the measuring copies little of a large file by the slower ways.
+off_t trialPieceFor(off_t size)
+{
+    constexpr off_t mib = off_t(1) << 20;
+    return std::clamp(size / 16 / mib * mib, splitFrom / 8, 16 * mib);
+}
 constexpr size_t pipeSize = size_t(512) << 10;
+// The pieces of the plain read/write way: as large as one write request to a FUSE file system can be (256 pages),
+// so that a mount that accepts large writes gets them, and whatever it accepts the kernel's requests stay full.
+constexpr size_t plainPiece = size_t(1) << 20;
 constexpr int nameMax = 255;
 
 constexpr const char accessAcl[] = "system.posix_acl_access";
@@ -248,28 +261,54 @@ bool flushed(int fd, const QByteArray &path)
     return ::fsync(fd) == 0;
 }
 
-// How a large file goes into the file system holding `fd`, as measured per file system. Where the kernel only
-// copies through the page cache itself (ext4), reads on a worker of their own ahead of the writes are faster. Into
-// a tmpfs (which does not take copy_file_range from another file system) each write pays for the memory page it
-// fills, and the writes to one file take turns: the copy's pages are mapped instead and several workers read the
-// original straight into them, so each byte is copied once and the pages are filled side by side. Elsewhere the
-// kernel may share the data or copy it on the server (btrfs, XFS, NFS, SMB), which no copy of ours can match.
-enum class LargeCopy { Kernel, ReadAhead, Mapped };
-LargeCopy largeCopyInto(int fd)
+// The candidate that does not go through copy_file_range for a large file into the file system holding `fd`. Into
+// a tmpfs each write pays for the memory page it fills, and the writes to one file take turns: the copy's pages are
+// mapped instead and several workers read the original straight into them, so each byte is copied once and the
+// pages are filled side by side. Elsewhere reads on a worker of their own run ahead of the writes.
+LargeCopyWay::Way readWriteWayInto(int fd, const struct statfs &info)
 {
-    struct statfs info;
-    if (::fstatfs(fd, &info) != 0)
-        return LargeCopy::Kernel;
-    if (info.f_type == TMPFS_MAGIC) {
-        // A descriptor that may not be mapped for writing goes the read/write way (nothing is touched here: the
-        // mapping is let go at once).
-        void *probe = ::mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-        if (probe == MAP_FAILED)
-            return LargeCopy::ReadAhead;
-        ::munmap(probe, 4096);
-        return LargeCopy::Mapped;
+    if (info.f_type != TMPFS_MAGIC)
+        return LargeCopyWay::Way::ReadAhead;
+    // A descriptor that may not be mapped for writing goes the read/write way (nothing is touched here: the mapping
+    // is let go at once).
+    void *probe = ::mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (probe == MAP_FAILED)
+        return LargeCopyWay::Way::ReadAhead;
+    ::munmap(probe, 4096);
+    return LargeCopyWay::Way::Mapped;
+}
+
+// Errors with which copy_file_range says that it does not copy between these two files (and nothing was copied).
+bool kernelRefuses(int code)
+{
+    return code == EXDEV || code == EINVAL || code == ENOSYS || code == EOPNOTSUPP;
+}
+
+// One copy_file_range call, through the fault seam.
+ssize_t kernelCopy(int in, loff_t *inAt, int out, loff_t *outAt, size_t want, const QByteArray &path)
+{
+    if (const int fault = IoFaults::check(IoFaults::Call::KernelCopy, path)) {
+        errno = fault;
+        return -1;
     }
-    return info.f_type == EXT4_SUPER_MAGIC ? LargeCopy::ReadAhead : LargeCopy::Kernel;
+    if (const int limit = IoFaults::check(IoFaults::Call::KernelCopyLimit, path); limit > 0)
+        want = std::min(want, size_t(limit));
+    return ::copy_file_range(in, inAt, out, outAt, want, 0);
+}
+
+// The read/write buffer of the calling worker, kept across the files it copies: a buffer this large made for each
+// file would be mapped and unmapped for each, and its pages faulted in again.
+PageBuffer &workerBuffer()
+{
+    thread_local PageBuffer buffer;
+    return buffer;
+}
+
+double secondsNow()
+{
+    struct timespec now;
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
 // A file's data copy, kept across the spans it copies: which kernel path still works, and whether a chunk went
@@ -306,19 +345,12 @@ public:
     {
         off_t at = from;
         m_handedTo = from;
-        const LargeCopy large = to < 0 && from == 0 && m_st.st_size >= splitFrom ? largeCopyInto(m_out)
-                                                                                : LargeCopy::Kernel;
-        if (large != LargeCopy::Kernel) {
-            m_useRange = false;
-            off_t length = 0;
-            if (!(large == LargeCopy::Mapped ? mapped(m_st.st_size, &length) : pipelined(m_st.st_size, &length)))
+        if (to < 0 && from == 0 && m_st.st_size >= splitFrom) {
+            if (!large(&at))
                 return false;
-            if (length < m_st.st_size) {
-                *reached = length;
-                return true;
-            }
-            at = length; // and on, should the original have grown since it was listed
-            m_handedTo = at;
+            if (at < m_st.st_size)
+                return endedEarly(at, reached);
+            m_handedTo = at; // and on, should the original have grown since it was listed
         }
         for (;;) {
             if (to >= 0 && at >= to)
@@ -331,21 +363,9 @@ public:
             if (m_useRange) {
                 loff_t inAt = at;
                 loff_t outAt = at;
-                n = ::copy_file_range(m_in, &inAt, m_out, &outAt, want, 0);
-                if (n < 0 && !m_started
-                    && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+                n = kernelCopy(m_in, &inAt, m_out, &outAt, want, m_path);
+                if (n < 0 && !m_started && kernelRefuses(errno)) {
                     m_useRange = false;
-                    if (to < 0 && at == 0 && m_st.st_size >= splitFrom) {
-                        off_t length = 0;
-                        if (!pipelined(m_st.st_size, &length))
-                            return false;
-                        if (length < m_st.st_size) {
-                            *reached = length;
-                            return true;
-                        }
-                        at = length;
-                        m_handedTo = at;
-                    }
                     continue;
                 }
                 if (n == 0 && !m_started && m_st.st_size > 0) {
@@ -353,10 +373,13 @@ public:
                     continue;
                 }
             } else {
-                if (!m_buffer)
-                    m_buffer.reset(new char[bufferSize]);
-                n = ::pread(m_in, m_buffer.get(), want, at);
-                if (n > 0 && !writeAll(m_buffer.get(), size_t(n), at))
+                char *const buffer = workerBuffer().reserve(bufferSize);
+                if (!buffer) {
+                    m_run.fail(ENOMEM, m_path);
+                    return false;
+                }
+                n = ::pread(m_in, buffer, want, at);
+                if (n > 0 && !writeAll(buffer, size_t(n), at))
                     return false;
             }
             if (n < 0) {
@@ -370,28 +393,210 @@ public:
             at += n;
             m_started = true;
             m_run.progress(n);
-            if (at - m_handedTo >= writeBackStep) {
-                ::sync_file_range(m_out, m_handedTo, at - m_handedTo, SYNC_FILE_RANGE_WRITE);
-                m_handedTo = at;
+            handToDisk(at);
+        }
+        if (to < 0 && at < m_st.st_size)
+            return endedEarly(at, reached);
+        *reached = at;
+        return true;
+    }
+
+private:
+    // The original ended at `at`, before the length it was listed with. Pieces read at once, or ahead, may have
+    // been read before it got shorter: the copy ends where the original ends now.
+    bool endedEarly(off_t at, off_t *reached)
+    {
+        struct stat now;
+        if (::fstat(m_in, &now) == 0 && now.st_size < at) {
+            at = now.st_size;
+            if (::ftruncate(m_out, at) != 0) {
+                m_run.fail(errno, m_path);
+                return false;
             }
         }
         *reached = at;
         return true;
     }
 
-private:
-    // Copies [0, end) by reading the original straight into the copy's pages, mapped a piece at a time, on a few
+    enum class Range { Done, Refused, Failed };
+
+    // Copies the bulk of a large file, [0, its listed length), by the way measured for its two volumes, measuring it
+    // on this file's first pieces when it is not known yet. `at` receives where the copy ended, which is short of
+    // the listed length only when the original ended earlier. Whatever way is chosen, the chunks that follow go by
+    // the kernel only when that way is the kernel's.
+    bool large(off_t *at)
+    {
+        const off_t end = m_st.st_size;
+        struct stat made;
+        struct statfs info;
+        if (::fstat(m_out, &made) != 0 || ::fstatfs(m_out, &info) != 0)
+            return bulk(LargeCopyWay::Way::ReadAhead, 0, end, at);
+        const LargeCopyWay::Volumes volumes { m_st.st_dev, made.st_dev, long(info.f_type) };
+        const LargeCopyWay::Way other = readWriteWayInto(m_out, info);
+        m_other = other;
+        if (const std::optional<LargeCopyWay::Way> way = LargeCopyWay::known(volumes))
+            return bulk(*way, 0, end, at);
+
+        // Two rounds of one piece by each way, the faster piece of each counting: a piece slowed by something else
+        // on the machine does not decide. A way the kernel refuses is left out.
+        std::optional<double> kernel;
+        std::vector<std::pair<LargeCopyWay::Way, double>> others { { other, -1 }, { LargeCopyWay::Way::Plain, -1 } };
+        bool kernelWorks = true;
+        off_t done = 0;
+        const off_t trialPiece = trialPieceFor(end);
+        for (int round = 0; round < 2; ++round) {
+            if (kernelWorks) {
+                const double start = secondsNow();
+                off_t reached = done;
+                switch (kernelRange(done, done + trialPiece, &reached)) {
+                case Range::Failed:
+                    return false;
+                case Range::Refused:
+                    kernelWorks = false;
+                    kernel.reset();
+                    break;
+                case Range::Done:
+                    kernel = std::min(kernel.value_or(1e300), secondsNow() - start);
+                    if (reached < done + trialPiece) {
+                        *at = reached;
+                        return true;
+                    }
+                    done = reached;
+                    break;
+                }
+            }
+            for (auto &[way, seconds] : others) {
+                const double start = secondsNow();
+                off_t reached = done;
+                if (!bulk(way, done, done + trialPiece, &reached))
+                    return false;
+                const double took = secondsNow() - start;
+                seconds = seconds < 0 ? took : std::min(seconds, took);
+                if (reached < done + trialPiece) {
+                    *at = reached;
+                    return true;
+                }
+                done = reached;
+            }
+        }
+        const LargeCopyWay::Way way = LargeCopyWay::choose(kernel, others);
+        LargeCopyWay::learn(volumes, way);
+        return bulk(way, done, end, at);
+    }
+
+    // Copies [from, end) by `way`; `at` receives where the copy ended (short of `end` when the original ended).
+    bool bulk(LargeCopyWay::Way way, off_t from, off_t end, off_t *at)
+    {
+        if (way == LargeCopyWay::Way::Kernel) {
+            switch (kernelRange(from, end, at)) {
+            case Range::Done:
+                return true;
+            case Range::Failed:
+                return false;
+            case Range::Refused:
+                break; // the choice was made for other files: this one goes the other way
+            }
+            way = m_other;
+        }
+        m_useRange = false;
+        switch (way) {
+        case LargeCopyWay::Way::Mapped:
+            return mapped(from, end, at);
+        case LargeCopyWay::Way::Plain:
+            return plain(from, end, at);
+        default:
+            return pipelined(from, end, at);
+        }
+    }
+
+    // Copies [from, end) by reading and writing in turn, a piece at a time; `at` receives where the copy ended.
+    bool plain(off_t from, off_t end, off_t *at)
+    {
+        char *const piece = workerBuffer().reserve(plainPiece);
+        if (!piece) {
+            m_run.fail(ENOMEM, m_path);
+            return false;
+        }
+        off_t done = from;
+        while (done < end) {
+            if (!step())
+                return false;
+            const ssize_t n = ::pread(m_in, piece, size_t(std::min<off_t>(end - done, off_t(plainPiece))), done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                m_run.fail(errno, m_path);
+                return false;
+            }
+            if (n == 0)
+                break;
+            if (!writeAll(piece, size_t(n), done))
+                return false;
+            done += n;
+            m_started = true;
+            m_run.progress(n);
+            handToDisk(done);
+        }
+        *at = done;
+        return true;
+    }
+
+    // Copies [from, to) by copy_file_range, in chunks; `reached` receives the offset after the last byte copied.
+    // Refused, with nothing copied, when the kernel does not copy between these files.
+    Range kernelRange(off_t from, off_t to, off_t *reached)
+    {
+        off_t at = from;
+        while (at < to) {
+            if (!step())
+                return Range::Failed;
+            loff_t inAt = at;
+            loff_t outAt = at;
+            const ssize_t n =
+                kernelCopy(m_in, &inAt, m_out, &outAt, size_t(std::min<off_t>(to - at, off_t(rangeChunk))), m_path);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                if (at == from && !m_started && kernelRefuses(errno))
+                    return Range::Refused;
+                m_run.fail(errno, m_path);
+                return Range::Failed;
+            }
+            if (n == 0) {
+                if (at == from && !m_started)
+                    return Range::Refused; // a file that reports no data through the kernel path
+                break;
+            }
+            at += n;
+            m_started = true;
+            m_run.progress(n);
+            handToDisk(at);
+        }
+        *reached = at;
+        return Range::Done;
+    }
+
+    // Hands the data written since the last time to the disk's write-back once there is enough of it, so that the
+    // write-back runs beside the copy instead of after it.
+    void handToDisk(off_t at)
+    {
+        if (at - m_handedTo >= writeBackStep) {
+            ::sync_file_range(m_out, m_handedTo, at - m_handedTo, SYNC_FILE_RANGE_WRITE);
+            m_handedTo = at;
+        }
+    }
+
+    // Copies [from, end) by reading the original straight into the copy's pages, mapped a piece at a time, on a few
     // workers at once; `length` receives how long the copy is, which is short of `end` only when the original
     // ended earlier. Only the kernel writes into the mappings (a page the file system cannot give fails that read
     // with EFAULT, never with a signal), and the copy is given its length before.
-    bool mapped(off_t end, off_t *length)
+    bool mapped(off_t from, off_t end, off_t *length)
     {
         constexpr off_t mapPiece = off_t(4) << 20;
         if (::ftruncate(m_out, end) != 0) {
             m_run.fail(errno, m_path);
             return false;
         }
-        std::atomic<off_t> next { 0 };
+        std::atomic<off_t> next { from };
         std::atomic<off_t> shortAt { end }; // the earliest offset at which the original ended
         std::atomic<bool> failed { false };
         std::mutex progressLock; // one file's progress arrives in order, as from a single worker
@@ -404,7 +609,7 @@ private:
             }
             m_run.fail(code, m_path);
         };
-        const int workers = WorkerGroup::countFor((end + mapPiece - 1) / mapPiece, 6);
+        const int workers = WorkerGroup::countFor((end - from + mapPiece - 1) / mapPiece, 6);
         WorkerGroup::run(workers, [&](int) {
             for (;;) {
                 // Each worker waits at the pause gate before its next piece; the pieces read meanwhile still count.
@@ -457,25 +662,31 @@ private:
         return true;
     }
 
-    // Copies [0, end) by read/write with the reads on a worker of their own, a few pieces ahead of the writes;
-    // `length` receives how long the copy is, which is short of `end` only when the original ended earlier.
-    bool pipelined(off_t end, off_t *length)
+    // Copies [from, end) by read/write with the reads on a worker of their own, a few pieces ahead of the writes;
+    // `length` receives where the copy ends, which is short of `end` only when the original ended earlier.
+    bool pipelined(off_t from, off_t end, off_t *length)
     {
         constexpr int ring = 4;
         struct Piece
         {
-            std::unique_ptr<char[]> data { new char[pipeSize] };
+            PageBuffer data { pipeSize };
             ssize_t size = 0;
         };
         Piece pieces[ring];
+        for (const Piece &piece : pieces) {
+            if (!piece.data.data()) {
+                m_run.fail(ENOMEM, m_path);
+                return false;
+            }
+        }
         std::mutex lock;
         std::condition_variable changed;
         qint64 filled = 0, emptied = 0; // pieces read and written so far
         bool readEnded = false, writeEnded = false;
-        off_t read = 0, written = 0;
+        off_t read = from, written = from;
         WorkerGroup::run(2, [&](int worker) {
             if (worker == 1) {
-                for (off_t at = 0;;) {
+                for (off_t at = from;;) {
                     qint64 index;
                     {
                         std::unique_lock guard(lock);
@@ -486,7 +697,7 @@ private:
                     }
                     Piece &piece = pieces[index % ring];
                     const size_t want = size_t(std::min<off_t>(end - at, off_t(pipeSize)));
-                    piece.size = want == 0 ? 0 : ::pread(m_in, piece.data.get(), want, at);
+                    piece.size = want == 0 ? 0 : ::pread(m_in, piece.data.data(), want, at);
                     if (piece.size < 0 && errno == EINTR)
                         continue;
                     if (piece.size < 0)
@@ -504,7 +715,7 @@ private:
                 }
                 return;
             }
-            for (off_t at = 0;;) {
+            for (off_t at = from;;) {
                 qint64 index;
                 {
                     std::unique_lock guard(lock);
@@ -512,15 +723,12 @@ private:
                     index = emptied;
                 }
                 Piece &piece = pieces[index % ring];
-                const bool go = piece.size > 0 && step() && writeAll(piece.data.get(), size_t(piece.size), at);
+                const bool go = piece.size > 0 && step() && writeAll(piece.data.data(), size_t(piece.size), at);
                 if (go) {
                     at += piece.size;
                     m_started = true;
                     m_run.progress(piece.size);
-                    if (at - m_handedTo >= writeBackStep) {
-                        ::sync_file_range(m_out, m_handedTo, at - m_handedTo, SYNC_FILE_RANGE_WRITE);
-                        m_handedTo = at;
-                    }
+                    handToDisk(at);
                 }
                 {
                     std::lock_guard guard(lock);
@@ -562,9 +770,9 @@ private:
     const struct stat &m_st;
     const QByteArray &m_path;
     bool m_useRange = true;
+    LargeCopyWay::Way m_other = LargeCopyWay::Way::ReadAhead; // a large copy's way when the kernel's is refused
     bool m_started = false;
     off_t m_handedTo = 0; // the copy's data before this offset went to the disk's write-back already
-    std::unique_ptr<char[]> m_buffer;
 };
 
 enum class Sparse { Copied, Failed, Unsupported };

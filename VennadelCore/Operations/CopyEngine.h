@@ -20,9 +20,10 @@
 // - a failed or cancelled copy removes only that temporary item, which this copy created; the name of the
 //   temporary tells which process made it, so that one left by a killed process can be removed later
 //   (`removeAbandoned`);
-// - data goes by FICLONE when asked on one device, else copy_file_range in large chunks, else read/write; a large
-//   file into ext4 or tmpfs goes by read/write with the reads on a worker of their own (faster there, by
-//   measurement), and the data written is handed to the disk's write-back as the copy goes;
+// - data goes by FICLONE when asked on one device, else copy_file_range in large chunks, else read/write; the bulk
+//   of a large file goes by copy_file_range or by reads on a worker of their own ahead of the writes (into a tmpfs:
+//   reads straight into the copy's mapped pages), whichever was faster on the first large file copied between the
+//   same two volumes (LargeCopyWay); the data written is handed to the disk's write-back as the copy goes;
 // - the holes of a sparse file stay holes: only its data segments (found with SEEK_DATA/SEEK_HOLE) are copied, at
 //   their offsets, and the copy is given the original's length at the end; a file system that cannot tell where
 //   the data is gets the whole file, zeros included;

@@ -21,6 +21,8 @@ public:
         VerifyRead, // reading a file and its copy to compare them
         Flush, // writing a copied file or folder through to the disk
         ReadMountTable, // reading the table of mounted file systems (a fault leaves it empty)
+        KernelCopy, // one copy_file_range call of a copy (EXDEV, EOPNOTSUPP: the kernel does not copy there)
+        KernelCopyLimit, // not an errno: a positive answer caps the bytes one copy_file_range call moves
     };
     using Injector = std::function<int(Call call, const QByteArray &path)>;
 

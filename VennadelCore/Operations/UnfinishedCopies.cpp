@@ -53,7 +53,9 @@ void write(const QStringList &folders)
     QJsonArray array;
     for (const QString &folder : folders)
         array.append(QString::fromLatin1(NativePath::encode(folder).toPercentEncoding("/")));
-    (void)SupportFiles::writeAtomically(filePath(), QJsonDocument(array).toJson(QJsonDocument::Compact));
+    // Not synced: the note is for copies killed with their process, whose written files the system keeps. Waiting
+    // for the disk here would make every job wait, twice, for whatever else the disk has to write first.
+    (void)SupportFiles::writeAtomically(filePath(), QJsonDocument(array).toJson(QJsonDocument::Compact), false);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Base/FileDescriptor.h"
 #include "Base/FileTime.h"
 #include "Base/NativePath.h"
+#include "Base/PageBuffer.h"
 #include "Base/ParallelWalker.h"
 #include "Files/Archive.h"
 
@@ -196,28 +197,35 @@ bool searchWindow(char *window, std::size_t unfoldedFrom, std::size_t size, cons
     return ::memmem(window, size, needle.constData(), std::size_t(needle.size())) != nullptr;
 }
 
-// Scans an open file for the needle in pieces of `chunkSize`, keeping needle-length-minus-one bytes between pieces.
+// Scans an open file for the needle in pieces of `readSize()`, keeping needle-length-minus-one bytes between pieces.
 // The piece stays in the core's own cache between the read that fills it and the scan: with pieces as large as
-// that cache, every byte would go to memory and back once more, and many workers would share its bandwidth.
+// that cache, every byte would go to memory and back once more, and many workers would share its bandwidth. Each
+// read lands at the start of a page of the buffer (see PageBuffer), and the bytes kept from the piece before go
+// just below it.
 bool scanDescriptor(int fd, const QByteArray &needle, const std::stop_token &stop)
 {
     if (needle.isEmpty())
         return false;
     const std::size_t keep = std::size_t(needle.size()) - 1;
-    thread_local std::vector<char> buffer;
-    buffer.resize(keep + std::size_t(FileSearch::chunkSize));
+    const std::size_t room = (keep + PageBuffer::page - 1) / PageBuffer::page * PageBuffer::page;
+    const std::size_t pieceSize = std::size_t(FileSearch::readSize());
+    thread_local PageBuffer buffer;
+    char *const start = buffer.reserve(room + pieceSize);
+    if (!start)
+        return false;
+    char *const piece = start + room;
     std::size_t carried = 0;
     for (;;) {
         if (stop.stop_requested())
             return false;
-        const ssize_t got = ::read(fd, buffer.data() + carried, std::size_t(FileSearch::chunkSize));
+        const ssize_t got = ::read(fd, piece, pieceSize);
         if (got <= 0)
             return false;
         const std::size_t window = carried + std::size_t(got);
-        if (searchWindow(buffer.data(), carried, window, needle))
+        if (searchWindow(piece - carried, carried, window, needle))
             return true;
         const std::size_t tail = std::min(keep, window);
-        std::memmove(buffer.data(), buffer.data() + window - tail, tail);
+        std::memmove(piece - tail, piece + std::size_t(got) - tail, tail);
         carried = tail;
     }
 }
@@ -355,6 +363,22 @@ QStringList FileSearch::maskPieces(const QString &masks)
             pieces.append(std::move(piece));
     }
     return pieces;
+}
+
+qint64 FileSearch::readSizeFor(qint64 cacheBytes)
+{
+    if (cacheBytes <= 0)
+        return qint64(128) << 10;
+    qint64 size = qint64(64) << 10;
+    while (size < (qint64(1) << 20) && size * 2 <= cacheBytes / 4)
+        size *= 2;
+    return size;
+}
+
+qint64 FileSearch::readSize()
+{
+    static const qint64 size = readSizeFor(qint64(::sysconf(_SC_LEVEL2_CACHE_SIZE)));
+    return size;
 }
 
 QStringList FileSearch::parse(const QString &masks)

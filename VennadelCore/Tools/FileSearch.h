@@ -63,8 +63,12 @@ public:
         std::string m_window;
     };
 
-    // The read size of the content search (128 KiB).
-    static constexpr qint64 chunkSize = 131072;
+    // The read size of the content search: a quarter of a core's own (level 2) cache, so that the piece read and
+    // the pages it is copied from stay there for the scan, in whole pages from 64 KiB to 1 MiB; 128 KiB where the
+    // cache's size is not known.
+    static qint64 readSize();
+    // The read size for a core cache of `cacheBytes` (0 or less: not known).
+    static qint64 readSizeFor(qint64 cacheBytes);
 
     // Walks `folder` and reports every item that passes `criteria`. Returns when done or stopped; once `stop` is
     // requested no further folder is read and no further hit is reported. Hits come in the order the workers find

@@ -114,8 +114,12 @@ TEST(SparseCopy, HolesStayHolesAndDenseFilesStayDense)
     {
         QString folder;
         bool sameVolume;
+        int kernelRefusal = 0; // the errno every copy_file_range call fails with, or 0
     };
-    QList<Destination> destinations = { { tree.folder("dst"), true } };
+    // On one volume with the kernel's copy refused as across volumes: the data segments go by read and write.
+    QList<Destination> destinations = { { tree.folder("dst"), true },
+                                        { tree.folder("refused"), false, EXDEV },
+                                        { tree.folder("unsupported"), false, EOPNOTSUPP } };
     if (other.mounted())
         destinations.append({ other.path(), false }); // across file systems: read and write instead of the kernel
     const bool sourceSparse = makesSparseFiles(tree.path("src"));
@@ -125,6 +129,9 @@ TEST(SparseCopy, HolesStayHolesAndDenseFilesStayDense)
         for (const Destination &destination : destinations) {
             SCOPED_TRACE(std::string(c.name) + " into " + destination.folder.toStdString());
             const QString target = destination.folder + QLatin1Char('/') + QLatin1String(c.name);
+            Faults refusal([&](IoFaults::Call call, const QByteArray &) {
+                return call == IoFaults::Call::KernelCopy ? destination.kernelRefusal : 0;
+            });
             CopyEngine::Options options;
             options.clone = destination.sameVolume;
             qint64 progressed = 0;

@@ -143,17 +143,29 @@ TEST(FileSearchContent, ScannerFindsNeedlesAcrossPiecesAndFoldsAsciiOnly)
     EXPECT_FALSE(FileSearch::search("abcd", "abc"));
 }
 
+TEST(FileSearchContent, TheReadSizeIsAQuarterOfTheCoreCacheInWholePages)
+{
+    const struct
+    {
+        qint64 cache, read;
+    } cases[] = { { 0, 128 << 10 },       { -1, 128 << 10 },         { 256 << 10, 64 << 10 }, { 512 << 10, 128 << 10 },
+                  { 1 << 20, 256 << 10 }, { 1280 << 10, 256 << 10 }, { 2 << 20, 512 << 10 },  { 32 << 20, 1 << 20 } };
+    for (const auto &c : cases)
+        EXPECT_EQ(FileSearch::readSizeFor(c.cache), c.read) << c.cache;
+    EXPECT_EQ(FileSearch::readSize() % 4096, 0);
+}
+
 TEST(FileSearchContent, FilesAcrossTheChunkBoundaryLongNeedlesAndBinaryBytes)
 {
     TempTree tree;
-    QByteArray big(FileSearch::chunkSize * 2 + 100, 'a');
-    big.replace(FileSearch::chunkSize - 2, 5, "NeEdL"); // two bytes before the boundary, three after
+    QByteArray big(FileSearch::readSize() * 2 + 100, 'a');
+    big.replace(FileSearch::readSize() - 2, 5, "NeEdL"); // two bytes before the boundary, three after
     const QString straddle = tree.file("straddle.bin", big);
-    const QString nothing = tree.file("nothing.bin", QByteArray(FileSearch::chunkSize * 2, 'a'));
+    const QString nothing = tree.file("nothing.bin", QByteArray(FileSearch::readSize() * 2, 'a'));
     // A needle longer than one read chunk, ending just before the end of the file.
-    QByteArray longNeedle(FileSearch::chunkSize + 4096, 'a');
+    QByteArray longNeedle(FileSearch::readSize() + 4096, 'a');
     longNeedle.append('b');
-    QByteArray haystack(FileSearch::chunkSize * 3, 'a');
+    QByteArray haystack(FileSearch::readSize() * 3, 'a');
     haystack.append('b');
     const QString longFile = tree.file("long.bin", haystack);
     // Binary content: NUL bytes and invalid UTF-8 around the text do not hide it or fake it.
@@ -172,7 +184,7 @@ TEST(FileSearchContent, FilesAcrossTheChunkBoundaryLongNeedlesAndBinaryBytes)
     pathological.append('b');
     EXPECT_FALSE(FileSearch::contains(nothing, FileSearch::Needle { pathological }));
     QByteArray periodic;
-    while (periodic.size() < 2 * FileSearch::chunkSize)
+    while (periodic.size() < 2 * FileSearch::readSize())
         periodic.append(QByteArray(3999, 'A')).append('b');
     const QString periodicFile = tree.file("periodic.txt", periodic);
     EXPECT_FALSE(FileSearch::contains(periodicFile, FileSearch::Needle { QByteArray(4000, 'a') }));
@@ -335,7 +347,7 @@ TEST(FileSearchWalk, NoHitAfterCancellation)
     EXPECT_EQ(afterCancel, 0);
 
     // Cancelled before it starts: nothing at all, also from inside a large file, and no folder is read.
-    tree.file("big.txt", QByteArray(8 * FileSearch::chunkSize, 'z'));
+    tree.file("big.txt", QByteArray(8 * FileSearch::readSize(), 'z'));
     SearchCriteria content = criteria("*");
     content.containingText = "z";
     int hits = 0;
@@ -364,8 +376,10 @@ TEST(FileSearchWalk, NamesThatAreNotUtf8)
         QString text;
         QSet<QString> found;
     } cases[] = {
-        { "*.txt", {}, { cafE9 + ".txt", cafE8 + ".txt", cafReplacement + ".txt", cafE9 + "/inside.txt",
-                         cafE8 + "/inside.txt", cafReplacement + "/inside.txt" } },
+        { "*.txt",
+          {},
+          { cafE9 + ".txt", cafE8 + ".txt", cafReplacement + ".txt", cafE9 + "/inside.txt", cafE8 + "/inside.txt",
+            cafReplacement + "/inside.txt" } },
         { "caf\\xE9*", {}, { cafE9 + ".txt", cafE9 } },
         { QStringLiteral("caf\uFFFD*"), {}, { cafReplacement + ".txt", cafReplacement } },
         { "*", QStringLiteral("x caf\uFFFD"), { cafReplacement + ".txt" } },
