@@ -47,6 +47,7 @@ FileGridView::FileGridView(const FileListModel *model, QWidget *parent)
     connect(model, &QAbstractItemModel::modelReset, this, relayoutSoon);
     connect(model, &QAbstractItemModel::rowsInserted, this, relayoutSoon);
     connect(model, &QAbstractItemModel::rowsRemoved, this, relayoutSoon);
+    connect(model, &QAbstractItemModel::layoutChanged, this, relayoutSoon);
     connect(model, &QAbstractItemModel::dataChanged, viewport(), qOverload<>(&QWidget::update));
 }
 

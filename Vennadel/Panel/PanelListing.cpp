@@ -115,21 +115,32 @@ void PanelListing::load(const std::optional<QString> &selecting, std::function<v
     const quint64 generation = ++m_loadGeneration;
     const FileSort sortAtStart = m_sort;
     const bool isNew = m_shownKey != key;
+    // A reload is compared with the rows shown; a new listing shows partial lists instead.
+    std::optional<ListingJob::Base> base;
+    if (!isNew)
+        base = ListingJob::Base{ m_views.model()->allItems(), m_views.model()->listingNumber() };
     auto job = m_results
-        ? std::make_shared<ListingJob>(m_reply,
-                                       [paths = m_results->paths, sort = m_sort](std::stop_token stop) {
-                                           Result<FileItems> listed = DirectoryLister::items(
-                                               paths, sort, 0.5, 0.15, stop, [](const FileItems &) {});
-                                           return ListingJob::Result{ listed.valueOr({}), std::nullopt, nullptr };
-                                       })
-        : std::make_shared<ListingJob>(m_reply, key, m_showHidden, m_sort);
+        ? std::make_shared<ListingJob>(
+              m_reply,
+              [paths = m_results->paths, sort = m_sort, base](std::stop_token stop) {
+                  Result<FileItems> listed = DirectoryLister::items(paths, sort, 0.5, 0.15, stop, [](const FileItems &) {});
+                  ListingJob::Result result;
+                  result.update = base ? ListingUpdate::prepared(listed.valueOr({}), sort, &base->items, base->number,
+                                                                 false, stop)
+                                       : ListingUpdate::prepared(listed.valueOr({}), sort);
+                  return result;
+              })
+        : std::make_shared<ListingJob>(m_reply, key, m_showHidden, m_sort, std::move(base));
     auto pending = std::make_shared<std::optional<QString>>(selecting);
     std::weak_ptr<ListingJob> weakJob = job;
+    ListingJob::PartialHandler partial;
+    if (isNew) {
+        partial = [this, generation, weakJob, pending](ListingUpdate update) {
+            applyPartial(generation, weakJob.lock(), pending, std::move(update));
+        };
+    }
     job->start(
-        [this, generation, weakJob, pending, isNew](const FileItems &items) {
-            if (isNew)
-                applyPartial(generation, weakJob.lock(), pending, items);
-        },
+        std::move(partial),
         [this, generation, key, isNew, selecting, then, sortAtStart](ListingJob::Result result) {
             applyResult(generation, key, isNew, selecting, then, sortAtStart, std::move(result));
         });
@@ -142,7 +153,7 @@ void PanelListing::load(const std::optional<QString> &selecting, std::function<v
     m_loading = job;
     m_loadingKey = key;
     if (isNew) {
-        setAllItems({});
+        setAllItems(ListingUpdate::plain({}, m_sort), key);
         showRows(std::nullopt, {}, false);
         m_showingReadProgress = true;
         m_progressText = m_results ? FilePanelTile::tr("Checking the items found…")
@@ -152,20 +163,22 @@ void PanelListing::load(const std::optional<QString> &selecting, std::function<v
 }
 
 void PanelListing::applyPartial(quint64 generation, const std::shared_ptr<ListingJob> &job,
-                                const std::shared_ptr<std::optional<QString>> &pending, const FileItems &items)
+                                const std::shared_ptr<std::optional<QString>> &pending, ListingUpdate update)
 {
     if (m_panel.isClosed() || generation != m_loadGeneration || !job || job != m_loading)
         return;
     const QSet<QString> previous = m_views.cursorName();
-    setAllItems(items);
-    showRows(*pending, previous, false);
+    const qsizetype count = update.items.size();
+    setAllItems(std::move(update), m_loadingKey);
+    // The rows the user looks at stay in place while the batch's rows come in around them.
+    showRows(*pending, previous, true);
     if (*pending) {
         const FileItem *item = m_views.cursorItem();
         if (item && item->name == **pending)
             pending->reset();
     }
     m_showingReadProgress = true;
-    m_progressText = FilePanelTile::tr("Reading the folder… %1 items").arg(QLocale().toString(items.size()));
+    m_progressText = FilePanelTile::tr("Reading the folder… %1 items").arg(QLocale().toString(count));
     m_panel.updateFooter();
 }
 
@@ -186,11 +199,11 @@ void PanelListing::applyResult(quint64 generation, const QString &key, bool isNe
         m_progressText.reset();
     }
     m_shownKey = key;
-    FileItems items = std::move(result.items);
-    if (!(m_sort == sortAtStart) && items.size() <= syncLimit)
-        items = m_sort.apply(std::move(items));
-    const bool needsSorting = !(m_sort == sortAtStart) && items.size() > syncLimit;
-    setAllItems(std::move(items));
+    ListingUpdate update = std::move(result.update);
+    if (!(m_sort == sortAtStart) && update.items.size() <= syncLimit)
+        update = ListingUpdate::plain(m_sort.apply(std::move(update.items)), m_sort);
+    const bool needsSorting = !(m_sort == sortAtStart) && update.items.size() > syncLimit;
+    setAllItems(std::move(update), key);
     if (m_showingReadProgress) {
         m_showingReadProgress = false;
         m_progressText.reset();
@@ -221,7 +234,7 @@ void PanelListing::loadArchive(const std::optional<QString> &selecting, const st
         m_showingReadProgress = false;
         m_progressText.reset();
     }
-    setAllItems(m_archive->items(m_showHidden, m_sort));
+    setAllItems(ListingUpdate::plain(m_archive->items(m_showHidden, m_sort), m_sort), key);
     finishLoading(selecting, previous, !isNew);
     if (then)
         then();
@@ -230,11 +243,11 @@ void PanelListing::loadArchive(const std::optional<QString> &selecting, const st
 void PanelListing::showArchiveEntries(std::shared_ptr<const ArchiveEntries> entries, const QSet<QString> &chosen)
 {
     m_archive->entries = std::move(entries);
-    setAllItems(m_archive->items(m_showHidden, m_sort));
+    setAllItems(ListingUpdate::plain(m_archive->items(m_showHidden, m_sort), m_sort));
     showRows(std::nullopt, chosen, false);
 }
 
-void PanelListing::setAllItems(FileItems items, bool sameItems)
+void PanelListing::setAllItems(ListingUpdate update, const std::optional<QString> &key, bool sameItems)
 {
     if (const int row = m_views.cursorRow(); row >= 0)
         m_cursorHint = row;
@@ -243,7 +256,18 @@ void PanelListing::setAllItems(FileItems items, bool sameItems)
     m_views.listingChanged();
     m_filterIndex.reset();
     m_indexing = false;
-    m_views.model()->setListing(std::move(items), std::nullopt, false);
+    // The filter's matches in the new list when they are at hand (otherwise the list shows whole until they are).
+    Filtered matches = filtered(m_filterText, update.items);
+    std::optional<std::vector<qint32>> shown = matches.ready ? std::move(matches.shown) : std::nullopt;
+    FileListModel *model = m_views.model();
+    if (key && key != m_rowsKey) {
+        m_rowsKey = key;
+        m_anchorBeforeChange.reset();
+        model->reset(std::move(update), std::move(shown), showsParentRow());
+    } else {
+        m_anchorBeforeChange = m_views.scrollAnchor();
+        model->update(std::move(update), std::move(shown), showsParentRow());
+    }
 }
 
 void PanelListing::finishLoading(const std::optional<QString> &selecting, const QSet<QString> &previouslySelected,
@@ -343,9 +367,13 @@ void PanelListing::setFilter(const QString &text)
 
 PanelListing::Filtered PanelListing::filtered(const QString &text)
 {
+    return filtered(text, m_views.model()->allItems());
+}
+
+PanelListing::Filtered PanelListing::filtered(const QString &text, const FileItems &all)
+{
     if (text.isEmpty())
         return {};
-    const FileItems &all = m_views.model()->allItems();
     auto matches = [&](const FilterIndex &index) {
         std::vector<qint32> shown;
         const QList<qsizetype> found = index.matches(text);
@@ -390,7 +418,11 @@ void PanelListing::showRows(const std::optional<QString> &selecting, const QSet<
                             bool keepingScroll)
 {
     FileListModel *model = m_views.model();
-    const std::optional<PanelViews::Anchor> anchor = keepingScroll ? m_views.scrollAnchor() : std::nullopt;
+    std::optional<PanelViews::Anchor> anchor = std::exchange(m_anchorBeforeChange, std::nullopt);
+    if (!keepingScroll)
+        anchor.reset();
+    else if (!anchor)
+        anchor = m_views.scrollAnchor();
     if (const int current = m_views.cursorRow(); current >= 0)
         m_cursorHint = current;
     model->setFilterText(m_filterText);
@@ -448,7 +480,7 @@ void PanelListing::resort()
     const FileItems &all = m_views.model()->allItems();
     if (all.size() <= syncLimit) {
         const QSet<QString> previous = m_views.cursorName();
-        setAllItems(m_sort.apply(all));
+        setAllItems(ListingUpdate::reordering(m_sort.apply(all), m_sort, m_views.model()->listingNumber()));
         showRows(std::nullopt, previous, false);
         return;
     }
@@ -457,14 +489,17 @@ void PanelListing::resort()
     const FileSort wanted = m_sort;
     m_panel.setProgressText(FilePanelTile::tr("Sorting…"));
     Background::run(
-        m_reply, [items = all, wanted] { return wanted.apply(items); },
-        [this, generation, version, wanted](FileItems sorted) {
+        m_reply,
+        [items = all, wanted, number = m_views.model()->listingNumber()] {
+            return ListingUpdate::reordering(wanted.apply(items), wanted, number);
+        },
+        [this, generation, version, wanted](ListingUpdate sorted) {
             if (m_panel.isClosed() || generation != m_sortGeneration || version != m_listingVersion
                 || !(wanted == m_sort))
                 return;
             const QSet<QString> previous = m_views.cursorName();
             // The same items in another order: their marks stand.
-            setAllItems(std::move(sorted), true);
+            setAllItems(std::move(sorted), std::nullopt, true);
             showRows(std::nullopt, previous, false);
             m_panel.setProgressText(std::nullopt);
         });

@@ -5,6 +5,7 @@
 #include "Files/FileItem.h"
 #include "Files/FileSort.h"
 #include "ListingJob.h"
+#include "PanelViews.h"
 #include "SearchListing.h"
 
 #include <QPointer>
@@ -96,13 +97,16 @@ private:
 
     void cancelLoading();
     void applyPartial(quint64 generation, const std::shared_ptr<ListingJob> &job,
-                      const std::shared_ptr<std::optional<QString>> &pending, const FileItems &items);
+                      const std::shared_ptr<std::optional<QString>> &pending, ListingUpdate update);
     void applyResult(quint64 generation, const QString &key, bool isNew, const std::optional<QString> &selecting,
                      const std::function<void()> &then, const FileSort &sortAtStart, ListingJob::Result result);
     void loadArchive(const std::optional<QString> &selecting, const std::function<void()> &then);
-    // Hands a new listing to the model; `sameItems` when only its order changed.
-    void setAllItems(FileItems items, bool sameItems = false);
+    // Hands a new list of the folder or archive folder `key` (none: the one shown) to the model: the rows are
+    // reset for another folder than the one whose rows are shown, and change in ranges otherwise. `sameItems` when
+    // only its order changed.
+    void setAllItems(ListingUpdate update, const std::optional<QString> &key = std::nullopt, bool sameItems = false);
     Filtered filtered(const QString &text);
+    Filtered filtered(const QString &text, const FileItems &all);
     void showRows(const std::optional<QString> &selecting, const QSet<QString> &previouslySelected,
                   bool keepingScroll);
     void finishLoading(const std::optional<QString> &selecting, const QSet<QString> &previouslySelected,
@@ -131,6 +135,10 @@ private:
     quint64 m_loadGeneration = 0;
     bool m_reloadAfterLoading = false;
     std::optional<QString> m_shownKey;
+    // The listing key of the rows the model shows.
+    std::optional<QString> m_rowsKey;
+    // Where the table was scrolled before the last change of the rows, for showRows to keep.
+    std::optional<PanelViews::Anchor> m_anchorBeforeChange;
     bool m_showingReadProgress = false;
     bool m_showingReadFailure = false;
     std::optional<QString> m_progressText;

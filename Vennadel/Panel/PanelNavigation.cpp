@@ -240,7 +240,7 @@ void PanelNavigation::enterArchive(const QString &path, const QString &folder,
             result.error = entered.error();
         return result;
     });
-    job->start([](const FileItems &) {}, apply);
+    job->start({}, apply);
     if (auto result = job->wait(std::chrono::milliseconds(25)))
         apply(std::move(*result));
 }

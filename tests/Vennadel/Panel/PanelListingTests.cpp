@@ -1,6 +1,7 @@
 #include "Support/App/PanelTestSupport.h"
 
 #include "Panel/FolderWatcher.h"
+#include "Panel/ListingJob.h"
 #include "Panel/PanelFooter.h"
 #include "Panel/PathLabel.h"
 
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <cstdio>
@@ -108,14 +110,30 @@ TEST(PanelListing, BatchesOfABigFolderKeepTheCursorOnTheItemTheUserChose)
     const QString big = tree.folder("big");
     makeEmptyFiles(big, "n", 200000);
     auto panel = makePanel(tree.root());
+    // A batch at every group of names the lister reads, however fast it reads them.
+    ListingJob::setPacing({ 0, 0, std::chrono::milliseconds(0) });
+    const auto restorePacing = qScopeGuard([] { ListingJob::setPacing({}); });
 
     // Once the first batch is shown, the user moves to an item; every later batch and the final list keep it.
+    struct Batch
+    {
+        int rows;
+        QString cursor;
+        int insertions;
+        int resets;
+    };
+    QList<Batch> batches;
+    int insertions = 0;
+    int resets = 0;
     QString chosen;
-    QStringList progress;
-    QObject::connect(panel->model(), &QAbstractItemModel::modelReset, panel.get(), [&] {
-        if (const auto text = panel->progressText())
-            progress.append(*text);
-        if (chosen.isEmpty() && panel->model()->rowCount() > 20) {
+    FileListModel *model = panel->model();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, panel.get(), [&] { ++insertions; });
+    QObject::connect(model, &QAbstractItemModel::modelReset, panel.get(), [&] { ++resets; });
+    QObject::connect(model, &FileListModel::rowsSettled, panel.get(), [&] {
+        if (!panel->isLoading())
+            return;
+        batches.append({ model->rowCount(), cursorName(*panel), std::exchange(insertions, 0), std::exchange(resets, 0) });
+        if (chosen.isEmpty() && model->rowCount() > 20) {
             QTimer::singleShot(0, panel.get(), [&] {
                 panel->setCursorRow(15);
                 chosen = cursorName(*panel);
@@ -123,13 +141,27 @@ TEST(PanelListing, BatchesOfABigFolderKeepTheCursorOnTheItemTheUserChose)
         }
     });
     panel->navigate(big);
+    // The new folder empties the rows (the one reset); its batches follow.
+    EXPECT_EQ(std::exchange(resets, 0), 1);
+    insertions = 0;
     ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isLoading(); }, 60000));
-    QTest::qWait(10);
-    EXPECT_EQ(panel->model()->rowCount(), 200001);
+    EXPECT_EQ(model->rowCount(), 200001);
     ASSERT_FALSE(chosen.isEmpty());
     EXPECT_EQ(cursorName(*panel), chosen);
     EXPECT_FALSE(panel->progressText());
     EXPECT_EQ(panel->footer()->countLabel->text(), u'(' + Localization::locale().toString(200000) + u')');
+
+    // The batches grew the rows by insertions alone, and from the second on the cursor stayed where it was put.
+    ASSERT_GE(batches.size(), 3) << "batches: " << batches.size();
+    for (qsizetype i = 0; i < batches.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(batches[i].resets, 0);
+        EXPECT_GE(batches[i].insertions, 1);
+        if (i > 0) {
+            EXPECT_GT(batches[i].rows, batches[i - 1].rows);
+            EXPECT_EQ(batches[i].cursor, chosen);
+        }
+    }
 }
 
 TEST(PanelListing, ALoadSelectingAnItemPutsTheCursorOnIt)
