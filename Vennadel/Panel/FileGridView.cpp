@@ -118,6 +118,13 @@ void FileGridView::scrollContentsBy(int, int)
     viewport()->update();
 }
 
+std::pair<int, int> FileGridView::visibleRows() const
+{
+    if (m_geometry.rows() == 0)
+        return { 0, -1 };
+    return m_geometry.rowsIn(viewport()->rect().translated(offset()));
+}
+
 void FileGridView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());

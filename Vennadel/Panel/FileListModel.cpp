@@ -365,18 +365,94 @@ bool FileListModel::setMarked(QSet<QString> marked)
 {
     if (marked == m_marked)
         return false;
+    // Only the rows whose mark changed are redrawn, unless so many marks changed that all rows may have.
+    std::optional<QSet<QString>> flipped;
+    if (m_marked.size() + marked.size() <= ListingUpdate::MaxRanges) {
+        flipped.emplace();
+        for (const QString &path : std::as_const(m_marked)) {
+            if (!marked.contains(path))
+                flipped->insert(path);
+        }
+        for (const QString &path : std::as_const(marked)) {
+            if (!m_marked.contains(path))
+                flipped->insert(path);
+        }
+    }
     m_marked = std::move(marked);
     ++m_revision;
     ++m_marksRevision;
-    refreshRows();
+    refreshRows(flipped ? *flipped : QSet<QString>());
     return true;
 }
 
+namespace {
+
+// The names of the items of the repository-relative folder `folder` that `status` says something about.
+void gitNames(const GitStatus &status, const QString &folder, QSet<QString> &names)
+{
+    const QString prefix = folder.isEmpty() ? QString() : folder + QLatin1Char('/');
+    auto take = [&](const QString &path) {
+        if (path.startsWith(prefix) && path.indexOf(QLatin1Char('/'), prefix.size()) < 0)
+            names.insert(path.mid(prefix.size()));
+    };
+    for (auto it = status.changes.keyBegin(); it != status.changes.keyEnd(); ++it)
+        take(*it);
+    for (auto it = status.changedFolders.keyBegin(); it != status.changedFolders.keyEnd(); ++it)
+        take(*it);
+    for (const QString &path : status.untrackedFolders)
+        take(path);
+    for (const QString &path : status.ignored)
+        take(path);
+}
+
+// Whether every item of `folder` is untracked or ignored through the folder itself or a folder above it.
+std::pair<bool, bool> gitFolderState(const GitStatus &status, const QString &folder)
+{
+    if (folder.isEmpty())
+        return { false, false };
+    bool untracked = status.untrackedFolders.contains(folder);
+    for (const QString &above : GitStatus::ancestors(folder))
+        untracked = untracked || status.untrackedFolders.contains(above);
+    return { untracked, status.isIgnored(folder) };
+}
+
+} // namespace
+
 void FileListModel::setGit(std::optional<GitState> git)
 {
+    if (git == m_git)
+        return;
+    auto applies = [this](const std::optional<GitState> &state) { return state && state->directory == m_directory; };
+    // The rows whose letter or shade may change: those the statuses name, unless the folder's own state changed.
+    bool all = applies(m_git) != applies(git);
+    QSet<QString> names;
+    if (!all && applies(git)) {
+        all = m_git->folder != git->folder
+            || gitFolderState(m_git->status, m_git->folder) != gitFolderState(git->status, git->folder);
+        if (!all) {
+            gitNames(m_git->status, m_git->folder, names);
+            gitNames(git->status, git->folder, names);
+        }
+    }
+    auto look = [this](const FileItem &item) { return std::pair(gitChange(item), isIgnored(item)); };
+    QList<std::pair<int, std::pair<std::optional<GitStatus::Change>, bool>>> before;
+    for (const QString &name : std::as_const(names)) {
+        const int row = rowOfName(name);
+        if (const FileItem *item = this->item(row))
+            before.append({ row, look(*item) });
+    }
     m_git = std::move(git);
     ++m_revision;
-    refreshRows();
+    if (all) {
+        refreshRows();
+        return;
+    }
+    QList<int> changed;
+    for (const auto &[row, was] : before) {
+        if (look(*item(row)) != was)
+            changed.append(row);
+    }
+    refreshRowNumbers(std::move(changed));
 }
 
 std::optional<QString> FileListModel::gitPath(const FileItem &item) const
@@ -554,14 +630,13 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
     return {};
 }
 
-void FileListModel::refreshRows(const QSet<QString> &paths)
+void FileListModel::refreshRows(const QSet<QString> &paths, int firstColumn, int lastColumn)
 {
     const int rows = rowCount();
     if (rows == 0)
         return;
-    ++m_revision;
     if (paths.isEmpty()) {
-        emit dataChanged(index(0, 0), index(rows - 1, ColumnCount - 1));
+        emit dataChanged(index(0, firstColumn), index(rows - 1, lastColumn));
         return;
     }
     QList<int> found;
@@ -570,14 +645,13 @@ void FileListModel::refreshRows(const QSet<QString> &paths)
         if (const int row = rowOfPath(path); row >= 0)
             found.append(row);
     }
-    refreshRowNumbers(std::move(found));
+    refreshRowNumbers(std::move(found), firstColumn, lastColumn);
 }
 
-void FileListModel::refreshRowNumbers(QList<int> rows)
+void FileListModel::refreshRowNumbers(QList<int> rows, int firstColumn, int lastColumn)
 {
     if (rows.isEmpty())
         return;
-    ++m_revision;
     std::sort(rows.begin(), rows.end());
     const int count = rowCount();
     qsizetype start = 0;
@@ -588,6 +662,6 @@ void FileListModel::refreshRowNumbers(QList<int> rows)
         const int last = rows[k - 1];
         start = k;
         if (first >= 0 && last < count)
-            emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
+            emit dataChanged(index(first, firstColumn), index(last, lastColumn));
     }
 }

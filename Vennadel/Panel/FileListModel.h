@@ -87,12 +87,14 @@ public:
         friend bool operator==(const GitState &, const GitState &) = default;
     };
     const std::optional<GitState> &git() const { return m_git; }
+    // Shows another Git status, redrawing the rows whose letter or shade it changes.
     void setGit(std::optional<GitState> git);
     std::optional<QString> gitPath(const FileItem &item) const;
     std::optional<GitStatus::Change> gitChange(const FileItem &item) const;
     bool isIgnored(const FileItem &item) const;
     // The folder shown, which the Git status must belong to.
     void setDirectory(const QString &directory) { m_directory = directory; }
+    const QString &directory() const { return m_directory; }
 
     QHash<QString, qint64> folderSizes;
     QSet<QString> measuring;
@@ -107,10 +109,10 @@ public:
     // A date in the locale's short date and time form, without seconds.
     static QString dateText(const QDateTime &date);
 
-    // Redraws the rows of `paths` (all rows when empty): dataChanged of exactly those rows.
-    void refreshRows(const QSet<QString> &paths = {});
+    // Redraws the rows of `paths` (all rows when empty): dataChanged of exactly those rows, in the given columns.
+    void refreshRows(const QSet<QString> &paths = {}, int firstColumn = 0, int lastColumn = ColumnCount - 1);
     // Redraws the given rows (in any order), in ranges of neighbours.
-    void refreshRowNumbers(QList<int> rows);
+    void refreshRowNumbers(QList<int> rows, int firstColumn = 0, int lastColumn = ColumnCount - 1);
     // Counts the changes of marks, filter, Git and theme, so that drawing caches know when to measure again.
     quint64 revision() const { return m_revision; }
     // Counts the changes of the marks alone.

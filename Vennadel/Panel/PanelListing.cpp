@@ -77,7 +77,6 @@ void PanelListing::cancelLoading()
     m_loading.reset();
     m_reloadAfterLoading = false;
     ++m_loadGeneration;
-    m_details.loadStarted();
 }
 
 void PanelListing::cancel()

@@ -2,6 +2,7 @@
 
 #include "Base/Background.h"
 #include "Base/NativePath.h"
+#include "ColumnUpdater.h"
 #include "FileGridView.h"
 #include "FileItemDelegate.h"
 #include "FileListModel.h"
@@ -12,7 +13,6 @@
 #include "PanelFooter.h"
 #include "PanelListing.h"
 #include "PathLabel.h"
-#include "Preview/ThumbnailLoader.h"
 #include "SearchListing.h"
 
 #include <QApplication>
@@ -52,6 +52,17 @@ PanelViews::PanelViews(FilePanelTile &panel, QPointer<QObject> reply, const QStr
     m_grid = new FileGridView(m_model, &panel);
     m_grid->hide();
     m_footer = new PanelFooter(&panel);
+
+    m_updater = new ColumnUpdater(m_model, &panel);
+    m_updater->visibleRows = [this]() -> std::pair<int, int> {
+        if (gridShown())
+            return m_grid->visibleRows();
+        const int first = m_table->rowAt(0);
+        const int last = m_table->rowAt(m_table->viewport()->height() - 1);
+        return { first, last < 0 ? rowCount() - 1 : last };
+    };
+    for (QScrollBar *bar : { m_table->verticalScrollBar(), m_grid->verticalScrollBar(), m_grid->horizontalScrollBar() })
+        QObject::connect(bar, &QScrollBar::valueChanged, m_updater, &ColumnUpdater::viewChanged);
 
     auto *pathRow = new QHBoxLayout;
     pathRow->setContentsMargins(8, 5, 60, 0);
@@ -142,6 +153,7 @@ bool PanelViews::automaticThumbnails(bool automatic)
 void PanelViews::applyView()
 {
     m_showsThumbnails = automaticThumbnails(m_view == PanelView::Automatic);
+    m_updater->setThumbnails(m_showsThumbnails, thumbnailSize());
     const bool brief = m_view == PanelView::Brief;
     const QList<PanelColumn> configured = m_panel.config().columns;
     for (int column = FileListModel::Kind; column < FileListModel::ColumnCount; ++column)
@@ -273,27 +285,10 @@ int PanelViews::thumbnailSize() const
 
 QImage PanelViews::thumbnail(const FileItem &item) const
 {
-    return m_showsThumbnails && m_thumbnails ? m_thumbnails->cached(item.path, thumbnailSize()) : QImage();
+    return m_updater->thumbnail(item);
 }
 
-void PanelViews::requestThumbnails(const QList<const FileItem *> &items, quint64 generation)
+void PanelViews::requestThumbnails(const QList<const FileItem *> &items)
 {
-    if (!m_showsThumbnails)
-        return;
-    QStringList paths;
-    for (const FileItem *item : items) {
-        if (ThumbnailLoader::canThumbnail(ItemIcons::mimeName(item->name)))
-            paths.append(item->path);
-    }
-    if (paths.isEmpty())
-        return;
-    // The loader (and its thumbnailer connection) is made when a panel first shows thumbnails.
-    if (!m_thumbnails) {
-        m_thumbnails = new ThumbnailLoader(&m_panel);
-        QObject::connect(m_thumbnails, &ThumbnailLoader::thumbnailReady, &m_panel, [this] {
-            if (m_showsThumbnails)
-                m_grid->viewport()->update();
-        });
-    }
-    m_thumbnails->request(paths, thumbnailSize(), generation);
+    m_updater->wantThumbnails(items);
 }
