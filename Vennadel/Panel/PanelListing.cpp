@@ -144,8 +144,9 @@ void PanelListing::load(const std::optional<QString> &selecting, std::function<v
             applyResult(generation, key, isNew, selecting, then, sortAtStart, std::move(result));
         });
     // A new listing waits a moment so that a fast folder is shown without an empty step between; a reload keeps
-    // the old rows meanwhile and so waits less.
-    if (auto result = job->wait(std::chrono::milliseconds(isNew ? 25 : 20))) {
+    // the old rows meanwhile, and of a long folder it does not wait at all (it cannot come in time).
+    const bool longFolder = !isNew && m_views.model()->allItems().size() > syncLimit;
+    if (auto result = job->wait(longFolder ? std::chrono::milliseconds(0) : listingWait)) {
         applyResult(generation, key, isNew, selecting, then, sortAtStart, std::move(*result));
         return;
     }

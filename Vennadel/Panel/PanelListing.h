@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +35,9 @@ public:
     // Up to this many items the panel works through its listing at once on the main thread (filter index, sort,
     // marks, sizes); a longer listing is worked through in the background.
     static constexpr qsizetype syncLimit = 20000;
+    // How long the main thread waits for a listing: long enough for a small folder to be shown in one step, short
+    // enough to hold the window for less than a frame.
+    static constexpr std::chrono::milliseconds listingWait { 10 };
 
     PanelListing(FilePanelTile &panel, PanelViews &views, MarkSet &marks, PanelDetails &details,
                  QPointer<QObject> reply, const QString &directory, const FileSort &sort,

@@ -241,7 +241,7 @@ void PanelNavigation::enterArchive(const QString &path, const QString &folder,
         return result;
     });
     job->start({}, apply);
-    if (auto result = job->wait(std::chrono::milliseconds(25)))
+    if (auto result = job->wait(PanelListing::listingWait))
         apply(std::move(*result));
 }
 
