@@ -256,6 +256,8 @@ void PanelListing::setAllItems(ListingUpdate update, const std::optional<QString
     m_views.listingChanged();
     m_filterIndex.reset();
     m_indexing = false;
+    m_matched.reset();
+    m_matching = false;
     // The filter's matches in the new list when they are at hand (otherwise the list shows whole until they are).
     Filtered matches = filtered(m_filterText, update.items);
     std::optional<std::vector<qint32>> shown = matches.ready ? std::move(matches.shown) : std::nullopt;
@@ -382,8 +384,38 @@ PanelListing::Filtered PanelListing::filtered(const QString &text, const FileIte
             shown.push_back(qint32(at));
         return Filtered{ true, std::move(shown) };
     };
-    if (m_filterIndex && m_filterIndex->count() == all.size())
-        return matches(*m_filterIndex);
+    if (m_filterIndex && m_filterIndex->count() == all.size()) {
+        if (all.size() <= syncLimit)
+            return matches(*m_filterIndex);
+        // A pass over a long listing's names would hold the main thread too: the matches are found in the
+        // background, and the rows shown meanwhile stay as they are.
+        if (m_matched && m_matched->text == text)
+            return Filtered{ true, m_matched->shown };
+        if (!m_matching) {
+            m_matching = true;
+            const quint64 version = m_listingVersion;
+            Background::run(
+                m_reply,
+                [index = m_filterIndex, text] {
+                    Matches found{ text, {} };
+                    const QList<qsizetype> at = index->matches(text);
+                    found.shown.reserve(size_t(at.size()));
+                    for (const qsizetype place : at)
+                        found.shown.push_back(qint32(place));
+                    return found;
+                },
+                [this, version](Matches found) {
+                    m_matching = false;
+                    if (m_panel.isClosed() || version != m_listingVersion)
+                        return;
+                    m_matched = std::move(found);
+                    // The text may have changed meanwhile: its matches are asked for again then.
+                    if (!m_filterText.isEmpty())
+                        setFilter(m_filterText);
+                });
+        }
+        return Filtered{ false, {} };
+    }
     auto names = [](const FileItems &items) {
         QStringList list;
         list.reserve(items.size());

@@ -157,6 +157,14 @@ private:
     QString m_filterText;
     std::shared_ptr<const FilterIndex> m_filterIndex;
     bool m_indexing = false;
+    // The matches of a long listing, made in the background: of which text, and whether one is being made.
+    struct Matches
+    {
+        QString text;
+        std::vector<qint32> shown;
+    };
+    std::optional<Matches> m_matched;
+    bool m_matching = false;
 
     FolderWatcher *m_watcher = nullptr;
 };

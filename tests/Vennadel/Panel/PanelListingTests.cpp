@@ -237,6 +237,34 @@ TEST(PanelListing, AFolderThatCannotBeReadSaysWhy)
     EXPECT_EQ(shownNames(*panel), QStringList({ ".." }));
 }
 
+TEST(PanelListing, AFilterTypedInALongFolderShowsItsMatchesWithoutHoldingTheWindow)
+{
+    TempTree tree;
+    makeEmptyFiles(tree.root(), "n", 30000);
+    auto panel = makePanel(tree.root());
+    ASSERT_EQ(panel->model()->rowCount(), 30001);
+    auto matching = [](const QString &text) {
+        int count = 0;
+        for (int i = 0; i < 30000; ++i)
+            count += QStringLiteral("n%1").arg(i).contains(text) ? 1 : 0;
+        return count;
+    };
+    // The matches of a long listing are found in the background; the rows follow.
+    type(*panel, "2999");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->model()->rowCount() == matching("2999"); }, 10000))
+        << panel->model()->rowCount();
+    EXPECT_EQ(cursorName(*panel), "n2999");
+    EXPECT_EQ(panel->filterLabelText(), "Filter: 2999");
+    selectName(*panel, "n29995");
+    key(*panel, Qt::Key_Backspace);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->model()->rowCount() == matching("299"); }, 10000))
+        << panel->model()->rowCount();
+    EXPECT_EQ(cursorName(*panel), "n29995");
+    key(*panel, Qt::Key_Escape);
+    EXPECT_EQ(panel->model()->rowCount(), 30001);
+    EXPECT_EQ(cursorName(*panel), "n29995");
+}
+
 TEST(PanelListing, ClosingCancelsTheListing)
 {
     TempTree tree;
