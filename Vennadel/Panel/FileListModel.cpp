@@ -503,7 +503,15 @@ QString FileListModel::dateText(const QDateTime &date)
         time.remove(QStringLiteral(":ss"));
         return locale.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + time;
     }();
-    return QLocale().toString(date.toLocalTime(), format);
+    // The texts of the dates drawn lately: turning a date into local time and text costs more than drawing it, and
+    // the same rows are drawn again and again.
+    static QHash<qint64, QString> texts;
+    const qint64 key = date.toMSecsSinceEpoch();
+    if (const auto found = texts.constFind(key); found != texts.constEnd())
+        return *found;
+    if (texts.size() > 8192)
+        texts.clear();
+    return *texts.insert(key, QLocale().toString(date.toLocalTime(), format));
 }
 
 QString FileListModel::columnTitle(Column column)
