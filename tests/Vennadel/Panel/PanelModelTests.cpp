@@ -133,6 +133,18 @@ TEST(PanelModel, AChangeInTooManyRangesMovesTheCursorToItsItem)
     EXPECT_EQ(shown.model.item(cursor.row())->name, name);
     EXPECT_EQ(shown.model.rowOfName(name), cursor.row());
     EXPECT_EQ(shown.model.rowCount(), after.size() + 1);
+
+    // And back: the rows past the new end go first, then the others change; an index on a row that went is gone.
+    const QPersistentModelIndex gone = shown.model.index(shown.model.rowOfName(after.first()), 0);
+    const FileItems longer = shown.model.allItems();
+    shown.model.update(
+        ListingUpdate::prepared(items(before), FileSort(), &longer, shown.model.listingNumber(), false), std::nullopt,
+        true);
+    EXPECT_EQ(shown.spy.take(), QStringList({ QStringLiteral("-%1-%2").arg(before.size() + 1).arg(after.size()),
+                                              QStringLiteral("~1~%1").arg(before.size()) }));
+    EXPECT_EQ(shown.model.item(cursor.row())->name, name);
+    EXPECT_FALSE(gone.isValid());
+    EXPECT_EQ(shown.model.rowCount(), before.size() + 1);
 }
 
 TEST(PanelModel, TheFilterShowsAndHidesRowsInRanges)
