@@ -5,8 +5,9 @@
 #include <QHash>
 #include <QStringView>
 
-// Where each item of a list is, by name: the place of the first item of each name. It keeps the list it was made
-// of (a shallow copy), whose names it looks at. Read-only once made, so any thread may use it.
+// Where each item of a list is: by name (the first item of each name) and by path (every item; search results list
+// items of the same name from several folders). It keeps the list it was made of (a shallow copy), whose names and
+// paths it looks at. Read-only once made, so any thread may use it.
 class ItemIndex
 {
 public:
@@ -21,5 +22,8 @@ public:
 
 private:
     FileItems m_items;
+    // One more than the place, so that a new entry (0) is told from a taken one in one lookup.
     QHash<QStringView, qint32> m_places;
+    // The items whose name an earlier item has, by path.
+    QHash<QStringView, qint32> m_namesakes;
 };
