@@ -126,7 +126,6 @@ void FileListModel::adopt(ListingUpdate update, std::optional<std::vector<qint32
 {
     FileItems old = std::exchange(m_all, std::move(update.items));
     std::shared_ptr<const ItemIndex> oldIndex = std::exchange(m_index, std::move(update.index));
-    m_sort = update.sort;
     m_number = update.number;
     m_shown = std::move(shown);
     m_parentRow = parentRow;

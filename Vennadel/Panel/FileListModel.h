@@ -22,7 +22,7 @@
 // their items. A change of more than ListingUpdate::MaxRanges ranges (the batches of a long folder come spread over
 // the whole list) is signalled as the rows from the first difference on changed, plus the rows gained or lost at the
 // end, and the persistent indexes are moved to their items' new rows. A new order of the same rows is a layout
-// change. The listing's index from names to places finds any item's row without a pass over the rows.
+// change. The listing's index finds any item's row by name or path without a pass over the rows.
 class FileListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -166,7 +166,6 @@ private:
 
     FileItems m_all;
     std::shared_ptr<const ItemIndex> m_index;
-    FileSort m_sort;
     quint64 m_number = 0;
     std::optional<std::vector<qint32>> m_shown;
     bool m_parentRow = false;
