@@ -203,6 +203,9 @@ void PanelListing::applyResult(quint64 generation, const QString &key, bool isNe
     if (!(m_sort == sortAtStart) && update.items.size() <= syncLimit)
         update = ListingUpdate::plain(m_sort.apply(std::move(update.items)), m_sort);
     const bool needsSorting = !(m_sort == sortAtStart) && update.items.size() > syncLimit;
+    // A new folder whose batches were shown keeps its scroll position as a reload does: the whole list is its last
+    // batch.
+    const bool batchesShown = m_rowsKey == key;
     setAllItems(std::move(update), key);
     if (m_showingReadProgress) {
         m_showingReadProgress = false;
@@ -210,7 +213,7 @@ void PanelListing::applyResult(quint64 generation, const QString &key, bool isNe
     }
     if (result.error)
         showReadError(*result.error);
-    finishLoading(selecting, previous, !isNew);
+    finishLoading(selecting, previous, !isNew, !isNew || batchesShown);
     if (needsSorting)
         resort();
     if (then)
@@ -235,7 +238,7 @@ void PanelListing::loadArchive(const std::optional<QString> &selecting, const st
         m_progressText.reset();
     }
     setAllItems(ListingUpdate::plain(m_archive->items(m_showHidden, m_sort), m_sort), key);
-    finishLoading(selecting, previous, !isNew);
+    finishLoading(selecting, previous, !isNew, !isNew);
     if (then)
         then();
 }
@@ -273,14 +276,14 @@ void PanelListing::setAllItems(ListingUpdate update, const std::optional<QString
 }
 
 void PanelListing::finishLoading(const std::optional<QString> &selecting, const QSet<QString> &previouslySelected,
-                                 bool keepingScroll)
+                                 bool reload, bool keepingScroll)
 {
     if (TileHost *host = m_panel.host())
         host->tileDidShowLocation(m_panel.id());
     m_details.clear();
     m_views.applyView();
     m_details.refreshAvailableSpace();
-    if (!keepingScroll)
+    if (!reload)
         m_views.footer()->resetWidths();
     showRows(selecting, previouslySelected, keepingScroll);
     startWatching();

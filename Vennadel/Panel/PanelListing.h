@@ -113,7 +113,8 @@ private:
     Filtered filtered(const QString &text, const FileItems &all);
     void showRows(const std::optional<QString> &selecting, const QSet<QString> &previouslySelected,
                   bool keepingScroll);
-    void finishLoading(const std::optional<QString> &selecting, const QSet<QString> &previouslySelected,
+    // `reload`: the footer keeps its widths; `keepingScroll`: the rows at the top stay there.
+    void finishLoading(const std::optional<QString> &selecting, const QSet<QString> &previouslySelected, bool reload,
                        bool keepingScroll);
     // A reload of `folder` failed: a folder that is gone gives way to the nearest one above it, any other
     // failure is told in the footer; `then` runs after.

@@ -197,7 +197,11 @@ void PanelViews::restoreScroll(const Anchor &anchor)
     if (row < 0)
         return;
     const int height = m_table->verticalHeader()->defaultSectionSize();
-    m_table->verticalScrollBar()->setValue(std::max(0, row * height + anchor.offset));
+    const int value = std::max(0, row * height + anchor.offset);
+    // Rows that just came may reach past the scroll range the table has laid out so far: it follows them first.
+    if (value > m_table->verticalScrollBar()->maximum())
+        m_table->doItemsLayout();
+    m_table->verticalScrollBar()->setValue(value);
 }
 
 void PanelViews::scrollInstantly(int row)

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <cstdio>
@@ -121,22 +122,32 @@ TEST(PanelListing, BatchesOfABigFolderKeepTheCursorOnTheItemTheUserChose)
         QString cursor;
         int insertions;
         int resets;
+        QString top; // the item at the top of the table once the batch is shown
     };
     QList<Batch> batches;
     int insertions = 0;
     int resets = 0;
     QString chosen;
+    QString top;
     FileListModel *model = panel->model();
     QObject::connect(model, &QAbstractItemModel::rowsInserted, panel.get(), [&] { ++insertions; });
     QObject::connect(model, &QAbstractItemModel::modelReset, panel.get(), [&] { ++resets; });
     QObject::connect(model, &FileListModel::rowsSettled, panel.get(), [&] {
         if (!panel->isLoading())
             return;
-        batches.append({ model->rowCount(), cursorName(*panel), std::exchange(insertions, 0), std::exchange(resets, 0) });
+        batches.append({ model->rowCount(), cursorName(*panel), std::exchange(insertions, 0), std::exchange(resets, 0),
+                         {} });
+        QTimer::singleShot(0, panel.get(), [&, at = batches.size() - 1] {
+            if (const FileItem *item = model->item(panel->tableView()->rowAt(0)))
+                batches[at].top = item->name;
+        });
         if (chosen.isEmpty() && model->rowCount() > 20) {
             QTimer::singleShot(0, panel.get(), [&] {
                 panel->setCursorRow(15);
                 chosen = cursorName(*panel);
+                // The user scrolls it to the top of the table.
+                panel->tableView()->scrollTo(model->index(15, 0), QAbstractItemView::PositionAtTop);
+                top = chosen;
             });
         }
     });
@@ -151,7 +162,10 @@ TEST(PanelListing, BatchesOfABigFolderKeepTheCursorOnTheItemTheUserChose)
     EXPECT_FALSE(panel->progressText());
     EXPECT_EQ(panel->footer()->countLabel->text(), u'(' + Localization::locale().toString(200000) + u')');
 
-    // The batches grew the rows by insertions alone, and from the second on the cursor stayed where it was put.
+    EXPECT_EQ(panel->model()->item(panel->tableView()->rowAt(0))->name, top);
+
+    // The batches grew the rows by insertions alone, and from the second on the cursor stayed where it was put, at
+    // the top of the table.
     ASSERT_GE(batches.size(), 3) << "batches: " << batches.size();
     for (qsizetype i = 0; i < batches.size(); ++i) {
         SCOPED_TRACE(i);
@@ -160,6 +174,7 @@ TEST(PanelListing, BatchesOfABigFolderKeepTheCursorOnTheItemTheUserChose)
         if (i > 0) {
             EXPECT_GT(batches[i].rows, batches[i - 1].rows);
             EXPECT_EQ(batches[i].cursor, chosen);
+            EXPECT_EQ(batches[i].top, top);
         }
     }
 }
@@ -235,6 +250,23 @@ TEST(PanelListing, AFolderThatCannotBeReadSaysWhy)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isLoading(); }, 10000));
     EXPECT_TRUE(panel->progressText().value_or(QString()).startsWith("The folder can't be read: "));
     EXPECT_EQ(shownNames(*panel), QStringList({ ".." }));
+}
+
+TEST(PanelListing, AReloadThatAddsMoreRowsAboveThanTheTableCouldScrollKeepsTheTopRow)
+{
+    TempTree tree;
+    makeEmptyFiles(tree.root(), "n", 100);
+    auto panel = makePanel(tree.root());
+    FileTableView *table = panel->tableView();
+    table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
+    const QString top = panel->model()->item(table->rowAt(0))->name;
+    selectName(*panel, top);
+    // Far more rows come above it than the table could scroll past before.
+    makeEmptyFiles(tree.root(), "a", 5000);
+    bool done = false;
+    panel->load({}, [&] { done = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    EXPECT_EQ(panel->model()->item(table->rowAt(0))->name, top);
 }
 
 TEST(PanelListing, AFilterTypedInALongFolderShowsItsMatchesWithoutHoldingTheWindow)
