@@ -109,7 +109,8 @@ TEST(PanelListing, BatchesOfABigFolderKeepTheCursorOnTheItemTheUserChose)
 {
     TempTree tree;
     const QString big = tree.folder("big");
-    makeEmptyFiles(big, "n", 200000);
+    constexpr int files = 200000;
+    makeEmptyFiles(big, "n", files);
     auto panel = makePanel(tree.root());
     // A batch at every group of names the lister reads, however fast it reads them.
     ListingJob::setPacing({ 0, 0, std::chrono::milliseconds(0) });
@@ -119,6 +120,7 @@ TEST(PanelListing, BatchesOfABigFolderKeepTheCursorOnTheItemTheUserChose)
     struct Batch
     {
         int rows;
+        int signalled; // the rows the model's signals account for by then
         QString cursor;
         int insertions;
         int resets;
@@ -127,16 +129,26 @@ TEST(PanelListing, BatchesOfABigFolderKeepTheCursorOnTheItemTheUserChose)
     QList<Batch> batches;
     int insertions = 0;
     int resets = 0;
+    // The model's rows as its signals tell them: set by a reset, moved by every range inserted or removed.
+    int signalled = 0;
     QString chosen;
     QString top;
     FileListModel *model = panel->model();
-    QObject::connect(model, &QAbstractItemModel::rowsInserted, panel.get(), [&] { ++insertions; });
-    QObject::connect(model, &QAbstractItemModel::modelReset, panel.get(), [&] { ++resets; });
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, panel.get(), [&](const QModelIndex &, int first, int last) {
+        ++insertions;
+        signalled += last - first + 1;
+    });
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, panel.get(),
+                     [&](const QModelIndex &, int first, int last) { signalled -= last - first + 1; });
+    QObject::connect(model, &QAbstractItemModel::modelReset, panel.get(), [&] {
+        ++resets;
+        signalled = model->rowCount();
+    });
     QObject::connect(model, &FileListModel::rowsSettled, panel.get(), [&] {
         if (!panel->isLoading())
             return;
-        batches.append({ model->rowCount(), cursorName(*panel), std::exchange(insertions, 0), std::exchange(resets, 0),
-                         {} });
+        batches.append({ model->rowCount(), signalled, cursorName(*panel), std::exchange(insertions, 0),
+                         std::exchange(resets, 0), {} });
         QTimer::singleShot(0, panel.get(), [&, at = batches.size() - 1] {
             if (const FileItem *item = model->item(panel->tableView()->rowAt(0)))
                 batches[at].top = item->name;
@@ -155,8 +167,10 @@ TEST(PanelListing, BatchesOfABigFolderKeepTheCursorOnTheItemTheUserChose)
     // The new folder empties the rows (the one reset); its batches follow.
     EXPECT_EQ(std::exchange(resets, 0), 1);
     insertions = 0;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isLoading(); }, 60000));
-    EXPECT_EQ(model->rowCount(), 200001);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isLoading(); }, 60000))
+        << "batches so far: " << batches.size() << ", rows: " << model->rowCount();
+    EXPECT_EQ(model->rowCount(), files + 1);
+    EXPECT_EQ(signalled, files + 1);
     ASSERT_FALSE(chosen.isEmpty());
     EXPECT_EQ(cursorName(*panel), chosen);
     EXPECT_FALSE(panel->progressText());
@@ -164,13 +178,19 @@ TEST(PanelListing, BatchesOfABigFolderKeepTheCursorOnTheItemTheUserChose)
 
     EXPECT_EQ(panel->model()->item(panel->tableView()->rowAt(0))->name, top);
 
-    // The batches grew the rows by insertions alone, and from the second on the cursor stayed where it was put, at
-    // the top of the table.
-    ASSERT_GE(batches.size(), 3) << "batches: " << batches.size();
+    // The folder came in several batches, the first of them a part of it only. They grew the rows by insertions
+    // alone, the model signalled every row it holds, and from the second batch on the cursor stayed where it was
+    // put, at the top of the table.
+    QStringList seen;
+    for (const Batch &batch : std::as_const(batches))
+        seen.append(QString::number(batch.rows));
+    ASSERT_GE(batches.size(), 3) << "rows at each batch: " << seen.join(", ").toStdString();
+    EXPECT_LT(batches.front().rows, files + 1);
     for (qsizetype i = 0; i < batches.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(batches[i].resets, 0);
         EXPECT_GE(batches[i].insertions, 1);
+        EXPECT_EQ(batches[i].signalled, batches[i].rows);
         if (i > 0) {
             EXPECT_GT(batches[i].rows, batches[i - 1].rows);
             EXPECT_EQ(batches[i].cursor, chosen);
