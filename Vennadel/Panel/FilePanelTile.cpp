@@ -64,7 +64,7 @@ struct FilePanelTile::Private
         , navigation(panel, views, listing, marks, reply)
         , columns(panel, views)
         , preview(panel)
-        , keys(panel, views, marks)
+        , keys(panel, views, marks, listing)
     {
     }
 

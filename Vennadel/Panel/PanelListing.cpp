@@ -264,6 +264,7 @@ void PanelListing::setAllItems(ListingUpdate update, const std::optional<QString
     // The filter's matches in the new list when they are at hand (otherwise the list shows whole until they are).
     Filtered matches = filtered(m_filterText, update.items);
     std::optional<std::vector<qint32>> shown = matches.ready ? std::move(matches.shown) : std::nullopt;
+    m_shownFilter = matches.ready ? m_filterText : QString();
     FileListModel *model = m_views.model();
     if (key && key != m_rowsKey) {
         m_rowsKey = key;
@@ -370,6 +371,15 @@ void PanelListing::setFilter(const QString &text)
     showRows(std::nullopt, remembered, false);
 }
 
+void PanelListing::showFilterNow()
+{
+    if (m_filterText == m_shownFilter)
+        return;
+    m_filterNow = true;
+    setFilter(m_filterText);
+    m_filterNow = false;
+}
+
 PanelListing::Filtered PanelListing::filtered(const QString &text)
 {
     return filtered(text, m_views.model()->allItems());
@@ -388,7 +398,7 @@ PanelListing::Filtered PanelListing::filtered(const QString &text, const FileIte
         return Filtered{ true, std::move(shown) };
     };
     if (m_filterIndex && m_filterIndex->count() == all.size()) {
-        if (all.size() <= syncLimit)
+        if (all.size() <= syncLimit || m_filterNow)
             return matches(*m_filterIndex);
         // A pass over a long listing's names would hold the main thread too: the matches are found in the
         // background, and the rows shown meanwhile stay as they are.
@@ -426,7 +436,7 @@ PanelListing::Filtered PanelListing::filtered(const QString &text, const FileIte
             list.append(item.name);
         return list;
     };
-    if (all.size() <= syncLimit) {
+    if (all.size() <= syncLimit || m_filterNow) {
         m_filterIndex = std::make_shared<const FilterIndex>(names(all));
         return matches(*m_filterIndex);
     }
@@ -462,8 +472,10 @@ void PanelListing::showRows(const std::optional<QString> &selecting, const QSet<
         m_cursorHint = current;
     model->setFilterText(m_filterText);
     Filtered result = filtered(m_filterText);
-    if (result.ready)
+    if (result.ready) {
         model->setShown(std::move(result.shown), showsParentRow());
+        m_shownFilter = m_filterText;
+    }
     m_views.showFilter(m_filterText);
     m_marks.keepListed();
     int row = -1;

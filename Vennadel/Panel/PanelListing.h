@@ -69,6 +69,9 @@ public:
     const QString &filterText() const { return m_filterText; }
     // Shows the rows matching `text`, the cursor staying on its item while that item still matches.
     void setFilter(const QString &text);
+    // Shows the rows of the filter typed now if their matches are still being found in the background (this holds
+    // the main thread for a long listing): a key that acts on the rows acts on the ones the filter gives.
+    void showFilterNow();
     // Forgets the filter text without showing anything yet (a new folder is about to be listed).
     void clearFilter() { m_filterText.clear(); }
     // Whether row 0 is the parent row "..".
@@ -166,6 +169,10 @@ private:
     };
     std::optional<Matches> m_matched;
     bool m_matching = false;
+    // The filter text whose rows the model shows (empty: the whole listing), and whether its matches are found on
+    // the main thread at once.
+    QString m_shownFilter;
+    bool m_filterNow = false;
 
     FolderWatcher *m_watcher = nullptr;
 };

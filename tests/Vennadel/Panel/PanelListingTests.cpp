@@ -317,6 +317,20 @@ TEST(PanelListing, AFilterTypedInALongFolderShowsItsMatchesWithoutHoldingTheWind
     EXPECT_EQ(cursorName(*panel), "n29995");
 }
 
+TEST(PanelListing, AKeyRightAfterAFilterInALongFolderActsOnTheFiltersRows)
+{
+    TempTree tree;
+    makeEmptyFiles(tree.root(), "n", 30000);
+    auto panel = makePanel(tree.root());
+    ASSERT_EQ(panel->model()->rowCount(), 30001);
+    // The matches are found in the background; a key that acts on the rows before they came acts on them, not on
+    // the rows shown before.
+    type(*panel, "29995");
+    key(*panel, Qt::Key_Insert);
+    EXPECT_EQ(markedNames(*panel), QStringList({ "n29995" }));
+    EXPECT_EQ(panel->model()->rowCount(), 1);
+}
+
 TEST(PanelListing, ClosingCancelsTheListing)
 {
     TempTree tree;
