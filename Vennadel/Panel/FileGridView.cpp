@@ -47,6 +47,7 @@ FileGridView::FileGridView(const FileListModel *model, QWidget *parent)
     connect(model, &QAbstractItemModel::modelReset, this, relayoutSoon);
     connect(model, &QAbstractItemModel::rowsInserted, this, relayoutSoon);
     connect(model, &QAbstractItemModel::rowsRemoved, this, relayoutSoon);
+    connect(model, &QAbstractItemModel::layoutChanged, this, relayoutSoon);
     connect(model, &QAbstractItemModel::dataChanged, viewport(), qOverload<>(&QWidget::update));
 }
 
@@ -115,6 +116,13 @@ void FileGridView::resizeEvent(QResizeEvent *event)
 void FileGridView::scrollContentsBy(int, int)
 {
     viewport()->update();
+}
+
+std::pair<int, int> FileGridView::visibleRows() const
+{
+    if (m_geometry.rows() == 0)
+        return { 0, -1 };
+    return m_geometry.rowsIn(viewport()->rect().translated(offset()));
 }
 
 void FileGridView::paintEvent(QPaintEvent *event)

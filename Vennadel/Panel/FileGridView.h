@@ -54,6 +54,8 @@ public:
     int rowAtViewport(QPoint point) const;
     QRect viewportRectOfRow(int row) const;
     int itemsPerPage() const { return m_geometry.itemsPerPage(); }
+    // The first and last row whose cell is in view (first > last for none).
+    std::pair<int, int> visibleRows() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

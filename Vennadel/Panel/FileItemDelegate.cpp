@@ -80,6 +80,34 @@ std::optional<FileItemDelegate::Measured> FileItemDelegate::measured(int row) co
     return *found;
 }
 
+const QStaticText &FileItemDelegate::laidOut(const QString &text, const QFont &font, int width, bool cut) const
+{
+    // The font's description, the width and the text make the key: a cell that shows the same text in the same
+    // font and width looks the same, whatever its row.
+    const QString key = font.key() + QChar(0) + QString::number(width) + QChar(0) + text;
+    auto found = m_texts.find(key);
+    if (found != m_texts.end())
+        return *found;
+    if (m_texts.size() > 4096)
+        m_texts.clear();
+    QStaticText laid(cut ? text : QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(0, width)));
+    laid.setTextFormat(Qt::PlainText);
+    laid.prepare(QTransform(), font);
+    return *m_texts.insert(key, laid);
+}
+
+void FileItemDelegate::draw(QPainter *painter, const QRect &rect, Qt::Alignment alignment, const QStaticText &text)
+{
+    const QSizeF size = text.size();
+    qreal x = rect.left();
+    if (alignment & Qt::AlignRight)
+        x = rect.right() + 1 - size.width();
+    else if (alignment & Qt::AlignHCenter)
+        x = rect.left() + (rect.width() - size.width()) / 2;
+    const qreal y = rect.top() + (rect.height() - size.height()) / 2;
+    painter->drawStaticText(QPointF(x, y), text);
+}
+
 void FileItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const int row = index.row();
@@ -150,7 +178,7 @@ void FileItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         painter->setFont(font);
         painter->setPen(color);
         const QRect textRect(x, rect.top(), std::max(0, width), rect.height());
-        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, shown.text);
+        draw(painter, textRect, Qt::AlignLeft, laidOut(shown.text, font, width, true));
         if (const QString location = m_location && item ? m_location(item->path) : QString(); !location.isEmpty()) {
             QFont small = option.font;
             small.setPointSizeF(small.pointSizeF() * 0.85);
@@ -172,15 +200,17 @@ void FileItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         return;
     }
 
-    QFont font = option.font;
-    if (column == FileListModel::Permissions)
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (column == FileListModel::Permissions && !m_haveFixedFont) {
+        m_fixedFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        m_haveFixedFont = true;
+    }
+    const QFont &font = column == FileListModel::Permissions ? m_fixedFont : option.font;
     painter->setFont(font);
     painter->setPen(color);
     const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
     const QString text = index.data(Qt::DisplayRole).toString();
     const QRect textRect = rect.adjusted(4, 0, -4, 0);
-    painter->drawText(textRect, int(alignment),
-                      QFontMetrics(font).elidedText(text, Qt::ElideRight, textRect.width()));
+    if (!text.isEmpty())
+        draw(painter, textRect, alignment, laidOut(text, font, textRect.width(), false));
     painter->restore();
 }

@@ -2,6 +2,7 @@
 
 #include "Base/Background.h"
 #include "Base/NativePath.h"
+#include "ColumnUpdater.h"
 #include "Config/Storage.h"
 #include "Config/StoreSaver.h"
 #include "Config/SupportFiles.h"
@@ -63,7 +64,7 @@ struct FilePanelTile::Private
         , navigation(panel, views, listing, marks, reply)
         , columns(panel, views)
         , preview(panel)
-        , keys(panel, views, marks)
+        , keys(panel, views, marks, listing)
     {
     }
 
@@ -91,7 +92,6 @@ FilePanelTile::FilePanelTile(const TileID &id, const QString &directory, std::op
 {
     FileTableView *table = d->views.table();
     FileGridView *grid = d->views.grid();
-    d->views.model()->details = [this](const FileItem &item) { return d->details.detailsOf(item); };
     d->views.delegate()->setLocation([this](const QString &path) {
         const SearchListing *results = d->listing.results();
         return results ? results->location(path) : QString();
@@ -116,9 +116,8 @@ FilePanelTile::FilePanelTile(const TileID &id, const QString &directory, std::op
     };
     grid->onOpen = [this](int row) { d->navigation.openRow(row); };
     grid->thumbnail = [this](const FileItem &item) { return d->views.thumbnail(item); };
-    grid->wantThumbnails = [this](const QList<const FileItem *> &items) {
-        d->views.requestThumbnails(items, d->listing.loadGeneration());
-    };
+    grid->wantThumbnails = [this](const QList<const FileItem *> &items) { d->views.requestThumbnails(items); };
+    connect(d->views.updater(), &ColumnUpdater::sizeChanged, this, [this] { updateFooter(); });
     connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         d->views.grid()->viewport()->update();
         updateFooter();
@@ -158,11 +157,9 @@ FilePanelTile::~FilePanelTile()
     grid->onDrop = {};
     grid->onStartDrag = {};
     grid->onContextMenu = {};
-    if (!d->closed) {
+    if (!d->closed)
         d->listing.cancel();
-        d->marks.cancelMeasuring();
-        d->details.cancelGit();
-    }
+    d->views.updater()->close();
 }
 
 // The tile ------------------------------------------------------------------------------------------------------

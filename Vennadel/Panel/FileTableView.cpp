@@ -1,5 +1,7 @@
 #include "FileTableView.h"
 
+#include "RowCountModel.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -21,6 +23,11 @@ FileTableView::FileTableView(QWidget *parent)
     setAlternatingRowColors(true);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The rows' header follows the row count alone (see RowCountModel).
+    m_rowCounts = new RowCountModel(this);
+    auto *rows = new QHeaderView(Qt::Vertical, this);
+    rows->setModel(m_rowCounts);
+    setVerticalHeader(rows);
     verticalHeader()->setVisible(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(20);
@@ -44,6 +51,14 @@ FileTableView::FileTableView(QWidget *parent)
         }
         verticalScrollBar()->setValue(verticalScrollBar()->value() + step * verticalHeader()->defaultSectionSize());
     });
+}
+
+void FileTableView::setModel(QAbstractItemModel *model)
+{
+    QTableView::setModel(model);
+    // The table gave its header the model too: the header goes back to the row count.
+    verticalHeader()->setModel(m_rowCounts);
+    m_rowCounts->follow(model);
 }
 
 bool FileTableView::event(QEvent *event)

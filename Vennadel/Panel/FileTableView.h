@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class RowCountModel;
+
 // The panel's table. Its current row is the panel's cursor; every key goes to the panel first, and mouse presses
 // with Shift or Ctrl mark instead of selecting. The table's own type-to-select is off (typing filters).
 class FileTableView : public QTableView
@@ -35,6 +37,7 @@ public:
     int dropRow() const { return m_drop.row(); }
 
     void keyboardSearch(const QString &) override {}
+    void setModel(QAbstractItemModel *model) override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -59,6 +62,7 @@ private:
     // -1 or 1 while a drag hovers at the top or bottom edge, else 0.
     int dragScrollStep() const;
 
+    RowCountModel *m_rowCounts = nullptr;
     int m_pressRow = -1;
     RowDropTarget m_drop;
     int m_dragY = -1;

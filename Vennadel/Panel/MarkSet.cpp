@@ -1,6 +1,7 @@
 #include "MarkSet.h"
 
 #include "Base/Background.h"
+#include "ColumnUpdater.h"
 #include "FileGridView.h"
 #include "FileListModel.h"
 #include "FilePanelTile.h"
@@ -10,7 +11,6 @@
 #include "MaskSelectionDialog.h"
 #include "PanelListing.h"
 #include "PanelViews.h"
-#include "Tools/FolderSize.h"
 #include "Tools/SelectionMask.h"
 
 #include <QApplication>
@@ -314,52 +314,20 @@ std::optional<qint64> MarkSet::total()
 
 void MarkSet::measure(const FileItem &item, const ArchiveLocation *archive)
 {
-    if (m_measuring.contains(item.path))
+    ColumnUpdater *updater = m_views.updater();
+    if (m_views.model()->measuring.contains(item.path))
         return;
-    FileListModel *model = m_views.model();
     if (archive) {
-        if (const std::optional<QString> entry = archive->entryPath(item.path); entry && archive->entries) {
-            model->folderSizes.insert(item.path, Archive::size(*entry, *archive->entries));
-            sizeDidChange(item.path);
-        }
+        if (const std::optional<QString> entry = archive->entryPath(item.path); entry && archive->entries)
+            updater->setMeasured(item.path, Archive::size(*entry, *archive->entries));
         return;
     }
-    auto stop = std::make_shared<std::stop_source>();
-    m_measuring.insert(item.path, stop);
-    model->measuring.insert(item.path);
-    const QString path = item.path;
-    Background::run(
-        m_reply, [path, stop] { return FolderSize::calculate(path, stop->get_token()); },
-        [this, path, stop](Result<qint64> size) {
-            if (m_measuring.value(path) != stop || stop->stop_requested())
-                return;
-            m_measuring.remove(path);
-            m_views.model()->measuring.remove(path);
-            if (size)
-                m_views.model()->folderSizes.insert(path, *size);
-            sizeDidChange(path);
-        });
-    sizeDidChange(path);
+    updater->measure(item.path);
 }
 
 void MarkSet::stopMeasuring()
 {
-    cancelMeasuring();
-    m_measuring.clear();
-    m_views.model()->measuring.clear();
-    m_views.model()->folderSizes.clear();
-}
-
-void MarkSet::cancelMeasuring()
-{
-    for (const auto &stop : std::as_const(m_measuring))
-        stop->request_stop();
-}
-
-void MarkSet::sizeDidChange(const QString &path)
-{
-    m_views.model()->refreshRows({ path });
-    m_panel.updateFooter();
+    m_views.updater()->stopMeasuring();
 }
 
 // Selection by mask ---------------------------------------------------------------------------------------------

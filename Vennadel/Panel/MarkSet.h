@@ -9,7 +9,6 @@
 
 #include <memory>
 #include <optional>
-#include <stop_token>
 #include <utility>
 
 struct ArchiveLocation;
@@ -64,15 +63,13 @@ public:
     // background and none until then.
     std::optional<qint64> total();
 
-    // Measures a folder's size in the background (inside an archive, from its entries).
+    // Measures a folder's size in the background, through the views' ColumnUpdater (inside an archive, from its
+    // entries).
     void measure(const FileItem &item, const ArchiveLocation *archive);
     // Stops the measuring and forgets the sizes measured.
     void stopMeasuring();
-    // Stops the measuring only, as the panel goes.
-    void cancelMeasuring();
 
 private:
-    void sizeDidChange(const QString &path);
     QList<const FileItem *> maskCandidates() const;
     int showMarks(const std::optional<SelectionMask> &mask, bool selecting, const QSet<QString> &from);
     void reportMaskSelection(int count, bool selecting);
@@ -97,5 +94,4 @@ private:
     quint64 m_checkedVersion = 0;
     Summary m_summary;
     std::optional<bool> m_markingWithShift;
-    QHash<QString, std::shared_ptr<std::stop_source>> m_measuring;
 };

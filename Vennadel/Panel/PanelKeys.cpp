@@ -7,6 +7,7 @@
 #include "MarkSet.h"
 #include "Panel/Archives/ArchiveExtraction.h"
 #include "PanelFilter.h"
+#include "PanelListing.h"
 #include "PanelViews.h"
 #include "Support/KeyEventBridge.h"
 
@@ -23,10 +24,11 @@ const QHash<KeyStroke, Command> &defaultCommandKeymap()
 
 } // namespace
 
-PanelKeys::PanelKeys(FilePanelTile &panel, PanelViews &views, MarkSet &marks)
+PanelKeys::PanelKeys(FilePanelTile &panel, PanelViews &views, MarkSet &marks, PanelListing &listing)
     : m_panel(panel)
     , m_views(views)
     , m_marks(marks)
+    , m_listing(listing)
 {
 }
 
@@ -72,6 +74,7 @@ bool PanelKeys::handle(QKeyEvent *event)
     if (command) {
         if (!keepsShiftRun(*command))
             m_marks.endShiftRun();
+        m_listing.showFilterNow();
         // Marking by plain Space also measures a folder; by any other key, a menu or a button it does not.
         if (*command == Command::ToggleMark && plain && stroke->key.kind() == Key::Space) {
             m_marks.toggleMarkAndMoveDown(true);
@@ -84,12 +87,15 @@ bool PanelKeys::handle(QKeyEvent *event)
     }
     if (host) {
         if (const std::optional<UserCommand> user = KeyEventBridge::find(host->userCommandKeymap(), *event)) {
+            m_listing.showFilterNow();
             host->run(*user, &m_panel);
             return true;
         }
     }
-    const int rows = m_views.rowCount();
     const Key::Kind kind = stroke->key.kind();
+    if (plain && (kind == Key::Up || kind == Key::Down || kind == Key::Left || kind == Key::Right))
+        m_listing.showFilterNow();
+    const int rows = m_views.rowCount();
     const FileGridView *grid = m_views.grid();
     if (plain && rows > 0 && (kind == Key::Up || kind == Key::Down)) {
         int step = m_views.gridShown() && grid->mode() == GridGeometry::Mode::Icons ? grid->geometry().itemsPerLine() : 1;

@@ -77,7 +77,6 @@ void PanelListing::cancelLoading()
     m_loading.reset();
     m_reloadAfterLoading = false;
     ++m_loadGeneration;
-    m_details.loadStarted();
 }
 
 void PanelListing::cancel()
@@ -115,34 +114,46 @@ void PanelListing::load(const std::optional<QString> &selecting, std::function<v
     const quint64 generation = ++m_loadGeneration;
     const FileSort sortAtStart = m_sort;
     const bool isNew = m_shownKey != key;
+    // A reload is compared with the rows shown; a new listing shows partial lists instead.
+    std::optional<ListingJob::Base> base;
+    if (!isNew)
+        base = ListingJob::Base{ m_views.model()->allItems(), m_views.model()->listingNumber() };
     auto job = m_results
-        ? std::make_shared<ListingJob>(m_reply,
-                                       [paths = m_results->paths, sort = m_sort](std::stop_token stop) {
-                                           Result<FileItems> listed = DirectoryLister::items(
-                                               paths, sort, 0.5, 0.15, stop, [](const FileItems &) {});
-                                           return ListingJob::Result{ listed.valueOr({}), std::nullopt, nullptr };
-                                       })
-        : std::make_shared<ListingJob>(m_reply, key, m_showHidden, m_sort);
+        ? std::make_shared<ListingJob>(
+              m_reply,
+              [paths = m_results->paths, sort = m_sort, base](std::stop_token stop) {
+                  Result<FileItems> listed = DirectoryLister::items(paths, sort, 0.5, 0.15, stop, [](const FileItems &) {});
+                  ListingJob::Result result;
+                  result.update = base ? ListingUpdate::prepared(listed.valueOr({}), sort, &base->items, base->number,
+                                                                 false, stop)
+                                       : ListingUpdate::prepared(listed.valueOr({}), sort);
+                  return result;
+              })
+        : std::make_shared<ListingJob>(m_reply, key, m_showHidden, m_sort, std::move(base));
     auto pending = std::make_shared<std::optional<QString>>(selecting);
     std::weak_ptr<ListingJob> weakJob = job;
+    ListingJob::PartialHandler partial;
+    if (isNew) {
+        partial = [this, generation, weakJob, pending](ListingUpdate update) {
+            applyPartial(generation, weakJob.lock(), pending, std::move(update));
+        };
+    }
     job->start(
-        [this, generation, weakJob, pending, isNew](const FileItems &items) {
-            if (isNew)
-                applyPartial(generation, weakJob.lock(), pending, items);
-        },
+        std::move(partial),
         [this, generation, key, isNew, selecting, then, sortAtStart](ListingJob::Result result) {
             applyResult(generation, key, isNew, selecting, then, sortAtStart, std::move(result));
         });
     // A new listing waits a moment so that a fast folder is shown without an empty step between; a reload keeps
-    // the old rows meanwhile and so waits less.
-    if (auto result = job->wait(std::chrono::milliseconds(isNew ? 25 : 20))) {
+    // the old rows meanwhile, and of a long folder it does not wait at all (it cannot come in time).
+    const bool longFolder = !isNew && m_views.model()->allItems().size() > syncLimit;
+    if (auto result = job->wait(longFolder ? std::chrono::milliseconds(0) : listingWait)) {
         applyResult(generation, key, isNew, selecting, then, sortAtStart, std::move(*result));
         return;
     }
     m_loading = job;
     m_loadingKey = key;
     if (isNew) {
-        setAllItems({});
+        setAllItems(ListingUpdate::plain({}, m_sort), key);
         showRows(std::nullopt, {}, false);
         m_showingReadProgress = true;
         m_progressText = m_results ? FilePanelTile::tr("Checking the items found…")
@@ -152,20 +163,22 @@ void PanelListing::load(const std::optional<QString> &selecting, std::function<v
 }
 
 void PanelListing::applyPartial(quint64 generation, const std::shared_ptr<ListingJob> &job,
-                                const std::shared_ptr<std::optional<QString>> &pending, const FileItems &items)
+                                const std::shared_ptr<std::optional<QString>> &pending, ListingUpdate update)
 {
     if (m_panel.isClosed() || generation != m_loadGeneration || !job || job != m_loading)
         return;
     const QSet<QString> previous = m_views.cursorName();
-    setAllItems(items);
-    showRows(*pending, previous, false);
+    const qsizetype count = update.items.size();
+    setAllItems(std::move(update), m_loadingKey);
+    // The rows the user looks at stay in place while the batch's rows come in around them.
+    showRows(*pending, previous, true);
     if (*pending) {
         const FileItem *item = m_views.cursorItem();
         if (item && item->name == **pending)
             pending->reset();
     }
     m_showingReadProgress = true;
-    m_progressText = FilePanelTile::tr("Reading the folder… %1 items").arg(QLocale().toString(items.size()));
+    m_progressText = FilePanelTile::tr("Reading the folder… %1 items").arg(QLocale().toString(count));
     m_panel.updateFooter();
 }
 
@@ -186,18 +199,21 @@ void PanelListing::applyResult(quint64 generation, const QString &key, bool isNe
         m_progressText.reset();
     }
     m_shownKey = key;
-    FileItems items = std::move(result.items);
-    if (!(m_sort == sortAtStart) && items.size() <= syncLimit)
-        items = m_sort.apply(std::move(items));
-    const bool needsSorting = !(m_sort == sortAtStart) && items.size() > syncLimit;
-    setAllItems(std::move(items));
+    ListingUpdate update = std::move(result.update);
+    if (!(m_sort == sortAtStart) && update.items.size() <= syncLimit)
+        update = ListingUpdate::plain(m_sort.apply(std::move(update.items)), m_sort);
+    const bool needsSorting = !(m_sort == sortAtStart) && update.items.size() > syncLimit;
+    // A new folder whose batches were shown keeps its scroll position as a reload does: the whole list is its last
+    // batch.
+    const bool batchesShown = m_rowsKey == key;
+    setAllItems(std::move(update), key);
     if (m_showingReadProgress) {
         m_showingReadProgress = false;
         m_progressText.reset();
     }
     if (result.error)
         showReadError(*result.error);
-    finishLoading(selecting, previous, !isNew);
+    finishLoading(selecting, previous, !isNew, !isNew || batchesShown);
     if (needsSorting)
         resort();
     if (then)
@@ -221,8 +237,8 @@ void PanelListing::loadArchive(const std::optional<QString> &selecting, const st
         m_showingReadProgress = false;
         m_progressText.reset();
     }
-    setAllItems(m_archive->items(m_showHidden, m_sort));
-    finishLoading(selecting, previous, !isNew);
+    setAllItems(ListingUpdate::plain(m_archive->items(m_showHidden, m_sort), m_sort), key);
+    finishLoading(selecting, previous, !isNew, !isNew);
     if (then)
         then();
 }
@@ -230,11 +246,11 @@ void PanelListing::loadArchive(const std::optional<QString> &selecting, const st
 void PanelListing::showArchiveEntries(std::shared_ptr<const ArchiveEntries> entries, const QSet<QString> &chosen)
 {
     m_archive->entries = std::move(entries);
-    setAllItems(m_archive->items(m_showHidden, m_sort));
+    setAllItems(ListingUpdate::plain(m_archive->items(m_showHidden, m_sort), m_sort));
     showRows(std::nullopt, chosen, false);
 }
 
-void PanelListing::setAllItems(FileItems items, bool sameItems)
+void PanelListing::setAllItems(ListingUpdate update, const std::optional<QString> &key, bool sameItems)
 {
     if (const int row = m_views.cursorRow(); row >= 0)
         m_cursorHint = row;
@@ -243,18 +259,32 @@ void PanelListing::setAllItems(FileItems items, bool sameItems)
     m_views.listingChanged();
     m_filterIndex.reset();
     m_indexing = false;
-    m_views.model()->setListing(std::move(items), std::nullopt, false);
+    m_matched.reset();
+    m_matching = false;
+    // The filter's matches in the new list when they are at hand (otherwise the list shows whole until they are).
+    Filtered matches = filtered(m_filterText, update.items);
+    std::optional<std::vector<qint32>> shown = matches.ready ? std::move(matches.shown) : std::nullopt;
+    m_shownFilter = matches.ready ? m_filterText : QString();
+    FileListModel *model = m_views.model();
+    if (key && key != m_rowsKey) {
+        m_rowsKey = key;
+        m_anchorBeforeChange.reset();
+        model->reset(std::move(update), std::move(shown), showsParentRow());
+    } else {
+        m_anchorBeforeChange = m_views.scrollAnchor();
+        model->update(std::move(update), std::move(shown), showsParentRow());
+    }
 }
 
 void PanelListing::finishLoading(const std::optional<QString> &selecting, const QSet<QString> &previouslySelected,
-                                 bool keepingScroll)
+                                 bool reload, bool keepingScroll)
 {
     if (TileHost *host = m_panel.host())
         host->tileDidShowLocation(m_panel.id());
     m_details.clear();
     m_views.applyView();
     m_details.refreshAvailableSpace();
-    if (!keepingScroll)
+    if (!reload)
         m_views.footer()->resetWidths();
     showRows(selecting, previouslySelected, keepingScroll);
     startWatching();
@@ -341,11 +371,24 @@ void PanelListing::setFilter(const QString &text)
     showRows(std::nullopt, remembered, false);
 }
 
+void PanelListing::showFilterNow()
+{
+    if (m_filterText == m_shownFilter)
+        return;
+    m_filterNow = true;
+    setFilter(m_filterText);
+    m_filterNow = false;
+}
+
 PanelListing::Filtered PanelListing::filtered(const QString &text)
+{
+    return filtered(text, m_views.model()->allItems());
+}
+
+PanelListing::Filtered PanelListing::filtered(const QString &text, const FileItems &all)
 {
     if (text.isEmpty())
         return {};
-    const FileItems &all = m_views.model()->allItems();
     auto matches = [&](const FilterIndex &index) {
         std::vector<qint32> shown;
         const QList<qsizetype> found = index.matches(text);
@@ -354,8 +397,38 @@ PanelListing::Filtered PanelListing::filtered(const QString &text)
             shown.push_back(qint32(at));
         return Filtered{ true, std::move(shown) };
     };
-    if (m_filterIndex && m_filterIndex->count() == all.size())
-        return matches(*m_filterIndex);
+    if (m_filterIndex && m_filterIndex->count() == all.size()) {
+        if (all.size() <= syncLimit || m_filterNow)
+            return matches(*m_filterIndex);
+        // A pass over a long listing's names would hold the main thread too: the matches are found in the
+        // background, and the rows shown meanwhile stay as they are.
+        if (m_matched && m_matched->text == text)
+            return Filtered{ true, m_matched->shown };
+        if (!m_matching) {
+            m_matching = true;
+            const quint64 version = m_listingVersion;
+            Background::run(
+                m_reply,
+                [index = m_filterIndex, text] {
+                    Matches found{ text, {} };
+                    const QList<qsizetype> at = index->matches(text);
+                    found.shown.reserve(size_t(at.size()));
+                    for (const qsizetype place : at)
+                        found.shown.push_back(qint32(place));
+                    return found;
+                },
+                [this, version](Matches found) {
+                    m_matching = false;
+                    if (m_panel.isClosed() || version != m_listingVersion)
+                        return;
+                    m_matched = std::move(found);
+                    // The text may have changed meanwhile: its matches are asked for again then.
+                    if (!m_filterText.isEmpty())
+                        setFilter(m_filterText);
+                });
+        }
+        return Filtered{ false, {} };
+    }
     auto names = [](const FileItems &items) {
         QStringList list;
         list.reserve(items.size());
@@ -363,7 +436,7 @@ PanelListing::Filtered PanelListing::filtered(const QString &text)
             list.append(item.name);
         return list;
     };
-    if (all.size() <= syncLimit) {
+    if (all.size() <= syncLimit || m_filterNow) {
         m_filterIndex = std::make_shared<const FilterIndex>(names(all));
         return matches(*m_filterIndex);
     }
@@ -390,13 +463,19 @@ void PanelListing::showRows(const std::optional<QString> &selecting, const QSet<
                             bool keepingScroll)
 {
     FileListModel *model = m_views.model();
-    const std::optional<PanelViews::Anchor> anchor = keepingScroll ? m_views.scrollAnchor() : std::nullopt;
+    std::optional<PanelViews::Anchor> anchor = std::exchange(m_anchorBeforeChange, std::nullopt);
+    if (!keepingScroll)
+        anchor.reset();
+    else if (!anchor)
+        anchor = m_views.scrollAnchor();
     if (const int current = m_views.cursorRow(); current >= 0)
         m_cursorHint = current;
     model->setFilterText(m_filterText);
     Filtered result = filtered(m_filterText);
-    if (result.ready)
+    if (result.ready) {
         model->setShown(std::move(result.shown), showsParentRow());
+        m_shownFilter = m_filterText;
+    }
     m_views.showFilter(m_filterText);
     m_marks.keepListed();
     int row = -1;
@@ -448,7 +527,7 @@ void PanelListing::resort()
     const FileItems &all = m_views.model()->allItems();
     if (all.size() <= syncLimit) {
         const QSet<QString> previous = m_views.cursorName();
-        setAllItems(m_sort.apply(all));
+        setAllItems(ListingUpdate::reordering(m_sort.apply(all), m_sort, m_views.model()->listingNumber()));
         showRows(std::nullopt, previous, false);
         return;
     }
@@ -457,14 +536,17 @@ void PanelListing::resort()
     const FileSort wanted = m_sort;
     m_panel.setProgressText(FilePanelTile::tr("Sorting…"));
     Background::run(
-        m_reply, [items = all, wanted] { return wanted.apply(items); },
-        [this, generation, version, wanted](FileItems sorted) {
+        m_reply,
+        [items = all, wanted, number = m_views.model()->listingNumber()] {
+            return ListingUpdate::reordering(wanted.apply(items), wanted, number);
+        },
+        [this, generation, version, wanted](ListingUpdate sorted) {
             if (m_panel.isClosed() || generation != m_sortGeneration || version != m_listingVersion
                 || !(wanted == m_sort))
                 return;
             const QSet<QString> previous = m_views.cursorName();
             // The same items in another order: their marks stand.
-            setAllItems(std::move(sorted), true);
+            setAllItems(std::move(sorted), std::nullopt, true);
             showRows(std::nullopt, previous, false);
             m_panel.setProgressText(std::nullopt);
         });

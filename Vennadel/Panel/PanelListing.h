@@ -5,12 +5,14 @@
 #include "Files/FileItem.h"
 #include "Files/FileSort.h"
 #include "ListingJob.h"
+#include "PanelViews.h"
 #include "SearchListing.h"
 
 #include <QPointer>
 #include <QSet>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +35,9 @@ public:
     // Up to this many items the panel works through its listing at once on the main thread (filter index, sort,
     // marks, sizes); a longer listing is worked through in the background.
     static constexpr qsizetype syncLimit = 20000;
+    // How long the main thread waits for a listing: long enough for a small folder to be shown in one step, short
+    // enough to hold the window for less than a frame.
+    static constexpr std::chrono::milliseconds listingWait { 10 };
 
     PanelListing(FilePanelTile &panel, PanelViews &views, MarkSet &marks, PanelDetails &details,
                  QPointer<QObject> reply, const QString &directory, const FileSort &sort,
@@ -64,6 +69,9 @@ public:
     const QString &filterText() const { return m_filterText; }
     // Shows the rows matching `text`, the cursor staying on its item while that item still matches.
     void setFilter(const QString &text);
+    // Shows the rows of the filter typed now if their matches are still being found in the background (this holds
+    // the main thread for a long listing): a key that acts on the rows acts on the ones the filter gives.
+    void showFilterNow();
     // Forgets the filter text without showing anything yet (a new folder is about to be listed).
     void clearFilter() { m_filterText.clear(); }
     // Whether row 0 is the parent row "..".
@@ -96,16 +104,20 @@ private:
 
     void cancelLoading();
     void applyPartial(quint64 generation, const std::shared_ptr<ListingJob> &job,
-                      const std::shared_ptr<std::optional<QString>> &pending, const FileItems &items);
+                      const std::shared_ptr<std::optional<QString>> &pending, ListingUpdate update);
     void applyResult(quint64 generation, const QString &key, bool isNew, const std::optional<QString> &selecting,
                      const std::function<void()> &then, const FileSort &sortAtStart, ListingJob::Result result);
     void loadArchive(const std::optional<QString> &selecting, const std::function<void()> &then);
-    // Hands a new listing to the model; `sameItems` when only its order changed.
-    void setAllItems(FileItems items, bool sameItems = false);
+    // Hands a new list of the folder or archive folder `key` (none: the one shown) to the model: the rows are
+    // reset for another folder than the one whose rows are shown, and change in ranges otherwise. `sameItems` when
+    // only its order changed.
+    void setAllItems(ListingUpdate update, const std::optional<QString> &key = std::nullopt, bool sameItems = false);
     Filtered filtered(const QString &text);
+    Filtered filtered(const QString &text, const FileItems &all);
     void showRows(const std::optional<QString> &selecting, const QSet<QString> &previouslySelected,
                   bool keepingScroll);
-    void finishLoading(const std::optional<QString> &selecting, const QSet<QString> &previouslySelected,
+    // `reload`: the footer keeps its widths; `keepingScroll`: the rows at the top stay there.
+    void finishLoading(const std::optional<QString> &selecting, const QSet<QString> &previouslySelected, bool reload,
                        bool keepingScroll);
     // A reload of `folder` failed: a folder that is gone gives way to the nearest one above it, any other
     // failure is told in the footer; `then` runs after.
@@ -131,6 +143,10 @@ private:
     quint64 m_loadGeneration = 0;
     bool m_reloadAfterLoading = false;
     std::optional<QString> m_shownKey;
+    // The listing key of the rows the model shows.
+    std::optional<QString> m_rowsKey;
+    // Where the table was scrolled before the last change of the rows, for showRows to keep.
+    std::optional<PanelViews::Anchor> m_anchorBeforeChange;
     bool m_showingReadProgress = false;
     bool m_showingReadFailure = false;
     std::optional<QString> m_progressText;
@@ -145,6 +161,18 @@ private:
     QString m_filterText;
     std::shared_ptr<const FilterIndex> m_filterIndex;
     bool m_indexing = false;
+    // The matches of a long listing, made in the background: of which text, and whether one is being made.
+    struct Matches
+    {
+        QString text;
+        std::vector<qint32> shown;
+    };
+    std::optional<Matches> m_matched;
+    bool m_matching = false;
+    // The filter text whose rows the model shows (empty: the whole listing), and whether its matches are found on
+    // the main thread at once.
+    QString m_shownFilter;
+    bool m_filterNow = false;
 
     FolderWatcher *m_watcher = nullptr;
 };

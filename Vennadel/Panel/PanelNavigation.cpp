@@ -240,8 +240,8 @@ void PanelNavigation::enterArchive(const QString &path, const QString &folder,
             result.error = entered.error();
         return result;
     });
-    job->start([](const FileItems &) {}, apply);
-    if (auto result = job->wait(std::chrono::milliseconds(25)))
+    job->start({}, apply);
+    if (auto result = job->wait(PanelListing::listingWait))
         apply(std::move(*result));
 }
 

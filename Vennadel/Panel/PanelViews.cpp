@@ -2,6 +2,7 @@
 
 #include "Base/Background.h"
 #include "Base/NativePath.h"
+#include "ColumnUpdater.h"
 #include "FileGridView.h"
 #include "FileItemDelegate.h"
 #include "FileListModel.h"
@@ -12,7 +13,6 @@
 #include "PanelFooter.h"
 #include "PanelListing.h"
 #include "PathLabel.h"
-#include "Preview/ThumbnailLoader.h"
 #include "SearchListing.h"
 
 #include <QApplication>
@@ -52,6 +52,17 @@ PanelViews::PanelViews(FilePanelTile &panel, QPointer<QObject> reply, const QStr
     m_grid = new FileGridView(m_model, &panel);
     m_grid->hide();
     m_footer = new PanelFooter(&panel);
+
+    m_updater = new ColumnUpdater(m_model, &panel);
+    m_updater->visibleRows = [this]() -> std::pair<int, int> {
+        if (gridShown())
+            return m_grid->visibleRows();
+        const int first = m_table->rowAt(0);
+        const int last = m_table->rowAt(m_table->viewport()->height() - 1);
+        return { first, last < 0 ? rowCount() - 1 : last };
+    };
+    for (QScrollBar *bar : { m_table->verticalScrollBar(), m_grid->verticalScrollBar(), m_grid->horizontalScrollBar() })
+        QObject::connect(bar, &QScrollBar::valueChanged, m_updater, &ColumnUpdater::viewChanged);
 
     auto *pathRow = new QHBoxLayout;
     pathRow->setContentsMargins(8, 5, 60, 0);
@@ -142,6 +153,7 @@ bool PanelViews::automaticThumbnails(bool automatic)
 void PanelViews::applyView()
 {
     m_showsThumbnails = automaticThumbnails(m_view == PanelView::Automatic);
+    m_updater->setThumbnails(m_showsThumbnails, thumbnailSize());
     const bool brief = m_view == PanelView::Brief;
     const QList<PanelColumn> configured = m_panel.config().columns;
     for (int column = FileListModel::Kind; column < FileListModel::ColumnCount; ++column)
@@ -185,7 +197,11 @@ void PanelViews::restoreScroll(const Anchor &anchor)
     if (row < 0)
         return;
     const int height = m_table->verticalHeader()->defaultSectionSize();
-    m_table->verticalScrollBar()->setValue(std::max(0, row * height + anchor.offset));
+    const int value = std::max(0, row * height + anchor.offset);
+    // Rows that just came may reach past the scroll range the table has laid out so far: it follows them first.
+    if (value > m_table->verticalScrollBar()->maximum())
+        m_table->doItemsLayout();
+    m_table->verticalScrollBar()->setValue(value);
 }
 
 void PanelViews::scrollInstantly(int row)
@@ -273,27 +289,10 @@ int PanelViews::thumbnailSize() const
 
 QImage PanelViews::thumbnail(const FileItem &item) const
 {
-    return m_showsThumbnails && m_thumbnails ? m_thumbnails->cached(item.path, thumbnailSize()) : QImage();
+    return m_updater->thumbnail(item);
 }
 
-void PanelViews::requestThumbnails(const QList<const FileItem *> &items, quint64 generation)
+void PanelViews::requestThumbnails(const QList<const FileItem *> &items)
 {
-    if (!m_showsThumbnails)
-        return;
-    QStringList paths;
-    for (const FileItem *item : items) {
-        if (ThumbnailLoader::canThumbnail(ItemIcons::mimeName(item->name)))
-            paths.append(item->path);
-    }
-    if (paths.isEmpty())
-        return;
-    // The loader (and its thumbnailer connection) is made when a panel first shows thumbnails.
-    if (!m_thumbnails) {
-        m_thumbnails = new ThumbnailLoader(&m_panel);
-        QObject::connect(m_thumbnails, &ThumbnailLoader::thumbnailReady, &m_panel, [this] {
-            if (m_showsThumbnails)
-                m_grid->viewport()->update();
-        });
-    }
-    m_thumbnails->request(paths, thumbnailSize(), generation);
+    m_updater->wantThumbnails(items);
 }

@@ -15,6 +15,7 @@
 
 struct ArchiveLocation;
 struct SearchListing;
+class ColumnUpdater;
 class FileGridView;
 class FileItemDelegate;
 class FileListModel;
@@ -23,7 +24,6 @@ class FileTableView;
 class PanelFooter;
 class PathLabel;
 class QLabel;
-class ThumbnailLoader;
 
 // The widgets of a file panel over its one model: the path line and the filter label at the top, the table and
 // the grid over the same rows, the footer below. It keeps which of table and grid shows (the view mode, with
@@ -36,6 +36,8 @@ public:
                PanelView view);
 
     FileListModel *model() const { return m_model; }
+    // What makes the costly columns (details, folder sizes, Git, thumbnails) for the rows shown.
+    ColumnUpdater *updater() const { return m_updater; }
     FileItemDelegate *delegate() const { return m_delegate; }
     FileTableView *table() const { return m_table; }
     FileGridView *grid() const { return m_grid; }
@@ -81,9 +83,9 @@ public:
     // The theme's colours (none: the desktop's), fonts and row height.
     void applyTheme(const std::optional<Theme> &theme);
 
-    // The grid's thumbnails: the cached image of an item, and asking for the visible ones in `generation`.
+    // The grid's thumbnails: the cached image of an item, and asking for the ones drawn without one.
     QImage thumbnail(const FileItem &item) const;
-    void requestThumbnails(const QList<const FileItem *> &items, quint64 generation);
+    void requestThumbnails(const QList<const FileItem *> &items);
 
 private:
     bool automaticThumbnails(bool automatic);
@@ -92,6 +94,7 @@ private:
     FilePanelTile &m_panel;
     QPointer<QObject> m_reply;
     FileListModel *m_model = nullptr;
+    ColumnUpdater *m_updater = nullptr;
     FileItemDelegate *m_delegate = nullptr;
     FileTableView *m_table = nullptr;
     FileGridView *m_grid = nullptr;
@@ -103,5 +106,4 @@ private:
     bool m_showsThumbnails = false;
     quint64 m_viewGeneration = 0;
     quint64 m_listingVersion = 0;
-    ThumbnailLoader *m_thumbnails = nullptr;
 };

@@ -26,14 +26,13 @@ TEST(ListingJob, TheResultIsGivenExactlyOnceWhetherItComesDuringTheWaitOrAfterIt
     for (int round = 0; round < 150; ++round) {
         auto job = std::make_shared<ListingJob>(&receiver, tree.path("folder"), false, FileSort());
         int handled = 0;
-        job->start([](const FileItems &) {},
-                   [&handled](ListingJob::Result result) {
-                       ++handled;
-                       EXPECT_EQ(result.items.size(), 2);
-                   });
+        job->start({}, [&handled](ListingJob::Result result) {
+            ++handled;
+            EXPECT_EQ(result.update.items.size(), 2);
+        });
         const std::optional<ListingJob::Result> result = job->wait(std::chrono::milliseconds(round % 3));
         if (result) {
-            EXPECT_EQ(result->items.size(), 2);
+            EXPECT_EQ(result->update.items.size(), 2);
         }
         // The job's thread ends once it delivered; what it posted is run here.
         ASSERT_TRUE(Background::waitForAll(10s));

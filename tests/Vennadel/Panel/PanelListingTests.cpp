@@ -1,6 +1,7 @@
 #include "Support/App/PanelTestSupport.h"
 
 #include "Panel/FolderWatcher.h"
+#include "Panel/ListingJob.h"
 #include "Panel/PanelFooter.h"
 #include "Panel/PathLabel.h"
 
@@ -10,6 +11,8 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <cstdio>
@@ -106,30 +109,94 @@ TEST(PanelListing, BatchesOfABigFolderKeepTheCursorOnTheItemTheUserChose)
 {
     TempTree tree;
     const QString big = tree.folder("big");
-    makeEmptyFiles(big, "n", 200000);
+    constexpr int files = 200000;
+    makeEmptyFiles(big, "n", files);
     auto panel = makePanel(tree.root());
+    // A batch at every group of names the lister reads, however fast it reads them.
+    ListingJob::setPacing({ 0, 0, std::chrono::milliseconds(0) });
+    const auto restorePacing = qScopeGuard([] { ListingJob::setPacing({}); });
 
     // Once the first batch is shown, the user moves to an item; every later batch and the final list keep it.
+    struct Batch
+    {
+        int rows;
+        int signalled; // the rows the model's signals account for by then
+        QString cursor;
+        int insertions;
+        int resets;
+        QString top; // the item at the top of the table once the batch is shown
+    };
+    QList<Batch> batches;
+    int insertions = 0;
+    int resets = 0;
+    // The model's rows as its signals tell them: set by a reset, moved by every range inserted or removed.
+    int signalled = 0;
     QString chosen;
-    QStringList progress;
-    QObject::connect(panel->model(), &QAbstractItemModel::modelReset, panel.get(), [&] {
-        if (const auto text = panel->progressText())
-            progress.append(*text);
-        if (chosen.isEmpty() && panel->model()->rowCount() > 20) {
+    QString top;
+    FileListModel *model = panel->model();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, panel.get(), [&](const QModelIndex &, int first, int last) {
+        ++insertions;
+        signalled += last - first + 1;
+    });
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, panel.get(),
+                     [&](const QModelIndex &, int first, int last) { signalled -= last - first + 1; });
+    QObject::connect(model, &QAbstractItemModel::modelReset, panel.get(), [&] {
+        ++resets;
+        signalled = model->rowCount();
+    });
+    QObject::connect(model, &FileListModel::rowsSettled, panel.get(), [&] {
+        if (!panel->isLoading())
+            return;
+        batches.append({ model->rowCount(), signalled, cursorName(*panel), std::exchange(insertions, 0),
+                         std::exchange(resets, 0), {} });
+        QTimer::singleShot(0, panel.get(), [&, at = batches.size() - 1] {
+            if (const FileItem *item = model->item(panel->tableView()->rowAt(0)))
+                batches[at].top = item->name;
+        });
+        if (chosen.isEmpty() && model->rowCount() > 20) {
             QTimer::singleShot(0, panel.get(), [&] {
                 panel->setCursorRow(15);
                 chosen = cursorName(*panel);
+                // The user scrolls it to the top of the table.
+                panel->tableView()->scrollTo(model->index(15, 0), QAbstractItemView::PositionAtTop);
+                top = chosen;
             });
         }
     });
     panel->navigate(big);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isLoading(); }, 60000));
-    QTest::qWait(10);
-    EXPECT_EQ(panel->model()->rowCount(), 200001);
+    // The new folder empties the rows (the one reset); its batches follow.
+    EXPECT_EQ(std::exchange(resets, 0), 1);
+    insertions = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isLoading(); }, 60000))
+        << "batches so far: " << batches.size() << ", rows: " << model->rowCount();
+    EXPECT_EQ(model->rowCount(), files + 1);
+    EXPECT_EQ(signalled, files + 1);
     ASSERT_FALSE(chosen.isEmpty());
     EXPECT_EQ(cursorName(*panel), chosen);
     EXPECT_FALSE(panel->progressText());
     EXPECT_EQ(panel->footer()->countLabel->text(), u'(' + Localization::locale().toString(200000) + u')');
+
+    EXPECT_EQ(panel->model()->item(panel->tableView()->rowAt(0))->name, top);
+
+    // The folder came in several batches, the first of them a part of it only. They grew the rows by insertions
+    // alone, the model signalled every row it holds, and from the second batch on the cursor stayed where it was
+    // put, at the top of the table.
+    QStringList seen;
+    for (const Batch &batch : std::as_const(batches))
+        seen.append(QString::number(batch.rows));
+    ASSERT_GE(batches.size(), 3) << "rows at each batch: " << seen.join(", ").toStdString();
+    EXPECT_LT(batches.front().rows, files + 1);
+    for (qsizetype i = 0; i < batches.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(batches[i].resets, 0);
+        EXPECT_GE(batches[i].insertions, 1);
+        EXPECT_EQ(batches[i].signalled, batches[i].rows);
+        if (i > 0) {
+            EXPECT_GT(batches[i].rows, batches[i - 1].rows);
+            EXPECT_EQ(batches[i].cursor, chosen);
+            EXPECT_EQ(batches[i].top, top);
+        }
+    }
 }
 
 TEST(PanelListing, ALoadSelectingAnItemPutsTheCursorOnIt)
@@ -203,6 +270,65 @@ TEST(PanelListing, AFolderThatCannotBeReadSaysWhy)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isLoading(); }, 10000));
     EXPECT_TRUE(panel->progressText().value_or(QString()).startsWith("The folder can't be read: "));
     EXPECT_EQ(shownNames(*panel), QStringList({ ".." }));
+}
+
+TEST(PanelListing, AReloadThatAddsMoreRowsAboveThanTheTableCouldScrollKeepsTheTopRow)
+{
+    TempTree tree;
+    makeEmptyFiles(tree.root(), "n", 100);
+    auto panel = makePanel(tree.root());
+    FileTableView *table = panel->tableView();
+    table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
+    const QString top = panel->model()->item(table->rowAt(0))->name;
+    selectName(*panel, top);
+    // Far more rows come above it than the table could scroll past before.
+    makeEmptyFiles(tree.root(), "a", 5000);
+    bool done = false;
+    panel->load({}, [&] { done = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    EXPECT_EQ(panel->model()->item(table->rowAt(0))->name, top);
+}
+
+TEST(PanelListing, AFilterTypedInALongFolderShowsItsMatchesWithoutHoldingTheWindow)
+{
+    TempTree tree;
+    makeEmptyFiles(tree.root(), "n", 30000);
+    auto panel = makePanel(tree.root());
+    ASSERT_EQ(panel->model()->rowCount(), 30001);
+    auto matching = [](const QString &text) {
+        int count = 0;
+        for (int i = 0; i < 30000; ++i)
+            count += QStringLiteral("n%1").arg(i).contains(text) ? 1 : 0;
+        return count;
+    };
+    // The matches of a long listing are found in the background; the rows follow.
+    type(*panel, "2999");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->model()->rowCount() == matching("2999"); }, 10000))
+        << panel->model()->rowCount();
+    EXPECT_EQ(cursorName(*panel), "n2999");
+    EXPECT_EQ(panel->filterLabelText(), "Filter: 2999");
+    selectName(*panel, "n29995");
+    key(*panel, Qt::Key_Backspace);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->model()->rowCount() == matching("299"); }, 10000))
+        << panel->model()->rowCount();
+    EXPECT_EQ(cursorName(*panel), "n29995");
+    key(*panel, Qt::Key_Escape);
+    EXPECT_EQ(panel->model()->rowCount(), 30001);
+    EXPECT_EQ(cursorName(*panel), "n29995");
+}
+
+TEST(PanelListing, AKeyRightAfterAFilterInALongFolderActsOnTheFiltersRows)
+{
+    TempTree tree;
+    makeEmptyFiles(tree.root(), "n", 30000);
+    auto panel = makePanel(tree.root());
+    ASSERT_EQ(panel->model()->rowCount(), 30001);
+    // The matches are found in the background; a key that acts on the rows before they came acts on them, not on
+    // the rows shown before.
+    type(*panel, "29995");
+    key(*panel, Qt::Key_Insert);
+    EXPECT_EQ(markedNames(*panel), QStringList({ "n29995" }));
+    EXPECT_EQ(panel->model()->rowCount(), 1);
 }
 
 TEST(PanelListing, ClosingCancelsTheListing)

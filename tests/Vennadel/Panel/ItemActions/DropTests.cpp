@@ -265,9 +265,12 @@ TEST(Drop, ADragHeldAtAnEdgeScrollsTheListAndTheBriefGrid)
     panels.right->load();
     ASSERT_TRUE(QTest::qWaitFor([&] { return panels.right->model()->rowCount() > 200; }, 10000));
     QScrollBar *bar = panels.right->tableView()->verticalScrollBar();
+    QWidget *viewport = panels.right->tableView()->viewport();
+    // The table has its size and its rows' length before the drag comes to its edge.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewport->height() > 100 && bar->maximum() > 0; }, 5000))
+        << viewport->height() << " " << bar->maximum();
     bar->setValue(0);
     std::unique_ptr<QMimeData> data(fromAnotherFileManager({ panels.tree.path("left/a") }));
-    QWidget *viewport = panels.right->tableView()->viewport();
     const QPoint edge(40, viewport->height() - 3);
     QDragEnterEvent enter(edge, all, data.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &enter);
