@@ -152,4 +152,21 @@ TEST_F(CommandPaletteTest, AVisitedFolderFoundGoneIsLeftOutOfTheFolderJump)
     EXPECT_EQ(palette->rows().first().detail, kept);
 }
 
+TEST_F(CommandPaletteTest, TheApplicationMenusCommandsComeAfterThoseOfTheOtherMenus)
+{
+    window->perform(TileAction::CommandPalette);
+    CommandPalette *palette = shownPalette();
+    ASSERT_NE(palette, nullptr);
+    QStringList details;
+    for (const PaletteItem &item : palette->rows())
+        if (item.key.startsWith(u"command|"))
+            details.append(item.detail);
+    ASSERT_TRUE(details.contains(u"Vennadel"));
+    ASSERT_TRUE(details.contains(u"File"));
+    const qsizetype firstOfApplication = details.indexOf(u"Vennadel");
+    for (qsizetype i = firstOfApplication; i < details.size(); ++i)
+        EXPECT_EQ(details.at(i), u"Vennadel") << "a command of " << details.at(i).toStdString() << " at " << i
+                                              << " comes after the application menu's";
+}
+
 } // namespace
