@@ -809,6 +809,10 @@
         <source>Not available here</source>
         <translation>Hier nicht verfügbar</translation>
     </message>
+    <message>
+        <source>↑↓ choose   ↩ run   esc close</source>
+        <translation>↑↓ auswählen   ↩ ausführen   esc schließen</translation>
+    </message>
 </context>
 <context>
     <name>CompareFoldersDialog</name>

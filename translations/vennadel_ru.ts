@@ -810,6 +810,10 @@
         <source>Not available here</source>
         <translation>Здесь недоступно</translation>
     </message>
+    <message>
+        <source>↑↓ choose   ↩ run   esc close</source>
+        <translation>↑↓ выбрать   ↩ выполнить   esc закрыть</translation>
+    </message>
 </context>
 <context>
     <name>CompareFoldersDialog</name>

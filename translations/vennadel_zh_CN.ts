@@ -808,6 +808,10 @@
         <source>Not available here</source>
         <translation>此处不可用</translation>
     </message>
+    <message>
+        <source>↑↓ choose   ↩ run   esc close</source>
+        <translation>↑↓ 选择   ↩ 运行   esc 关闭</translation>
+    </message>
 </context>
 <context>
     <name>CompareFoldersDialog</name>

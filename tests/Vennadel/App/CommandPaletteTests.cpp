@@ -9,6 +9,7 @@
 #include "Workspace/WorkspaceWindowController.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
@@ -68,6 +69,10 @@ TEST_F(CommandPaletteTest, TheKeyOpensItAndReturnRunsTheCommandTypedForAndCounts
     ASSERT_NE(newWindow, nullptr);
     EXPECT_FALSE(newWindow->keys.isEmpty()) << "the binding in force is shown";
     EXPECT_EQ(row(palette, QStringLiteral("Command Palette…")), nullptr);
+    auto *hint = palette->findChild<QLabel *>(QStringLiteral("paletteHint"));
+    ASSERT_NE(hint, nullptr) << "the palette says which keys it takes";
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), u"↑↓ choose   ↩ run   esc close");
 
     QTest::keyClicks(palette->field(), QStringLiteral("new wind"));
     ASSERT_FALSE(palette->rows().isEmpty());
