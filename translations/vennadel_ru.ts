@@ -168,7 +168,7 @@
     <name>AppPicker</name>
     <message>
         <source>Open With</source>
-        <translation>Открыть в</translation>
+        <translation>Открыть с помощью</translation>
     </message>
 </context>
 <context>
