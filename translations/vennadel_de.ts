@@ -2388,6 +2388,10 @@
         <source>Add Folder to Favorites</source>
         <translation>Ordner zu Favoriten hinzufügen</translation>
     </message>
+    <message>
+        <source>Show in Enclosing Folder</source>
+        <translation>Im übergeordneten Ordner zeigen</translation>
+    </message>
 </context>
 <context>
     <name>ItemOpener</name>

@@ -2391,6 +2391,10 @@
         <source>Add Folder to Favorites</source>
         <translation>Добавить папку в избранное</translation>
     </message>
+    <message>
+        <source>Show in Enclosing Folder</source>
+        <translation>Показать в содержащей папке</translation>
+    </message>
 </context>
 <context>
     <name>ItemOpener</name>

@@ -2385,6 +2385,10 @@
         <source>Add Folder to Favorites</source>
         <translation>将文件夹添加到收藏夹</translation>
     </message>
+    <message>
+        <source>Show in Enclosing Folder</source>
+        <translation>在所在文件夹中显示</translation>
+    </message>
 </context>
 <context>
     <name>ItemOpener</name>
