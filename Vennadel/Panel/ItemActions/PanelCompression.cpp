@@ -94,7 +94,8 @@ void PanelCompression::startInOtherPanel(FilePanelTile *panel, const FileItems &
 {
     TileHost *host = panel->host();
     FilePanelTile *other = host ? host->previousFilePanel(panel->id()) : nullptr;
-    if (!other) {
+    // The archive goes into the folder the other panel shows: one inside an archive or search results shows none.
+    if (!other || other->archive() || other->searchResults()) {
         Toast::show(tr("There's no other file panel with a folder to compress into."), QString(), panel->window());
         return;
     }

@@ -9,6 +9,9 @@
 #include "Panel/ItemActions/PanelCompression.h"
 #include "Panel/ItemActions/ShareMenu.h"
 #include "Panel/SearchListing.h"
+#include "Support/Toast.h"
+
+#include <QLabel>
 
 #include <QApplication>
 #include <QClipboard>
@@ -386,4 +389,24 @@ TEST(ContextMenu, InSearchResultsTheFolderMenuIsRefreshAloneAndOneHitCanBeShownI
     // In a plain folder the entry is not offered.
     menu.reset(ItemContextMenu::itemMenu(panel, itemsNamed(*panel, { "deep.txt" })));
     EXPECT_FALSE(entry(menu.get(), "Show in Enclosing Folder"));
+}
+
+TEST(ContextMenu, CompressInOtherPanelNeedsAnOtherPanelThatShowsAFolder)
+{
+    TwoPanels panels;
+    panels.tree.file("found/hit.txt", "h");
+    panels.right->showSearchResults({ SearchResult(panels.tree.path("found/hit.txt"), std::nullopt,
+                                                   QStringLiteral("hit.txt"), false, 1, {}, {}) },
+                                    SearchCriteria(), panels.tree.path("right"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panels.right->isLoading() && panels.right->searchResults(); }, 10000));
+    PanelCompression::startInOtherPanel(panels.left, itemsNamed(*panels.left, { "a" }));
+    ASSERT_TRUE(panels.settled());
+    QWidget *toast = Toast::current();
+    ASSERT_NE(toast, nullptr);
+    QStringList texts;
+    for (const QLabel *label : toast->findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains("There's no other file panel with a folder to compress into.")) << texts.join('|').toStdString();
+    EXPECT_EQ(listing(panels.tree.path("right")), QStringList{});
+    EXPECT_EQ(listing(panels.tree.path("left")), (QStringList{ "a", "b", "sub" }));
 }
