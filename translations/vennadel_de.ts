@@ -809,6 +809,10 @@
         <source>Not available here</source>
         <translation>Hier nicht verfügbar</translation>
     </message>
+    <message>
+        <source>↑↓ choose   ↩ run   esc close</source>
+        <translation>↑↓ auswählen   ↩ ausführen   esc schließen</translation>
+    </message>
 </context>
 <context>
     <name>CompareFoldersDialog</name>
@@ -2383,6 +2387,10 @@
     <message>
         <source>Add Folder to Favorites</source>
         <translation>Ordner zu Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Show in Enclosing Folder</source>
+        <translation>Im übergeordneten Ordner zeigen</translation>
     </message>
 </context>
 <context>

@@ -168,7 +168,7 @@
     <name>AppPicker</name>
     <message>
         <source>Open With</source>
-        <translation>Открыть в</translation>
+        <translation>Открыть с помощью</translation>
     </message>
 </context>
 <context>
@@ -809,6 +809,10 @@
     <message>
         <source>Not available here</source>
         <translation>Здесь недоступно</translation>
+    </message>
+    <message>
+        <source>↑↓ choose   ↩ run   esc close</source>
+        <translation>↑↓ выбрать   ↩ выполнить   esc закрыть</translation>
     </message>
 </context>
 <context>
@@ -2386,6 +2390,10 @@
     <message>
         <source>Add Folder to Favorites</source>
         <translation>Добавить папку в избранное</translation>
+    </message>
+    <message>
+        <source>Show in Enclosing Folder</source>
+        <translation>Показать в содержащей папке</translation>
     </message>
 </context>
 <context>

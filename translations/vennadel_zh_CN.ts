@@ -808,6 +808,10 @@
         <source>Not available here</source>
         <translation>此处不可用</translation>
     </message>
+    <message>
+        <source>↑↓ choose   ↩ run   esc close</source>
+        <translation>↑↓ 选择   ↩ 运行   esc 关闭</translation>
+    </message>
 </context>
 <context>
     <name>CompareFoldersDialog</name>
@@ -2380,6 +2384,10 @@
     <message>
         <source>Add Folder to Favorites</source>
         <translation>将文件夹添加到收藏夹</translation>
+    </message>
+    <message>
+        <source>Show in Enclosing Folder</source>
+        <translation>在所在文件夹中显示</translation>
     </message>
 </context>
 <context>

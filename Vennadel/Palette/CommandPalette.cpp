@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTreeWidget>
@@ -40,6 +41,13 @@ CommandPalette::CommandPalette(QWidget *host, const QString &placeholder, Source
     m_list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_list->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     layout->addWidget(m_list);
+    auto *hint = new QLabel(tr("↑↓ choose   ↩ run   esc close"), this);
+    hint->setObjectName(QStringLiteral("paletteHint"));
+    QFont small = hint->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    hint->setFont(small);
+    hint->setForegroundRole(QPalette::PlaceholderText);
+    layout->addWidget(hint);
     m_field->installEventFilter(this);
     host->installEventFilter(this);
     connect(m_field, &QLineEdit::textChanged, this, &CommandPalette::refill);

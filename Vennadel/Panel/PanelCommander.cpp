@@ -290,6 +290,9 @@ void PanelCommander::transfer(const QStringList &paths, const QString &destinati
 
 void PanelCommander::duplicateSelection()
 {
+    // The copies go beside the originals' folder, which in search results is not where the hits are.
+    if (SearchListing::refuseInResults(m_panel))
+        return;
     const FileItems items = m_panel->selectedItems();
     if (items.isEmpty()) {
         QApplication::beep();

@@ -113,9 +113,17 @@ QList<PaletteItem> WindowPalette::menuItems(QMenuBar *bar)
     QList<PaletteItem> items;
     if (!bar)
         return items;
-    for (QAction *action : bar->actions())
-        if (QMenu *menu = action->menu())
-            walk(menu, menu->title().remove(u'&'), items);
+    // The bar's first menu is the application's own (about, settings, quit): its commands are the least wanted
+    // ones and come after those of the other menus.
+    QList<PaletteItem> application;
+    bool first = true;
+    for (QAction *action : bar->actions()) {
+        if (QMenu *menu = action->menu()) {
+            walk(menu, menu->title().remove(u'&'), first ? application : items);
+            first = false;
+        }
+    }
+    items.append(std::move(application));
     return items;
 }
 

@@ -92,6 +92,7 @@ ItemContextMenu::Context ItemContextMenu::contextOf(const FilePanelTile *panel)
 {
     Context context;
     context.archive = panel && panel->archive() != nullptr;
+    context.results = panel && panel->searchResults() != nullptr;
     return context;
 }
 
@@ -132,6 +133,15 @@ QMenu *ItemContextMenu::itemMenu(FilePanelTile *panel, const FileItems &items, Q
         commandItem(menu, panel, tr("Edit File"), Command::Edit);
     }
     commandItem(menu, panel, tr("Quick Look"), Command::QuickLook);
+    if (context.results && items.size() == 1) {
+        // The hit among its neighbours: its folder, with the cursor on it.
+        const QString path = items.first().path;
+        plainItem(menu, tr("Show in Enclosing Folder"), [guard, path] {
+            if (guard)
+                guard->navigate(path.left(std::max<qsizetype>(1, path.lastIndexOf(u'/'))),
+                                path.mid(path.lastIndexOf(u'/') + 1));
+        });
+    }
     menu->addSeparator();
     commandItem(menu, panel, context.archive ? tr("Extract to Other Panel") : tr("Copy to Other Panel"),
                 Command::CopyToOtherPanel);

@@ -5,6 +5,7 @@
 #include "Operations/FileOperations.h"
 #include "Panel/FilePanelTile.h"
 #include "Panel/PanelCommander.h"
+#include "Panel/SearchListing.h"
 #include "Support/Toast.h"
 
 #include <QPointer>
@@ -57,6 +58,9 @@ Result<QString> PanelCompression::compress(const QString &sourceFolder, const QS
 
 void PanelCompression::start(FilePanelTile *panel, const FileItems &items, FilePanelTile *target)
 {
+    // The archive is made of names relative to the panel's folder; search results come from many folders.
+    if (SearchListing::refuseInResults(panel))
+        return;
     if (items.isEmpty())
         return;
     const QString source = panel->directory();
@@ -90,7 +94,8 @@ void PanelCompression::startInOtherPanel(FilePanelTile *panel, const FileItems &
 {
     TileHost *host = panel->host();
     FilePanelTile *other = host ? host->previousFilePanel(panel->id()) : nullptr;
-    if (!other) {
+    // The archive goes into the folder the other panel shows: one inside an archive or search results shows none.
+    if (!other || other->archive() || other->searchResults()) {
         Toast::show(tr("There's no other file panel with a folder to compress into."), QString(), panel->window());
         return;
     }

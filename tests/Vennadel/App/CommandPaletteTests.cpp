@@ -9,6 +9,7 @@
 #include "Workspace/WorkspaceWindowController.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
@@ -68,6 +69,10 @@ TEST_F(CommandPaletteTest, TheKeyOpensItAndReturnRunsTheCommandTypedForAndCounts
     ASSERT_NE(newWindow, nullptr);
     EXPECT_FALSE(newWindow->keys.isEmpty()) << "the binding in force is shown";
     EXPECT_EQ(row(palette, QStringLiteral("Command Palette…")), nullptr);
+    auto *hint = palette->findChild<QLabel *>(QStringLiteral("paletteHint"));
+    ASSERT_NE(hint, nullptr) << "the palette says which keys it takes";
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), u"↑↓ choose   ↩ run   esc close");
 
     QTest::keyClicks(palette->field(), QStringLiteral("new wind"));
     ASSERT_FALSE(palette->rows().isEmpty());
@@ -150,6 +155,23 @@ TEST_F(CommandPaletteTest, AVisitedFolderFoundGoneIsLeftOutOfTheFolderJump)
     QTest::keyClicks(palette->field(), QStringLiteral("proj e"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return palette->rows().size() == 1; }, 5000)) << palette->rows().size();
     EXPECT_EQ(palette->rows().first().detail, kept);
+}
+
+TEST_F(CommandPaletteTest, TheApplicationMenusCommandsComeAfterThoseOfTheOtherMenus)
+{
+    window->perform(TileAction::CommandPalette);
+    CommandPalette *palette = shownPalette();
+    ASSERT_NE(palette, nullptr);
+    QStringList details;
+    for (const PaletteItem &item : palette->rows())
+        if (item.key.startsWith(u"command|"))
+            details.append(item.detail);
+    ASSERT_TRUE(details.contains(u"Vennadel"));
+    ASSERT_TRUE(details.contains(u"File"));
+    const qsizetype firstOfApplication = details.indexOf(u"Vennadel");
+    for (qsizetype i = firstOfApplication; i < details.size(); ++i)
+        EXPECT_EQ(details.at(i), u"Vennadel") << "a command of " << details.at(i).toStdString() << " at " << i
+                                              << " comes after the application menu's";
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "Panel/FileListModel.h"
 #include "Panel/FileTableView.h"
+#include "Panel/ItemActions/PanelCompression.h"
+#include "Panel/PanelCommander.h"
 #include "Panel/SearchListing.h"
 #include "Search/SearchDialog.h"
 #include "Search/SearchHistoryStore.h"
@@ -9,9 +11,12 @@
 #include "Search/SearchResultsTableView.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <functional>
 
 #include "Base/NativePath.h"
 #include <QMessageBox>
@@ -42,6 +47,13 @@ QStringList listedNames(FilePanelTile *panel)
     QStringList names;
     for (const FileItem &item : panel->model()->allItems())
         names.append(item.name);
+    return names;
+}
+
+QStringList listing(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    names.sort();
     return names;
 }
 
@@ -253,4 +265,38 @@ TEST_F(SearchWindowTest, AHitRenamedInTheResultsKeepsItsPlaceThere)
         << listedNames(panel).join(u' ').toStdString();
     ASSERT_NE(panel->searchResults(), nullptr);
     EXPECT_EQ(panel->searchResults()->paths, (QStringList{ tree.path("found/one/renamed.txt"), second }));
+}
+
+TEST_F(SearchWindowTest, DuplicateAndCompressAreRefusedInSearchResultsAndMakeNothing)
+{
+    // The searched folder holds a file of the same name as the hit in its subfolder: neither may be copied or
+    // packed in place of the hit.
+    TempTree tree;
+    tree.file("root/note.txt", "top");
+    tree.file("root/deep/note.txt", "hit");
+    auto window = openWindow({}, {}, tree.path("root"));
+    FilePanelTile *panel = onlyPanel(*window);
+    panel->showSearchResults({ SearchResult(tree.path("root/deep/note.txt"), std::nullopt, QStringLiteral("note.txt"),
+                                            false, 3, {}, {}) },
+                             SearchCriteria(), tree.path("root"));
+    ASSERT_TRUE(waitFor([&] { return !panel->isLoading() && panel->model()->allItems().size() == 1; }));
+    panel->setCursorRow(panel->model()->rowOfName(QStringLiteral("note.txt")));
+    ASSERT_EQ(panel->selectedItems().size(), 1);
+    const std::function<void()> actions[] = {
+        [&] { PanelCommander::of(panel)->duplicateSelection(); },
+        [&] { PanelCompression::start(panel, panel->selectedItems()); },
+    };
+    for (const auto &act : actions) {
+        act();
+        QMessageBox *box = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            box = window->window()->findChild<QMessageBox *>(QStringLiteral("panelMessage"));
+            return box && box->isVisible();
+        }));
+        EXPECT_EQ(box->text(), QStringLiteral("This isn't possible in search results."));
+        delete box;
+        ASSERT_TRUE(waitFor([&] { return window->transfers()->isIdle(); }));
+    }
+    EXPECT_EQ(listing(tree.path("root")), (QStringList{ "deep", "note.txt" }));
+    EXPECT_EQ(listing(tree.path("root/deep")), QStringList{ "note.txt" });
 }

@@ -8,6 +8,10 @@
 #include "Panel/ItemActions/OpenWithMenu.h"
 #include "Panel/ItemActions/PanelCompression.h"
 #include "Panel/ItemActions/ShareMenu.h"
+#include "Panel/SearchListing.h"
+#include "Support/Toast.h"
+
+#include <QLabel>
 
 #include <QApplication>
 #include <QClipboard>
@@ -353,4 +357,56 @@ TEST(ContextMenu, ShareSaysWhatTheDesktopCanDo)
     std::unique_ptr<QAction> folders(ShareMenu::make({ "/x/dir" }, false, nullptr, nullptr));
     EXPECT_EQ(entries(folders->menu()), QStringList({ "(off) Email", "(off) Only files can be sent, not folders." }));
     ShareMenu::setEmailToolForTesting(nullptr);
+}
+
+TEST(ContextMenu, InSearchResultsTheFolderMenuIsRefreshAloneAndOneHitCanBeShownInItsFolder)
+{
+    TwoPanels panels;
+    panels.tree.file("left/sub/deep.txt", "d");
+    FilePanelTile *panel = panels.left;
+    panel->showSearchResults({ SearchResult(panels.tree.path("left/sub/deep.txt"), std::nullopt,
+                                            QStringLiteral("deep.txt"), false, 1, {}, {}),
+                               SearchResult(panels.tree.path("left/a"), std::nullopt, QStringLiteral("a"), false, 1,
+                                            {}, {}) },
+                             SearchCriteria(), panels.tree.path("left"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isLoading() && panel->model()->allItems().size() == 2; }, 10000));
+    std::unique_ptr<QMenu> menu(ItemContextMenu::folderMenu(panel));
+    EXPECT_EQ(entries(menu.get()), QStringList{ "Refresh" });
+
+    menu.reset(ItemContextMenu::itemMenu(panel, itemsNamed(*panel, { "deep.txt", "a" })));
+    EXPECT_FALSE(entry(menu.get(), "Show in Enclosing Folder")) << "only for one chosen item";
+    menu.reset(ItemContextMenu::itemMenu(panel, itemsNamed(*panel, { "deep.txt" })));
+    const QStringList shown = entries(menu.get());
+    const qsizetype quickLook = shown.indexOf("Quick Look");
+    ASSERT_GE(quickLook, 0);
+    ASSERT_LT(quickLook + 1, shown.size());
+    EXPECT_EQ(shown.at(quickLook + 1), "Show in Enclosing Folder");
+    entry(menu.get(), "Show in Enclosing Folder")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isLoading() && !panel->searchResults(); }, 10000));
+    EXPECT_EQ(panel->directory(), panels.tree.path("left/sub"));
+    EXPECT_EQ(cursorName(*panel), "deep.txt");
+
+    // In a plain folder the entry is not offered.
+    menu.reset(ItemContextMenu::itemMenu(panel, itemsNamed(*panel, { "deep.txt" })));
+    EXPECT_FALSE(entry(menu.get(), "Show in Enclosing Folder"));
+}
+
+TEST(ContextMenu, CompressInOtherPanelNeedsAnOtherPanelThatShowsAFolder)
+{
+    TwoPanels panels;
+    panels.tree.file("found/hit.txt", "h");
+    panels.right->showSearchResults({ SearchResult(panels.tree.path("found/hit.txt"), std::nullopt,
+                                                   QStringLiteral("hit.txt"), false, 1, {}, {}) },
+                                    SearchCriteria(), panels.tree.path("right"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panels.right->isLoading() && panels.right->searchResults(); }, 10000));
+    PanelCompression::startInOtherPanel(panels.left, itemsNamed(*panels.left, { "a" }));
+    ASSERT_TRUE(panels.settled());
+    QWidget *toast = Toast::current();
+    ASSERT_NE(toast, nullptr);
+    QStringList texts;
+    for (const QLabel *label : toast->findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains("There's no other file panel with a folder to compress into.")) << texts.join('|').toStdString();
+    EXPECT_EQ(listing(panels.tree.path("right")), QStringList{});
+    EXPECT_EQ(listing(panels.tree.path("left")), (QStringList{ "a", "b", "sub" }));
 }
