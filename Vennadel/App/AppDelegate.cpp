@@ -12,6 +12,7 @@
 #include "Desktop/DefaultFileViewer.h"
 #include "FeedbackLinks.h"
 #include "MainMenu.h"
+#include "Navigation/PlacesProvider.h"
 #include "Operations/CopyEngine.h"
 #include "Operations/TransferQueue.h"
 #include "Operations/Trash.h"
@@ -475,11 +476,9 @@ void AppDelegate::reportConfigProblems(const QStringList &problems, bool writeFa
     QPushButton *open = alert->addButton(tr("Open Configuration"), QMessageBox::ActionRole);
     alert->setAttribute(Qt::WA_DeleteOnClose);
     alert->setWindowModality(alert->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
-    connect(alert, &QMessageBox::buttonClicked, this, [open](QAbstractButton *button) {
-        if (button != open)
-            return;
-        Storage::loadConfig(); // makes sure the file exists and holds every setting
-        QDesktopServices::openUrl(QUrl::fromLocalFile(SupportFiles::configPath()));
+    connect(alert, &QMessageBox::buttonClicked, this, [this, open](QAbstractButton *button) {
+        if (button == open)
+            openConfiguration();
     });
     m_problemsAlert = alert;
     alert->open();
@@ -503,6 +502,8 @@ void AppDelegate::startBackgroundTasks()
         (void)AtomicFile::removeAbandoned(NativePath::encode(SupportFiles::directory()));
         (void)UnfinishedCopies::removeLeftovers();
     });
+    // The places (bookmarks, favourites, servers) are read ahead, so that the go-to popover has them when it opens.
+    (void)PlacesProvider::instance()->load();
 
     // Taking the file manager's role over from the former product: decided off the main thread (it reads the
     // MIME lists), switched on the main thread.
@@ -589,7 +590,13 @@ bool AppDelegate::validateApplicationCommand(Command command) const
 
 void AppDelegate::applyConfiguration(bool reportingProblems)
 {
-    Storage::ConfigLoad loaded = Storage::loadConfig();
+    // Read off the main thread, after every change of the file asked for before.
+    SettingsWriter::instance()->reload(
+        this, [this, reportingProblems](const Storage::ConfigLoad &loaded) { apply(loaded, reportingProblems); });
+}
+
+void AppDelegate::apply(Storage::ConfigLoad loaded, bool reportingProblems)
+{
     const bool languageChanged = loaded.config.language != m_config.language;
     takeConfig(std::move(loaded.config));
     for (WorkspaceWindowController *controller : std::as_const(m_windowControllers))
@@ -605,8 +612,10 @@ void AppDelegate::applyConfiguration(bool reportingProblems)
 
 void AppDelegate::openConfiguration()
 {
-    Storage::loadConfig();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(SupportFiles::configPath()));
+    // Made complete first (off the main thread), so that the editor shows every setting.
+    SettingsWriter::instance()->reload(this, [](const Storage::ConfigLoad &) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(SupportFiles::configPath()));
+    });
 }
 
 void AppDelegate::writeConfigChanges(const QJsonObject &changes, const VennadelConfig::BindingChanges &bindings,

@@ -3,6 +3,7 @@
 #include "AboutWindowController.h"
 #include "Connections/ConnectionsWindow.h"
 #include "Base/Result.h"
+#include "Config/Storage.h"
 #include "Config/VennadelConfig.h"
 #include "OutsideRequest.h"
 #include "Sessions/WindowSession.h"
@@ -69,11 +70,13 @@ public:
     bool performApplicationCommand(Command command, WorkspaceWindowController *window = nullptr);
     bool validateApplicationCommand(Command command) const;
 
-    // Reloads the configuration and applies it to the look, every window and the menus; a changed language is
-    // told in a toast (it takes effect at the next start); the problems are shown when asked to.
+    // Reloads the configuration (off the main thread, after the changes of the file asked for before) and then
+    // applies it to the look, every window and the menus; a changed language is told in a toast (it takes effect
+    // at the next start); the problems are shown when asked to.
     void applyConfiguration(bool reportingProblems);
     void reloadConfiguration() { applyConfiguration(true); }
-    // Makes sure the configuration file exists and is complete, then opens it in the desktop's editor.
+    // Makes sure the configuration file exists and is complete (off the main thread), then opens it in the
+    // desktop's editor.
     void openConfiguration();
     // The one way the application changes the configuration file: only the given keys and bindings change; the
     // file is written atomically, off the main thread (SettingsWriter), and `then` runs once it is. A failure is
@@ -144,6 +147,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Applies settings read from the file (applyConfiguration).
+    void apply(Storage::ConfigLoad loaded, bool reportingProblems);
     struct PendingItem
     {
         enum class Kind { Unknown, Folder, Item }; // Unknown: the window asks the file probe
