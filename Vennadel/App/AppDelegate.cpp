@@ -529,7 +529,7 @@ void AppDelegate::startBackgroundTasks()
             m_canBeDefault = role.canBeDefault;
             m_isDefault = role.isDefault;
             if (role.takeOver)
-                (void)makeDefaultFileManager(true);
+                makeDefaultFileManager(true);
             else if (role.isDefault && m_bus)
                 (void)m_bus->takeFileManagerName(true); // the user's choice: the name comes here
         });
@@ -758,33 +758,50 @@ void AppDelegate::suggestFeature()
     FeedbackLinks::open(FeedbackLinks::Kind::Feature);
 }
 
-Result<void> AppDelegate::makeDefaultFileManager(bool on)
+void AppDelegate::makeDefaultFileManager(bool on, std::function<void(const Result<void> &)> done)
 {
-    const QString binary = CommandLineTool::installedBinary().value_or(QCoreApplication::applicationFilePath());
-    const Result<void> done = DefaultFileViewer::set(on, binary);
-    m_isDefault = DefaultFileViewer::isDefault();
-    if (!done)
-        return done;
-    if (m_bus && on && !m_bus->takeFileManagerName(true)) {
-        return Error(Error::Refused, {},
-                     tr("Folders open in Vennadel now, but the running file manager keeps the desktop's requests to "
-                        "show items until it ends."));
-    }
-    if (m_bus && !on)
-        (void)m_bus->takeFileManagerName(false);
-    return {};
+    // The desktop's lists and the service file are read and written off the main thread; the bus name is taken
+    // or given back here once they are.
+    struct Outcome
+    {
+        Result<void> set;
+        bool isDefault = false;
+    };
+    const QString running = QCoreApplication::applicationFilePath();
+    Background::run(
+        this,
+        [on, running] {
+            const QString binary = CommandLineTool::installedBinary().value_or(running);
+            Outcome outcome { DefaultFileViewer::set(on, binary), false };
+            outcome.isDefault = DefaultFileViewer::isDefault();
+            return outcome;
+        },
+        [this, on, done = std::move(done)](const Outcome &outcome) {
+            m_isDefault = outcome.isDefault;
+            Result<void> result = outcome.set;
+            if (result && m_bus && on && !m_bus->takeFileManagerName(true)) {
+                result = Error(Error::Refused, {},
+                               tr("Folders open in Vennadel now, but the running file manager keeps the desktop's "
+                                  "requests to show items until it ends."));
+            } else if (result && m_bus && !on) {
+                (void)m_bus->takeFileManagerName(false);
+            }
+            if (done)
+                done(result);
+        });
 }
 
 void AppDelegate::setDefaultFileManager(bool on)
 {
-    const Result<void> done = makeDefaultFileManager(on);
-    if (done)
-        return;
-    auto *alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vennadel"), done.error().text(),
-                                  QMessageBox::Ok, alertParent());
-    alert->setAttribute(Qt::WA_DeleteOnClose);
-    alert->setWindowModality(alert->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
-    alert->open();
+    makeDefaultFileManager(on, [this](const Result<void> &done) {
+        if (done)
+            return;
+        auto *alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vennadel"), done.error().text(),
+                                      QMessageBox::Ok, alertParent());
+        alert->setAttribute(Qt::WA_DeleteOnClose);
+        alert->setWindowModality(alert->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+        alert->open();
+    });
 }
 
 void AppDelegate::offerRelaunchForLanguage(QWidget *settingsWindow)

@@ -115,7 +115,9 @@ public:
     // at start and after each switch.
     bool canBeDefaultFileManager() const { return m_canBeDefault; }
     bool isDefaultFileManager() const { return m_isDefault; }
-    Result<void> makeDefaultFileManager(bool on);
+    // Makes Vennadel the desktop's file manager, or gives the role back, off the main thread; `done` gets the
+    // outcome on the main thread.
+    void makeDefaultFileManager(bool on, std::function<void(const Result<void> &)> done = {});
     // As makeDefaultFileManager(), saying what went wrong in an alert.
     void setDefaultFileManager(bool on);
 
