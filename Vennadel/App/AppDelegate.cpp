@@ -737,8 +737,16 @@ void AppDelegate::showAbout()
 
 void AppDelegate::installCommandLineTool()
 {
-    const CommandLineTool::Outcome outcome =
-        CommandLineTool::install(CommandLineTool::installedBinary(), CommandLineTool::linkPath());
+    // The link is made off the main thread; the alert tells how it went. The binary's path is found here first,
+    // so that the work only reads what Qt keeps of it.
+    (void)QCoreApplication::applicationFilePath();
+    Background::run(
+        this, [] { return CommandLineTool::install(CommandLineTool::installedBinary(), CommandLineTool::linkPath()); },
+        [this](const CommandLineTool::Outcome &outcome) { showCommandLineToolOutcome(outcome); });
+}
+
+void AppDelegate::showCommandLineToolOutcome(const CommandLineTool::Outcome &outcome)
+{
     auto *alert = new QMessageBox(outcome.installed ? QMessageBox::Information : QMessageBox::Warning,
                                   QStringLiteral("Vennadel"), outcome.message, QMessageBox::Ok, alertParent());
     alert->setObjectName(QStringLiteral("commandLineToolAlert"));

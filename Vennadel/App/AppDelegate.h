@@ -3,6 +3,7 @@
 #include "AboutWindowController.h"
 #include "Connections/ConnectionsWindow.h"
 #include "Base/Result.h"
+#include "CommandLineTool.h"
 #include "Config/Storage.h"
 #include "Config/VennadelConfig.h"
 #include "OutsideRequest.h"
@@ -103,7 +104,7 @@ public:
     // the current workspace window.
     void showConnections();
     ConnectionsWindow *connectionsWindow() const { return m_connectionsWindow; }
-    // Links "~/.local/bin/vennadel" to the installed binary and says how that went.
+    // Links "~/.local/bin/vennadel" to the installed binary (off the main thread) and says how that went.
     void installCommandLineTool();
     void reportBug();
     void suggestFeature();
@@ -149,6 +150,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showCommandLineToolOutcome(const CommandLineTool::Outcome &outcome);
     // Applies settings read from the file (applyConfiguration).
     void apply(Storage::ConfigLoad loaded, bool reportingProblems);
     struct PendingItem
