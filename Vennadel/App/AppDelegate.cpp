@@ -12,6 +12,7 @@
 #include "Desktop/DefaultFileViewer.h"
 #include "FeedbackLinks.h"
 #include "MainMenu.h"
+#include "Navigation/PlacesProvider.h"
 #include "Operations/CopyEngine.h"
 #include "Operations/TransferQueue.h"
 #include "Operations/Trash.h"
@@ -475,11 +476,9 @@ void AppDelegate::reportConfigProblems(const QStringList &problems, bool writeFa
     QPushButton *open = alert->addButton(tr("Open Configuration"), QMessageBox::ActionRole);
     alert->setAttribute(Qt::WA_DeleteOnClose);
     alert->setWindowModality(alert->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
-    connect(alert, &QMessageBox::buttonClicked, this, [open](QAbstractButton *button) {
-        if (button != open)
-            return;
-        Storage::loadConfig(); // makes sure the file exists and holds every setting
-        QDesktopServices::openUrl(QUrl::fromLocalFile(SupportFiles::configPath()));
+    connect(alert, &QMessageBox::buttonClicked, this, [this, open](QAbstractButton *button) {
+        if (button == open)
+            openConfiguration();
     });
     m_problemsAlert = alert;
     alert->open();
@@ -503,6 +502,8 @@ void AppDelegate::startBackgroundTasks()
         (void)AtomicFile::removeAbandoned(NativePath::encode(SupportFiles::directory()));
         (void)UnfinishedCopies::removeLeftovers();
     });
+    // The places (bookmarks, favourites, servers) are read ahead, so that the go-to popover has them when it opens.
+    (void)PlacesProvider::instance()->load();
 
     // Taking the file manager's role over from the former product: decided off the main thread (it reads the
     // MIME lists), switched on the main thread.
@@ -528,7 +529,7 @@ void AppDelegate::startBackgroundTasks()
             m_canBeDefault = role.canBeDefault;
             m_isDefault = role.isDefault;
             if (role.takeOver)
-                (void)makeDefaultFileManager(true);
+                makeDefaultFileManager(true);
             else if (role.isDefault && m_bus)
                 (void)m_bus->takeFileManagerName(true); // the user's choice: the name comes here
         });
@@ -589,7 +590,13 @@ bool AppDelegate::validateApplicationCommand(Command command) const
 
 void AppDelegate::applyConfiguration(bool reportingProblems)
 {
-    Storage::ConfigLoad loaded = Storage::loadConfig();
+    // Read off the main thread, after every change of the file asked for before.
+    SettingsWriter::instance()->reload(
+        this, [this, reportingProblems](const Storage::ConfigLoad &loaded) { apply(loaded, reportingProblems); });
+}
+
+void AppDelegate::apply(Storage::ConfigLoad loaded, bool reportingProblems)
+{
     const bool languageChanged = loaded.config.language != m_config.language;
     takeConfig(std::move(loaded.config));
     for (WorkspaceWindowController *controller : std::as_const(m_windowControllers))
@@ -605,8 +612,10 @@ void AppDelegate::applyConfiguration(bool reportingProblems)
 
 void AppDelegate::openConfiguration()
 {
-    Storage::loadConfig();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(SupportFiles::configPath()));
+    // Made complete first (off the main thread), so that the editor shows every setting.
+    SettingsWriter::instance()->reload(this, [](const Storage::ConfigLoad &) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(SupportFiles::configPath()));
+    });
 }
 
 void AppDelegate::writeConfigChanges(const QJsonObject &changes, const VennadelConfig::BindingChanges &bindings,
@@ -728,8 +737,16 @@ void AppDelegate::showAbout()
 
 void AppDelegate::installCommandLineTool()
 {
-    const CommandLineTool::Outcome outcome =
-        CommandLineTool::install(CommandLineTool::installedBinary(), CommandLineTool::linkPath());
+    // The link is made off the main thread; the alert tells how it went. The binary's path is found here first,
+    // so that the work only reads what Qt keeps of it.
+    (void)QCoreApplication::applicationFilePath();
+    Background::run(
+        this, [] { return CommandLineTool::install(CommandLineTool::installedBinary(), CommandLineTool::linkPath()); },
+        [this](const CommandLineTool::Outcome &outcome) { showCommandLineToolOutcome(outcome); });
+}
+
+void AppDelegate::showCommandLineToolOutcome(const CommandLineTool::Outcome &outcome)
+{
     auto *alert = new QMessageBox(outcome.installed ? QMessageBox::Information : QMessageBox::Warning,
                                   QStringLiteral("Vennadel"), outcome.message, QMessageBox::Ok, alertParent());
     alert->setObjectName(QStringLiteral("commandLineToolAlert"));
@@ -749,33 +766,50 @@ void AppDelegate::suggestFeature()
     FeedbackLinks::open(FeedbackLinks::Kind::Feature);
 }
 
-Result<void> AppDelegate::makeDefaultFileManager(bool on)
+void AppDelegate::makeDefaultFileManager(bool on, std::function<void(const Result<void> &)> done)
 {
-    const QString binary = CommandLineTool::installedBinary().value_or(QCoreApplication::applicationFilePath());
-    const Result<void> done = DefaultFileViewer::set(on, binary);
-    m_isDefault = DefaultFileViewer::isDefault();
-    if (!done)
-        return done;
-    if (m_bus && on && !m_bus->takeFileManagerName(true)) {
-        return Error(Error::Refused, {},
-                     tr("Folders open in Vennadel now, but the running file manager keeps the desktop's requests to "
-                        "show items until it ends."));
-    }
-    if (m_bus && !on)
-        (void)m_bus->takeFileManagerName(false);
-    return {};
+    // The desktop's lists and the service file are read and written off the main thread; the bus name is taken
+    // or given back here once they are.
+    struct Outcome
+    {
+        Result<void> set;
+        bool isDefault = false;
+    };
+    const QString running = QCoreApplication::applicationFilePath();
+    Background::run(
+        this,
+        [on, running] {
+            const QString binary = CommandLineTool::installedBinary().value_or(running);
+            Outcome outcome { DefaultFileViewer::set(on, binary), false };
+            outcome.isDefault = DefaultFileViewer::isDefault();
+            return outcome;
+        },
+        [this, on, done = std::move(done)](const Outcome &outcome) {
+            m_isDefault = outcome.isDefault;
+            Result<void> result = outcome.set;
+            if (result && m_bus && on && !m_bus->takeFileManagerName(true)) {
+                result = Error(Error::Refused, {},
+                               tr("Folders open in Vennadel now, but the running file manager keeps the desktop's "
+                                  "requests to show items until it ends."));
+            } else if (result && m_bus && !on) {
+                (void)m_bus->takeFileManagerName(false);
+            }
+            if (done)
+                done(result);
+        });
 }
 
 void AppDelegate::setDefaultFileManager(bool on)
 {
-    const Result<void> done = makeDefaultFileManager(on);
-    if (done)
-        return;
-    auto *alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vennadel"), done.error().text(),
-                                  QMessageBox::Ok, alertParent());
-    alert->setAttribute(Qt::WA_DeleteOnClose);
-    alert->setWindowModality(alert->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
-    alert->open();
+    makeDefaultFileManager(on, [this](const Result<void> &done) {
+        if (done)
+            return;
+        auto *alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vennadel"), done.error().text(),
+                                      QMessageBox::Ok, alertParent());
+        alert->setAttribute(Qt::WA_DeleteOnClose);
+        alert->setWindowModality(alert->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+        alert->open();
+    });
 }
 
 void AppDelegate::offerRelaunchForLanguage(QWidget *settingsWindow)

@@ -3,6 +3,8 @@
 #include "AboutWindowController.h"
 #include "Connections/ConnectionsWindow.h"
 #include "Base/Result.h"
+#include "CommandLineTool.h"
+#include "Config/Storage.h"
 #include "Config/VennadelConfig.h"
 #include "OutsideRequest.h"
 #include "Sessions/WindowSession.h"
@@ -69,11 +71,13 @@ public:
     bool performApplicationCommand(Command command, WorkspaceWindowController *window = nullptr);
     bool validateApplicationCommand(Command command) const;
 
-    // Reloads the configuration and applies it to the look, every window and the menus; a changed language is
-    // told in a toast (it takes effect at the next start); the problems are shown when asked to.
+    // Reloads the configuration (off the main thread, after the changes of the file asked for before) and then
+    // applies it to the look, every window and the menus; a changed language is told in a toast (it takes effect
+    // at the next start); the problems are shown when asked to.
     void applyConfiguration(bool reportingProblems);
     void reloadConfiguration() { applyConfiguration(true); }
-    // Makes sure the configuration file exists and is complete, then opens it in the desktop's editor.
+    // Makes sure the configuration file exists and is complete (off the main thread), then opens it in the
+    // desktop's editor.
     void openConfiguration();
     // The one way the application changes the configuration file: only the given keys and bindings change; the
     // file is written atomically, off the main thread (SettingsWriter), and `then` runs once it is. A failure is
@@ -100,7 +104,7 @@ public:
     // the current workspace window.
     void showConnections();
     ConnectionsWindow *connectionsWindow() const { return m_connectionsWindow; }
-    // Links "~/.local/bin/vennadel" to the installed binary and says how that went.
+    // Links "~/.local/bin/vennadel" to the installed binary (off the main thread) and says how that went.
     void installCommandLineTool();
     void reportBug();
     void suggestFeature();
@@ -112,7 +116,9 @@ public:
     // at start and after each switch.
     bool canBeDefaultFileManager() const { return m_canBeDefault; }
     bool isDefaultFileManager() const { return m_isDefault; }
-    Result<void> makeDefaultFileManager(bool on);
+    // Makes Vennadel the desktop's file manager, or gives the role back, off the main thread; `done` gets the
+    // outcome on the main thread.
+    void makeDefaultFileManager(bool on, std::function<void(const Result<void> &)> done = {});
     // As makeDefaultFileManager(), saying what went wrong in an alert.
     void setDefaultFileManager(bool on);
 
@@ -144,6 +150,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showCommandLineToolOutcome(const CommandLineTool::Outcome &outcome);
+    // Applies settings read from the file (applyConfiguration).
+    void apply(Storage::ConfigLoad loaded, bool reportingProblems);
     struct PendingItem
     {
         enum class Kind { Unknown, Folder, Item }; // Unknown: the window asks the file probe

@@ -195,8 +195,14 @@ void ApplicationAdaptor::ActivateAction(const QString &actionName, const QVarian
         if (value.canConvert<QDBusVariant>())
             value = value.value<QDBusVariant>().variant();
         const bool on = value.toBool();
-        if (const Result<void> done = m_delegate.makeDefaultFileManager(on); !done)
-            replyError(m_bus, message, QStringLiteral("org.freedesktop.DBus.Error.Failed"), done.error().text());
+        // Answered once the switch is done.
+        message.setDelayedReply(true);
+        m_delegate.makeDefaultFileManager(on, [bus = m_bus, message](const Result<void> &done) {
+            if (done)
+                bus.send(message.createReply());
+            else
+                replyError(bus, message, QStringLiteral("org.freedesktop.DBus.Error.Failed"), done.error().text());
+        });
         return;
     }
     replyError(m_bus, message, QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"),

@@ -5,6 +5,7 @@
 #include "Config/ProcessLocale.h"
 #include "Config/Storage.h"
 #include "OutsideRequest.h"
+#include "Panel/Archives/ArchiveWriteBack.h"
 #include "QuitSignals.h"
 #include "Relaunch.h"
 #include "SessionBus.h"
@@ -102,5 +103,8 @@ int main(int argc, char **argv)
 {
     // The windows are gone here and what had to be saved is saved; a worker still blocked (on a dead mount, say)
     // must not run on while the statics are torn down.
-    return Background::finish(run(argc, argv), std::chrono::milliseconds(500));
+    const int status = run(argc, argv);
+    // Edits of archive entries that the closed windows had not yet written go into their archives first.
+    ArchiveWriteBack::waitForClosedWindows(std::chrono::minutes(1));
+    return Background::finish(status, std::chrono::milliseconds(500));
 }

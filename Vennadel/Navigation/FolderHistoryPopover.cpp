@@ -4,6 +4,7 @@
 #include "MountedVolumes.h"
 #include "PopoverRowDelegate.h"
 
+#include "Base/Background.h"
 #include "Base/NativePath.h"
 #include "Support/FileProbe.h"
 
@@ -54,10 +55,43 @@ bool FolderHistoryPopover::keep(const FolderHistory::Visit &visit)
     const auto known = m_kept.constFind(visit.path);
     if (known != m_kept.cend())
         return *known;
-    const std::optional<FileProbe::Answer> answer = FileProbe::probe(visit.path, 0.25);
-    const bool kept = !answer || answer->exists;
-    m_kept.insert(visit.path, kept);
-    return kept;
+    // Listed until its probe (off the main thread) finds it gone.
+    if (!m_asked.contains(visit.path)) {
+        m_asked.insert(visit.path);
+        m_unasked.append(visit.path);
+    }
+    return true;
+}
+
+void FolderHistoryPopover::probe()
+{
+    if (m_unasked.isEmpty())
+        return;
+    Background::run(
+        this,
+        [paths = std::exchange(m_unasked, {})] {
+            QHash<QString, bool> kept;
+            for (const QString &path : paths) {
+                // The main thread does not wait for it: a slow mount may take its full second.
+                const std::optional<FileProbe::Answer> answer = FileProbe::probe(path, 1.0);
+                kept.insert(path, !answer || answer->exists);
+            }
+            return kept;
+        },
+        [this](const QHash<QString, bool> &kept) {
+            bool dropped = false;
+            for (auto it = kept.begin(); it != kept.end(); ++it) {
+                m_kept.insert(it.key(), it.value());
+                dropped = dropped || !it.value();
+            }
+            if (!dropped)
+                return;
+            // The selection stays on its folder (or its toggle) when it is still listed.
+            const int selected = selectedRow();
+            const std::optional<FolderHistoryRows::Row> row =
+                selected >= 0 && selected < m_rows.size() ? std::optional(m_rows.at(selected)) : std::nullopt;
+            update(row);
+        });
 }
 
 void FolderHistoryPopover::rebuild()
@@ -99,6 +133,9 @@ void FolderHistoryPopover::update(std::optional<FolderHistoryRows::Row> keeping)
                 select = int(i);
             break;
         case FolderHistoryRows::Row::Kind::Folder:
+            if (keeping && keeping->kind == row.kind && keeping->section == row.section
+                && keeping->visit.path == row.visit.path)
+                select = int(i);
             item->setText(nameText(row.visit.path));
             item->setIcon(folderIcon);
             item->setData(PopoverRowDelegate::DetailRole, parentText(row.visit.path));
@@ -117,6 +154,7 @@ void FolderHistoryPopover::update(std::optional<FolderHistoryRows::Row> keeping)
         select = nextSelectable(-1, 1);
     selectRow(select);
     fitHeight();
+    probe();
 }
 
 void FolderHistoryPopover::activate(int index)

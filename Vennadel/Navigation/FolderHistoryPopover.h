@@ -5,12 +5,14 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringList>
 
 #include <functional>
 
 // The folder-history popover of a file panel: the most used and the recent folders, filtered as the user types,
 // with shortcuts; choosing a folder hands it to `onChoose` after the popover closed. Folders on network volumes
-// are listed without touching them; every other folder is probed once per popover (with the time limit).
+// are listed without touching them; every other folder is probed once per popover, off the main thread, and is
+// listed until its probe finds it gone.
 class FolderHistoryPopover : public ListPopover
 {
     Q_OBJECT
@@ -32,10 +34,14 @@ protected:
 private:
     void update(std::optional<FolderHistoryRows::Row> keeping);
     bool keep(const FolderHistory::Visit &visit);
+    // Probes the folders listed but not yet asked about, and lists the rows again without those found gone.
+    void probe();
     void choose(const QString &folder);
 
     int m_limit;
     QSet<FolderHistoryRows::Section> m_expanded;
     QList<FolderHistoryRows::Row> m_rows;
     QHash<QString, bool> m_kept;
+    QSet<QString> m_asked;
+    QStringList m_unasked;
 };

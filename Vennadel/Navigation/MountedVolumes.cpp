@@ -2,10 +2,10 @@
 
 #include "VolumeTable.h"
 
+#include "Base/Background.h"
+
 #include <QDBusConnection>
-#include <QPointer>
 #include <QSocketNotifier>
-#include <QThread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -68,21 +68,14 @@ void MountedVolumes::refresh()
 {
     const quint64 generation = ++m_generation;
     Reader reader = m_reader ? m_reader : Reader(&MountedVolumes::read);
-    QPointer<MountedVolumes> self(this);
-    QThread *thread = QThread::create([self, reader, generation] {
-        QList<MountedVolume> volumes = reader();
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, generation, volumes = std::move(volumes)] {
-                if (!self || generation != self->m_generation)
-                    return;
-                self->m_current = volumes;
-                Q_EMIT self->changed();
-            },
-            Qt::QueuedConnection);
+    // Only the newest read is published: the one before, if still under way, delivers nothing.
+    m_reading.cancel();
+    m_reading = Background::run(this, std::move(reader), [this, generation](QList<MountedVolume> volumes) {
+        if (generation != m_generation)
+            return;
+        m_current = std::move(volumes);
+        Q_EMIT changed();
     });
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start(QThread::LowPriority);
 }
 
 bool MountedVolumes::isOnNetworkShare(const QString &path) const

@@ -2,6 +2,8 @@
 
 #include "MountedVolume.h"
 
+#include "Base/BackgroundTask.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -61,5 +63,6 @@ private:
     QSocketNotifier *m_notifier = nullptr;
     int m_fd = -1;
     quint64 m_generation = 0;
+    BackgroundTask m_reading;
     bool m_started = false;
 };

@@ -2,6 +2,7 @@
 
 #include "MountedVolumes.h"
 
+#include "Base/Background.h"
 #include "Config/Storage.h"
 #include "Config/SupportFiles.h"
 #include "Layout/ConnectionList.h"
@@ -54,50 +55,85 @@ PlaceList PlacesProvider::build(const Sources &sources, const QList<MountedVolum
 
 PlaceList PlacesProvider::load()
 {
-    if (!m_sources) {
-        watch();
-        m_sources = readSources([](const QString &path) {
-            const std::optional<FileProbe::Answer> answer = FileProbe::probe(path, 0.25);
-            return !answer || (answer->exists && answer->isFolder);
-        });
-    }
-    return build(*m_sources, MountedVolumes::instance()->current());
+    if (!m_fresh && !m_reading)
+        read();
+    return build(m_sources.value_or(Sources {}), MountedVolumes::instance()->current());
 }
 
 void PlacesProvider::invalidate()
 {
-    m_sources.reset();
+    ++m_generation;
+    m_fresh = false;
+    // Read ahead, so that the next load has the new list.
+    if (!m_reading)
+        read();
 }
 
-void PlacesProvider::watch()
+void PlacesProvider::read()
 {
-    // The files are replaced whole by their writers, so their folders are watched too; a folder that does not
-    // exist yet is watched through its parent.
+    m_reading = true;
+    const quint64 generation = m_generation;
+    struct Read
+    {
+        Sources sources;
+        QStringList watched;
+    };
+    Background::run(
+        this,
+        [] {
+            // Nobody waits for it: a slow mount may take its full second.
+            const auto probe = [](const QString &path) { return FileProbe::probe(path, 1.0); };
+            Read read;
+            read.sources = readSources([&probe](const QString &path) {
+                const std::optional<FileProbe::Answer> answer = probe(path);
+                return !answer || (answer->exists && answer->isFolder);
+            });
+            // The files are replaced whole by their writers, so their folders are watched too; a folder that
+            // does not exist yet is watched through its parent.
+            const auto exists = [&probe](const QString &path) {
+                const std::optional<FileProbe::Answer> answer = probe(path);
+                return answer && answer->exists;
+            };
+            const QStringList files = { SharedFileList::directory() + "/bookmarks", SharedFileList::kdePlacesFile(),
+                                        SupportFiles::favoritesPath(), SupportFiles::connectionsPath() };
+            for (const QString &file : files) {
+                QString folder = QFileInfo(file).absolutePath();
+                if (exists(file))
+                    read.watched.append(file);
+                while (!exists(folder) && folder != "/")
+                    folder = QFileInfo(folder).absolutePath();
+                read.watched.append(folder);
+            }
+            read.watched.removeDuplicates();
+            return read;
+        },
+        [this, generation](const Read &read) {
+            m_reading = false;
+            m_sources = read.sources;
+            // A change seen while the files were read: they are read again at the next load.
+            m_fresh = generation == m_generation;
+            // A new watcher misses what changed since the read: then the files are read once more.
+            if (!m_watcher || read.watched != m_watched) {
+                watch(read.watched);
+                m_fresh = false;
+            }
+            if (!m_fresh)
+                this->read();
+            Q_EMIT changed();
+        });
+}
+
+void PlacesProvider::watch(const QStringList &paths)
+{
     if (m_watcher) {
-        // This runs inside the old watcher's own signal when a listener reloads on a change: it may go only once
-        // that signal has returned, and tells nothing more meanwhile.
+        // This may run inside the old watcher's own signal: it may go only once that signal has returned, and
+        // tells nothing more meanwhile.
         m_watcher->disconnect(this);
         m_watcher->deleteLater();
     }
     m_watcher = new QFileSystemWatcher(this);
-    const QString gtk = SharedFileList::directory();
-    const QStringList files = { gtk + "/bookmarks", SharedFileList::kdePlacesFile(), SupportFiles::favoritesPath(),
-                                SupportFiles::connectionsPath() };
-    const auto exists = [](const QString &path) {
-        const std::optional<FileProbe::Answer> answer = FileProbe::probe(path, 0.25);
-        return answer && answer->exists;
-    };
-    QStringList paths;
-    for (const QString &file : files) {
-        QString folder = QFileInfo(file).absolutePath();
-        if (exists(file))
-            paths.append(file);
-        while (!exists(folder) && folder != "/")
-            folder = QFileInfo(folder).absolutePath();
-        paths.append(folder);
-    }
-    paths.removeDuplicates();
     m_watcher->addPaths(paths);
+    m_watched = paths;
     const auto changed = [this](const QString &) {
         invalidate();
         Q_EMIT this->changed();

@@ -50,9 +50,16 @@ void SettingsWriter::change(const QJsonObject &changes, std::function<void(const
         writeNext();
 }
 
+void SettingsWriter::reload(QObject *context, std::function<void(const Storage::ConfigLoad &)> done)
+{
+    m_readers.append({ context, std::move(done) });
+    if (!m_writing)
+        writeNext();
+}
+
 void SettingsWriter::writeNext()
 {
-    if (m_pending.isEmpty() && m_pendingBindings.isEmpty() && m_waiting.isEmpty()) {
+    if (m_pending.isEmpty() && m_pendingBindings.isEmpty() && m_waiting.isEmpty() && m_readers.isEmpty()) {
         m_writing = false;
         return;
     }
@@ -60,12 +67,31 @@ void SettingsWriter::writeNext()
     const QJsonObject changes = std::exchange(m_pending, {});
     const VennadelConfig::BindingChanges bindings = std::exchange(m_pendingBindings, {});
     QList<std::function<void(const Result<void> &)>> waiting = std::exchange(m_waiting, {});
-    Background::run(this, [changes, bindings] { return write(changes, bindings); },
-                         [this, waiting = std::move(waiting)](Result<void> written) {
-                             for (const auto &done : waiting) {
-                                 if (done)
-                                     done(written);
-                             }
-                             writeNext();
-                         });
+    QList<Reader> readers = std::exchange(m_readers, {});
+    const bool writing = !changes.isEmpty() || !bindings.isEmpty() || !waiting.isEmpty();
+    const bool reading = !readers.isEmpty();
+    struct Outcome
+    {
+        Result<void> written;
+        Storage::ConfigLoad loaded;
+    };
+    Background::run(
+        this,
+        [changes, bindings, writing, reading] {
+            Outcome outcome { writing ? write(changes, bindings) : Result<void>(), {} };
+            if (reading)
+                outcome.loaded = Storage::loadConfig();
+            return outcome;
+        },
+        [this, waiting = std::move(waiting), readers = std::move(readers)](const Outcome &outcome) {
+            for (const auto &done : waiting) {
+                if (done)
+                    done(outcome.written);
+            }
+            for (const Reader &reader : readers) {
+                if (reader.context && reader.done)
+                    reader.done(outcome.loaded);
+            }
+            writeNext();
+        });
 }

@@ -11,6 +11,7 @@
 #include "Palette/PaletteUsageStore.h"
 #include "Panel/FilePanelTile.h"
 #include "Support/FileProbe.h"
+#include "Base/Background.h"
 #include "Base/WorkerGroup.h"
 
 #include <QAction>
@@ -20,7 +21,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QThread>
 
 #include <chrono>
 #include <vector>
@@ -68,42 +68,38 @@ void walk(QMenu *menu, const QString &path, QList<PaletteItem> &items)
     }
 }
 
-// Probes the folders on worker threads, all of them within one deadline, and drops from the palette the rows of
-// those found gone or not folders. A folder without an answer in time stays listed.
+// Probes the folders in the background, all of them within one deadline, and drops from the palette the rows of
+// those found gone or not folders. A folder without an answer in time stays listed. The probing stops when the
+// palette goes.
 void dropGoneFolders(CommandPalette *palette, const QStringList &folders)
 {
     if (folders.isEmpty())
         return;
-    QPointer<CommandPalette> target = palette;
-    // A thread of its own: the shared pool may be busy with long work, and the palette never waits for it.
-    QThread *thread = QThread::create([target, folders] {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        std::vector<char> gone(size_t(folders.size()), 0);
-        const int workers = WorkerGroup::countFor(folders.size(), 16);
-        WorkerGroup::run(workers, [&](int worker) {
-            for (qsizetype i = worker; i < folders.size(); i += workers) {
-                if (std::chrono::steady_clock::now() >= deadline)
-                    return;
-                const std::optional<FileProbe::Answer> answer = FileProbe::probe(folders[i], 0.25);
-                gone[size_t(i)] = answer && !answer->isFolder;
-            }
+    const BackgroundTask task = Background::run(
+        palette,
+        [folders](const BackgroundTask &task) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+            std::vector<char> gone(size_t(folders.size()), 0);
+            const int workers = WorkerGroup::countFor(folders.size(), 16);
+            WorkerGroup::run(workers, [&](int worker) {
+                for (qsizetype i = worker; i < folders.size(); i += workers) {
+                    if (task.isCancelled() || std::chrono::steady_clock::now() >= deadline)
+                        return;
+                    const std::optional<FileProbe::Answer> answer = FileProbe::probe(folders[i], 0.25);
+                    gone[size_t(i)] = answer && !answer->isFolder;
+                }
+            });
+            QSet<QString> keys;
+            for (qsizetype i = 0; i < folders.size(); ++i)
+                if (gone[size_t(i)])
+                    keys.insert(folderKey(folders[i]));
+            return keys;
+        },
+        [palette](const QSet<QString> &keys) {
+            if (!keys.isEmpty())
+                palette->drop(keys);
         });
-        QSet<QString> keys;
-        for (qsizetype i = 0; i < folders.size(); ++i)
-            if (gone[size_t(i)])
-                keys.insert(folderKey(folders[i]));
-        if (keys.isEmpty())
-            return;
-        QMetaObject::invokeMethod(
-            qApp,
-            [target, keys] {
-                if (target)
-                    target->drop(keys);
-            },
-            Qt::QueuedConnection);
-    });
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
+    QObject::connect(palette, &QObject::destroyed, [task] { task.cancel(); });
 }
 
 } // namespace

@@ -773,7 +773,8 @@ void WorkspaceWindowController::settingsFileDidChange()
     if (isSignalConnected(QMetaMethod::fromSignal(&WorkspaceWindowController::settingsFileChanged)))
         Q_EMIT settingsFileChanged();
     else
-        applyConfig(Storage::loadConfig().config);
+        SettingsWriter::instance()->reload(this,
+                                           [this](const Storage::ConfigLoad &loaded) { applyConfig(loaded.config); });
 }
 
 // Keys and clicks

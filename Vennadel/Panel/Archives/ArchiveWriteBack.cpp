@@ -1,6 +1,7 @@
 #include "ArchiveWriteBack.h"
 
 #include "Base/Background.h"
+#include "Base/BackgroundLane.h"
 #include "Base/NativePath.h"
 #include "Files/Archive.h"
 #include "Operations/PosixFs.h"
@@ -15,7 +16,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -63,7 +63,9 @@ ArchiveWriteBack::~ArchiveWriteBack()
     for (const Session &session : m_sessions)
         sessions.push_back({ session.file, session.archive, session.entryPath, session.written, session.failed });
     const QString folder = m_folder;
-    std::thread([sessions = std::move(sessions), folder]() mutable {
+    // The archives may be large or on a slow mount: written off the main thread, so that closing a window never
+    // holds the others; the program's end waits for these writes (waitForClosedWindows).
+    Background::start(closedWindows(), [sessions = std::move(sessions), folder]() mutable {
         // Passes until nothing changes: a write into an inner archive's copy changes that copy, which then goes
         // into its outer archive.
         for (int pass = 0; pass < 8; ++pass) {
@@ -99,7 +101,19 @@ ArchiveWriteBack::~ArchiveWriteBack()
                 PosixFs::removeTree(fd, name.constData());
         }
         ::close(fd);
-    }).join();
+    });
+}
+
+BackgroundLane &ArchiveWriteBack::closedWindows()
+{
+    // One write at a time, in the order the windows closed; never destroyed, as the program's end waits for it.
+    static BackgroundLane *const lane = new BackgroundLane(1);
+    return *lane;
+}
+
+bool ArchiveWriteBack::waitForClosedWindows(std::chrono::milliseconds limit)
+{
+    return closedWindows().waitForIdle(limit);
 }
 
 std::optional<Error> ArchiveWriteBack::makePrivateFolder(const QString &path)

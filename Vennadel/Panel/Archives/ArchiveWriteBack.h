@@ -9,6 +9,9 @@
 #include <QString>
 #include <QTimer>
 
+class BackgroundLane;
+
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,7 +24,8 @@
 // runs at a time per window, so two edits of one archive are written one after the other. A copy that goes missing
 // (an editor that saves by replacing the file) is kept watched for a few polls. A failed write leaves the archive
 // as it was and keeps the copy, also when the window closes; changes not yet written when the window closes are
-// written first. The file system is read off the main thread only.
+// written (in the background, before the copies go) and the program's end waits for them. The file system is read
+// and written off the main thread only.
 class ArchiveWriteBack : public QObject
 {
     Q_OBJECT
@@ -37,7 +41,11 @@ public:
     // The object of a window (`owner`: the window controller, or any host object), made on first use as its child;
     // without an owner one object for the whole application.
     static ArchiveWriteBack *of(QObject *owner);
+    // Starts writing what was saved but not yet written (without waiting for it), then removes the copies.
     ~ArchiveWriteBack() override;
+    // Waits until the writes of the objects destroyed so far have ended, at most `limit`; false when some still
+    // runs. For the program's end and tests.
+    static bool waitForClosedWindows(std::chrono::milliseconds limit);
 
     // The window's extraction folder (not made here; see makePrivateFolder).
     QString folder() const { return m_folder; }
@@ -76,6 +84,7 @@ public:
 
 private:
     explicit ArchiveWriteBack(QObject *owner);
+    static BackgroundLane &closedWindows();
 
     struct Session
     {

@@ -6,6 +6,7 @@
 #include "App/Relaunch.h"
 #include "Base/NativePath.h"
 #include "Config/SupportFiles.h"
+#include "Support/SettingsWriter.h"
 #include "Support/SupportFolderTest.h"
 #include "Support/TempTree.h"
 #include "Support/Toast.h"
@@ -222,17 +223,31 @@ TEST_F(DelegateTest, ReloadingShowsProblemsOnlyWhenThereAreAnyAndTellsOfALanguag
 {
     delegate.finishLaunching();
     delegate.reloadConfiguration();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !SettingsWriter::instance()->isWriting(); }, 10000));
     EXPECT_FALSE(delegate.problemsAlert());
     EXPECT_FALSE(Toast::current());
 
     put(QStringLiteral("config.json"), R"({"language": "de", "resizeStep": 7})");
     delegate.reloadConfiguration();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !SettingsWriter::instance()->isWriting(); }, 10000));
     ASSERT_TRUE(delegate.problemsAlert());
     EXPECT_EQ(delegate.problemsAlert()->windowModality(), Qt::WindowModal);
     ASSERT_TRUE(Toast::current());
     EXPECT_EQ(Toast::current()->findChild<QLabel *>("toastMessage")->text(),
               u"The language changes the next time Vennadel starts.");
     delete Toast::current();
+}
+
+TEST_F(DelegateTest, AReloadAskedForWhileSettingsAreWrittenAppliesWhatWasWritten)
+{
+    delegate.finishLaunching();
+    ASSERT_EQ(delegate.config().theme, u"none");
+    // Nothing of the file is read on the main thread: the reload reads it after the write asked for before it.
+    delegate.writeConfigChanges(QJsonObject { { "theme", "dracula" } });
+    delegate.reloadConfiguration();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !SettingsWriter::instance()->isWriting(); }, 10000));
+    EXPECT_EQ(delegate.config().theme, u"dracula");
+    EXPECT_FALSE(delegate.problemsAlert()) << delegate.problemsAlert()->informativeText().toStdString();
 }
 
 TEST_F(DelegateTest, DarkAndLightUseFusionAndSystemBringsTheDesktopStyleBack)

@@ -1,9 +1,11 @@
 #include "App/AppDelegate.h"
+#include "Base/Background.h"
 #include "Layout/PaletteUsage.h"
 #include "Navigation/FolderHistoryStore.h"
 #include "Palette/CommandPalette.h"
 #include "Palette/PaletteUsageStore.h"
 #include "Panel/FilePanelTile.h"
+#include "Support/FileProbe.h"
 #include "Support/SupportFolderTest.h"
 #include "Support/TempTree.h"
 #include "Workspace/WorkspaceWindowController.h"
@@ -12,8 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -37,6 +44,7 @@ protected:
     {
         PaletteUsageStore::forget();
         FolderHistoryStore::forget();
+        FileProbe::Testing::reset();
         SupportFolderTest::TearDown();
     }
     CommandPalette *shownPalette() const
@@ -172,6 +180,51 @@ TEST_F(CommandPaletteTest, TheApplicationMenusCommandsComeAfterThoseOfTheOtherMe
     for (qsizetype i = firstOfApplication; i < details.size(); ++i)
         EXPECT_EQ(details.at(i), u"Vennadel") << "a command of " << details.at(i).toStdString() << " at " << i
                                               << " comes after the application menu's";
+}
+
+TEST_F(CommandPaletteTest, ClosingTheFolderJumpStopsTheProbesOfItsFolders)
+{
+    // Every folder on a network mount of its own that does not answer until the palette is closed.
+    constexpr int count = 64;
+    QList<Volumes::Mount> mounts;
+    FolderHistory history;
+    for (int i = 0; i < count; ++i) {
+        const QString share = QStringLiteral("/net/share%1").arg(i);
+        mounts.append({ share, QStringLiteral("nfs"), QStringLiteral("server:/%1").arg(i), 0, true });
+        history.record(share + QStringLiteral("/folder"), QDateTime::currentDateTimeUtc());
+    }
+    FolderHistoryStore::save(history);
+    struct Server
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool answering = false;
+        std::atomic<int> checks = 0;
+    };
+    auto server = std::make_shared<Server>();
+    FileProbe::Testing::setMounts(mounts);
+    FileProbe::Testing::setCheck([server](const QString &) {
+        ++server->checks;
+        std::unique_lock lock(server->mutex);
+        server->changed.wait(lock, [&] { return server->answering; });
+        return FileProbe::Answer { true, true };
+    });
+    const auto answer = [server] {
+        std::lock_guard lock(server->mutex);
+        server->answering = true;
+        server->changed.notify_all();
+    };
+
+    window->perform(TileAction::JumpToFolder);
+    QPointer<CommandPalette> palette = shownPalette();
+    ASSERT_NE(palette, nullptr);
+    QTest::keyClick(palette->field(), Qt::Key_Escape);
+    const bool gone = QTest::qWaitFor([&] { return palette.isNull(); }, 5000);
+    answer();
+    ASSERT_TRUE(gone);
+    ASSERT_TRUE(Background::waitForAll(std::chrono::seconds(10))) << Background::running() << " still running";
+    // The probes under way when it closed end; no other folder is asked about.
+    EXPECT_LT(server->checks, count);
 }
 
 } // namespace

@@ -151,6 +151,7 @@ TEST_F(MainMenuTest, TheBarIsRebuiltWholeWhenTheSettingsAreReloaded)
     QPointer<QMenuBar> before = bar();
     put(QStringLiteral("config.json"), R"({"bindings": {"newWindow": ["cmd+shift+k"]}})");
     delegate.reloadConfiguration();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !SettingsWriter::instance()->isWriting(); }, 10000));
     EXPECT_NE(bar(), before.data());
     EXPECT_EQ(key("New Window"), u"Ctrl+Shift+K");
     EXPECT_EQ(key("New Folder…"), u"F7"); // the first of its two defaults
@@ -182,6 +183,7 @@ TEST_F(MainMenuTest, ValidationChecksTheThemeAndDisablesWhatDoesNotExistYet)
 
     put(QStringLiteral("config.json"), R"({"theme": "solarized"})");
     delegate.reloadConfiguration();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !SettingsWriter::instance()->isWriting(); }, 10000));
     for (const Item &entry : items())
         Q_EMIT entry.menu->aboutToShow();
     EXPECT_TRUE(item(QStringLiteral("System Colors"))->isChecked());

@@ -12,6 +12,7 @@
 #include "Layout/SharedFileList.h"
 #include "Panel/FileTableView.h"
 #include "Panel/PanelFooter.h"
+#include "Support/FileProbe.h"
 #include "Support/TempTree.h"
 #include "Support/Toast.h"
 #include "Workspace/WindowPlaces.h"
@@ -25,6 +26,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
 
 using VennadelTest::TempTree;
 
@@ -47,6 +51,11 @@ protected:
                                                   "file://" + tree.path("alpha").toUtf8() + "\nfile://"
                                                       + tree.path("beta").toUtf8() + "\n")
                         .ok());
+        // The places are read in the background: the popovers of the tests show them as read from these files.
+        ASSERT_TRUE(QTest::qWaitFor([] {
+            (void)PlacesProvider::instance()->load();
+            return PlacesProvider::instance()->isUpToDate();
+        }));
         window = WindowTest::openWindow({}, {}, tree.root());
         panel = WindowTest::panel(*window, 0);
         ASSERT_NE(panel, nullptr);
@@ -61,6 +70,7 @@ protected:
         FolderHistoryStore::forget();
         PlacesProvider::instance()->invalidate();
         MountedVolumes::instance()->publishForTesting({});
+        FileProbe::Testing::reset();
     }
 
     template<typename Popover> Popover *shown()
@@ -202,7 +212,8 @@ TEST_F(PopoverWindowTest, FolderHistoryFiltersAndListsFoldersOnANetworkVolumeWit
     ASSERT_NE(popover, nullptr);
     QStringList rows = names(popover->list());
     EXPECT_TRUE(rows.contains("projects"));
-    EXPECT_FALSE(rows.contains("deleted"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !names(popover->list()).contains("deleted"); }, 5000))
+        << names(popover->list()).join(", ").toStdString();
     EXPECT_EQ(FolderHistoryStore::history().visits.size(), 3);
     type("uber");
     rows = names(popover->list());
@@ -212,6 +223,41 @@ TEST_F(PopoverWindowTest, FolderHistoryFiltersAndListsFoldersOnANetworkVolumeWit
     key(Qt::Key_Escape);
     key(Qt::Key_Escape);
     EXPECT_FALSE(popover->isVisible());
+}
+
+TEST_F(PopoverWindowTest, FolderHistoryShowsBeforeASlowFolderAnswersAndDropsItWhenItIsFoundGone)
+{
+    FolderHistory history;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    history.record(tree.path("alpha"), now);
+    history.record(tree.path("slow"), now.addSecs(1));
+    FolderHistoryStore::save(history);
+    // "slow" is on a mount that answers only once the popover is shown: that it is gone.
+    struct Server
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool answering = false;
+    };
+    auto server = std::make_shared<Server>();
+    FileProbe::Testing::setMounts({ { tree.path("slow"), "nfs", "server:/slow", 0, true } });
+    FileProbe::Testing::setCheck([server](const QString &) {
+        std::unique_lock lock(server->mutex);
+        server->changed.wait(lock, [&] { return server->answering; });
+        return FileProbe::Answer {};
+    });
+    window->showFolderHistory();
+    FolderHistoryPopover *popover = shown<FolderHistoryPopover>();
+    {
+        std::lock_guard lock(server->mutex);
+        server->answering = true;
+        server->changed.notify_all();
+    }
+    ASSERT_NE(popover, nullptr);
+    EXPECT_TRUE(names(popover->list()).contains("alpha"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !names(popover->list()).contains("slow"); }, 5000))
+        << names(popover->list()).join(", ").toStdString();
+    EXPECT_TRUE(names(popover->list()).contains("alpha"));
 }
 
 TEST_F(PopoverWindowTest, DisconnectingAServerWithAPanelInsideAsksFirst)

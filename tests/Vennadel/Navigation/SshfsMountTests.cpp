@@ -170,6 +170,7 @@ TEST_F(SshfsMountTest, ASavedServerChosenInTheGoToPopoverIsMountedAndShown)
     ASSERT_TRUE(saved.save().ok());
     PlacesProvider::instance()->invalidate();
     MountedVolumes::instance()->publishForTesting({});
+    ASSERT_TRUE(QTest::qWaitFor([] { return PlacesProvider::instance()->isUpToDate(); }, 10000));
     auto window = WindowTest::openWindow({}, {}, tree.root());
     FilePanelTile *panel = WindowTest::panel(*window, 0);
     ASSERT_NE(panel, nullptr);

@@ -1,3 +1,4 @@
+#include "Base/Background.h"
 #include "Navigation/MountedVolumes.h"
 #include "Navigation/VolumeTable.h"
 
@@ -134,8 +135,9 @@ TEST(MountedVolumes, OnlyTheNewestReadIsPublished)
     const auto later = [&] { return !volumes->current().isEmpty() && volumes->current()[0].mountPoint != "/read/1"; };
     ASSERT_TRUE(QTest::qWaitFor(later));
     release = true;
-    QTest::qWait(50);
-    EXPECT_TRUE(later());
+    ASSERT_TRUE(Background::waitForAll(std::chrono::seconds(10))) << Background::running() << " still running";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(later()) << volumes->current().value(0).mountPoint.toStdString();
     volumes->setReader({});
     volumes->publishForTesting({});
 }

@@ -19,6 +19,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -378,6 +382,7 @@ TEST(ArchivePanel, AFailedWriteBackKeepsTheArchiveAndTheEditedCopyAndSaysWhere)
     // Closing the window keeps the copy whose write failed, and only that one.
     const QString folder = writeBack->folder();
     delete writeBack;
+    ASSERT_TRUE(ArchiveWriteBack::waitForClosedWindows(std::chrono::seconds(30)));
     EXPECT_TRUE(QFile::exists(copy));
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1);
     QDir(folder).removeRecursively();
@@ -463,8 +468,55 @@ TEST(ArchivePanel, AnEditNotYetWrittenWhenTheWindowClosesIsWrittenFirst)
     edited.close();
     const QString folder = writeBack->folder();
     delete writeBack;
+    ASSERT_TRUE(ArchiveWriteBack::waitForClosedWindows(std::chrono::seconds(30)));
     EXPECT_EQ(entryData(panels.zip, "top.txt"), "top late");
     EXPECT_FALSE(QFile::exists(folder));
+}
+
+TEST(ArchiveWriteBack, ClosingAWindowNeverWaitsForItsLastWriteIntoAnArchive)
+{
+    TempTree tree;
+    tree.file("src/c.zip/f.txt", "one");
+    const QString zip = makeArchive(tree, "c.zip", { "f.txt" });
+    // A copy that can be read only once someone opens it for writing: the write into the archive hangs until then.
+    const QString copy = tree.path("copy");
+    ASSERT_EQ(::mkfifo(NativePath::encode(copy).constData(), 0600), 0);
+    const auto feed = [&copy](std::chrono::seconds limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            // Opens only while the write has the copy open for reading; closing it ends the copy, empty (bytes
+            // written would change it again, and it would be written once more).
+            const int fd = ::open(NativePath::encode(copy).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                ::close(fd);
+                return true;
+            }
+            QTest::qWait(10);
+        }
+        return false;
+    };
+    auto *owner = new QObject;
+    ArchiveWriteBack *writeBack = ArchiveWriteBack::of(owner);
+    writeBack->setPollInterval(3600 * 1000);
+    writeBack->track(copy, zip, "f.txt", ArchiveWriteBack::Stamp { 1, 1 }); // changed since it was extracted
+    std::atomic<bool> closed = false;
+    std::atomic<bool> freed = false;
+    // Should closing wait for the write, this frees it after a while, so that the test fails instead of hanging.
+    std::thread rescue([&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!closed && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!closed)
+            freed = feed(std::chrono::seconds(30));
+    });
+    delete owner;
+    closed = true;
+    rescue.join();
+    EXPECT_FALSE(freed) << "closing waited for the write";
+    if (!freed)
+        EXPECT_TRUE(feed(std::chrono::seconds(30))) << "the write never read the copy";
+    ASSERT_TRUE(ArchiveWriteBack::waitForClosedWindows(std::chrono::seconds(30)));
+    EXPECT_EQ(entryData(zip, "f.txt"), "");
 }
 
 TEST(ArchivePanel, AProgramInsideAnArchiveRunsOnlyAfterAsking)
