@@ -1854,6 +1854,18 @@
         <source>%lld lines the same</source>
         <translation>%lld gleiche Zeilen</translation>
     </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>Programm</translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>
@@ -2390,6 +2402,84 @@
     <message>
         <source>“%1” can&apos;t be started: “%2” isn&apos;t installed.</source>
         <translation>„%1“ kann nicht gestartet werden: „%2“ ist nicht installiert.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindingsModel</name>
+    <message>
+        <source>Also the key of: %1</source>
+        <translation>Auch die Taste von: %1</translation>
+    </message>
+    <message>
+        <source>%1, also the key of: %2</source>
+        <translation>%1, auch die Taste von: %2</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindingsViewController</name>
+    <message>
+        <source>Only Conflicts</source>
+        <translation>Nur Konflikte</translation>
+    </message>
+    <message>
+        <source>Record Key…</source>
+        <translation>Taste aufnehmen …</translation>
+    </message>
+    <message>
+        <source>Add Key…</source>
+        <translation>Taste hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Unbind</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <translation>Standard verwenden</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Search commands and keys</source>
+        <translation>Befehle und Tasten suchen</translation>
+    </message>
+    <message>
+        <source>The next key pressed becomes the command&apos;s only key.</source>
+        <translation>Die nächste gedrückte Taste wird die einzige Taste des Befehls.</translation>
+    </message>
+    <message>
+        <source>The next key pressed is added to the command&apos;s keys.</source>
+        <translation>Die nächste gedrückte Taste kommt zu den Tasten des Befehls hinzu.</translation>
+    </message>
+    <message>
+        <source>%1 commands share keys, shown in red.</source>
+        <translation>%1 Befehle teilen sich Tasten, rot dargestellt.</translation>
+    </message>
+    <message>
+        <source>No key is used twice.</source>
+        <translation>Keine Taste ist doppelt belegt.</translation>
+    </message>
+    <message>
+        <source>Press the keys for “%1”… Click anywhere to cancel.</source>
+        <translation>Tasten für „%1“ drücken … Zum Abbrechen irgendwo klicken.</translation>
     </message>
 </context>
 <context>
@@ -3631,6 +3721,287 @@
     <message>
         <source>The running Vennadel ended before it took the folders.</source>
         <translation>Das laufende Vennadel wurde beendet, bevor es die Ordner übernommen hat.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsForm</name>
+    <message>
+        <source>Not applied:</source>
+        <translation>Nicht angewendet:</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Auswählen …</translation>
+    </message>
+    <message>
+        <source>No application for plain text was found.</source>
+        <translation>Kein Programm für reinen Text gefunden.</translation>
+    </message>
+    <message>
+        <source>Terminal font:</source>
+        <translation>Terminal-Schrift:</translation>
+    </message>
+    <message>
+        <source>As in the system: %1 %2</source>
+        <translation>Wie im System: %1 %2</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>Schriftgröße:</translation>
+    </message>
+    <message>
+        <source>pt, 0 as in the system</source>
+        <translation>pt, 0 wie im System</translation>
+    </message>
+    <message>
+        <source>Another file manager</source>
+        <translation>Ein anderer Dateimanager</translation>
+    </message>
+    <message>
+        <source>Use the Other File Manager Again</source>
+        <translation>Wieder den anderen Dateimanager verwenden</translation>
+    </message>
+    <message>
+        <source>Use Vennadel for Folders</source>
+        <translation>Vennadel für Ordner verwenden</translation>
+    </message>
+    <message>
+        <source>Folders open in:</source>
+        <translation>Ordner öffnen in:</translation>
+    </message>
+    <message>
+        <source>Folders opened in other applications and the desktop&apos;s “show in folder” requests come to Vennadel.</source>
+        <translation>Ordner, die in anderen Programmen geöffnet werden, und die „Im Ordner anzeigen“-Anfragen der Arbeitsumgebung kommen zu Vennadel.</translation>
+    </message>
+    <message>
+        <source>Only an installed Vennadel can open folders for the desktop, not one run from its build folder.</source>
+        <translation>Nur ein installiertes Vennadel kann Ordner für die Arbeitsumgebung öffnen, nicht eines, das aus seinem Build-Ordner läuft.</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>Einstellungsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>The tools of the toolbar and the rest are set in the file, config.json.</source>
+        <translation>Die Werkzeuge der Symbolleiste und alles Übrige werden in der Datei config.json eingestellt.</translation>
+    </message>
+    <message>
+        <source>Gaps between tiles:</source>
+        <translation>Abstand zwischen Kacheln:</translation>
+    </message>
+    <message>
+        <source>Gaps around them:</source>
+        <translation>Abstand um sie herum:</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Rechte</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Spalten:</translation>
+    </message>
+    <message>
+        <source>Also in the menu of the column headers. Each panel&apos;s view is chosen in the View menu.</source>
+        <translation>Auch im Menü der Spaltenköpfe. Die Ansicht jedes Panels wird im Menü Ansicht gewählt.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanes</name>
+    <message>
+        <source>As in the system</source>
+        <translation>Wie im System</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Vennadel starts.</source>
+        <translation>Die Sprache ändert sich beim nächsten Start von Vennadel.</translation>
+    </message>
+    <message>
+        <source>Text editor:</source>
+        <translation>Texteditor:</translation>
+    </message>
+    <message>
+        <source>The system&apos;s application for plain text</source>
+        <translation>Das Programm des Systems für reinen Text</translation>
+    </message>
+    <message>
+        <source>F3 shows files:</source>
+        <translation>F3 zeigt Dateien:</translation>
+    </message>
+    <message>
+        <source>In a window of their own</source>
+        <translation>In einem eigenen Fenster</translation>
+    </message>
+    <message>
+        <source>As a tile next to the panel</source>
+        <translation>Als Kachel neben dem Panel</translation>
+    </message>
+    <message>
+        <source>The terminal follows the active file panel</source>
+        <translation>Das Terminal folgt dem aktiven Datei-Panel</translation>
+    </message>
+    <message>
+        <source>Folders in the history:</source>
+        <translation>Ordner im Verlauf:</translation>
+    </message>
+    <message>
+        <source>System Colors</source>
+        <translation>Systemfarben</translation>
+    </message>
+    <message>
+        <source>Theme:</source>
+        <translation>Farbschema:</translation>
+    </message>
+    <message>
+        <source>Appearance:</source>
+        <translation>Erscheinungsbild:</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>With a theme, “As in the system” follows the theme, dark or light.</source>
+        <translation>Mit einem Farbschema folgt „Wie im System“ dem Farbschema, dunkel oder hell.</translation>
+    </message>
+    <message>
+        <source>Active border:</source>
+        <translation>Aktiver Rahmen:</translation>
+    </message>
+    <message>
+        <source>Other borders:</source>
+        <translation>Andere Rahmen:</translation>
+    </message>
+    <message>
+        <source>Use the Theme&apos;s Colors</source>
+        <translation>Farben des Farbschemas verwenden</translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation>Rahmen:</translation>
+    </message>
+    <message>
+        <source>Corners:</source>
+        <translation>Ecken:</translation>
+    </message>
+    <message>
+        <source>The active tile glows in its color</source>
+        <translation>Die aktive Kachel leuchtet in ihrer Farbe</translation>
+    </message>
+    <message>
+        <source>Fade the other tiles:</source>
+        <translation>Andere Kacheln abblenden:</translation>
+    </message>
+    <message>
+        <source>Flash the tile that gets the focus</source>
+        <translation>Kachel aufblitzen lassen, die den Fokus bekommt</translation>
+    </message>
+    <message>
+        <source>Super key:</source>
+        <translation>Super-Taste:</translation>
+    </message>
+    <message>
+        <source>Super is the modifier of the window&apos;s keys, like Super + Return for a new file panel.</source>
+        <translation>Super ist die Zusatztaste der Fenstertasten, etwa Super + Eingabe für ein neues Datei-Panel.</translation>
+    </message>
+    <message>
+        <source>Show the workspaces as tabs</source>
+        <translation>Arbeitsbereiche als Tabs zeigen</translation>
+    </message>
+    <message>
+        <source>A bar above the tiles shows the workspaces of the window, by their names or folders; “+” starts a new one.</source>
+        <translation>Eine Leiste über den Kacheln zeigt die Arbeitsbereiche des Fensters mit ihren Namen oder Ordnern; „+“ beginnt einen neuen.</translation>
+    </message>
+    <message>
+        <source>Resizing moves edges by:</source>
+        <translation>Größe ändern verschiebt Kanten um:</translation>
+    </message>
+    <message>
+        <source>Show hidden files</source>
+        <translation>Versteckte Dateien zeigen</translation>
+    </message>
+    <message>
+        <source>Sizes in the status bar:</source>
+        <translation>Größen in der Statusleiste:</translation>
+    </message>
+    <message>
+        <source>Exact, e.g. 4 831 207 424</source>
+        <translation>Genau, z. B. 4 831 207 424</translation>
+    </message>
+    <message>
+        <source>Rounded, e.g. 4.83 GB</source>
+        <translation>Gerundet, z. B. 4,83 GB</translation>
+    </message>
+    <message>
+        <source>Show the Git status in repositories</source>
+        <translation>Git-Status in Repositorys zeigen</translation>
+    </message>
+    <message>
+        <source>Check copies against the originals</source>
+        <translation>Kopien mit den Originalen vergleichen</translation>
+    </message>
+    <message>
+        <source>Reads both after copying, which takes longer; a move to another disk deletes the originals only then.</source>
+        <translation>Liest nach dem Kopieren beides, was länger dauert; ein Verschieben auf ein anderes Laufwerk löscht die Originale erst danach.</translation>
+    </message>
+    <message>
+        <source>Selecting by mask leaves the folders out</source>
+        <translation>Auswahl nach Maske lässt Ordner aus</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindowController</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Kacheln</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Panels</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
     </message>
 </context>
 <context>

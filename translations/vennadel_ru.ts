@@ -1855,6 +1855,18 @@
         <source>%lld lines the same</source>
         <translation>Одинаковых строк: %lld</translation>
     </message>
+    <message>
+        <source>Window</source>
+        <translation>Окно</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Панель</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>Программа</translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>
@@ -2393,6 +2405,84 @@
     <message>
         <source>“%1” can&apos;t be started: “%2” isn&apos;t installed.</source>
         <translation>Не удалось запустить «%1»: «%2» не установлен.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindingsModel</name>
+    <message>
+        <source>Also the key of: %1</source>
+        <translation>Также клавиша для: %1</translation>
+    </message>
+    <message>
+        <source>%1, also the key of: %2</source>
+        <translation>%1, также клавиша для: %2</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindingsViewController</name>
+    <message>
+        <source>Only Conflicts</source>
+        <translation>Только конфликты</translation>
+    </message>
+    <message>
+        <source>Record Key…</source>
+        <translation>Записать клавишу…</translation>
+    </message>
+    <message>
+        <source>Add Key…</source>
+        <translation>Добавить клавишу…</translation>
+    </message>
+    <message>
+        <source>Unbind</source>
+        <translation>Отвязать</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Search commands and keys</source>
+        <translation>Поиск команд и клавиш</translation>
+    </message>
+    <message>
+        <source>The next key pressed becomes the command&apos;s only key.</source>
+        <translation>Следующая нажатая клавиша станет единственной клавишей команды.</translation>
+    </message>
+    <message>
+        <source>The next key pressed is added to the command&apos;s keys.</source>
+        <translation>Следующая нажатая клавиша будет добавлена к клавишам команды.</translation>
+    </message>
+    <message>
+        <source>%1 commands share keys, shown in red.</source>
+        <translation>Команд с общими клавишами: %1, они показаны красным.</translation>
+    </message>
+    <message>
+        <source>No key is used twice.</source>
+        <translation>Ни одна клавиша не назначена дважды.</translation>
+    </message>
+    <message>
+        <source>Press the keys for “%1”… Click anywhere to cancel.</source>
+        <translation>Нажмите клавиши для «%1»… Щелчок в любом месте отменяет.</translation>
     </message>
 </context>
 <context>
@@ -3636,6 +3726,287 @@
     <message>
         <source>The running Vennadel ended before it took the folders.</source>
         <translation>Запущенный Vennadel завершился, не успев принять папки.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsForm</name>
+    <message>
+        <source>Not applied:</source>
+        <translation>Не применено:</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Выбрать…</translation>
+    </message>
+    <message>
+        <source>No application for plain text was found.</source>
+        <translation>Программа для простого текста не найдена.</translation>
+    </message>
+    <message>
+        <source>Terminal font:</source>
+        <translation>Шрифт терминала:</translation>
+    </message>
+    <message>
+        <source>As in the system: %1 %2</source>
+        <translation>Как в системе: %1 %2</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>Размер шрифта:</translation>
+    </message>
+    <message>
+        <source>pt, 0 as in the system</source>
+        <translation>пт, 0 — как в системе</translation>
+    </message>
+    <message>
+        <source>Another file manager</source>
+        <translation>Другой файловый менеджер</translation>
+    </message>
+    <message>
+        <source>Use the Other File Manager Again</source>
+        <translation>Снова использовать другой файловый менеджер</translation>
+    </message>
+    <message>
+        <source>Use Vennadel for Folders</source>
+        <translation>Открывать папки в Vennadel</translation>
+    </message>
+    <message>
+        <source>Folders open in:</source>
+        <translation>Папки открываются в:</translation>
+    </message>
+    <message>
+        <source>Folders opened in other applications and the desktop&apos;s “show in folder” requests come to Vennadel.</source>
+        <translation>Папки, открытые в других программах, и запросы «Показать в папке» от рабочего стола попадают в Vennadel.</translation>
+    </message>
+    <message>
+        <source>Only an installed Vennadel can open folders for the desktop, not one run from its build folder.</source>
+        <translation>Открывать папки для рабочего стола может только установленный Vennadel, а не запущенный из папки сборки.</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>Открыть файл настроек</translation>
+    </message>
+    <message>
+        <source>The tools of the toolbar and the rest are set in the file, config.json.</source>
+        <translation>Инструменты панели и всё остальное задаются в файле config.json.</translation>
+    </message>
+    <message>
+        <source>Gaps between tiles:</source>
+        <translation>Зазоры между плитками:</translation>
+    </message>
+    <message>
+        <source>Gaps around them:</source>
+        <translation>Зазоры вокруг них:</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Права</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создан</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Метки</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Столбцы:</translation>
+    </message>
+    <message>
+        <source>Also in the menu of the column headers. Each panel&apos;s view is chosen in the View menu.</source>
+        <translation>Также в меню заголовков столбцов. Вид каждой панели выбирается в меню «Вид».</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanes</name>
+    <message>
+        <source>As in the system</source>
+        <translation>Как в системе</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Язык:</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Vennadel starts.</source>
+        <translation>Язык изменится при следующем запуске Vennadel.</translation>
+    </message>
+    <message>
+        <source>Text editor:</source>
+        <translation>Текстовый редактор:</translation>
+    </message>
+    <message>
+        <source>The system&apos;s application for plain text</source>
+        <translation>Системная программа для простого текста</translation>
+    </message>
+    <message>
+        <source>F3 shows files:</source>
+        <translation>F3 показывает файлы:</translation>
+    </message>
+    <message>
+        <source>In a window of their own</source>
+        <translation>В отдельном окне</translation>
+    </message>
+    <message>
+        <source>As a tile next to the panel</source>
+        <translation>Плиткой рядом с панелью</translation>
+    </message>
+    <message>
+        <source>The terminal follows the active file panel</source>
+        <translation>Терминал следует за активной файловой панелью</translation>
+    </message>
+    <message>
+        <source>Folders in the history:</source>
+        <translation>Папок в истории:</translation>
+    </message>
+    <message>
+        <source>System Colors</source>
+        <translation>Системные цвета</translation>
+    </message>
+    <message>
+        <source>Theme:</source>
+        <translation>Тема:</translation>
+    </message>
+    <message>
+        <source>Appearance:</source>
+        <translation>Оформление:</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Светлое</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Тёмное</translation>
+    </message>
+    <message>
+        <source>With a theme, “As in the system” follows the theme, dark or light.</source>
+        <translation>С темой вариант «Как в системе» следует теме, тёмной или светлой.</translation>
+    </message>
+    <message>
+        <source>Active border:</source>
+        <translation>Активная рамка:</translation>
+    </message>
+    <message>
+        <source>Other borders:</source>
+        <translation>Остальные рамки:</translation>
+    </message>
+    <message>
+        <source>Use the Theme&apos;s Colors</source>
+        <translation>Использовать цвета темы</translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation>Рамка:</translation>
+    </message>
+    <message>
+        <source>Corners:</source>
+        <translation>Углы:</translation>
+    </message>
+    <message>
+        <source>The active tile glows in its color</source>
+        <translation>Активная плитка светится своим цветом</translation>
+    </message>
+    <message>
+        <source>Fade the other tiles:</source>
+        <translation>Затемнять остальные плитки:</translation>
+    </message>
+    <message>
+        <source>Flash the tile that gets the focus</source>
+        <translation>Мигать плиткой, получившей фокус</translation>
+    </message>
+    <message>
+        <source>Super key:</source>
+        <translation>Клавиша Super:</translation>
+    </message>
+    <message>
+        <source>Super is the modifier of the window&apos;s keys, like Super + Return for a new file panel.</source>
+        <translation>Super — модификатор клавиш окна, например Super + Return для новой файловой панели.</translation>
+    </message>
+    <message>
+        <source>Show the workspaces as tabs</source>
+        <translation>Показывать рабочие области вкладками</translation>
+    </message>
+    <message>
+        <source>A bar above the tiles shows the workspaces of the window, by their names or folders; “+” starts a new one.</source>
+        <translation>Полоса над плитками показывает рабочие области окна по их именам или папкам; «+» создаёт новую.</translation>
+    </message>
+    <message>
+        <source>Resizing moves edges by:</source>
+        <translation>Изменение размера сдвигает края на:</translation>
+    </message>
+    <message>
+        <source>Show hidden files</source>
+        <translation>Показывать скрытые файлы</translation>
+    </message>
+    <message>
+        <source>Sizes in the status bar:</source>
+        <translation>Размеры в строке состояния:</translation>
+    </message>
+    <message>
+        <source>Exact, e.g. 4 831 207 424</source>
+        <translation>Точно, например 4 831 207 424</translation>
+    </message>
+    <message>
+        <source>Rounded, e.g. 4.83 GB</source>
+        <translation>Округлённо, например 4,83 ГБ</translation>
+    </message>
+    <message>
+        <source>Show the Git status in repositories</source>
+        <translation>Показывать состояние Git в репозиториях</translation>
+    </message>
+    <message>
+        <source>Check copies against the originals</source>
+        <translation>Сверять копии с оригиналами</translation>
+    </message>
+    <message>
+        <source>Reads both after copying, which takes longer; a move to another disk deletes the originals only then.</source>
+        <translation>После копирования читает обе версии, что дольше; перемещение на другой диск удаляет оригиналы только после этого.</translation>
+    </message>
+    <message>
+        <source>Selecting by mask leaves the folders out</source>
+        <translation>Выбор по маске пропускает папки</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindowController</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Оформление</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Плитки</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Панели</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
     </message>
 </context>
 <context>

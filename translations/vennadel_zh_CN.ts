@@ -1853,6 +1853,18 @@
         <source>%lld lines the same</source>
         <translation>%lld 行相同</translation>
     </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>面板</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>应用</translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>
@@ -2387,6 +2399,84 @@
     <message>
         <source>“%1” can&apos;t be started: “%2” isn&apos;t installed.</source>
         <translation>无法启动“%1”：未安装“%2”。</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindingsModel</name>
+    <message>
+        <source>Also the key of: %1</source>
+        <translation>也是以下命令的按键：%1</translation>
+    </message>
+    <message>
+        <source>%1, also the key of: %2</source>
+        <translation>%1，也是以下命令的按键：%2</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置项</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>按键</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindingsViewController</name>
+    <message>
+        <source>Only Conflicts</source>
+        <translation>仅显示冲突</translation>
+    </message>
+    <message>
+        <source>Record Key…</source>
+        <translation>录制按键…</translation>
+    </message>
+    <message>
+        <source>Add Key…</source>
+        <translation>添加按键…</translation>
+    </message>
+    <message>
+        <source>Unbind</source>
+        <translation>解除绑定</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Search commands and keys</source>
+        <translation>搜索命令和按键</translation>
+    </message>
+    <message>
+        <source>The next key pressed becomes the command&apos;s only key.</source>
+        <translation>下一个按下的键将成为该命令唯一的按键。</translation>
+    </message>
+    <message>
+        <source>The next key pressed is added to the command&apos;s keys.</source>
+        <translation>下一个按下的键将添加到该命令的按键中。</translation>
+    </message>
+    <message>
+        <source>%1 commands share keys, shown in red.</source>
+        <translation>%1 个命令共用按键，以红色显示。</translation>
+    </message>
+    <message>
+        <source>No key is used twice.</source>
+        <translation>没有重复使用的按键。</translation>
+    </message>
+    <message>
+        <source>Press the keys for “%1”… Click anywhere to cancel.</source>
+        <translation>请按下“%1”的按键… 单击任意位置取消。</translation>
     </message>
 </context>
 <context>
@@ -3626,6 +3716,287 @@
     <message>
         <source>The running Vennadel ended before it took the folders.</source>
         <translation>正在运行的 Vennadel 在接收文件夹之前就已退出。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsForm</name>
+    <message>
+        <source>Not applied:</source>
+        <translation>未应用：</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>选择…</translation>
+    </message>
+    <message>
+        <source>No application for plain text was found.</source>
+        <translation>未找到用于纯文本的应用。</translation>
+    </message>
+    <message>
+        <source>Terminal font:</source>
+        <translation>终端字体：</translation>
+    </message>
+    <message>
+        <source>As in the system: %1 %2</source>
+        <translation>与系统相同：%1 %2</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>字号：</translation>
+    </message>
+    <message>
+        <source>pt, 0 as in the system</source>
+        <translation>磅，0 表示与系统相同</translation>
+    </message>
+    <message>
+        <source>Another file manager</source>
+        <translation>其他文件管理器</translation>
+    </message>
+    <message>
+        <source>Use the Other File Manager Again</source>
+        <translation>重新使用其他文件管理器</translation>
+    </message>
+    <message>
+        <source>Use Vennadel for Folders</source>
+        <translation>使用 Vennadel 打开文件夹</translation>
+    </message>
+    <message>
+        <source>Folders open in:</source>
+        <translation>文件夹打开方式：</translation>
+    </message>
+    <message>
+        <source>Folders opened in other applications and the desktop&apos;s “show in folder” requests come to Vennadel.</source>
+        <translation>在其他应用中打开的文件夹以及桌面的“在文件夹中显示”请求都会交给 Vennadel。</translation>
+    </message>
+    <message>
+        <source>Only an installed Vennadel can open folders for the desktop, not one run from its build folder.</source>
+        <translation>只有已安装的 Vennadel 才能为桌面打开文件夹，从构建文件夹运行的不行。</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>打开设置文件</translation>
+    </message>
+    <message>
+        <source>The tools of the toolbar and the rest are set in the file, config.json.</source>
+        <translation>工具栏的工具和其余设置在 config.json 文件中设定。</translation>
+    </message>
+    <message>
+        <source>Gaps between tiles:</source>
+        <translation>图块之间的间距：</translation>
+    </message>
+    <message>
+        <source>Gaps around them:</source>
+        <translation>图块周围的间距：</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>修改日期</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>权限</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>创建日期</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>列：</translation>
+    </message>
+    <message>
+        <source>Also in the menu of the column headers. Each panel&apos;s view is chosen in the View menu.</source>
+        <translation>也可在列标题的菜单中设置。每个面板的视图在“显示”菜单中选择。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanes</name>
+    <message>
+        <source>As in the system</source>
+        <translation>与系统相同</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>语言：</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Vennadel starts.</source>
+        <translation>语言将在 Vennadel 下次启动时更改。</translation>
+    </message>
+    <message>
+        <source>Text editor:</source>
+        <translation>文本编辑器：</translation>
+    </message>
+    <message>
+        <source>The system&apos;s application for plain text</source>
+        <translation>系统的纯文本应用</translation>
+    </message>
+    <message>
+        <source>F3 shows files:</source>
+        <translation>F3 显示文件：</translation>
+    </message>
+    <message>
+        <source>In a window of their own</source>
+        <translation>在单独的窗口中</translation>
+    </message>
+    <message>
+        <source>As a tile next to the panel</source>
+        <translation>作为面板旁的图块</translation>
+    </message>
+    <message>
+        <source>The terminal follows the active file panel</source>
+        <translation>终端跟随当前文件面板</translation>
+    </message>
+    <message>
+        <source>Folders in the history:</source>
+        <translation>历史记录中的文件夹数：</translation>
+    </message>
+    <message>
+        <source>System Colors</source>
+        <translation>系统颜色</translation>
+    </message>
+    <message>
+        <source>Theme:</source>
+        <translation>主题：</translation>
+    </message>
+    <message>
+        <source>Appearance:</source>
+        <translation>外观：</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>With a theme, “As in the system” follows the theme, dark or light.</source>
+        <translation>选择主题时，“与系统相同”会跟随主题的深色或浅色。</translation>
+    </message>
+    <message>
+        <source>Active border:</source>
+        <translation>活动边框：</translation>
+    </message>
+    <message>
+        <source>Other borders:</source>
+        <translation>其他边框：</translation>
+    </message>
+    <message>
+        <source>Use the Theme&apos;s Colors</source>
+        <translation>使用主题的颜色</translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation>边框：</translation>
+    </message>
+    <message>
+        <source>Corners:</source>
+        <translation>圆角：</translation>
+    </message>
+    <message>
+        <source>The active tile glows in its color</source>
+        <translation>活动图块以其颜色发光</translation>
+    </message>
+    <message>
+        <source>Fade the other tiles:</source>
+        <translation>淡化其他图块：</translation>
+    </message>
+    <message>
+        <source>Flash the tile that gets the focus</source>
+        <translation>获得焦点的图块闪烁一下</translation>
+    </message>
+    <message>
+        <source>Super key:</source>
+        <translation>Super 键：</translation>
+    </message>
+    <message>
+        <source>Super is the modifier of the window&apos;s keys, like Super + Return for a new file panel.</source>
+        <translation>Super 是窗口按键的修饰键，例如 Super + 回车 新建文件面板。</translation>
+    </message>
+    <message>
+        <source>Show the workspaces as tabs</source>
+        <translation>以标签页显示工作区</translation>
+    </message>
+    <message>
+        <source>A bar above the tiles shows the workspaces of the window, by their names or folders; “+” starts a new one.</source>
+        <translation>图块上方的栏按名称或文件夹显示窗口的工作区；“+”新建一个。</translation>
+    </message>
+    <message>
+        <source>Resizing moves edges by:</source>
+        <translation>调整大小时边缘移动：</translation>
+    </message>
+    <message>
+        <source>Show hidden files</source>
+        <translation>显示隐藏文件</translation>
+    </message>
+    <message>
+        <source>Sizes in the status bar:</source>
+        <translation>状态栏中的大小：</translation>
+    </message>
+    <message>
+        <source>Exact, e.g. 4 831 207 424</source>
+        <translation>精确，例如 4 831 207 424</translation>
+    </message>
+    <message>
+        <source>Rounded, e.g. 4.83 GB</source>
+        <translation>约数，例如 4.83 GB</translation>
+    </message>
+    <message>
+        <source>Show the Git status in repositories</source>
+        <translation>在仓库中显示 Git 状态</translation>
+    </message>
+    <message>
+        <source>Check copies against the originals</source>
+        <translation>将副本与原件核对</translation>
+    </message>
+    <message>
+        <source>Reads both after copying, which takes longer; a move to another disk deletes the originals only then.</source>
+        <translation>复制后读取两者，耗时更长；移动到其他磁盘时，只有核对后才删除原件。</translation>
+    </message>
+    <message>
+        <source>Selecting by mask leaves the folders out</source>
+        <translation>按掩码选择时不包括文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindowController</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外观</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>图块</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>面板</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>按键</translation>
     </message>
 </context>
 <context>

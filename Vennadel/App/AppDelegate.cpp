@@ -18,6 +18,7 @@
 #include "Operations/UnfinishedCopies.h"
 #include "Relaunch.h"
 #include "SessionBus.h"
+#include "Settings/SettingsWindowController.h"
 #include "Sessions/WindowStore.h"
 #include "Support/KeyEventBridge.h"
 #include "Support/SettingsWriter.h"
@@ -286,7 +287,7 @@ void AppDelegate::openWorkspace(const QStringList &problems)
     if (defaults.value(QStringLiteral("TourVersionSeen"), 0).toInt() < 2) {
         m_tourScheduled = true;
         QTimer::singleShot(tourDelayMs, this, [] {
-            // The tour window comes with the settings; until then its menu item is disabled and nothing opens.
+            // The tour window comes later; until then its menu item is disabled and nothing opens.
         });
     }
 }
@@ -552,6 +553,7 @@ bool AppDelegate::performApplicationCommand(Command command, WorkspaceWindowCont
     WorkspaceWindowController *target = window ? window : windowController();
     switch (command) {
     case Command::NewWindow: newWindow(); return true;
+    case Command::Settings: showSettings(); return true;
     case Command::ReloadSettings: reloadConfiguration(); return true;
     case Command::Quit: requestQuit(); return true;
     case Command::Hide:
@@ -576,13 +578,14 @@ bool AppDelegate::validateApplicationCommand(Command command) const
 {
     switch (command) {
     case Command::NewWindow:
+    case Command::Settings:
     case Command::ReloadSettings:
     case Command::Quit:
     case Command::Hide: return true;
     case Command::Minimize:
     case Command::FullScreen: return windowController() != nullptr;
     case Command::Connections: return true;
-    // The settings window comes later; hiding other applications does not exist here.
+    // Hiding other applications does not exist here.
     default: return false;
     }
 }
@@ -594,6 +597,8 @@ void AppDelegate::applyConfiguration(bool reportingProblems)
     takeConfig(std::move(loaded.config));
     for (WorkspaceWindowController *controller : std::as_const(m_windowControllers))
         controller->applyConfig(m_config);
+    if (m_settingsWindow)
+        m_settingsWindow->update(m_config);
     if (languageChanged) {
         if (WorkspaceWindowController *controller = windowController())
             Toast::show(tr("The language changes the next time Vennadel starts."), {}, controller->window());
@@ -638,6 +643,49 @@ void AppDelegate::chooseTheme(const QVariant &name)
         return;
     writeConfigChanges(QJsonObject{ { QStringLiteral("theme"), name.toString() } }, {},
                        [this] { applyConfiguration(true); });
+}
+
+void AppDelegate::changeSettings(const QJsonObject &values, const VennadelConfig::BindingChanges &bindings)
+{
+    const bool language = values.contains(QStringLiteral("language"));
+    writeConfigChanges(values, bindings, [this, language] {
+        applyConfiguration(false);
+        if (language)
+            offerRelaunchForLanguage(m_settingsWindow);
+    });
+}
+
+void AppDelegate::showSettings()
+{
+    if (!m_settingsWindow) {
+        QPointer<AppDelegate> self(this);
+        SettingsForm::Services services;
+        services.openConfiguration = [self] {
+            if (self)
+                self->openConfiguration();
+        };
+        services.canBeDefaultFileManager = [self] { return self && self->canBeDefaultFileManager(); };
+        services.isDefaultFileManager = [self] { return self && self->isDefaultFileManager(); };
+        services.setDefaultFileManager = [self](bool on, QWidget *, std::function<void()> done) {
+            if (self)
+                self->setDefaultFileManager(on);
+            if (done)
+                done();
+        };
+        m_settingsWindow = new SettingsWindowController(
+            m_config,
+            [self](const QJsonObject &values, const VennadelConfig::BindingChanges &bindings) {
+                if (self)
+                    self->changeSettings(values, bindings);
+            },
+            std::move(services));
+        connect(this, &QObject::destroyed, m_settingsWindow.data(), &QObject::deleteLater);
+        // The window hands its last batch over when the application quits; it is written before the process ends.
+        connect(qApp, &QCoreApplication::aboutToQuit, this, [] { SettingsWriter::instance()->flush(); });
+    }
+    m_settingsWindow->show();
+    m_settingsWindow->raise();
+    m_settingsWindow->activateWindow();
 }
 
 void AppDelegate::shutDownTransfers()

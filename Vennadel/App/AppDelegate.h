@@ -6,6 +6,7 @@
 #include "Config/VennadelConfig.h"
 #include "OutsideRequest.h"
 #include "Sessions/WindowSession.h"
+#include "Settings/SettingsWindowController.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -19,6 +20,7 @@
 #include <memory>
 
 class SessionBus;
+
 class WorkspaceWindowController;
 
 // The application's spine: owns the workspace windows, the configuration last loaded, and the report of the
@@ -83,6 +85,15 @@ public:
     // Writes the theme (a theme name, "none" for the desktop's colours) and applies it, showing the problems;
     // anything but a text does nothing.
     void chooseTheme(const QVariant &name);
+    // Writes the settings window's edits (only those keys and bindings) off the main thread, then applies the
+    // configuration read back without reporting its problems, and offers a restart when the language changed. A
+    // failed write is shown as a problem line and applies nothing.
+    void changeSettings(const QJsonObject &values, const VennadelConfig::BindingChanges &bindings);
+
+    // The single settings window, made on first use and kept; shown, in front.
+    void showSettings();
+    SettingsWindowController *settingsWindow() const { return m_settingsWindow; }
+
 
     // Asks before quitting while copies or moves are queued in any window; quitting then cancels them and ends
     // when every queue is empty. Without queued transfers the application quits at once.
@@ -105,7 +116,7 @@ public:
     void reportBug();
     void suggestFeature();
     // Whether the tour is due at this start (the user default "TourVersionSeen" is below 2 and the configuration
-    // had no problems); the tour window itself comes with the settings.
+    // had no problems); it opens 0.6 s after the windows.
     bool tourIsScheduled() const { return m_tourScheduled; }
 
     // The default file manager (folders and the desktop's "show in folder" requests), as found off the main thread
@@ -193,5 +204,6 @@ private:
     QPointer<QMessageBox> m_relaunchQuestion;
     QPointer<AboutWindowController> m_aboutWindow;
     QPointer<ConnectionsWindow> m_connectionsWindow;
+    QPointer<SettingsWindowController> m_settingsWindow;
     SessionBus *m_bus = nullptr;
 };

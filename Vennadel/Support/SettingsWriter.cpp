@@ -7,6 +7,18 @@
 
 #include <QCoreApplication>
 
+#include <mutex>
+
+namespace {
+
+std::mutex &writeLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+} // namespace
+
 SettingsWriter::SettingsWriter(QObject *parent)
     : QObject(parent)
 {
@@ -25,8 +37,12 @@ SettingsWriter *SettingsWriter::instance()
     return new SettingsWriter(application);
 }
 
-Result<void> SettingsWriter::write(const QJsonObject &changes, const VennadelConfig::BindingChanges &bindings)
+Result<void> SettingsWriter::write(const QJsonObject &changes, const VennadelConfig::BindingChanges &bindings,
+                                   const std::atomic<bool> *superseded)
 {
+    const std::lock_guard lock(writeLock());
+    if (superseded && superseded->load())
+        return {};
     // Reading the settings makes a missing file and completes one that lacks keys.
     (void)Storage::loadConfig();
     const Result<QByteArray> bytes = SupportFiles::read(SupportFiles::configPath());
@@ -52,6 +68,8 @@ void SettingsWriter::change(const QJsonObject &changes, std::function<void(const
 
 void SettingsWriter::writeNext()
 {
+    m_inFlight = {};
+    m_inFlightBindings = {};
     if (m_pending.isEmpty() && m_pendingBindings.isEmpty() && m_waiting.isEmpty()) {
         m_writing = false;
         return;
@@ -60,7 +78,10 @@ void SettingsWriter::writeNext()
     const QJsonObject changes = std::exchange(m_pending, {});
     const VennadelConfig::BindingChanges bindings = std::exchange(m_pendingBindings, {});
     QList<std::function<void(const Result<void> &)>> waiting = std::exchange(m_waiting, {});
-    Background::run(this, [changes, bindings] { return write(changes, bindings); },
+    m_inFlight = changes;
+    m_inFlightBindings = bindings;
+    m_superseded = std::make_shared<std::atomic<bool>>(false);
+    Background::run(this, [changes, bindings, superseded = m_superseded] { return write(changes, bindings, superseded.get()); },
                          [this, waiting = std::move(waiting)](Result<void> written) {
                              for (const auto &done : waiting) {
                                  if (done)
@@ -68,4 +89,27 @@ void SettingsWriter::writeNext()
                              }
                              writeNext();
                          });
+}
+
+void SettingsWriter::flush()
+{
+    if (m_pending.isEmpty() && m_pendingBindings.isEmpty() && m_inFlight.isEmpty() && m_inFlightBindings.isEmpty())
+        return;
+    if (m_superseded)
+        m_superseded->store(true);
+    // The changes on the worker first, the newer ones over them.
+    QJsonObject changes = std::exchange(m_inFlight, {});
+    VennadelConfig::BindingChanges bindings = std::exchange(m_inFlightBindings, {});
+    const QJsonObject pending = std::exchange(m_pending, {});
+    for (auto it = pending.begin(); it != pending.end(); ++it)
+        changes.insert(it.key(), it.value());
+    const VennadelConfig::BindingChanges pendingBindings = std::exchange(m_pendingBindings, {});
+    for (auto it = pendingBindings.begin(); it != pendingBindings.end(); ++it)
+        bindings.insert(it.key(), it.value());
+    const Result<void> written = write(changes, bindings);
+    const QList<std::function<void(const Result<void> &)>> waiting = std::exchange(m_waiting, {});
+    for (const auto &done : waiting) {
+        if (done)
+            done(written);
+    }
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -28,9 +29,15 @@ public:
     void change(const QJsonObject &changes, std::function<void(const Result<void> &)> done = {},
                 const VennadelConfig::BindingChanges &bindings = {});
     bool isWriting() const { return m_writing; }
+    // Writes the changes not written yet now, on this thread (when the application quits: they would be lost with
+    // the process otherwise); the write on a worker that has not begun is taken into this one. Writes never
+    // interleave.
+    void flush();
 
-    // The write itself: blocks; any thread.
-    static Result<void> write(const QJsonObject &changes, const VennadelConfig::BindingChanges &bindings = {});
+    // The write itself: blocks; any thread. `superseded`, when set by the time the file is free, makes it a write
+    // that flush() took over.
+    static Result<void> write(const QJsonObject &changes, const VennadelConfig::BindingChanges &bindings = {},
+                              const std::atomic<bool> *superseded = nullptr);
 
 private:
     explicit SettingsWriter(QObject *parent);
@@ -40,4 +47,8 @@ private:
     QJsonObject m_pending;
     VennadelConfig::BindingChanges m_pendingBindings;
     QList<std::function<void(const Result<void> &)>> m_waiting;
+    // The changes of the write on the worker, and the flag that tells it flush() took them over.
+    QJsonObject m_inFlight;
+    VennadelConfig::BindingChanges m_inFlightBindings;
+    std::shared_ptr<std::atomic<bool>> m_superseded;
 };
