@@ -20,6 +20,7 @@
 #include "SessionBus.h"
 #include "Settings/SettingsWindowController.h"
 #include "Sessions/WindowStore.h"
+#include "Support/ConfigFileWatcher.h"
 #include "Support/KeyEventBridge.h"
 #include "Support/SettingsWriter.h"
 #include "Support/Toast.h"
@@ -592,13 +593,19 @@ bool AppDelegate::validateApplicationCommand(Command command) const
 
 void AppDelegate::applyConfiguration(bool reportingProblems)
 {
-    Storage::ConfigLoad loaded = Storage::loadConfig();
+    applyLoaded(Storage::loadConfig(), reportingProblems);
+}
+
+void AppDelegate::applyLoaded(Storage::ConfigLoad loaded, bool reportingProblems)
+{
     const bool languageChanged = loaded.config.language != m_config.language;
     takeConfig(std::move(loaded.config));
     for (WorkspaceWindowController *controller : std::as_const(m_windowControllers))
         controller->applyConfig(m_config);
     if (m_settingsWindow)
         m_settingsWindow->update(m_config);
+    if (m_configWatcher)
+        m_configWatcher->setKnown(m_config);
     if (languageChanged) {
         if (WorkspaceWindowController *controller = windowController())
             Toast::show(tr("The language changes the next time Vennadel starts."), {}, controller->window());
@@ -680,6 +687,13 @@ void AppDelegate::showSettings()
             },
             std::move(services));
         connect(this, &QObject::destroyed, m_settingsWindow.data(), &QObject::deleteLater);
+        // A hand edit of the file while the window is open shows in it (and everywhere else) at once.
+        m_configWatcher = new ConfigFileWatcher(this);
+        m_configWatcher->setKnown(m_config);
+        m_configWatcher->onChange = [self](Storage::ConfigLoad loaded) {
+            if (self)
+                self->applyLoaded(std::move(loaded), false);
+        };
         // The window hands its last batch over when the application quits; it is written before the process ends.
         connect(qApp, &QCoreApplication::aboutToQuit, this, [] { SettingsWriter::instance()->flush(); });
     }

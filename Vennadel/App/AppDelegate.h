@@ -3,6 +3,7 @@
 #include "AboutWindowController.h"
 #include "Connections/ConnectionsWindow.h"
 #include "Base/Result.h"
+#include "Config/Storage.h"
 #include "Config/VennadelConfig.h"
 #include "OutsideRequest.h"
 #include "Sessions/WindowSession.h"
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+class ConfigFileWatcher;
 class SessionBus;
 
 class WorkspaceWindowController;
@@ -75,6 +77,8 @@ public:
     // told in a toast (it takes effect at the next start); the problems are shown when asked to.
     void applyConfiguration(bool reportingProblems);
     void reloadConfiguration() { applyConfiguration(true); }
+    // The same with the file read already.
+    void applyLoaded(Storage::ConfigLoad loaded, bool reportingProblems);
     // Makes sure the configuration file exists and is complete, then opens it in the desktop's editor.
     void openConfiguration();
     // The one way the application changes the configuration file: only the given keys and bindings change; the
@@ -205,5 +209,6 @@ private:
     QPointer<AboutWindowController> m_aboutWindow;
     QPointer<ConnectionsWindow> m_connectionsWindow;
     QPointer<SettingsWindowController> m_settingsWindow;
+    ConfigFileWatcher *m_configWatcher = nullptr;
     SessionBus *m_bus = nullptr;
 };

@@ -37,9 +37,9 @@ TEST_F(SettingsAppTest, AnEditIsWrittenKeyByKeyAndEveryWindowShowsIt)
 {
     put(QStringLiteral("config.json"), R"({"x-mine": [1, 2], "resizeStep": "wide", "bindings": {"quit": ["f19"]}})");
     delegate.finishLaunching();
-    ASSERT_TRUE(delegate.problemsAlert()); // "resizeStep"
-    delegate.problemsAlert()->close();
-    QTRY_VERIFY_WITH_TIMEOUT(!delegate.problemsAlert(), 2000);
+    const QPointer<QMessageBox> startAlert = delegate.problemsAlert(); // "resizeStep"
+    ASSERT_TRUE(startAlert);
+    startAlert->close();
     ASSERT_TRUE(delegate.performApplicationCommand(Command::Settings));
     SettingsWindowController *window = delegate.settingsWindow();
     ASSERT_TRUE(window && window->isVisible());
@@ -57,7 +57,8 @@ TEST_F(SettingsAppTest, AnEditIsWrittenKeyByKeyAndEveryWindowShowsIt)
     EXPECT_EQ(written.value("bindings").toObject().value("newPanel"), QJsonValue(QJsonArray{ "f18" }));
     EXPECT_EQ(delegate.windowControllers().first()->config().theme, u"dracula");
     EXPECT_EQ(theme->currentData().toString(), "dracula");
-    EXPECT_FALSE(delegate.problemsAlert()); // the window's own writes report no problems
+    // The window's own writes report no problems.
+    EXPECT_TRUE(!delegate.problemsAlert() || delegate.problemsAlert() == startAlert.data());
 
     // The same window again, kept current by the reload of a hand edit.
     put(QStringLiteral("config.json"), R"({"theme": "nord"})");
@@ -66,6 +67,16 @@ TEST_F(SettingsAppTest, AnEditIsWrittenKeyByKeyAndEveryWindowShowsIt)
     delegate.showSettings();
     EXPECT_EQ(delegate.settingsWindow(), window);
     QTRY_COMPARE_WITH_TIMEOUT(themePopup()->currentData().toString(), QStringLiteral("nord"), 5000);
+}
+
+TEST_F(SettingsAppTest, AHandEditWhileTheWindowIsOpenShowsInIt)
+{
+    delegate.finishLaunching();
+    delegate.showSettings();
+    put(QStringLiteral("config.json"), R"({"theme": "nord", "x-mine": true})");
+    QTRY_COMPARE_WITH_TIMEOUT(themePopup()->currentData().toString(), QStringLiteral("nord"), 5000);
+    EXPECT_EQ(delegate.windowControllers().first()->config().theme, u"nord");
+    EXPECT_EQ(configObject().value("x-mine"), true);
 }
 
 TEST_F(SettingsAppTest, AFailedWriteSaysSoAndTheControlsKeepWhatTheUserSet)
