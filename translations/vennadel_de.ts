@@ -4097,6 +4097,24 @@ Strg+Klick öffnet den Link</translation>
     </message>
 </context>
 <context>
+    <name>ThemeChooser</name>
+    <message>
+        <source>Theme</source>
+        <translation>Farbschema</translation>
+    </message>
+    <message>
+        <source>System Colors</source>
+        <translation>Systemfarben</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeSwatch</name>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
+    </message>
+</context>
+<context>
     <name>TileControls</name>
     <message>
         <source>Close Tile</source>

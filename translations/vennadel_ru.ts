@@ -4102,6 +4102,24 @@ Ctrl+щелчок открывает ссылку</translation>
     </message>
 </context>
 <context>
+    <name>ThemeChooser</name>
+    <message>
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>System Colors</source>
+        <translation>Системные цвета</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeSwatch</name>
+    <message>
+        <source>Selected</source>
+        <translation>Выбрано</translation>
+    </message>
+</context>
+<context>
     <name>TileControls</name>
     <message>
         <source>Close Tile</source>

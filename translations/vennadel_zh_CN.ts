@@ -4092,6 +4092,24 @@ Ctrl+单击打开链接</translation>
     </message>
 </context>
 <context>
+    <name>ThemeChooser</name>
+    <message>
+        <source>Theme</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>System Colors</source>
+        <translation>系统颜色</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeSwatch</name>
+    <message>
+        <source>Selected</source>
+        <translation>已选择</translation>
+    </message>
+</context>
+<context>
     <name>TileControls</name>
     <message>
         <source>Close Tile</source>

@@ -81,13 +81,14 @@ public:
     void gaps();
     void columns();
 
+    // Hands an edit to the window's batch (for rows built outside the form).
+    void write(const QJsonObject &values);
     // The value of `key` this form wrote last since the file was read back; else `configured`.
     QJsonValue latest(const QString &key, const QJsonValue &configured) const;
     // Whether a family can be a terminal font: one of the installed fixed-pitch families (letter case ignored).
     static bool isFixedPitchFamily(const QString &family);
 
 private:
-    void write(const QJsonObject &values);
     QLabel *label(const QString &text) const;
     int addRow(QWidget *first, QWidget *control, int extraSpacing = 0);
     void chooseApplication(QLineEdit *field, QPushButton *button, const QString &key);

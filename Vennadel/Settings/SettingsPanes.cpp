@@ -1,12 +1,14 @@
 #include "SettingsPanes.h"
 
 #include "SettingsForm.h"
+#include "ThemeChooser.h"
 
 #include "Config/Theme.h"
 #include "Config/VennadelConfig.h"
 #include "Support/Localization.h"
 
 #include <QJsonObject>
+#include <QPointer>
 
 namespace {
 
@@ -68,6 +70,12 @@ void SettingsPanes::appearance(SettingsForm &form)
                    return theme ? theme->name : QStringLiteral("none");
                },
                themes);
+    auto *chooser = new ThemeChooser(form.config());
+    chooser->onChoose = [form = QPointer<SettingsForm>(&form)](const QString &name) {
+        if (form)
+            form->write({ { QStringLiteral("theme"), name } });
+    };
+    form.add({}, chooser, [chooser](const VennadelConfig &config) { chooser->update(config); });
     form.popup(tr("Appearance:"), QStringLiteral("appearance"),
                [](const VennadelConfig &config) { return appearanceName(config.appearance); },
                { { QStringLiteral("system"), tr("As in the system") },

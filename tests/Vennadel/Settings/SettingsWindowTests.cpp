@@ -2,6 +2,8 @@
 #include "Settings/KeyBindingsViewController.h"
 #include "Settings/SettingsForm.h"
 #include "Settings/SettingsWindowController.h"
+#include "Settings/ThemeChooser.h"
+#include "Settings/ThemeSwatch.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -233,6 +235,39 @@ TEST_F(KeyBindingsTest, AConflictShowsInRedAfterTheReloadAndTheSelectionStays)
     pane->searchField()->setText(QStringLiteral("zzz"));
     EXPECT_EQ(model->rowCount(), 0);
     EXPECT_FALSE(button("Record Key…")->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ThemeChooser, TheRingFollowsTheConfiguredThemeAndAChoiceGoesToTheCallback)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        { "none", "none" }, { "Nord", "nord" }, { "", "none" }, { "solarized", "none" }, { "dracula", "dracula" },
+    };
+    for (const auto &[setting, selected] : cases)
+        EXPECT_EQ(ThemeChooser::selectedName(setting), selected) << setting;
+
+    VennadelConfig config;
+    ThemeChooser chooser(config);
+    QStringList chosen;
+    chooser.onChoose = [&chosen](const QString &name) { chosen << name; };
+    chooser.show();
+    ASSERT_EQ(chooser.swatches().size(), 5);
+    EXPECT_TRUE(chooser.swatches()[0]->isSelected());
+    EXPECT_EQ(chooser.swatches()[0]->title(), "System Colors");
+    QTest::mouseClick(chooser.swatches()[4], Qt::LeftButton);
+    EXPECT_EQ(chosen, QStringList{ "dracula" });
+    EXPECT_TRUE(chooser.swatches()[0]->isSelected()); // only the reload moves the ring
+    chooser.swatches()[2]->setFocus();
+    QTest::keyClick(chooser.swatches()[2], Qt::Key_Space);
+    EXPECT_EQ(chosen.last(), "catppuccin-latte");
+
+    config.theme = QStringLiteral("NORD");
+    chooser.update(config);
+    EXPECT_TRUE(chooser.swatches()[3]->isSelected());
+    EXPECT_FALSE(chooser.swatches()[0]->isSelected());
 }
 
 } // namespace
