@@ -4173,6 +4173,276 @@ Strg+Klick öffnet den Link</translation>
     </message>
 </context>
 <context>
+    <name>TourSteps</name>
+    <message>
+        <source>Welcome to Vennadel</source>
+        <translation>Willkommen bei Vennadel</translation>
+    </message>
+    <message>
+        <source>Instead of two fixed panels, Vennadel has tiles: as many file panels and terminals as you need. Each new tile splits the active one in half, so the window always stays filled. Super is %1 and can be changed in the settings.</source>
+        <translation>Statt zweier fester Panels hat Vennadel Kacheln: so viele Datei-Panels und Terminals, wie Sie brauchen. Jede neue Kachel teilt die aktive in zwei Hälften, so bleibt das Fenster immer gefüllt. Super ist %1 und kann in den Einstellungen geändert werden.</translation>
+    </message>
+    <message>
+        <source>New file panel</source>
+        <translation>Neues Datei-Panel</translation>
+    </message>
+    <message>
+        <source>New terminal</source>
+        <translation>Neues Terminal</translation>
+    </message>
+    <message>
+        <source>Close the tile</source>
+        <translation>Kachel schließen</translation>
+    </message>
+    <message>
+        <source>Open a Second Panel</source>
+        <translation>Zweites Panel öffnen</translation>
+    </message>
+    <message>
+        <source>Arrange the Tiles</source>
+        <translation>Kacheln anordnen</translation>
+    </message>
+    <message>
+        <source>Everything works without the mouse, the way a tiling window manager does, and the mouse can drag the gaps too. Each window has nine workspaces, sets of tiles of their own, shown as tabs above the tiles.</source>
+        <translation>Alles geht ohne Maus, wie bei einem kachelnden Fenstermanager, und die Maus kann auch die Zwischenräume ziehen. Jedes Fenster hat neun Arbeitsbereiche mit eigenen Kacheln, als Tabs über den Kacheln gezeigt.</translation>
+    </message>
+    <message>
+        <source>Move the focus, with all four arrows</source>
+        <translation>Fokus bewegen, mit allen vier Pfeilen</translation>
+    </message>
+    <message>
+        <source>Swap the tile with its neighbour</source>
+        <translation>Kachel mit ihrer Nachbarin tauschen</translation>
+    </message>
+    <message>
+        <source>Move the edge of the tile</source>
+        <translation>Kante der Kachel verschieben</translation>
+    </message>
+    <message>
+        <source>Show the tile alone</source>
+        <translation>Kachel allein zeigen</translation>
+    </message>
+    <message>
+        <source>Go to a workspace</source>
+        <translation>Zu einem Arbeitsbereich gehen</translation>
+    </message>
+    <message>
+        <source>Terminals Next to the Panels</source>
+        <translation>Terminals neben den Panels</translation>
+    </message>
+    <message>
+        <source>A terminal is a tile like any other, opened in the folder of the panel. One key takes it to the panel&apos;s folder, or it follows the panel by itself if you like. And “vennadel .” in any terminal shows its folder in Vennadel.</source>
+        <translation>Ein Terminal ist eine Kachel wie jede andere, geöffnet im Ordner des Panels. Eine Taste bringt es in den Ordner des Panels, oder es folgt dem Panel von selbst, wenn Sie möchten. Und „vennadel .“ in einem beliebigen Terminal zeigt dessen Ordner in Vennadel.</translation>
+    </message>
+    <message>
+        <source>New terminal in the panel&apos;s folder</source>
+        <translation>Neues Terminal im Ordner des Panels</translation>
+    </message>
+    <message>
+        <source>Take the terminal to the panel&apos;s folder</source>
+        <translation>Terminal in den Ordner des Panels bringen</translation>
+    </message>
+    <message>
+        <source>Install the Command Line Tool…</source>
+        <translation>Befehlszeilenwerkzeug installieren …</translation>
+    </message>
+    <message>
+        <source>Work Like in a Commander</source>
+        <translation>Arbeiten wie in einem Commander</translation>
+    </message>
+    <message>
+        <source>Marks are apart from the cursor, operations work on the marked items or the one under the cursor. Copies wait in a queue that can be paused, nothing is overwritten without asking, and operations can be undone.</source>
+        <translation>Markierungen sind vom Cursor getrennt, Vorgänge wirken auf die markierten Objekte oder das unter dem Cursor. Kopien warten in einer Warteschlange, die angehalten werden kann, nichts wird ohne Nachfrage überschrieben, und Vorgänge lassen sich widerrufen.</translation>
+    </message>
+    <message>
+        <source>Go to the other panel</source>
+        <translation>Zum anderen Panel gehen</translation>
+    </message>
+    <message>
+        <source>Copy or move to the other panel</source>
+        <translation>In das andere Panel kopieren oder verschieben</translation>
+    </message>
+    <message>
+        <source>Mark the item and go on</source>
+        <translation>Objekt markieren und weiter</translation>
+    </message>
+    <message>
+        <source>Mark by a mask, like *.jpg</source>
+        <translation>Nach Maske markieren, etwa *.jpg</translation>
+    </message>
+    <message>
+        <source>Undo the last operation</source>
+        <translation>Letzten Vorgang widerrufen</translation>
+    </message>
+    <message>
+        <source>Find Anything</source>
+        <translation>Alles finden</translation>
+    </message>
+    <message>
+        <source>A few letters are enough: the palette finds commands, folders and places, the jump goes to folders by parts of their paths.</source>
+        <translation>Ein paar Buchstaben genügen: Die Palette findet Befehle, Ordner und Orte, der Sprung geht zu Ordnern über Teile ihrer Pfade.</translation>
+    </message>
+    <message>
+        <source>Command palette</source>
+        <translation>Befehlspalette</translation>
+    </message>
+    <message>
+        <source>Jump to a folder</source>
+        <translation>Zu einem Ordner springen</translation>
+    </message>
+    <message>
+        <source>Folders used before</source>
+        <translation>Zuvor benutzte Ordner</translation>
+    </message>
+    <message>
+        <source>Type a path, Tab completes it</source>
+        <translation>Pfad eingeben, Tab vervollständigt ihn</translation>
+    </message>
+    <message>
+        <source>Search files, also inside archives</source>
+        <translation>Dateien suchen, auch in Archiven</translation>
+    </message>
+    <message>
+        <source>Open the Command Palette</source>
+        <translation>Befehlspalette öffnen</translation>
+    </message>
+    <message>
+        <source>Big Files and Logs</source>
+        <translation>Große Dateien und Logs</translation>
+    </message>
+    <message>
+        <source>The viewer opens files of gigabytes at once, shows code, JSON and logs in colors, and follows a growing log like “tail -f”. Quick View previews the item under the cursor in a tile while you go through the folder.</source>
+        <translation>Der Betrachter öffnet Dateien von Gigabytes sofort, zeigt Code, JSON und Logs farbig und folgt einem wachsenden Log wie „tail -f“. Die Schnellansicht zeigt das Objekt unter dem Cursor in einer Kachel, während Sie durch den Ordner gehen.</translation>
+    </message>
+    <message>
+        <source>View the file</source>
+        <translation>Datei ansehen</translation>
+    </message>
+    <message>
+        <source>View it in a tile next to the panel</source>
+        <translation>In einer Kachel neben dem Panel ansehen</translation>
+    </message>
+    <message>
+        <source>Quick View, following the cursor</source>
+        <translation>Schnellansicht, die dem Cursor folgt</translation>
+    </message>
+    <message>
+        <source>Edit the file</source>
+        <translation>Datei bearbeiten</translation>
+    </message>
+    <message>
+        <source>Archives Are Folders</source>
+        <translation>Archive sind Ordner</translation>
+    </message>
+    <message>
+        <source>Zip, 7z, rar, tar, iso and more open like folders. Copy items out or drag files in, and a file edited inside an archive is saved back into it.</source>
+        <translation>Zip, 7z, rar, tar, iso und mehr öffnen sich wie Ordner. Kopieren Sie Objekte heraus oder ziehen Sie Dateien hinein, und eine im Archiv bearbeitete Datei wird dorthin zurückgeschrieben.</translation>
+    </message>
+    <message>
+        <source>Go into the archive</source>
+        <translation>In das Archiv gehen</translation>
+    </message>
+    <message>
+        <source>Extract to the other panel</source>
+        <translation>In das andere Panel entpacken</translation>
+    </message>
+    <message>
+        <source>Edit a file inside, saved back</source>
+        <translation>Datei darin bearbeiten, wird zurückgeschrieben</translation>
+    </message>
+    <message>
+        <source>Open the archive in its application instead</source>
+        <translation>Archiv stattdessen in seinem Programm öffnen</translation>
+    </message>
+    <message>
+        <source>Tools at Hand</source>
+        <translation>Werkzeuge zur Hand</translation>
+    </message>
+    <message>
+        <source>Checksums, comparing two files and the map of the space taken are in the File and View menus. Folders in Git show the branch and the status of each file.</source>
+        <translation>Prüfsummen, der Vergleich zweier Dateien und die Karte des belegten Platzes sind in den Menüs Datei und Ansicht. Ordner in Git zeigen den Zweig und den Status jeder Datei.</translation>
+    </message>
+    <message>
+        <source>Rename many items with a pattern</source>
+        <translation>Viele Objekte nach einem Muster umbenennen</translation>
+    </message>
+    <message>
+        <source>Compare and synchronize folders</source>
+        <translation>Ordner vergleichen und abgleichen</translation>
+    </message>
+    <message>
+        <source>Permissions, owner and dates</source>
+        <translation>Rechte, Eigentümer und Daten</translation>
+    </message>
+    <message>
+        <source>Preview the item</source>
+        <translation>Vorschau des Objekts</translation>
+    </message>
+    <message>
+        <source>Servers and Disks</source>
+        <translation>Server und Laufwerke</translation>
+    </message>
+    <message>
+        <source>Connect to SMB, NFS, WebDAV, FTP and SFTP servers, kept in a list of your own. Favorites, volumes and servers are a key away.</source>
+        <translation>Verbinden Sie sich mit SMB-, NFS-, WebDAV-, FTP- und SFTP-Servern, gespeichert in einer eigenen Liste. Favoriten, Laufwerke und Server sind eine Taste entfernt.</translation>
+    </message>
+    <message>
+        <source>Connect to a server</source>
+        <translation>Mit einem Server verbinden</translation>
+    </message>
+    <message>
+        <source>Favorites, volumes and servers</source>
+        <translation>Favoriten, Laufwerke und Server</translation>
+    </message>
+    <message>
+        <source>Add the folder to the favorites</source>
+        <translation>Ordner zu den Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Connect to a Server…</source>
+        <translation>Mit einem Server verbinden …</translation>
+    </message>
+    <message>
+        <source>Make It Yours</source>
+        <translation>Machen Sie es zu Ihrem</translation>
+    </message>
+    <message>
+        <source>Choose a theme for the borders, the panels and the terminals. Every key can be changed in the settings, where keys used twice show in red. Commands of your own and the toolbar are set there too.</source>
+        <translation>Wählen Sie ein Farbschema für die Rahmen, die Panels und die Terminals. Jede Taste kann in den Einstellungen geändert werden, wo doppelt belegte Tasten rot erscheinen. Eigene Befehle und die Symbolleiste werden dort ebenfalls eingestellt.</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>TourWindowController</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Skip Tour</source>
+        <translation>Einführung überspringen</translation>
+    </message>
+    <message>
+        <source>Welcome Tour</source>
+        <translation>Einführung</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Start Using Vennadel</source>
+        <translation>Vennadel verwenden</translation>
+    </message>
+</context>
+<context>
     <name>TransferRow</name>
     <message>
         <source>Progress</source>

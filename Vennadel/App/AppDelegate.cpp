@@ -287,9 +287,7 @@ void AppDelegate::openWorkspace(const QStringList &problems)
     QSettings defaults(SupportFiles::userDefaultsPath(), QSettings::IniFormat);
     if (defaults.value(QStringLiteral("TourVersionSeen"), 0).toInt() < 2) {
         m_tourScheduled = true;
-        QTimer::singleShot(tourDelayMs, this, [] {
-            // The tour window comes later; until then its menu item is disabled and nothing opens.
-        });
+        QTimer::singleShot(tourDelayMs, this, [this] { showTour(); });
     }
 }
 
@@ -606,6 +604,8 @@ void AppDelegate::applyLoaded(Storage::ConfigLoad loaded, bool reportingProblems
         m_settingsWindow->update(m_config);
     if (m_configWatcher)
         m_configWatcher->setKnown(m_config);
+    if (m_tourWindow)
+        m_tourWindow->reload(m_config);
     if (languageChanged) {
         if (WorkspaceWindowController *controller = windowController())
             Toast::show(tr("The language changes the next time Vennadel starts."), {}, controller->window());
@@ -660,6 +660,41 @@ void AppDelegate::changeSettings(const QJsonObject &values, const VennadelConfig
         if (language)
             offerRelaunchForLanguage(m_settingsWindow);
     });
+}
+
+void AppDelegate::showTour()
+{
+    if (!m_tourWindow) {
+        QPointer<AppDelegate> self(this);
+        TourWindowController::Actions actions;
+        actions.perform = [self](TileAction action) {
+            if (WorkspaceWindowController *window = self ? self->windowController() : nullptr)
+                window->perform(action);
+        };
+        actions.chooseTheme = [self](const QString &name) {
+            if (self)
+                self->chooseTheme(name);
+        };
+        actions.openSettings = [self] {
+            if (self)
+                self->showSettings();
+        };
+        // The servers page offers its button once there is a window to connect from.
+        if (validateApplicationCommand(Command::Connections)) {
+            actions.openConnections = [self] {
+                if (self)
+                    self->performApplicationCommand(Command::Connections);
+            };
+        }
+        actions.installCommandLineTool = [self] {
+            if (self)
+                self->installCommandLineTool();
+        };
+        m_tourWindow = new TourWindowController(m_config, std::move(actions));
+        connect(this, &QObject::destroyed, m_tourWindow.data(), &QObject::deleteLater);
+    }
+    WorkspaceWindowController *current = windowController();
+    m_tourWindow->present(current ? current->window() : nullptr);
 }
 
 void AppDelegate::showSettings()

@@ -8,6 +8,7 @@
 #include "OutsideRequest.h"
 #include "Sessions/WindowSession.h"
 #include "Settings/SettingsWindowController.h"
+#include "Settings/TourWindowController.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -97,6 +98,9 @@ public:
     // The single settings window, made on first use and kept; shown, in front.
     void showSettings();
     SettingsWindowController *settingsWindow() const { return m_settingsWindow; }
+    // The welcome tour, made on first use and kept; shown from its first page over the current window.
+    void showTour();
+    TourWindowController *tourWindow() const { return m_tourWindow; }
 
 
     // Asks before quitting while copies or moves are queued in any window; quitting then cancels them and ends
@@ -209,6 +213,7 @@ private:
     QPointer<AboutWindowController> m_aboutWindow;
     QPointer<ConnectionsWindow> m_connectionsWindow;
     QPointer<SettingsWindowController> m_settingsWindow;
+    QPointer<TourWindowController> m_tourWindow;
     ConfigFileWatcher *m_configWatcher = nullptr;
     SessionBus *m_bus = nullptr;
 };

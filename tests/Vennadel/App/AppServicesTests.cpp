@@ -249,6 +249,7 @@ TEST_F(DelegateTest, DarkAndLightUseFusionAndSystemBringsTheDesktopStyleBack)
 
 TEST_F(DelegateTest, TheTourIsDueUntilItWasSeenAndNotWithProblems)
 {
+    forgetTour();
     delegate.finishLaunching();
     EXPECT_TRUE(delegate.tourIsScheduled());
     {

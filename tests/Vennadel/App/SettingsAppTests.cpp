@@ -7,6 +7,7 @@
 #include "Workspace/WorkspaceWindowController.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -121,6 +122,46 @@ TEST_F(SettingsAppTest, AnEditMadeJustBeforeQuittingIsWritten)
     // The application quits within the batch's interval: the edit reaches the file before the process ends.
     ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
     EXPECT_EQ(configObject().value("theme"), "nord");
+}
+
+} // namespace
+
+namespace {
+
+class TourAppTest : public VennadelTest::SupportFolderTest
+{
+protected:
+    AppDelegate delegate;
+};
+
+TEST_F(TourAppTest, AFirstStartShowsTheTourAndItsButtonSplitsTheTile)
+{
+    forgetTour();
+    delegate.finishLaunching();
+    QTRY_VERIFY_WITH_TIMEOUT(delegate.tourWindow() && delegate.tourWindow()->isVisible(), 5000);
+    WorkspaceWindowController *window = delegate.windowControllers().first();
+    const qsizetype before = window->tiles().size();
+    ASSERT_TRUE(delegate.tourWindow()->tryButton());
+    delegate.tourWindow()->tryButton()->click(); // "Open a Second Panel"
+    EXPECT_EQ(window->tiles().size(), before + 1);
+    delegate.tourWindow()->close();
+
+    AppDelegate again; // the next start: seen
+    again.finishLaunching();
+    EXPECT_FALSE(again.tourIsScheduled());
+}
+
+TEST_F(TourAppTest, TheWelcomeTourItemOpensItAndAReloadReachesIt)
+{
+    delegate.finishLaunching();
+    EXPECT_FALSE(delegate.tourIsScheduled());
+    delegate.showTour();
+    ASSERT_TRUE(delegate.tourWindow());
+    delegate.tourWindow()->show(3, false);
+    put(QStringLiteral("config.json"), R"({"bindings": {"otherPanel": ["f19"]}})");
+    delegate.reloadConfiguration(); // read off the main thread
+    QTRY_COMPARE_WITH_TIMEOUT(delegate.tourWindow()->steps()[3].keys[0].stroke, QStringLiteral("F19"), 5000);
+    EXPECT_EQ(delegate.tourWindow()->index(), 3);
 }
 
 } // namespace
