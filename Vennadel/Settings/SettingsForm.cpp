@@ -1,5 +1,6 @@
 #include "SettingsForm.h"
 
+#include "Config/HexColor.h"
 #include "Config/SettingsEdits.h"
 #include "Config/Theme.h"
 #include "Desktop/AppCatalog.h"
@@ -39,16 +40,13 @@ QWidget *row(std::initializer_list<QWidget *> widgets, int spacing)
     return box;
 }
 
+// A colour text as the well shows it: its colour with its alpha; the accent colour for a text that is no colour.
 QColor parsedColor(const QString &text)
 {
-    const QString hex = text.trimmed().startsWith(u'#') ? text.trimmed().mid(1) : text.trimmed();
-    bool ok = false;
-    const uint value = hex.toUInt(&ok, 16);
-    if (!ok || (hex.size() != 6 && hex.size() != 8))
+    const std::optional<HexColor> hex = HexColor::parse(text);
+    if (!hex)
         return QApplication::palette().color(QPalette::Highlight);
-    if (hex.size() == 6)
-        return QColor::fromRgb(QRgb(0xff000000u | value));
-    return QColor(int(value >> 24), int((value >> 16) & 0xff), int((value >> 8) & 0xff), int(value & 0xff));
+    return QColor::fromRgbF(float(hex->red), float(hex->green), float(hex->blue), float(hex->alpha));
 }
 
 void paintWell(QToolButton *well, const QColor &color)

@@ -5,7 +5,9 @@
 #include "Settings/ThemeChooser.h"
 #include "Settings/ThemeSwatch.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QToolButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QJsonArray>
@@ -106,6 +108,18 @@ TEST_F(SettingsWindowTest, AValueWrittenByHandIsShownAsAnExtraItem)
     // Nothing was written by showing it.
     window->write();
     EXPECT_TRUE(handed.isEmpty());
+}
+
+TEST_F(SettingsWindowTest, AColourWellShowsTheColourWithItsAlphaAndTheAccentForAnythingElse)
+{
+    VennadelConfig config;
+    config.activeBorderColor = QStringLiteral("#89b4fa80");
+    config.inactiveBorderColor = QStringLiteral("blue");
+    open(config);
+    const QList<QToolButton *> wells = window->forms()[1]->widget()->findChildren<QToolButton *>();
+    ASSERT_EQ(wells.size(), 2);
+    EXPECT_EQ(wells[0]->property("color").value<QColor>(), QColor(0x89, 0xb4, 0xfa, 0x80));
+    EXPECT_EQ(wells[1]->property("color").value<QColor>(), QApplication::palette().color(QPalette::Highlight));
 }
 
 TEST_F(SettingsWindowTest, TwoColumnsTurnedOnQuicklyAreBothWritten)
