@@ -85,6 +85,11 @@ KeyBindingsViewController::KeyBindingsViewController(const VennadelConfig &confi
     connect(m_defaultButton, &QPushButton::clicked, this, &KeyBindingsViewController::useDefault);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &KeyBindingsViewController::updateButtons);
+    // The row the keyboard moved to is the selected one, also the first that an arrow key lands on.
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &row) {
+        if (row.isValid() && !m_table->selectionModel()->isRowSelected(row.row(), {}))
+            m_table->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    });
     // Return on a row records its key, as a double click does.
     m_table->installEventFilter(this);
     update(config);

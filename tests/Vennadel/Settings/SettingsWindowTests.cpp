@@ -226,6 +226,20 @@ TEST_F(KeyBindingsTest, EveryKeyIsRecordedEscapeIncludedAndAClickCancels)
     EXPECT_EQ(sent.size(), 2);
 }
 
+TEST_F(KeyBindingsTest, TheKeyboardFindsARowAndRecordsItsKey)
+{
+    QTest::keyClicks(pane->searchField(), QStringLiteral("new panel"));
+    ASSERT_EQ(pane->model()->rowCount(), 1);
+    pane->tableView()->setFocus();
+    QTest::keyClick(pane->tableView(), Qt::Key_Down);
+    EXPECT_TRUE(button("Record Key…")->isEnabled());
+    QTest::keyClick(pane->tableView(), Qt::Key_Return);
+    ASSERT_TRUE(pane->isRecording());
+    QTest::keyClick(pane->tableView(), Qt::Key_F9);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].value(QStringLiteral("newPanel")), QStringList{ "f9" });
+}
+
 TEST_F(KeyBindingsTest, AConflictShowsInRedAfterTheReloadAndTheSelectionStays)
 {
     pane->select(QStringLiteral("quit"));
