@@ -1858,6 +1858,18 @@
         <source>%lld lines the same</source>
         <translation>%lld gleiche Zeilen</translation>
     </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>Programm</translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>
@@ -2398,6 +2410,84 @@
     <message>
         <source>“%1” can&apos;t be started: “%2” isn&apos;t installed.</source>
         <translation>„%1“ kann nicht gestartet werden: „%2“ ist nicht installiert.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindingsModel</name>
+    <message>
+        <source>Also the key of: %1</source>
+        <translation>Auch die Taste von: %1</translation>
+    </message>
+    <message>
+        <source>%1, also the key of: %2</source>
+        <translation>%1, auch die Taste von: %2</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindingsViewController</name>
+    <message>
+        <source>Only Conflicts</source>
+        <translation>Nur Konflikte</translation>
+    </message>
+    <message>
+        <source>Record Key…</source>
+        <translation>Taste aufnehmen …</translation>
+    </message>
+    <message>
+        <source>Add Key…</source>
+        <translation>Taste hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Unbind</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <translation>Standard verwenden</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Search commands and keys</source>
+        <translation>Befehle und Tasten suchen</translation>
+    </message>
+    <message>
+        <source>The next key pressed becomes the command&apos;s only key.</source>
+        <translation>Die nächste gedrückte Taste wird die einzige Taste des Befehls.</translation>
+    </message>
+    <message>
+        <source>The next key pressed is added to the command&apos;s keys.</source>
+        <translation>Die nächste gedrückte Taste kommt zu den Tasten des Befehls hinzu.</translation>
+    </message>
+    <message>
+        <source>%1 commands share keys, shown in red.</source>
+        <translation>%1 Befehle teilen sich Tasten, rot dargestellt.</translation>
+    </message>
+    <message>
+        <source>No key is used twice.</source>
+        <translation>Keine Taste ist doppelt belegt.</translation>
+    </message>
+    <message>
+        <source>Press the keys for “%1”… Click anywhere to cancel.</source>
+        <translation>Tasten für „%1“ drücken … Zum Abbrechen irgendwo klicken.</translation>
     </message>
 </context>
 <context>
@@ -3642,6 +3732,287 @@
     </message>
 </context>
 <context>
+    <name>SettingsForm</name>
+    <message>
+        <source>Not applied:</source>
+        <translation>Nicht angewendet:</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Auswählen …</translation>
+    </message>
+    <message>
+        <source>No application for plain text was found.</source>
+        <translation>Kein Programm für reinen Text gefunden.</translation>
+    </message>
+    <message>
+        <source>Terminal font:</source>
+        <translation>Terminal-Schrift:</translation>
+    </message>
+    <message>
+        <source>As in the system: %1 %2</source>
+        <translation>Wie im System: %1 %2</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>Schriftgröße:</translation>
+    </message>
+    <message>
+        <source>pt, 0 as in the system</source>
+        <translation>pt, 0 wie im System</translation>
+    </message>
+    <message>
+        <source>Another file manager</source>
+        <translation>Ein anderer Dateimanager</translation>
+    </message>
+    <message>
+        <source>Use the Other File Manager Again</source>
+        <translation>Wieder den anderen Dateimanager verwenden</translation>
+    </message>
+    <message>
+        <source>Use Vennadel for Folders</source>
+        <translation>Vennadel für Ordner verwenden</translation>
+    </message>
+    <message>
+        <source>Folders open in:</source>
+        <translation>Ordner öffnen in:</translation>
+    </message>
+    <message>
+        <source>Folders opened in other applications and the desktop&apos;s “show in folder” requests come to Vennadel.</source>
+        <translation>Ordner, die in anderen Programmen geöffnet werden, und die „Im Ordner anzeigen“-Anfragen der Arbeitsumgebung kommen zu Vennadel.</translation>
+    </message>
+    <message>
+        <source>Only an installed Vennadel can open folders for the desktop, not one run from its build folder.</source>
+        <translation>Nur ein installiertes Vennadel kann Ordner für die Arbeitsumgebung öffnen, nicht eines, das aus seinem Build-Ordner läuft.</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>Einstellungsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>The tools of the toolbar and the rest are set in the file, config.json.</source>
+        <translation>Die Werkzeuge der Symbolleiste und alles Übrige werden in der Datei config.json eingestellt.</translation>
+    </message>
+    <message>
+        <source>Gaps between tiles:</source>
+        <translation>Abstand zwischen Kacheln:</translation>
+    </message>
+    <message>
+        <source>Gaps around them:</source>
+        <translation>Abstand um sie herum:</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Rechte</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Spalten:</translation>
+    </message>
+    <message>
+        <source>Also in the menu of the column headers. Each panel&apos;s view is chosen in the View menu.</source>
+        <translation>Auch im Menü der Spaltenköpfe. Die Ansicht jedes Panels wird im Menü Ansicht gewählt.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanes</name>
+    <message>
+        <source>As in the system</source>
+        <translation>Wie im System</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Vennadel starts.</source>
+        <translation>Die Sprache ändert sich beim nächsten Start von Vennadel.</translation>
+    </message>
+    <message>
+        <source>Text editor:</source>
+        <translation>Texteditor:</translation>
+    </message>
+    <message>
+        <source>The system&apos;s application for plain text</source>
+        <translation>Das Programm des Systems für reinen Text</translation>
+    </message>
+    <message>
+        <source>F3 shows files:</source>
+        <translation>F3 zeigt Dateien:</translation>
+    </message>
+    <message>
+        <source>In a window of their own</source>
+        <translation>In einem eigenen Fenster</translation>
+    </message>
+    <message>
+        <source>As a tile next to the panel</source>
+        <translation>Als Kachel neben dem Panel</translation>
+    </message>
+    <message>
+        <source>The terminal follows the active file panel</source>
+        <translation>Das Terminal folgt dem aktiven Datei-Panel</translation>
+    </message>
+    <message>
+        <source>Folders in the history:</source>
+        <translation>Ordner im Verlauf:</translation>
+    </message>
+    <message>
+        <source>System Colors</source>
+        <translation>Systemfarben</translation>
+    </message>
+    <message>
+        <source>Theme:</source>
+        <translation>Farbschema:</translation>
+    </message>
+    <message>
+        <source>Appearance:</source>
+        <translation>Erscheinungsbild:</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>With a theme, “As in the system” follows the theme, dark or light.</source>
+        <translation>Mit einem Farbschema folgt „Wie im System“ dem Farbschema, dunkel oder hell.</translation>
+    </message>
+    <message>
+        <source>Active border:</source>
+        <translation>Aktiver Rahmen:</translation>
+    </message>
+    <message>
+        <source>Other borders:</source>
+        <translation>Andere Rahmen:</translation>
+    </message>
+    <message>
+        <source>Use the Theme&apos;s Colors</source>
+        <translation>Farben des Farbschemas verwenden</translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation>Rahmen:</translation>
+    </message>
+    <message>
+        <source>Corners:</source>
+        <translation>Ecken:</translation>
+    </message>
+    <message>
+        <source>The active tile glows in its color</source>
+        <translation>Die aktive Kachel leuchtet in ihrer Farbe</translation>
+    </message>
+    <message>
+        <source>Fade the other tiles:</source>
+        <translation>Andere Kacheln abblenden:</translation>
+    </message>
+    <message>
+        <source>Flash the tile that gets the focus</source>
+        <translation>Kachel aufblitzen lassen, die den Fokus bekommt</translation>
+    </message>
+    <message>
+        <source>Super key:</source>
+        <translation>Super-Taste:</translation>
+    </message>
+    <message>
+        <source>Super is the modifier of the window&apos;s keys, like Super + Return for a new file panel.</source>
+        <translation>Super ist die Zusatztaste der Fenstertasten, etwa Super + Eingabe für ein neues Datei-Panel.</translation>
+    </message>
+    <message>
+        <source>Show the workspaces as tabs</source>
+        <translation>Arbeitsbereiche als Tabs zeigen</translation>
+    </message>
+    <message>
+        <source>A bar above the tiles shows the workspaces of the window, by their names or folders; “+” starts a new one.</source>
+        <translation>Eine Leiste über den Kacheln zeigt die Arbeitsbereiche des Fensters mit ihren Namen oder Ordnern; „+“ beginnt einen neuen.</translation>
+    </message>
+    <message>
+        <source>Resizing moves edges by:</source>
+        <translation>Größe ändern verschiebt Kanten um:</translation>
+    </message>
+    <message>
+        <source>Show hidden files</source>
+        <translation>Versteckte Dateien zeigen</translation>
+    </message>
+    <message>
+        <source>Sizes in the status bar:</source>
+        <translation>Größen in der Statusleiste:</translation>
+    </message>
+    <message>
+        <source>Exact, e.g. 4 831 207 424</source>
+        <translation>Genau, z. B. 4 831 207 424</translation>
+    </message>
+    <message>
+        <source>Rounded, e.g. 4.83 GB</source>
+        <translation>Gerundet, z. B. 4,83 GB</translation>
+    </message>
+    <message>
+        <source>Show the Git status in repositories</source>
+        <translation>Git-Status in Repositorys zeigen</translation>
+    </message>
+    <message>
+        <source>Check copies against the originals</source>
+        <translation>Kopien mit den Originalen vergleichen</translation>
+    </message>
+    <message>
+        <source>Reads both after copying, which takes longer; a move to another disk deletes the originals only then.</source>
+        <translation>Liest nach dem Kopieren beides, was länger dauert; ein Verschieben auf ein anderes Laufwerk löscht die Originale erst danach.</translation>
+    </message>
+    <message>
+        <source>Selecting by mask leaves the folders out</source>
+        <translation>Auswahl nach Maske lässt Ordner aus</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindowController</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Kacheln</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Panels</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+</context>
+<context>
     <name>SftpMount</name>
     <message>
         <source>The connection has no server.</source>
@@ -3734,6 +4105,24 @@ Strg+Klick öffnet den Link</translation>
     </message>
 </context>
 <context>
+    <name>ThemeChooser</name>
+    <message>
+        <source>Theme</source>
+        <translation>Farbschema</translation>
+    </message>
+    <message>
+        <source>System Colors</source>
+        <translation>Systemfarben</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeSwatch</name>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
+    </message>
+</context>
+<context>
     <name>TileControls</name>
     <message>
         <source>Close Tile</source>
@@ -3789,6 +4178,276 @@ Strg+Klick öffnet den Link</translation>
     <message>
         <source>Toolbar items:</source>
         <translation>Elemente der Symbolleiste:</translation>
+    </message>
+</context>
+<context>
+    <name>TourSteps</name>
+    <message>
+        <source>Welcome to Vennadel</source>
+        <translation>Willkommen bei Vennadel</translation>
+    </message>
+    <message>
+        <source>Instead of two fixed panels, Vennadel has tiles: as many file panels and terminals as you need. Each new tile splits the active one in half, so the window always stays filled. Super is %1 and can be changed in the settings.</source>
+        <translation>Statt zweier fester Panels hat Vennadel Kacheln: so viele Datei-Panels und Terminals, wie Sie brauchen. Jede neue Kachel teilt die aktive in zwei Hälften, so bleibt das Fenster immer gefüllt. Super ist %1 und kann in den Einstellungen geändert werden.</translation>
+    </message>
+    <message>
+        <source>New file panel</source>
+        <translation>Neues Datei-Panel</translation>
+    </message>
+    <message>
+        <source>New terminal</source>
+        <translation>Neues Terminal</translation>
+    </message>
+    <message>
+        <source>Close the tile</source>
+        <translation>Kachel schließen</translation>
+    </message>
+    <message>
+        <source>Open a Second Panel</source>
+        <translation>Zweites Panel öffnen</translation>
+    </message>
+    <message>
+        <source>Arrange the Tiles</source>
+        <translation>Kacheln anordnen</translation>
+    </message>
+    <message>
+        <source>Everything works without the mouse, the way a tiling window manager does, and the mouse can drag the gaps too. Each window has nine workspaces, sets of tiles of their own, shown as tabs above the tiles.</source>
+        <translation>Alles geht ohne Maus, wie bei einem kachelnden Fenstermanager, und die Maus kann auch die Zwischenräume ziehen. Jedes Fenster hat neun Arbeitsbereiche mit eigenen Kacheln, als Tabs über den Kacheln gezeigt.</translation>
+    </message>
+    <message>
+        <source>Move the focus, with all four arrows</source>
+        <translation>Fokus bewegen, mit allen vier Pfeilen</translation>
+    </message>
+    <message>
+        <source>Swap the tile with its neighbour</source>
+        <translation>Kachel mit ihrer Nachbarin tauschen</translation>
+    </message>
+    <message>
+        <source>Move the edge of the tile</source>
+        <translation>Kante der Kachel verschieben</translation>
+    </message>
+    <message>
+        <source>Show the tile alone</source>
+        <translation>Kachel allein zeigen</translation>
+    </message>
+    <message>
+        <source>Go to a workspace</source>
+        <translation>Zu einem Arbeitsbereich gehen</translation>
+    </message>
+    <message>
+        <source>Terminals Next to the Panels</source>
+        <translation>Terminals neben den Panels</translation>
+    </message>
+    <message>
+        <source>A terminal is a tile like any other, opened in the folder of the panel. One key takes it to the panel&apos;s folder, or it follows the panel by itself if you like. And “vennadel .” in any terminal shows its folder in Vennadel.</source>
+        <translation>Ein Terminal ist eine Kachel wie jede andere, geöffnet im Ordner des Panels. Eine Taste bringt es in den Ordner des Panels, oder es folgt dem Panel von selbst, wenn Sie möchten. Und „vennadel .“ in einem beliebigen Terminal zeigt dessen Ordner in Vennadel.</translation>
+    </message>
+    <message>
+        <source>New terminal in the panel&apos;s folder</source>
+        <translation>Neues Terminal im Ordner des Panels</translation>
+    </message>
+    <message>
+        <source>Take the terminal to the panel&apos;s folder</source>
+        <translation>Terminal in den Ordner des Panels bringen</translation>
+    </message>
+    <message>
+        <source>Install the Command Line Tool…</source>
+        <translation>Befehlszeilenwerkzeug installieren …</translation>
+    </message>
+    <message>
+        <source>Work Like in a Commander</source>
+        <translation>Arbeiten wie in einem Commander</translation>
+    </message>
+    <message>
+        <source>Marks are apart from the cursor, operations work on the marked items or the one under the cursor. Copies wait in a queue that can be paused, nothing is overwritten without asking, and operations can be undone.</source>
+        <translation>Markierungen sind vom Cursor getrennt, Vorgänge wirken auf die markierten Objekte oder das unter dem Cursor. Kopien warten in einer Warteschlange, die angehalten werden kann, nichts wird ohne Nachfrage überschrieben, und Vorgänge lassen sich widerrufen.</translation>
+    </message>
+    <message>
+        <source>Go to the other panel</source>
+        <translation>Zum anderen Panel gehen</translation>
+    </message>
+    <message>
+        <source>Copy or move to the other panel</source>
+        <translation>In das andere Panel kopieren oder verschieben</translation>
+    </message>
+    <message>
+        <source>Mark the item and go on</source>
+        <translation>Objekt markieren und weiter</translation>
+    </message>
+    <message>
+        <source>Mark by a mask, like *.jpg</source>
+        <translation>Nach Maske markieren, etwa *.jpg</translation>
+    </message>
+    <message>
+        <source>Undo the last operation</source>
+        <translation>Letzten Vorgang widerrufen</translation>
+    </message>
+    <message>
+        <source>Find Anything</source>
+        <translation>Alles finden</translation>
+    </message>
+    <message>
+        <source>A few letters are enough: the palette finds commands, folders and places, the jump goes to folders by parts of their paths.</source>
+        <translation>Ein paar Buchstaben genügen: Die Palette findet Befehle, Ordner und Orte, der Sprung geht zu Ordnern über Teile ihrer Pfade.</translation>
+    </message>
+    <message>
+        <source>Command palette</source>
+        <translation>Befehlspalette</translation>
+    </message>
+    <message>
+        <source>Jump to a folder</source>
+        <translation>Zu einem Ordner springen</translation>
+    </message>
+    <message>
+        <source>Folders used before</source>
+        <translation>Zuvor benutzte Ordner</translation>
+    </message>
+    <message>
+        <source>Type a path, Tab completes it</source>
+        <translation>Pfad eingeben, Tab vervollständigt ihn</translation>
+    </message>
+    <message>
+        <source>Search files, also inside archives</source>
+        <translation>Dateien suchen, auch in Archiven</translation>
+    </message>
+    <message>
+        <source>Open the Command Palette</source>
+        <translation>Befehlspalette öffnen</translation>
+    </message>
+    <message>
+        <source>Big Files and Logs</source>
+        <translation>Große Dateien und Logs</translation>
+    </message>
+    <message>
+        <source>The viewer opens files of gigabytes at once, shows code, JSON and logs in colors, and follows a growing log like “tail -f”. Quick View previews the item under the cursor in a tile while you go through the folder.</source>
+        <translation>Der Betrachter öffnet Dateien von Gigabytes sofort, zeigt Code, JSON und Logs farbig und folgt einem wachsenden Log wie „tail -f“. Die Schnellansicht zeigt das Objekt unter dem Cursor in einer Kachel, während Sie durch den Ordner gehen.</translation>
+    </message>
+    <message>
+        <source>View the file</source>
+        <translation>Datei ansehen</translation>
+    </message>
+    <message>
+        <source>View it in a tile next to the panel</source>
+        <translation>In einer Kachel neben dem Panel ansehen</translation>
+    </message>
+    <message>
+        <source>Quick View, following the cursor</source>
+        <translation>Schnellansicht, die dem Cursor folgt</translation>
+    </message>
+    <message>
+        <source>Edit the file</source>
+        <translation>Datei bearbeiten</translation>
+    </message>
+    <message>
+        <source>Archives Are Folders</source>
+        <translation>Archive sind Ordner</translation>
+    </message>
+    <message>
+        <source>Zip, 7z, rar, tar, iso and more open like folders. Copy items out or drag files in, and a file edited inside an archive is saved back into it.</source>
+        <translation>Zip, 7z, rar, tar, iso und mehr öffnen sich wie Ordner. Kopieren Sie Objekte heraus oder ziehen Sie Dateien hinein, und eine im Archiv bearbeitete Datei wird dorthin zurückgeschrieben.</translation>
+    </message>
+    <message>
+        <source>Go into the archive</source>
+        <translation>In das Archiv gehen</translation>
+    </message>
+    <message>
+        <source>Extract to the other panel</source>
+        <translation>In das andere Panel entpacken</translation>
+    </message>
+    <message>
+        <source>Edit a file inside, saved back</source>
+        <translation>Datei darin bearbeiten, wird zurückgeschrieben</translation>
+    </message>
+    <message>
+        <source>Open the archive in its application instead</source>
+        <translation>Archiv stattdessen in seinem Programm öffnen</translation>
+    </message>
+    <message>
+        <source>Tools at Hand</source>
+        <translation>Werkzeuge zur Hand</translation>
+    </message>
+    <message>
+        <source>Checksums, comparing two files and the map of the space taken are in the File and View menus. Folders in Git show the branch and the status of each file.</source>
+        <translation>Prüfsummen, der Vergleich zweier Dateien und die Karte des belegten Platzes sind in den Menüs Datei und Ansicht. Ordner in Git zeigen den Zweig und den Status jeder Datei.</translation>
+    </message>
+    <message>
+        <source>Rename many items with a pattern</source>
+        <translation>Viele Objekte nach einem Muster umbenennen</translation>
+    </message>
+    <message>
+        <source>Compare and synchronize folders</source>
+        <translation>Ordner vergleichen und abgleichen</translation>
+    </message>
+    <message>
+        <source>Permissions, owner and dates</source>
+        <translation>Rechte, Eigentümer und Daten</translation>
+    </message>
+    <message>
+        <source>Preview the item</source>
+        <translation>Vorschau des Objekts</translation>
+    </message>
+    <message>
+        <source>Servers and Disks</source>
+        <translation>Server und Laufwerke</translation>
+    </message>
+    <message>
+        <source>Connect to SMB, NFS, WebDAV, FTP and SFTP servers, kept in a list of your own. Favorites, volumes and servers are a key away.</source>
+        <translation>Verbinden Sie sich mit SMB-, NFS-, WebDAV-, FTP- und SFTP-Servern, gespeichert in einer eigenen Liste. Favoriten, Laufwerke und Server sind eine Taste entfernt.</translation>
+    </message>
+    <message>
+        <source>Connect to a server</source>
+        <translation>Mit einem Server verbinden</translation>
+    </message>
+    <message>
+        <source>Favorites, volumes and servers</source>
+        <translation>Favoriten, Laufwerke und Server</translation>
+    </message>
+    <message>
+        <source>Add the folder to the favorites</source>
+        <translation>Ordner zu den Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Connect to a Server…</source>
+        <translation>Mit einem Server verbinden …</translation>
+    </message>
+    <message>
+        <source>Make It Yours</source>
+        <translation>Machen Sie es zu Ihrem</translation>
+    </message>
+    <message>
+        <source>Choose a theme for the borders, the panels and the terminals. Every key can be changed in the settings, where keys used twice show in red. Commands of your own and the toolbar are set there too.</source>
+        <translation>Wählen Sie ein Farbschema für die Rahmen, die Panels und die Terminals. Jede Taste kann in den Einstellungen geändert werden, wo doppelt belegte Tasten rot erscheinen. Eigene Befehle und die Symbolleiste werden dort ebenfalls eingestellt.</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>TourWindowController</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Skip Tour</source>
+        <translation>Einführung überspringen</translation>
+    </message>
+    <message>
+        <source>Welcome Tour</source>
+        <translation>Einführung</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Start Using Vennadel</source>
+        <translation>Vennadel verwenden</translation>
     </message>
 </context>
 <context>

@@ -1859,6 +1859,18 @@
         <source>%lld lines the same</source>
         <translation>Одинаковых строк: %lld</translation>
     </message>
+    <message>
+        <source>Window</source>
+        <translation>Окно</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Панель</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>Программа</translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>
@@ -2401,6 +2413,84 @@
     <message>
         <source>“%1” can&apos;t be started: “%2” isn&apos;t installed.</source>
         <translation>Не удалось запустить «%1»: «%2» не установлен.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindingsModel</name>
+    <message>
+        <source>Also the key of: %1</source>
+        <translation>Также клавиша для: %1</translation>
+    </message>
+    <message>
+        <source>%1, also the key of: %2</source>
+        <translation>%1, также клавиша для: %2</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindingsViewController</name>
+    <message>
+        <source>Only Conflicts</source>
+        <translation>Только конфликты</translation>
+    </message>
+    <message>
+        <source>Record Key…</source>
+        <translation>Записать клавишу…</translation>
+    </message>
+    <message>
+        <source>Add Key…</source>
+        <translation>Добавить клавишу…</translation>
+    </message>
+    <message>
+        <source>Unbind</source>
+        <translation>Отвязать</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Search commands and keys</source>
+        <translation>Поиск команд и клавиш</translation>
+    </message>
+    <message>
+        <source>The next key pressed becomes the command&apos;s only key.</source>
+        <translation>Следующая нажатая клавиша станет единственной клавишей команды.</translation>
+    </message>
+    <message>
+        <source>The next key pressed is added to the command&apos;s keys.</source>
+        <translation>Следующая нажатая клавиша будет добавлена к клавишам команды.</translation>
+    </message>
+    <message>
+        <source>%1 commands share keys, shown in red.</source>
+        <translation>Команд с общими клавишами: %1, они показаны красным.</translation>
+    </message>
+    <message>
+        <source>No key is used twice.</source>
+        <translation>Ни одна клавиша не назначена дважды.</translation>
+    </message>
+    <message>
+        <source>Press the keys for “%1”… Click anywhere to cancel.</source>
+        <translation>Нажмите клавиши для «%1»… Щелчок в любом месте отменяет.</translation>
     </message>
 </context>
 <context>
@@ -3647,6 +3737,287 @@
     </message>
 </context>
 <context>
+    <name>SettingsForm</name>
+    <message>
+        <source>Not applied:</source>
+        <translation>Не применено:</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Выбрать…</translation>
+    </message>
+    <message>
+        <source>No application for plain text was found.</source>
+        <translation>Программа для простого текста не найдена.</translation>
+    </message>
+    <message>
+        <source>Terminal font:</source>
+        <translation>Шрифт терминала:</translation>
+    </message>
+    <message>
+        <source>As in the system: %1 %2</source>
+        <translation>Как в системе: %1 %2</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>Размер шрифта:</translation>
+    </message>
+    <message>
+        <source>pt, 0 as in the system</source>
+        <translation>пт, 0 — как в системе</translation>
+    </message>
+    <message>
+        <source>Another file manager</source>
+        <translation>Другой файловый менеджер</translation>
+    </message>
+    <message>
+        <source>Use the Other File Manager Again</source>
+        <translation>Снова использовать другой файловый менеджер</translation>
+    </message>
+    <message>
+        <source>Use Vennadel for Folders</source>
+        <translation>Открывать папки в Vennadel</translation>
+    </message>
+    <message>
+        <source>Folders open in:</source>
+        <translation>Папки открываются в:</translation>
+    </message>
+    <message>
+        <source>Folders opened in other applications and the desktop&apos;s “show in folder” requests come to Vennadel.</source>
+        <translation>Папки, открытые в других программах, и запросы «Показать в папке» от рабочего стола попадают в Vennadel.</translation>
+    </message>
+    <message>
+        <source>Only an installed Vennadel can open folders for the desktop, not one run from its build folder.</source>
+        <translation>Открывать папки для рабочего стола может только установленный Vennadel, а не запущенный из папки сборки.</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>Открыть файл настроек</translation>
+    </message>
+    <message>
+        <source>The tools of the toolbar and the rest are set in the file, config.json.</source>
+        <translation>Инструменты панели и всё остальное задаются в файле config.json.</translation>
+    </message>
+    <message>
+        <source>Gaps between tiles:</source>
+        <translation>Зазоры между плитками:</translation>
+    </message>
+    <message>
+        <source>Gaps around them:</source>
+        <translation>Зазоры вокруг них:</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Права</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создан</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Метки</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Столбцы:</translation>
+    </message>
+    <message>
+        <source>Also in the menu of the column headers. Each panel&apos;s view is chosen in the View menu.</source>
+        <translation>Также в меню заголовков столбцов. Вид каждой панели выбирается в меню «Вид».</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanes</name>
+    <message>
+        <source>As in the system</source>
+        <translation>Как в системе</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Язык:</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Vennadel starts.</source>
+        <translation>Язык изменится при следующем запуске Vennadel.</translation>
+    </message>
+    <message>
+        <source>Text editor:</source>
+        <translation>Текстовый редактор:</translation>
+    </message>
+    <message>
+        <source>The system&apos;s application for plain text</source>
+        <translation>Системная программа для простого текста</translation>
+    </message>
+    <message>
+        <source>F3 shows files:</source>
+        <translation>F3 показывает файлы:</translation>
+    </message>
+    <message>
+        <source>In a window of their own</source>
+        <translation>В отдельном окне</translation>
+    </message>
+    <message>
+        <source>As a tile next to the panel</source>
+        <translation>Плиткой рядом с панелью</translation>
+    </message>
+    <message>
+        <source>The terminal follows the active file panel</source>
+        <translation>Терминал следует за активной файловой панелью</translation>
+    </message>
+    <message>
+        <source>Folders in the history:</source>
+        <translation>Папок в истории:</translation>
+    </message>
+    <message>
+        <source>System Colors</source>
+        <translation>Системные цвета</translation>
+    </message>
+    <message>
+        <source>Theme:</source>
+        <translation>Тема:</translation>
+    </message>
+    <message>
+        <source>Appearance:</source>
+        <translation>Оформление:</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Светлое</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Тёмное</translation>
+    </message>
+    <message>
+        <source>With a theme, “As in the system” follows the theme, dark or light.</source>
+        <translation>С темой вариант «Как в системе» следует теме, тёмной или светлой.</translation>
+    </message>
+    <message>
+        <source>Active border:</source>
+        <translation>Активная рамка:</translation>
+    </message>
+    <message>
+        <source>Other borders:</source>
+        <translation>Остальные рамки:</translation>
+    </message>
+    <message>
+        <source>Use the Theme&apos;s Colors</source>
+        <translation>Использовать цвета темы</translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation>Рамка:</translation>
+    </message>
+    <message>
+        <source>Corners:</source>
+        <translation>Углы:</translation>
+    </message>
+    <message>
+        <source>The active tile glows in its color</source>
+        <translation>Активная плитка светится своим цветом</translation>
+    </message>
+    <message>
+        <source>Fade the other tiles:</source>
+        <translation>Затемнять остальные плитки:</translation>
+    </message>
+    <message>
+        <source>Flash the tile that gets the focus</source>
+        <translation>Мигать плиткой, получившей фокус</translation>
+    </message>
+    <message>
+        <source>Super key:</source>
+        <translation>Клавиша Super:</translation>
+    </message>
+    <message>
+        <source>Super is the modifier of the window&apos;s keys, like Super + Return for a new file panel.</source>
+        <translation>Super — модификатор клавиш окна, например Super + Return для новой файловой панели.</translation>
+    </message>
+    <message>
+        <source>Show the workspaces as tabs</source>
+        <translation>Показывать рабочие области вкладками</translation>
+    </message>
+    <message>
+        <source>A bar above the tiles shows the workspaces of the window, by their names or folders; “+” starts a new one.</source>
+        <translation>Полоса над плитками показывает рабочие области окна по их именам или папкам; «+» создаёт новую.</translation>
+    </message>
+    <message>
+        <source>Resizing moves edges by:</source>
+        <translation>Изменение размера сдвигает края на:</translation>
+    </message>
+    <message>
+        <source>Show hidden files</source>
+        <translation>Показывать скрытые файлы</translation>
+    </message>
+    <message>
+        <source>Sizes in the status bar:</source>
+        <translation>Размеры в строке состояния:</translation>
+    </message>
+    <message>
+        <source>Exact, e.g. 4 831 207 424</source>
+        <translation>Точно, например 4 831 207 424</translation>
+    </message>
+    <message>
+        <source>Rounded, e.g. 4.83 GB</source>
+        <translation>Округлённо, например 4,83 ГБ</translation>
+    </message>
+    <message>
+        <source>Show the Git status in repositories</source>
+        <translation>Показывать состояние Git в репозиториях</translation>
+    </message>
+    <message>
+        <source>Check copies against the originals</source>
+        <translation>Сверять копии с оригиналами</translation>
+    </message>
+    <message>
+        <source>Reads both after copying, which takes longer; a move to another disk deletes the originals only then.</source>
+        <translation>После копирования читает обе версии, что дольше; перемещение на другой диск удаляет оригиналы только после этого.</translation>
+    </message>
+    <message>
+        <source>Selecting by mask leaves the folders out</source>
+        <translation>Выбор по маске пропускает папки</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindowController</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Оформление</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Плитки</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Панели</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+</context>
+<context>
     <name>SftpMount</name>
     <message>
         <source>The connection has no server.</source>
@@ -3739,6 +4110,24 @@ Ctrl+щелчок открывает ссылку</translation>
     </message>
 </context>
 <context>
+    <name>ThemeChooser</name>
+    <message>
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>System Colors</source>
+        <translation>Системные цвета</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeSwatch</name>
+    <message>
+        <source>Selected</source>
+        <translation>Выбрано</translation>
+    </message>
+</context>
+<context>
     <name>TileControls</name>
     <message>
         <source>Close Tile</source>
@@ -3794,6 +4183,276 @@ Ctrl+щелчок открывает ссылку</translation>
     <message>
         <source>Toolbar items:</source>
         <translation>Элементы панели инструментов:</translation>
+    </message>
+</context>
+<context>
+    <name>TourSteps</name>
+    <message>
+        <source>Welcome to Vennadel</source>
+        <translation>Добро пожаловать в Vennadel</translation>
+    </message>
+    <message>
+        <source>Instead of two fixed panels, Vennadel has tiles: as many file panels and terminals as you need. Each new tile splits the active one in half, so the window always stays filled. Super is %1 and can be changed in the settings.</source>
+        <translation>Вместо двух неподвижных панелей в Vennadel плитки: столько файловых панелей и терминалов, сколько нужно. Каждая новая плитка делит активную пополам, так что окно всегда заполнено. Super — это %1, её можно изменить в настройках.</translation>
+    </message>
+    <message>
+        <source>New file panel</source>
+        <translation>Новая файловая панель</translation>
+    </message>
+    <message>
+        <source>New terminal</source>
+        <translation>Новый терминал</translation>
+    </message>
+    <message>
+        <source>Close the tile</source>
+        <translation>Закрыть плитку</translation>
+    </message>
+    <message>
+        <source>Open a Second Panel</source>
+        <translation>Открыть вторую панель</translation>
+    </message>
+    <message>
+        <source>Arrange the Tiles</source>
+        <translation>Расположение плиток</translation>
+    </message>
+    <message>
+        <source>Everything works without the mouse, the way a tiling window manager does, and the mouse can drag the gaps too. Each window has nine workspaces, sets of tiles of their own, shown as tabs above the tiles.</source>
+        <translation>Всё работает без мыши, как в тайловом оконном менеджере, а мышью можно ещё и перетаскивать зазоры. В каждом окне девять рабочих областей со своими плитками, они показаны вкладками над плитками.</translation>
+    </message>
+    <message>
+        <source>Move the focus, with all four arrows</source>
+        <translation>Перемещать фокус, всеми четырьмя стрелками</translation>
+    </message>
+    <message>
+        <source>Swap the tile with its neighbour</source>
+        <translation>Поменять плитку с соседней</translation>
+    </message>
+    <message>
+        <source>Move the edge of the tile</source>
+        <translation>Сдвинуть край плитки</translation>
+    </message>
+    <message>
+        <source>Show the tile alone</source>
+        <translation>Показать только эту плитку</translation>
+    </message>
+    <message>
+        <source>Go to a workspace</source>
+        <translation>Перейти в рабочую область</translation>
+    </message>
+    <message>
+        <source>Terminals Next to the Panels</source>
+        <translation>Терминалы рядом с панелями</translation>
+    </message>
+    <message>
+        <source>A terminal is a tile like any other, opened in the folder of the panel. One key takes it to the panel&apos;s folder, or it follows the panel by itself if you like. And “vennadel .” in any terminal shows its folder in Vennadel.</source>
+        <translation>Терминал — такая же плитка, как любая другая, он открывается в папке панели. Одна клавиша переводит его в папку панели, а если хотите, он следует за панелью сам. А «vennadel .» в любом терминале показывает его папку в Vennadel.</translation>
+    </message>
+    <message>
+        <source>New terminal in the panel&apos;s folder</source>
+        <translation>Новый терминал в папке панели</translation>
+    </message>
+    <message>
+        <source>Take the terminal to the panel&apos;s folder</source>
+        <translation>Перевести терминал в папку панели</translation>
+    </message>
+    <message>
+        <source>Install the Command Line Tool…</source>
+        <translation>Установить инструмент командной строки…</translation>
+    </message>
+    <message>
+        <source>Work Like in a Commander</source>
+        <translation>Работа как в коммандере</translation>
+    </message>
+    <message>
+        <source>Marks are apart from the cursor, operations work on the marked items or the one under the cursor. Copies wait in a queue that can be paused, nothing is overwritten without asking, and operations can be undone.</source>
+        <translation>Отметки отделены от курсора, операции работают с отмеченными элементами или с элементом под курсором. Копии ждут в очереди, которую можно приостановить, ничего не перезаписывается без вопроса, а операции можно отменить.</translation>
+    </message>
+    <message>
+        <source>Go to the other panel</source>
+        <translation>Перейти на другую панель</translation>
+    </message>
+    <message>
+        <source>Copy or move to the other panel</source>
+        <translation>Копировать или переместить на другую панель</translation>
+    </message>
+    <message>
+        <source>Mark the item and go on</source>
+        <translation>Отметить элемент и перейти дальше</translation>
+    </message>
+    <message>
+        <source>Mark by a mask, like *.jpg</source>
+        <translation>Отметить по маске, например *.jpg</translation>
+    </message>
+    <message>
+        <source>Undo the last operation</source>
+        <translation>Отменить последнюю операцию</translation>
+    </message>
+    <message>
+        <source>Find Anything</source>
+        <translation>Найти что угодно</translation>
+    </message>
+    <message>
+        <source>A few letters are enough: the palette finds commands, folders and places, the jump goes to folders by parts of their paths.</source>
+        <translation>Достаточно нескольких букв: палитра находит команды, папки и места, а переход ведёт к папкам по частям их путей.</translation>
+    </message>
+    <message>
+        <source>Command palette</source>
+        <translation>Палитра команд</translation>
+    </message>
+    <message>
+        <source>Jump to a folder</source>
+        <translation>Перейти к папке</translation>
+    </message>
+    <message>
+        <source>Folders used before</source>
+        <translation>Папки, открывавшиеся раньше</translation>
+    </message>
+    <message>
+        <source>Type a path, Tab completes it</source>
+        <translation>Введите путь, Tab дополнит его</translation>
+    </message>
+    <message>
+        <source>Search files, also inside archives</source>
+        <translation>Искать файлы, в том числе в архивах</translation>
+    </message>
+    <message>
+        <source>Open the Command Palette</source>
+        <translation>Открыть палитру команд</translation>
+    </message>
+    <message>
+        <source>Big Files and Logs</source>
+        <translation>Большие файлы и журналы</translation>
+    </message>
+    <message>
+        <source>The viewer opens files of gigabytes at once, shows code, JSON and logs in colors, and follows a growing log like “tail -f”. Quick View previews the item under the cursor in a tile while you go through the folder.</source>
+        <translation>Просмотрщик сразу открывает файлы в гигабайты, показывает код, JSON и журналы в цвете и следит за растущим журналом, как «tail -f». Быстрый просмотр показывает элемент под курсором в плитке, пока вы идёте по папке.</translation>
+    </message>
+    <message>
+        <source>View the file</source>
+        <translation>Просмотреть файл</translation>
+    </message>
+    <message>
+        <source>View it in a tile next to the panel</source>
+        <translation>Просмотреть в плитке рядом с панелью</translation>
+    </message>
+    <message>
+        <source>Quick View, following the cursor</source>
+        <translation>Быстрый просмотр, следующий за курсором</translation>
+    </message>
+    <message>
+        <source>Edit the file</source>
+        <translation>Редактировать файл</translation>
+    </message>
+    <message>
+        <source>Archives Are Folders</source>
+        <translation>Архивы — это папки</translation>
+    </message>
+    <message>
+        <source>Zip, 7z, rar, tar, iso and more open like folders. Copy items out or drag files in, and a file edited inside an archive is saved back into it.</source>
+        <translation>Zip, 7z, rar, tar, iso и другие открываются как папки. Копируйте элементы наружу или перетаскивайте файлы внутрь, а файл, отредактированный в архиве, сохраняется обратно в него.</translation>
+    </message>
+    <message>
+        <source>Go into the archive</source>
+        <translation>Войти в архив</translation>
+    </message>
+    <message>
+        <source>Extract to the other panel</source>
+        <translation>Извлечь на другую панель</translation>
+    </message>
+    <message>
+        <source>Edit a file inside, saved back</source>
+        <translation>Редактировать файл внутри с сохранением обратно</translation>
+    </message>
+    <message>
+        <source>Open the archive in its application instead</source>
+        <translation>Открыть архив в его программе</translation>
+    </message>
+    <message>
+        <source>Tools at Hand</source>
+        <translation>Инструменты под рукой</translation>
+    </message>
+    <message>
+        <source>Checksums, comparing two files and the map of the space taken are in the File and View menus. Folders in Git show the branch and the status of each file.</source>
+        <translation>Контрольные суммы, сравнение двух файлов и карта занятого места — в меню «Файл» и «Вид». Папки в Git показывают ветку и состояние каждого файла.</translation>
+    </message>
+    <message>
+        <source>Rename many items with a pattern</source>
+        <translation>Переименовать много элементов по шаблону</translation>
+    </message>
+    <message>
+        <source>Compare and synchronize folders</source>
+        <translation>Сравнить и синхронизировать папки</translation>
+    </message>
+    <message>
+        <source>Permissions, owner and dates</source>
+        <translation>Права, владелец и даты</translation>
+    </message>
+    <message>
+        <source>Preview the item</source>
+        <translation>Предпросмотр элемента</translation>
+    </message>
+    <message>
+        <source>Servers and Disks</source>
+        <translation>Серверы и диски</translation>
+    </message>
+    <message>
+        <source>Connect to SMB, NFS, WebDAV, FTP and SFTP servers, kept in a list of your own. Favorites, volumes and servers are a key away.</source>
+        <translation>Подключайтесь к серверам SMB, NFS, WebDAV, FTP и SFTP, хранящимся в вашем собственном списке. Избранное, тома и серверы — на расстоянии одной клавиши.</translation>
+    </message>
+    <message>
+        <source>Connect to a server</source>
+        <translation>Подключиться к серверу</translation>
+    </message>
+    <message>
+        <source>Favorites, volumes and servers</source>
+        <translation>Избранное, тома и серверы</translation>
+    </message>
+    <message>
+        <source>Add the folder to the favorites</source>
+        <translation>Добавить папку в избранное</translation>
+    </message>
+    <message>
+        <source>Connect to a Server…</source>
+        <translation>Подключиться к серверу…</translation>
+    </message>
+    <message>
+        <source>Make It Yours</source>
+        <translation>Настройте под себя</translation>
+    </message>
+    <message>
+        <source>Choose a theme for the borders, the panels and the terminals. Every key can be changed in the settings, where keys used twice show in red. Commands of your own and the toolbar are set there too.</source>
+        <translation>Выберите тему для рамок, панелей и терминалов. Любую клавишу можно изменить в настройках, где клавиши, назначенные дважды, показаны красным. Там же задаются собственные команды и панель инструментов.</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Открыть настройки</translation>
+    </message>
+</context>
+<context>
+    <name>TourWindowController</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Skip Tour</source>
+        <translation>Пропустить знакомство</translation>
+    </message>
+    <message>
+        <source>Welcome Tour</source>
+        <translation>Знакомство с программой</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Start Using Vennadel</source>
+        <translation>Начать работу с Vennadel</translation>
     </message>
 </context>
 <context>

@@ -1857,6 +1857,18 @@
         <source>%lld lines the same</source>
         <translation>%lld 行相同</translation>
     </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>面板</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>应用</translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>
@@ -2395,6 +2407,84 @@
     <message>
         <source>“%1” can&apos;t be started: “%2” isn&apos;t installed.</source>
         <translation>无法启动“%1”：未安装“%2”。</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindingsModel</name>
+    <message>
+        <source>Also the key of: %1</source>
+        <translation>也是以下命令的按键：%1</translation>
+    </message>
+    <message>
+        <source>%1, also the key of: %2</source>
+        <translation>%1，也是以下命令的按键：%2</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置项</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>按键</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindingsViewController</name>
+    <message>
+        <source>Only Conflicts</source>
+        <translation>仅显示冲突</translation>
+    </message>
+    <message>
+        <source>Record Key…</source>
+        <translation>录制按键…</translation>
+    </message>
+    <message>
+        <source>Add Key…</source>
+        <translation>添加按键…</translation>
+    </message>
+    <message>
+        <source>Unbind</source>
+        <translation>解除绑定</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Search commands and keys</source>
+        <translation>搜索命令和按键</translation>
+    </message>
+    <message>
+        <source>The next key pressed becomes the command&apos;s only key.</source>
+        <translation>下一个按下的键将成为该命令唯一的按键。</translation>
+    </message>
+    <message>
+        <source>The next key pressed is added to the command&apos;s keys.</source>
+        <translation>下一个按下的键将添加到该命令的按键中。</translation>
+    </message>
+    <message>
+        <source>%1 commands share keys, shown in red.</source>
+        <translation>%1 个命令共用按键，以红色显示。</translation>
+    </message>
+    <message>
+        <source>No key is used twice.</source>
+        <translation>没有重复使用的按键。</translation>
+    </message>
+    <message>
+        <source>Press the keys for “%1”… Click anywhere to cancel.</source>
+        <translation>请按下“%1”的按键… 单击任意位置取消。</translation>
     </message>
 </context>
 <context>
@@ -3637,6 +3727,287 @@
     </message>
 </context>
 <context>
+    <name>SettingsForm</name>
+    <message>
+        <source>Not applied:</source>
+        <translation>未应用：</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>选择…</translation>
+    </message>
+    <message>
+        <source>No application for plain text was found.</source>
+        <translation>未找到用于纯文本的应用。</translation>
+    </message>
+    <message>
+        <source>Terminal font:</source>
+        <translation>终端字体：</translation>
+    </message>
+    <message>
+        <source>As in the system: %1 %2</source>
+        <translation>与系统相同：%1 %2</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>字号：</translation>
+    </message>
+    <message>
+        <source>pt, 0 as in the system</source>
+        <translation>磅，0 表示与系统相同</translation>
+    </message>
+    <message>
+        <source>Another file manager</source>
+        <translation>其他文件管理器</translation>
+    </message>
+    <message>
+        <source>Use the Other File Manager Again</source>
+        <translation>重新使用其他文件管理器</translation>
+    </message>
+    <message>
+        <source>Use Vennadel for Folders</source>
+        <translation>使用 Vennadel 打开文件夹</translation>
+    </message>
+    <message>
+        <source>Folders open in:</source>
+        <translation>文件夹打开方式：</translation>
+    </message>
+    <message>
+        <source>Folders opened in other applications and the desktop&apos;s “show in folder” requests come to Vennadel.</source>
+        <translation>在其他应用中打开的文件夹以及桌面的“在文件夹中显示”请求都会交给 Vennadel。</translation>
+    </message>
+    <message>
+        <source>Only an installed Vennadel can open folders for the desktop, not one run from its build folder.</source>
+        <translation>只有已安装的 Vennadel 才能为桌面打开文件夹，从构建文件夹运行的不行。</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>打开设置文件</translation>
+    </message>
+    <message>
+        <source>The tools of the toolbar and the rest are set in the file, config.json.</source>
+        <translation>工具栏的工具和其余设置在 config.json 文件中设定。</translation>
+    </message>
+    <message>
+        <source>Gaps between tiles:</source>
+        <translation>图块之间的间距：</translation>
+    </message>
+    <message>
+        <source>Gaps around them:</source>
+        <translation>图块周围的间距：</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>修改日期</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>权限</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>创建日期</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>列：</translation>
+    </message>
+    <message>
+        <source>Also in the menu of the column headers. Each panel&apos;s view is chosen in the View menu.</source>
+        <translation>也可在列标题的菜单中设置。每个面板的视图在“显示”菜单中选择。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanes</name>
+    <message>
+        <source>As in the system</source>
+        <translation>与系统相同</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>语言：</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Vennadel starts.</source>
+        <translation>语言将在 Vennadel 下次启动时更改。</translation>
+    </message>
+    <message>
+        <source>Text editor:</source>
+        <translation>文本编辑器：</translation>
+    </message>
+    <message>
+        <source>The system&apos;s application for plain text</source>
+        <translation>系统的纯文本应用</translation>
+    </message>
+    <message>
+        <source>F3 shows files:</source>
+        <translation>F3 显示文件：</translation>
+    </message>
+    <message>
+        <source>In a window of their own</source>
+        <translation>在单独的窗口中</translation>
+    </message>
+    <message>
+        <source>As a tile next to the panel</source>
+        <translation>作为面板旁的图块</translation>
+    </message>
+    <message>
+        <source>The terminal follows the active file panel</source>
+        <translation>终端跟随当前文件面板</translation>
+    </message>
+    <message>
+        <source>Folders in the history:</source>
+        <translation>历史记录中的文件夹数：</translation>
+    </message>
+    <message>
+        <source>System Colors</source>
+        <translation>系统颜色</translation>
+    </message>
+    <message>
+        <source>Theme:</source>
+        <translation>主题：</translation>
+    </message>
+    <message>
+        <source>Appearance:</source>
+        <translation>外观：</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>With a theme, “As in the system” follows the theme, dark or light.</source>
+        <translation>选择主题时，“与系统相同”会跟随主题的深色或浅色。</translation>
+    </message>
+    <message>
+        <source>Active border:</source>
+        <translation>活动边框：</translation>
+    </message>
+    <message>
+        <source>Other borders:</source>
+        <translation>其他边框：</translation>
+    </message>
+    <message>
+        <source>Use the Theme&apos;s Colors</source>
+        <translation>使用主题的颜色</translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation>边框：</translation>
+    </message>
+    <message>
+        <source>Corners:</source>
+        <translation>圆角：</translation>
+    </message>
+    <message>
+        <source>The active tile glows in its color</source>
+        <translation>活动图块以其颜色发光</translation>
+    </message>
+    <message>
+        <source>Fade the other tiles:</source>
+        <translation>淡化其他图块：</translation>
+    </message>
+    <message>
+        <source>Flash the tile that gets the focus</source>
+        <translation>获得焦点的图块闪烁一下</translation>
+    </message>
+    <message>
+        <source>Super key:</source>
+        <translation>Super 键：</translation>
+    </message>
+    <message>
+        <source>Super is the modifier of the window&apos;s keys, like Super + Return for a new file panel.</source>
+        <translation>Super 是窗口按键的修饰键，例如 Super + 回车 新建文件面板。</translation>
+    </message>
+    <message>
+        <source>Show the workspaces as tabs</source>
+        <translation>以标签页显示工作区</translation>
+    </message>
+    <message>
+        <source>A bar above the tiles shows the workspaces of the window, by their names or folders; “+” starts a new one.</source>
+        <translation>图块上方的栏按名称或文件夹显示窗口的工作区；“+”新建一个。</translation>
+    </message>
+    <message>
+        <source>Resizing moves edges by:</source>
+        <translation>调整大小时边缘移动：</translation>
+    </message>
+    <message>
+        <source>Show hidden files</source>
+        <translation>显示隐藏文件</translation>
+    </message>
+    <message>
+        <source>Sizes in the status bar:</source>
+        <translation>状态栏中的大小：</translation>
+    </message>
+    <message>
+        <source>Exact, e.g. 4 831 207 424</source>
+        <translation>精确，例如 4 831 207 424</translation>
+    </message>
+    <message>
+        <source>Rounded, e.g. 4.83 GB</source>
+        <translation>约数，例如 4.83 GB</translation>
+    </message>
+    <message>
+        <source>Show the Git status in repositories</source>
+        <translation>在仓库中显示 Git 状态</translation>
+    </message>
+    <message>
+        <source>Check copies against the originals</source>
+        <translation>将副本与原件核对</translation>
+    </message>
+    <message>
+        <source>Reads both after copying, which takes longer; a move to another disk deletes the originals only then.</source>
+        <translation>复制后读取两者，耗时更长；移动到其他磁盘时，只有核对后才删除原件。</translation>
+    </message>
+    <message>
+        <source>Selecting by mask leaves the folders out</source>
+        <translation>按掩码选择时不包括文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindowController</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外观</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>图块</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>面板</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>按键</translation>
+    </message>
+</context>
+<context>
     <name>SftpMount</name>
     <message>
         <source>The connection has no server.</source>
@@ -3729,6 +4100,24 @@ Ctrl+单击打开链接</translation>
     </message>
 </context>
 <context>
+    <name>ThemeChooser</name>
+    <message>
+        <source>Theme</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>System Colors</source>
+        <translation>系统颜色</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeSwatch</name>
+    <message>
+        <source>Selected</source>
+        <translation>已选择</translation>
+    </message>
+</context>
+<context>
     <name>TileControls</name>
     <message>
         <source>Close Tile</source>
@@ -3784,6 +4173,276 @@ Ctrl+单击打开链接</translation>
     <message>
         <source>Toolbar items:</source>
         <translation>工具栏项目：</translation>
+    </message>
+</context>
+<context>
+    <name>TourSteps</name>
+    <message>
+        <source>Welcome to Vennadel</source>
+        <translation>欢迎使用 Vennadel</translation>
+    </message>
+    <message>
+        <source>Instead of two fixed panels, Vennadel has tiles: as many file panels and terminals as you need. Each new tile splits the active one in half, so the window always stays filled. Super is %1 and can be changed in the settings.</source>
+        <translation>Vennadel 没有两个固定的面板，而是图块：需要多少文件面板和终端就有多少。每个新图块会把当前图块一分为二，因此窗口总是被填满。Super 键为 %1，可在设置中更改。</translation>
+    </message>
+    <message>
+        <source>New file panel</source>
+        <translation>新建文件面板</translation>
+    </message>
+    <message>
+        <source>New terminal</source>
+        <translation>新建终端</translation>
+    </message>
+    <message>
+        <source>Close the tile</source>
+        <translation>关闭图块</translation>
+    </message>
+    <message>
+        <source>Open a Second Panel</source>
+        <translation>打开第二个面板</translation>
+    </message>
+    <message>
+        <source>Arrange the Tiles</source>
+        <translation>排列图块</translation>
+    </message>
+    <message>
+        <source>Everything works without the mouse, the way a tiling window manager does, and the mouse can drag the gaps too. Each window has nine workspaces, sets of tiles of their own, shown as tabs above the tiles.</source>
+        <translation>一切都可以不用鼠标完成，就像平铺式窗口管理器一样；鼠标也可以拖动间隙。每个窗口有九个工作区，各有自己的图块，以标签页显示在图块上方。</translation>
+    </message>
+    <message>
+        <source>Move the focus, with all four arrows</source>
+        <translation>移动焦点，四个方向键均可</translation>
+    </message>
+    <message>
+        <source>Swap the tile with its neighbour</source>
+        <translation>与相邻图块交换</translation>
+    </message>
+    <message>
+        <source>Move the edge of the tile</source>
+        <translation>移动图块的边缘</translation>
+    </message>
+    <message>
+        <source>Show the tile alone</source>
+        <translation>单独显示该图块</translation>
+    </message>
+    <message>
+        <source>Go to a workspace</source>
+        <translation>转到工作区</translation>
+    </message>
+    <message>
+        <source>Terminals Next to the Panels</source>
+        <translation>面板旁的终端</translation>
+    </message>
+    <message>
+        <source>A terminal is a tile like any other, opened in the folder of the panel. One key takes it to the panel&apos;s folder, or it follows the panel by itself if you like. And “vennadel .” in any terminal shows its folder in Vennadel.</source>
+        <translation>终端和其他图块一样，在面板的文件夹中打开。一个键就能把它带到面板的文件夹，也可以让它自动跟随面板。在任意终端中输入“vennadel .”即可在 Vennadel 中显示其文件夹。</translation>
+    </message>
+    <message>
+        <source>New terminal in the panel&apos;s folder</source>
+        <translation>在面板的文件夹中新建终端</translation>
+    </message>
+    <message>
+        <source>Take the terminal to the panel&apos;s folder</source>
+        <translation>将终端带到面板的文件夹</translation>
+    </message>
+    <message>
+        <source>Install the Command Line Tool…</source>
+        <translation>安装命令行工具…</translation>
+    </message>
+    <message>
+        <source>Work Like in a Commander</source>
+        <translation>像双栏文件管理器一样工作</translation>
+    </message>
+    <message>
+        <source>Marks are apart from the cursor, operations work on the marked items or the one under the cursor. Copies wait in a queue that can be paused, nothing is overwritten without asking, and operations can be undone.</source>
+        <translation>标记与光标相互独立，操作作用于已标记的项目或光标下的项目。复制在可暂停的队列中等待，未经询问不会覆盖任何内容，操作也可以撤销。</translation>
+    </message>
+    <message>
+        <source>Go to the other panel</source>
+        <translation>转到另一个面板</translation>
+    </message>
+    <message>
+        <source>Copy or move to the other panel</source>
+        <translation>复制或移动到另一个面板</translation>
+    </message>
+    <message>
+        <source>Mark the item and go on</source>
+        <translation>标记该项目并继续</translation>
+    </message>
+    <message>
+        <source>Mark by a mask, like *.jpg</source>
+        <translation>按掩码标记，例如 *.jpg</translation>
+    </message>
+    <message>
+        <source>Undo the last operation</source>
+        <translation>撤销上一个操作</translation>
+    </message>
+    <message>
+        <source>Find Anything</source>
+        <translation>查找一切</translation>
+    </message>
+    <message>
+        <source>A few letters are enough: the palette finds commands, folders and places, the jump goes to folders by parts of their paths.</source>
+        <translation>几个字母就够了：命令面板可查找命令、文件夹和位置，跳转可按路径片段前往文件夹。</translation>
+    </message>
+    <message>
+        <source>Command palette</source>
+        <translation>命令面板</translation>
+    </message>
+    <message>
+        <source>Jump to a folder</source>
+        <translation>跳转到文件夹</translation>
+    </message>
+    <message>
+        <source>Folders used before</source>
+        <translation>以前用过的文件夹</translation>
+    </message>
+    <message>
+        <source>Type a path, Tab completes it</source>
+        <translation>输入路径，Tab 自动补全</translation>
+    </message>
+    <message>
+        <source>Search files, also inside archives</source>
+        <translation>搜索文件，也包括压缩包内</translation>
+    </message>
+    <message>
+        <source>Open the Command Palette</source>
+        <translation>打开命令面板</translation>
+    </message>
+    <message>
+        <source>Big Files and Logs</source>
+        <translation>大文件和日志</translation>
+    </message>
+    <message>
+        <source>The viewer opens files of gigabytes at once, shows code, JSON and logs in colors, and follows a growing log like “tail -f”. Quick View previews the item under the cursor in a tile while you go through the folder.</source>
+        <translation>查看器可立即打开数 GB 的文件，以彩色显示代码、JSON 和日志，并像“tail -f”一样跟踪不断增长的日志。快速查看会在你浏览文件夹时于图块中预览光标下的项目。</translation>
+    </message>
+    <message>
+        <source>View the file</source>
+        <translation>查看文件</translation>
+    </message>
+    <message>
+        <source>View it in a tile next to the panel</source>
+        <translation>在面板旁的图块中查看</translation>
+    </message>
+    <message>
+        <source>Quick View, following the cursor</source>
+        <translation>快速查看，跟随光标</translation>
+    </message>
+    <message>
+        <source>Edit the file</source>
+        <translation>编辑文件</translation>
+    </message>
+    <message>
+        <source>Archives Are Folders</source>
+        <translation>压缩包就是文件夹</translation>
+    </message>
+    <message>
+        <source>Zip, 7z, rar, tar, iso and more open like folders. Copy items out or drag files in, and a file edited inside an archive is saved back into it.</source>
+        <translation>Zip、7z、rar、tar、iso 等可以像文件夹一样打开。可以把项目复制出来或把文件拖进去，在压缩包内编辑的文件会保存回压缩包。</translation>
+    </message>
+    <message>
+        <source>Go into the archive</source>
+        <translation>进入压缩包</translation>
+    </message>
+    <message>
+        <source>Extract to the other panel</source>
+        <translation>解压到另一个面板</translation>
+    </message>
+    <message>
+        <source>Edit a file inside, saved back</source>
+        <translation>编辑其中的文件并存回</translation>
+    </message>
+    <message>
+        <source>Open the archive in its application instead</source>
+        <translation>改为用其应用打开压缩包</translation>
+    </message>
+    <message>
+        <source>Tools at Hand</source>
+        <translation>趁手的工具</translation>
+    </message>
+    <message>
+        <source>Checksums, comparing two files and the map of the space taken are in the File and View menus. Folders in Git show the branch and the status of each file.</source>
+        <translation>校验和、两个文件的比较以及空间占用图位于“文件”和“显示”菜单中。Git 中的文件夹会显示分支和每个文件的状态。</translation>
+    </message>
+    <message>
+        <source>Rename many items with a pattern</source>
+        <translation>按模式重命名多个项目</translation>
+    </message>
+    <message>
+        <source>Compare and synchronize folders</source>
+        <translation>比较并同步文件夹</translation>
+    </message>
+    <message>
+        <source>Permissions, owner and dates</source>
+        <translation>权限、所有者和日期</translation>
+    </message>
+    <message>
+        <source>Preview the item</source>
+        <translation>预览该项目</translation>
+    </message>
+    <message>
+        <source>Servers and Disks</source>
+        <translation>服务器和磁盘</translation>
+    </message>
+    <message>
+        <source>Connect to SMB, NFS, WebDAV, FTP and SFTP servers, kept in a list of your own. Favorites, volumes and servers are a key away.</source>
+        <translation>连接到 SMB、NFS、WebDAV、FTP 和 SFTP 服务器，并保存在你自己的列表中。收藏夹、卷和服务器一键可达。</translation>
+    </message>
+    <message>
+        <source>Connect to a server</source>
+        <translation>连接到服务器</translation>
+    </message>
+    <message>
+        <source>Favorites, volumes and servers</source>
+        <translation>收藏夹、卷和服务器</translation>
+    </message>
+    <message>
+        <source>Add the folder to the favorites</source>
+        <translation>将文件夹添加到收藏夹</translation>
+    </message>
+    <message>
+        <source>Connect to a Server…</source>
+        <translation>连接到服务器…</translation>
+    </message>
+    <message>
+        <source>Make It Yours</source>
+        <translation>打造你自己的风格</translation>
+    </message>
+    <message>
+        <source>Choose a theme for the borders, the panels and the terminals. Every key can be changed in the settings, where keys used twice show in red. Commands of your own and the toolbar are set there too.</source>
+        <translation>为边框、面板和终端选择主题。每个按键都可以在设置中更改，重复使用的按键会显示为红色。你自己的命令和工具栏也在那里设置。</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>打开设置</translation>
+    </message>
+</context>
+<context>
+    <name>TourWindowController</name>
+    <message>
+        <source>Back</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Skip Tour</source>
+        <translation>跳过导览</translation>
+    </message>
+    <message>
+        <source>Welcome Tour</source>
+        <translation>入门导览</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>Start Using Vennadel</source>
+        <translation>开始使用 Vennadel</translation>
     </message>
 </context>
 <context>

@@ -19,7 +19,9 @@
 #include "Operations/UnfinishedCopies.h"
 #include "Relaunch.h"
 #include "SessionBus.h"
+#include "Settings/SettingsWindowController.h"
 #include "Sessions/WindowStore.h"
+#include "Support/ConfigFileWatcher.h"
 #include "Support/KeyEventBridge.h"
 #include "Support/SettingsWriter.h"
 #include "Support/Toast.h"
@@ -286,9 +288,7 @@ void AppDelegate::openWorkspace(const QStringList &problems)
     QSettings defaults(SupportFiles::userDefaultsPath(), QSettings::IniFormat);
     if (defaults.value(QStringLiteral("TourVersionSeen"), 0).toInt() < 2) {
         m_tourScheduled = true;
-        QTimer::singleShot(tourDelayMs, this, [] {
-            // The tour window comes with the settings; until then its menu item is disabled and nothing opens.
-        });
+        QTimer::singleShot(tourDelayMs, this, [this] { showTour(); });
     }
 }
 
@@ -553,6 +553,7 @@ bool AppDelegate::performApplicationCommand(Command command, WorkspaceWindowCont
     WorkspaceWindowController *target = window ? window : windowController();
     switch (command) {
     case Command::NewWindow: newWindow(); return true;
+    case Command::Settings: showSettings(); return true;
     case Command::ReloadSettings: reloadConfiguration(); return true;
     case Command::Quit: requestQuit(); return true;
     case Command::Hide:
@@ -577,13 +578,14 @@ bool AppDelegate::validateApplicationCommand(Command command) const
 {
     switch (command) {
     case Command::NewWindow:
+    case Command::Settings:
     case Command::ReloadSettings:
     case Command::Quit:
     case Command::Hide: return true;
     case Command::Minimize:
     case Command::FullScreen: return windowController() != nullptr;
     case Command::Connections: return true;
-    // The settings window comes later; hiding other applications does not exist here.
+    // Hiding other applications does not exist here.
     default: return false;
     }
 }
@@ -592,15 +594,21 @@ void AppDelegate::applyConfiguration(bool reportingProblems)
 {
     // Read off the main thread, after every change of the file asked for before.
     SettingsWriter::instance()->reload(
-        this, [this, reportingProblems](const Storage::ConfigLoad &loaded) { apply(loaded, reportingProblems); });
+        this, [this, reportingProblems](const Storage::ConfigLoad &loaded) { applyLoaded(loaded, reportingProblems); });
 }
 
-void AppDelegate::apply(Storage::ConfigLoad loaded, bool reportingProblems)
+void AppDelegate::applyLoaded(Storage::ConfigLoad loaded, bool reportingProblems)
 {
     const bool languageChanged = loaded.config.language != m_config.language;
     takeConfig(std::move(loaded.config));
     for (WorkspaceWindowController *controller : std::as_const(m_windowControllers))
         controller->applyConfig(m_config);
+    if (m_settingsWindow)
+        m_settingsWindow->update(m_config);
+    if (m_configWatcher)
+        m_configWatcher->setKnown(m_config);
+    if (m_tourWindow)
+        m_tourWindow->reload(m_config);
     if (languageChanged) {
         if (WorkspaceWindowController *controller = windowController())
             Toast::show(tr("The language changes the next time Vennadel starts."), {}, controller->window());
@@ -647,6 +655,91 @@ void AppDelegate::chooseTheme(const QVariant &name)
         return;
     writeConfigChanges(QJsonObject{ { QStringLiteral("theme"), name.toString() } }, {},
                        [this] { applyConfiguration(true); });
+}
+
+void AppDelegate::changeSettings(const QJsonObject &values, const VennadelConfig::BindingChanges &bindings)
+{
+    const bool language = values.contains(QStringLiteral("language"));
+    writeConfigChanges(values, bindings, [this, language] {
+        applyConfiguration(false);
+        if (language)
+            offerRelaunchForLanguage(m_settingsWindow);
+    });
+}
+
+void AppDelegate::showTour()
+{
+    if (!m_tourWindow) {
+        QPointer<AppDelegate> self(this);
+        TourWindowController::Actions actions;
+        actions.perform = [self](TileAction action) {
+            if (WorkspaceWindowController *window = self ? self->windowController() : nullptr)
+                window->perform(action);
+        };
+        actions.chooseTheme = [self](const QString &name) {
+            if (self)
+                self->chooseTheme(name);
+        };
+        actions.openSettings = [self] {
+            if (self)
+                self->showSettings();
+        };
+        // The servers page offers its button once there is a window to connect from.
+        if (validateApplicationCommand(Command::Connections)) {
+            actions.openConnections = [self] {
+                if (self)
+                    self->performApplicationCommand(Command::Connections);
+            };
+        }
+        actions.installCommandLineTool = [self] {
+            if (self)
+                self->installCommandLineTool();
+        };
+        m_tourWindow = new TourWindowController(m_config, std::move(actions));
+        connect(this, &QObject::destroyed, m_tourWindow.data(), &QObject::deleteLater);
+    }
+    WorkspaceWindowController *current = windowController();
+    m_tourWindow->present(current ? current->window() : nullptr);
+}
+
+void AppDelegate::showSettings()
+{
+    if (!m_settingsWindow) {
+        QPointer<AppDelegate> self(this);
+        SettingsForm::Services services;
+        services.openConfiguration = [self] {
+            if (self)
+                self->openConfiguration();
+        };
+        services.canBeDefaultFileManager = [self] { return self && self->canBeDefaultFileManager(); };
+        services.isDefaultFileManager = [self] { return self && self->isDefaultFileManager(); };
+        services.setDefaultFileManager = [self](bool on, QWidget *, std::function<void()> done) {
+            if (self)
+                self->setDefaultFileManager(on);
+            if (done)
+                done();
+        };
+        m_settingsWindow = new SettingsWindowController(
+            m_config,
+            [self](const QJsonObject &values, const VennadelConfig::BindingChanges &bindings) {
+                if (self)
+                    self->changeSettings(values, bindings);
+            },
+            std::move(services));
+        connect(this, &QObject::destroyed, m_settingsWindow.data(), &QObject::deleteLater);
+        // A hand edit of the file while the window is open shows in it (and everywhere else) at once.
+        m_configWatcher = new ConfigFileWatcher(this);
+        m_configWatcher->setKnown(m_config);
+        m_configWatcher->onChange = [self](Storage::ConfigLoad loaded) {
+            if (self)
+                self->applyLoaded(std::move(loaded), false);
+        };
+        // The window hands its last batch over when the application quits; it is written before the process ends.
+        connect(qApp, &QCoreApplication::aboutToQuit, this, [] { SettingsWriter::instance()->flush(); });
+    }
+    m_settingsWindow->show();
+    m_settingsWindow->raise();
+    m_settingsWindow->activateWindow();
 }
 
 void AppDelegate::shutDownTransfers()

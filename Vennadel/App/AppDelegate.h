@@ -8,6 +8,8 @@
 #include "Config/VennadelConfig.h"
 #include "OutsideRequest.h"
 #include "Sessions/WindowSession.h"
+#include "Settings/SettingsWindowController.h"
+#include "Settings/TourWindowController.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -20,7 +22,9 @@
 #include <functional>
 #include <memory>
 
+class ConfigFileWatcher;
 class SessionBus;
+
 class WorkspaceWindowController;
 
 // The application's spine: owns the workspace windows, the configuration last loaded, and the report of the
@@ -76,6 +80,8 @@ public:
     // at the next start); the problems are shown when asked to.
     void applyConfiguration(bool reportingProblems);
     void reloadConfiguration() { applyConfiguration(true); }
+    // The same with the file read already.
+    void applyLoaded(Storage::ConfigLoad loaded, bool reportingProblems);
     // Makes sure the configuration file exists and is complete (off the main thread), then opens it in the
     // desktop's editor.
     void openConfiguration();
@@ -87,6 +93,18 @@ public:
     // Writes the theme (a theme name, "none" for the desktop's colours) and applies it, showing the problems;
     // anything but a text does nothing.
     void chooseTheme(const QVariant &name);
+    // Writes the settings window's edits (only those keys and bindings) off the main thread, then applies the
+    // configuration read back without reporting its problems, and offers a restart when the language changed. A
+    // failed write is shown as a problem line and applies nothing.
+    void changeSettings(const QJsonObject &values, const VennadelConfig::BindingChanges &bindings);
+
+    // The single settings window, made on first use and kept; shown, in front.
+    void showSettings();
+    SettingsWindowController *settingsWindow() const { return m_settingsWindow; }
+    // The welcome tour, made on first use and kept; shown from its first page over the current window.
+    void showTour();
+    TourWindowController *tourWindow() const { return m_tourWindow; }
+
 
     // Asks before quitting while copies or moves are queued in any window; quitting then cancels them and ends
     // when every queue is empty. Without queued transfers the application quits at once.
@@ -109,7 +127,7 @@ public:
     void reportBug();
     void suggestFeature();
     // Whether the tour is due at this start (the user default "TourVersionSeen" is below 2 and the configuration
-    // had no problems); the tour window itself comes with the settings.
+    // had no problems); it opens 0.6 s after the windows.
     bool tourIsScheduled() const { return m_tourScheduled; }
 
     // The default file manager (folders and the desktop's "show in folder" requests), as found off the main thread
@@ -152,7 +170,6 @@ protected:
 private:
     void showCommandLineToolOutcome(const CommandLineTool::Outcome &outcome);
     // Applies settings read from the file (applyConfiguration).
-    void apply(Storage::ConfigLoad loaded, bool reportingProblems);
     struct PendingItem
     {
         enum class Kind { Unknown, Folder, Item }; // Unknown: the window asks the file probe
@@ -202,5 +219,8 @@ private:
     QPointer<QMessageBox> m_relaunchQuestion;
     QPointer<AboutWindowController> m_aboutWindow;
     QPointer<ConnectionsWindow> m_connectionsWindow;
+    QPointer<SettingsWindowController> m_settingsWindow;
+    QPointer<TourWindowController> m_tourWindow;
+    ConfigFileWatcher *m_configWatcher = nullptr;
     SessionBus *m_bus = nullptr;
 };

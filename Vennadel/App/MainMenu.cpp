@@ -327,7 +327,7 @@ private:
             case DelegateItem::EditCommands:
                 return delegate->openConfiguration();
             case DelegateItem::Tour:
-                return;
+                return delegate->showTour();
             case DelegateItem::ReportBug:
                 return delegate->reportBug();
             case DelegateItem::SuggestFeature:
@@ -461,7 +461,6 @@ private:
             } else if (const QVariant item = action->property(delegateItemProperty); item.isValid()) {
                 switch (DelegateItem(item.toInt())) {
                 case DelegateItem::Updates: // updates come with the system's packages
-                case DelegateItem::Tour:
                 case DelegateItem::CustomizeToolbar:
                     action->setEnabled(false);
                     break;

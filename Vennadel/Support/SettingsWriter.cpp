@@ -7,6 +7,18 @@
 
 #include <QCoreApplication>
 
+#include <mutex>
+
+namespace {
+
+std::mutex &writeLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+} // namespace
+
 SettingsWriter::SettingsWriter(QObject *parent)
     : QObject(parent)
 {
@@ -25,8 +37,12 @@ SettingsWriter *SettingsWriter::instance()
     return new SettingsWriter(application);
 }
 
-Result<void> SettingsWriter::write(const QJsonObject &changes, const VennadelConfig::BindingChanges &bindings)
+Result<void> SettingsWriter::write(const QJsonObject &changes, const VennadelConfig::BindingChanges &bindings,
+                                   const std::atomic<bool> *superseded)
 {
+    const std::lock_guard lock(writeLock());
+    if (superseded && superseded->load())
+        return {};
     // Reading the settings makes a missing file and completes one that lacks keys.
     (void)Storage::loadConfig();
     const Result<QByteArray> bytes = SupportFiles::read(SupportFiles::configPath());
@@ -59,6 +75,8 @@ void SettingsWriter::reload(QObject *context, std::function<void(const Storage::
 
 void SettingsWriter::writeNext()
 {
+    m_inFlight = {};
+    m_inFlightBindings = {};
     if (m_pending.isEmpty() && m_pendingBindings.isEmpty() && m_waiting.isEmpty() && m_readers.isEmpty()) {
         m_writing = false;
         return;
@@ -70,6 +88,9 @@ void SettingsWriter::writeNext()
     QList<Reader> readers = std::exchange(m_readers, {});
     const bool writing = !changes.isEmpty() || !bindings.isEmpty() || !waiting.isEmpty();
     const bool reading = !readers.isEmpty();
+    m_inFlight = changes;
+    m_inFlightBindings = bindings;
+    m_superseded = std::make_shared<std::atomic<bool>>(false);
     struct Outcome
     {
         Result<void> written;
@@ -77,8 +98,8 @@ void SettingsWriter::writeNext()
     };
     Background::run(
         this,
-        [changes, bindings, writing, reading] {
-            Outcome outcome { writing ? write(changes, bindings) : Result<void>(), {} };
+        [changes, bindings, writing, reading, superseded = m_superseded] {
+            Outcome outcome { writing ? write(changes, bindings, superseded.get()) : Result<void>(), {} };
             if (reading)
                 outcome.loaded = Storage::loadConfig();
             return outcome;
@@ -94,4 +115,27 @@ void SettingsWriter::writeNext()
             }
             writeNext();
         });
+}
+
+void SettingsWriter::flush()
+{
+    if (m_pending.isEmpty() && m_pendingBindings.isEmpty() && m_inFlight.isEmpty() && m_inFlightBindings.isEmpty())
+        return;
+    if (m_superseded)
+        m_superseded->store(true);
+    // The changes on the worker first, the newer ones over them.
+    QJsonObject changes = std::exchange(m_inFlight, {});
+    VennadelConfig::BindingChanges bindings = std::exchange(m_inFlightBindings, {});
+    const QJsonObject pending = std::exchange(m_pending, {});
+    for (auto it = pending.begin(); it != pending.end(); ++it)
+        changes.insert(it.key(), it.value());
+    const VennadelConfig::BindingChanges pendingBindings = std::exchange(m_pendingBindings, {});
+    for (auto it = pendingBindings.begin(); it != pendingBindings.end(); ++it)
+        bindings.insert(it.key(), it.value());
+    const Result<void> written = write(changes, bindings);
+    const QList<std::function<void(const Result<void> &)>> waiting = std::exchange(m_waiting, {});
+    for (const auto &done : waiting) {
+        if (done)
+            done(written);
+    }
 }

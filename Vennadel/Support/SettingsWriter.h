@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -35,9 +36,15 @@ public:
     void reload(QObject *context, std::function<void(const Storage::ConfigLoad &loaded)> done);
     // Whether a write or a read is under way or asked for.
     bool isWriting() const { return m_writing; }
+    // Writes the changes not written yet now, on this thread (when the application quits: they would be lost with
+    // the process otherwise); the write on a worker that has not begun is taken into this one. Writes never
+    // interleave.
+    void flush();
 
-    // The write itself: blocks; any thread.
-    static Result<void> write(const QJsonObject &changes, const VennadelConfig::BindingChanges &bindings = {});
+    // The write itself: blocks; any thread. `superseded`, when set by the time the file is free, makes it a write
+    // that flush() took over.
+    static Result<void> write(const QJsonObject &changes, const VennadelConfig::BindingChanges &bindings = {},
+                              const std::atomic<bool> *superseded = nullptr);
 
 private:
     explicit SettingsWriter(QObject *parent);
@@ -53,4 +60,8 @@ private:
         std::function<void(const Storage::ConfigLoad &)> done;
     };
     QList<Reader> m_readers;
+    // The changes of the write on the worker, and the flag that tells it flush() took them over.
+    QJsonObject m_inFlight;
+    VennadelConfig::BindingChanges m_inFlightBindings;
+    std::shared_ptr<std::atomic<bool>> m_superseded;
 };

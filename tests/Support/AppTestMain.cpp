@@ -1,5 +1,6 @@
 #include "Base/Background.h"
 #include "Config/ProcessLocale.h"
+#include "SupportFolderTest.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
@@ -13,6 +14,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ProcessLocale::ensureUtf8CharacterType();
     testing::InitGoogleTest(&argc, argv);
+    // The application's tests start as a returning user, so that the welcome tour does not open over their windows.
+    VennadelTest::SupportFolderTest::tourSeen = true;
+    VennadelTest::SupportFolderTest::markTourSeen();
     // A test's tile may leave a worker running; the process must not end under it.
     return Background::finish(RUN_ALL_TESTS(), std::chrono::seconds(5));
 }

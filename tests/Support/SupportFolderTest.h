@@ -5,6 +5,7 @@
 #include "EventWait.h"
 
 #include <QDir>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 namespace VennadelTest {
@@ -19,16 +20,32 @@ protected:
     {
         ASSERT_TRUE(saved()) << "a save of an earlier test is still being written";
         QDir(SupportFiles::directory()).removeRecursively();
+        if (tourSeen)
+            markTourSeen();
     }
     void TearDown() override
     {
         EXPECT_TRUE(saved()) << "a save is still being written";
         QDir(SupportFiles::directory()).removeRecursively();
+        if (tourSeen)
+            markTourSeen();
     }
 
     // Whether every save asked for is written by now, within a few seconds.
     static bool saved() { return waitUntil([] { return StoreSaver::allIdle(); }); }
 
+public:
+    // Whether the support folder of every test starts as a returning user's, whose welcome tour does not open by
+    // itself (the application tests set it; a test of the tour calls forgetTour()).
+    static inline bool tourSeen = false;
+    static void markTourSeen()
+    {
+        QDir().mkpath(SupportFiles::directory());
+        QSettings(SupportFiles::userDefaultsPath(), QSettings::IniFormat).setValue("TourVersionSeen", 2);
+    }
+    static void forgetTour() { QSettings(SupportFiles::userDefaultsPath(), QSettings::IniFormat).remove("TourVersionSeen"); }
+
+protected:
     static void put(const QString &name, const QByteArray &bytes)
     {
         ASSERT_TRUE(SupportFiles::writeAtomically(SupportFiles::path(name), bytes).ok());

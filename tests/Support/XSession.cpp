@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QSettings>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -90,6 +91,10 @@ XSession::XSession()
     }
     for (const char *folder : { ".config", ".local/share", ".cache", ".local/state" })
         QDir().mkpath(path(QString::fromLatin1(folder)));
+    // A returning user: the welcome tour does not open over the window the test drives (a test of the tour
+    // removes this).
+    QDir().mkpath(supportPath(QString()));
+    QSettings(supportPath(QStringLiteral("Vennadel.conf")), QSettings::IniFormat).setValue("TourVersionSeen", 2);
 
     // -displayfd 1: the server picks a free display and writes its number to its standard output.
     endWithTheTest(m_server);

@@ -190,7 +190,6 @@ TEST_F(DelegateTest, ChoosingAThemeWritesOnlyTheThemeAndShowsTheProblems)
     ASSERT_TRUE(QTest::qWaitFor([&] { return delegate.config().theme == u"dracula"; }, 10000));
     QJsonObject after = configObject();
     EXPECT_EQ(after.value("theme"), "dracula");
-    EXPECT_EQ(delegate.config().theme, u"dracula");
     after.remove("theme");
     before.remove("theme");
     EXPECT_EQ(after, before); // the bad value and the unknown key stay as written
@@ -265,6 +264,7 @@ TEST_F(DelegateTest, DarkAndLightUseFusionAndSystemBringsTheDesktopStyleBack)
 
 TEST_F(DelegateTest, TheTourIsDueUntilItWasSeenAndNotWithProblems)
 {
+    forgetTour();
     delegate.finishLaunching();
     EXPECT_TRUE(delegate.tourIsScheduled());
     {
@@ -292,7 +292,7 @@ TEST_F(DelegateTest, AboutIsOneWindowAndApplicationCommandsAreValidated)
     EXPECT_TRUE(about->isVisible());
     about->close();
 
-    EXPECT_FALSE(delegate.validateApplicationCommand(Command::Settings));
+    EXPECT_TRUE(delegate.validateApplicationCommand(Command::Settings));
     EXPECT_FALSE(delegate.validateApplicationCommand(Command::HideOthers));
     EXPECT_FALSE(delegate.performApplicationCommand(Command::Copy));
     EXPECT_TRUE(delegate.performApplicationCommand(Command::NewWindow));

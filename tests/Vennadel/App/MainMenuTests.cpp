@@ -176,7 +176,7 @@ TEST_F(MainMenuTest, ValidationChecksTheThemeAndDisablesWhatDoesNotExistYet)
     EXPECT_TRUE(nord->isChecked());
     EXPECT_FALSE(system->isChecked());
     EXPECT_FALSE(updates->isEnabled());
-    EXPECT_FALSE(item(QStringLiteral("Settings…"))->isEnabled());
+    EXPECT_TRUE(item(QStringLiteral("Settings…"))->isEnabled());
     EXPECT_TRUE(item(QStringLiteral("About Vennadel"))->isEnabled());
     EXPECT_TRUE(item(QStringLiteral("New Window"))->isEnabled());
     EXPECT_FALSE(item(QStringLiteral("Open Folders with Vennadel"))->isEnabled()); // not installed
