@@ -63,7 +63,7 @@ struct FilePanelTile::Private
         , navigation(panel, views, listing, marks, reply)
         , columns(panel, views)
         , preview(panel)
-        , keys(panel, views, marks)
+        , keys(panel, views, marks, listing)
     {
     }
 
@@ -97,6 +97,7 @@ FilePanelTile::FilePanelTile(const TileID &id, const QString &directory, std::op
         return results ? results->location(path) : QString();
     });
     table->onKey = [this](QKeyEvent *event) { return handle(event); };
+    d->listing.onRowsShown = [this] { d->keys.rowsShown(); };
     table->onMarkingClick = [this](int row, bool toggling) { click(row, toggling); };
     table->onEmptyClick = [this] {
         if (cursorRow() < 0 && d->views.rowCount() > 0)

@@ -7,11 +7,14 @@
 #include "MarkSet.h"
 #include "Panel/Archives/ArchiveExtraction.h"
 #include "PanelFilter.h"
+#include "PanelListing.h"
 #include "PanelViews.h"
 #include "Support/KeyEventBridge.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -23,12 +26,15 @@ const QHash<KeyStroke, Command> &defaultCommandKeymap()
 
 } // namespace
 
-PanelKeys::PanelKeys(FilePanelTile &panel, PanelViews &views, MarkSet &marks)
+PanelKeys::PanelKeys(FilePanelTile &panel, PanelViews &views, MarkSet &marks, PanelListing &listing)
     : m_panel(panel)
     , m_views(views)
     , m_marks(marks)
+    , m_listing(listing)
 {
 }
+
+PanelKeys::~PanelKeys() = default;
 
 bool PanelKeys::keepsShiftRun(Command command)
 {
@@ -53,6 +59,67 @@ bool PanelKeys::takesPlainKeys() const
 }
 
 bool PanelKeys::handle(QKeyEvent *event)
+{
+    // A key that waited and that the panel did not take goes on to the list, as it would have at once.
+    if (m_forwarding)
+        return false;
+    if (!m_replaying) {
+        const auto stroke = KeyEventBridge::keyStroke(*event);
+        if (stroke && (!m_waiting.empty() || (m_listing.rowsPending() && !editsFilter(*stroke, *event)))) {
+            m_waiting.push_back(std::unique_ptr<QKeyEvent>(static_cast<QKeyEvent *>(event->clone())));
+            return true;
+        }
+    }
+    return handleNow(event);
+}
+
+bool PanelKeys::editsFilter(const KeyStroke &stroke, const QKeyEvent &event) const
+{
+    if (!stroke.modifiers.isEmpty())
+        return false;
+    if (!m_panel.filterText().isEmpty() && (stroke.key.kind() == Key::Delete || stroke.key.kind() == Key::Escape))
+        return true;
+    if (!PanelFilter::typedText(stroke, event.text()))
+        return false;
+    TileHost *host = m_panel.host();
+    const QHash<KeyStroke, Command> &commands = host ? host->commandKeymap() : defaultCommandKeymap();
+    return !KeyEventBridge::find(commands, event) && !(host && KeyEventBridge::find(host->userCommandKeymap(), event));
+}
+
+void PanelKeys::rowsShown()
+{
+    if (m_waiting.empty() || m_replayQueued)
+        return;
+    m_replayQueued = true;
+    QTimer::singleShot(0, &m_panel, [this] {
+        m_replayQueued = false;
+        handleWaitingKeys();
+    });
+}
+
+void PanelKeys::handleWaitingKeys()
+{
+    // A key may close the panel, and this with it.
+    const QPointer<FilePanelTile> panel(&m_panel);
+    while (!m_waiting.empty() && !m_listing.rowsPending()) {
+        const std::unique_ptr<QKeyEvent> event = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        m_replaying = true;
+        const bool taken = handleNow(event.get());
+        if (!panel)
+            return;
+        m_replaying = false;
+        if (!taken && m_views.table()) {
+            m_forwarding = true;
+            QCoreApplication::sendEvent(m_views.table(), event.get());
+            if (!panel)
+                return;
+            m_forwarding = false;
+        }
+    }
+}
+
+bool PanelKeys::handleNow(QKeyEvent *event)
 {
     const auto stroke = KeyEventBridge::keyStroke(*event);
     if (!stroke)

@@ -243,6 +243,8 @@ void PanelListing::setAllItems(FileItems items, bool sameItems)
     m_views.listingChanged();
     m_filterIndex.reset();
     m_indexing = false;
+    // A listing handed over here is in the current sort (or is dropped by a sort that is still to come).
+    m_sorting = false;
     m_views.model()->setListing(std::move(items), std::nullopt, false);
 }
 
@@ -420,6 +422,8 @@ void PanelListing::showRows(const std::optional<QString> &selecting, const QSet<
         if (m_views.rowCount() == 0) {
             m_views.table()->selectionModel()->clear();
             m_panel.updateFooter();
+            if (onRowsShown)
+                onRowsShown();
             return;
         }
         row = 0;
@@ -433,6 +437,8 @@ void PanelListing::showRows(const std::optional<QString> &selecting, const QSet<
     else
         m_views.scrollInstantly(row);
     m_panel.updateFooter();
+    if (onRowsShown)
+        onRowsShown();
 }
 
 // Sort and hidden items -----------------------------------------------------------------------------------------
@@ -456,6 +462,7 @@ void PanelListing::resort()
     const quint64 version = m_listingVersion;
     const FileSort wanted = m_sort;
     m_panel.setProgressText(FilePanelTile::tr("Sorting…"));
+    m_sorting = true;
     Background::run(
         m_reply, [items = all, wanted] { return wanted.apply(items); },
         [this, generation, version, wanted](FileItems sorted) {

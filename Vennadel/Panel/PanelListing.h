@@ -68,6 +68,11 @@ public:
     void clearFilter() { m_filterText.clear(); }
     // Whether row 0 is the parent row "..".
     bool showsParentRow() const;
+    // Whether the rows shown are not yet those of the listing's sort and filter (a long listing is sorted, or its
+    // filter's index built, in the background).
+    bool rowsPending() const { return m_sorting || (m_indexing && !m_filterText.isEmpty()); }
+    // Called each time rows are shown.
+    std::function<void()> onRowsShown;
 
     // The text the footer shows instead of its counts (reading, failures, what others set).
     const std::optional<QString> &progressText() const { return m_progressText; }
@@ -141,6 +146,7 @@ private:
     std::optional<qsizetype> m_cursorListingIndex;
     quint64 m_listingVersion = 0;
     quint64 m_sortGeneration = 0;
+    bool m_sorting = false;
 
     QString m_filterText;
     std::shared_ptr<const FilterIndex> m_filterIndex;
