@@ -74,7 +74,7 @@ bool PanelKeys::handle(QKeyEvent *event)
     if (command) {
         if (!keepsShiftRun(*command))
             m_marks.endShiftRun();
-        m_listing.showFilterNow();
+        m_listing.catchUpRows();
         // Marking by plain Space also measures a folder; by any other key, a menu or a button it does not.
         if (*command == Command::ToggleMark && plain && stroke->key.kind() == Key::Space) {
             m_marks.toggleMarkAndMoveDown(true);
@@ -87,14 +87,14 @@ bool PanelKeys::handle(QKeyEvent *event)
     }
     if (host) {
         if (const std::optional<UserCommand> user = KeyEventBridge::find(host->userCommandKeymap(), *event)) {
-            m_listing.showFilterNow();
+            m_listing.catchUpRows();
             host->run(*user, &m_panel);
             return true;
         }
     }
     const Key::Kind kind = stroke->key.kind();
     if (plain && (kind == Key::Up || kind == Key::Down || kind == Key::Left || kind == Key::Right))
-        m_listing.showFilterNow();
+        m_listing.catchUpRows();
     const int rows = m_views.rowCount();
     const FileGridView *grid = m_views.grid();
     if (plain && rows > 0 && (kind == Key::Up || kind == Key::Down)) {

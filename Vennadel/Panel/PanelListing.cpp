@@ -371,8 +371,19 @@ void PanelListing::setFilter(const QString &text)
     showRows(std::nullopt, remembered, false);
 }
 
-void PanelListing::showFilterNow()
+void PanelListing::catchUpRows()
 {
+    if (m_sortPending) {
+        // A key came before the background sort: the order it acts on is made here, and the late one is dropped.
+        ++m_sortGeneration;
+        m_sortPending = false;
+        const QSet<QString> previous = m_views.cursorName();
+        setAllItems(ListingUpdate::reordering(m_sort.apply(m_views.model()->allItems()), m_sort,
+                                              m_views.model()->listingNumber()),
+                    std::nullopt, true);
+        showRows(std::nullopt, previous, false);
+        m_panel.setProgressText(std::nullopt);
+    }
     if (m_filterText == m_shownFilter)
         return;
     m_filterNow = true;
@@ -526,6 +537,8 @@ void PanelListing::resort()
 {
     const FileItems &all = m_views.model()->allItems();
     if (all.size() <= syncLimit) {
+        ++m_sortGeneration;
+        m_sortPending = false;
         const QSet<QString> previous = m_views.cursorName();
         setAllItems(ListingUpdate::reordering(m_sort.apply(all), m_sort, m_views.model()->listingNumber()));
         showRows(std::nullopt, previous, false);
@@ -535,6 +548,7 @@ void PanelListing::resort()
     const quint64 version = m_listingVersion;
     const FileSort wanted = m_sort;
     m_panel.setProgressText(FilePanelTile::tr("Sorting…"));
+    m_sortPending = true;
     Background::run(
         m_reply,
         [items = all, wanted, number = m_views.model()->listingNumber()] {
@@ -544,6 +558,7 @@ void PanelListing::resort()
             if (m_panel.isClosed() || generation != m_sortGeneration || version != m_listingVersion
                 || !(wanted == m_sort))
                 return;
+            m_sortPending = false;
             const QSet<QString> previous = m_views.cursorName();
             // The same items in another order: their marks stand.
             setAllItems(std::move(sorted), std::nullopt, true);

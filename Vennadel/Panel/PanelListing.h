@@ -69,9 +69,9 @@ public:
     const QString &filterText() const { return m_filterText; }
     // Shows the rows matching `text`, the cursor staying on its item while that item still matches.
     void setFilter(const QString &text);
-    // Shows the rows of the filter typed now if their matches are still being found in the background (this holds
-    // the main thread for a long listing): a key that acts on the rows acts on the ones the filter gives.
-    void showFilterNow();
+    // Shows the rows of the sort chosen and the filter typed now if they are still being made in the background (this
+    // holds the main thread for a long listing): a key that acts on the rows acts on the ones the user asked for.
+    void catchUpRows();
     // Forgets the filter text without showing anything yet (a new folder is about to be listed).
     void clearFilter() { m_filterText.clear(); }
     // Whether row 0 is the parent row "..".
@@ -157,6 +157,8 @@ private:
     std::optional<qsizetype> m_cursorListingIndex;
     quint64 m_listingVersion = 0;
     quint64 m_sortGeneration = 0;
+    // A sort of a long listing runs in the background; a key that comes first has it made at once.
+    bool m_sortPending = false;
 
     QString m_filterText;
     std::shared_ptr<const FilterIndex> m_filterIndex;

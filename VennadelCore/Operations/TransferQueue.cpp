@@ -89,10 +89,26 @@ void TransferQueue::findVolumes(std::stop_token stop)
             job = std::move(m_toFind.front());
             m_toFind.pop_front();
         }
-        const QSet<QString> volumes = job->volumes();
-        QMetaObject::invokeMethod(
-            this, [this, job, volumes] { foundVolumes(job, volumes); }, Qt::QueuedConnection);
+        QSet<QString> volumes = job->volumes();
+        // The result goes over under the lock, not inside the queued call: the queue's own lock is inside Qt,
+        // where ThreadSanitizer cannot see it order the finder's writes before the reads of this thread.
+        {
+            std::lock_guard guard(m_findLock);
+            m_found.emplace_back(std::move(job), std::move(volumes));
+        }
+        QMetaObject::invokeMethod(this, [this] { takeFoundVolumes(); }, Qt::QueuedConnection);
     }
+}
+
+void TransferQueue::takeFoundVolumes()
+{
+    std::deque<std::pair<std::shared_ptr<TransferJob>, QSet<QString>>> found;
+    {
+        std::lock_guard guard(m_findLock);
+        found.swap(m_found);
+    }
+    for (const auto &[job, volumes] : found)
+        foundVolumes(job, volumes);
 }
 
 void TransferQueue::foundVolumes(const std::shared_ptr<TransferJob> &job, const QSet<QString> &volumes)

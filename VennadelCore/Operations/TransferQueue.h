@@ -106,6 +106,8 @@ private:
 
     void findVolumes(std::stop_token stop);
     void foundVolumes(const std::shared_ptr<TransferJob> &job, const QSet<QString> &volumes);
+    // Takes what the finder found (on the queue's thread).
+    void takeFoundVolumes();
     void startPass();
     void start(const Entry &entry);
     void ended(const std::shared_ptr<TransferJob> &job, const Result<void> &outcome);
@@ -123,5 +125,6 @@ private:
     std::mutex m_findLock;
     std::condition_variable_any m_findWork;
     std::deque<std::shared_ptr<TransferJob>> m_toFind;
+    std::deque<std::pair<std::shared_ptr<TransferJob>, QSet<QString>>> m_found;
     WorkerGroup m_finder;
 };

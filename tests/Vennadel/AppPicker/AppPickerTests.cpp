@@ -1,4 +1,5 @@
 #include "AppPicker/AppPicker.h"
+#include "Base/Background.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -74,7 +75,12 @@ protected:
         picker->popUpAt(host.mapToGlobal(QPoint(10, 10)));
         ASSERT_TRUE(QTest::qWaitFor([&] { return picker->isReady(); }, 10000));
     }
-    void TearDown() override { delete picker.data(); }
+    void TearDown() override
+    {
+        delete picker.data();
+        // A choice is remembered in the background through the fake, which goes with the test.
+        EXPECT_TRUE(Background::waitForAll(std::chrono::seconds(10)));
+    }
 
     QString selectedName() const
     {

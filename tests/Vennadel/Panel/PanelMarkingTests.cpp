@@ -9,6 +9,7 @@
 #include "Panel/PanelDefaults.h"
 #include "Panel/PanelFilter.h"
 #include "Panel/PanelFooter.h"
+#include "Panel/PanelListing.h"
 #include "Panel/PathLabel.h"
 
 #include <QCheckBox>
@@ -184,6 +185,35 @@ TEST(PanelFilterTyping, TypingNarrowsUnderlinesAndEscapeClears)
     // With no filter, Escape is no filter key and Backspace goes to the parent folder.
     key(*panel, Qt::Key_Backspace);
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel->directory() != tree.root(); }, 5000));
+}
+
+TEST(PanelFilterTyping, KeysWaitForTheRowsOfALongListingAndActOnTheRowsTheyWereMeantFor)
+{
+    TempTree tree;
+    makeEmptyFiles(tree.root(), "n", int(PanelListing::syncLimit) + 5000);
+    auto panel = makePanel(tree.root());
+    ASSERT_EQ(panel->model()->rowCount(), PanelListing::syncLimit + 5001);
+    // No event loop runs between these keys: the filter's index is still being built in the background when
+    // Insert and Escape come, and they must act on the filtered rows, not on the rows shown before.
+    type(*panel, "n24999");
+    key(*panel, Qt::Key_Insert);
+    key(*panel, Qt::Key_Escape);
+    type(*panel, "n13579");
+    key(*panel, Qt::Key_Insert);
+    key(*panel, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return markedNames(*panel).size() >= 2 && panel->filterText().isEmpty(); }, 30000))
+        << markedNames(*panel).join(' ').toStdString() << " / filter " << panel->filterText().toStdString();
+    EXPECT_EQ(markedNames(*panel), QStringList({ "n13579", "n24999" }));
+
+    // While a long listing is sorted in the background, the keys move through the new order.
+    selectName(*panel, "n0");
+    panel->apply(FileSort{ FileSort::Key::Name, false });
+    key(*panel, Qt::Key_Up);
+    key(*panel, Qt::Key_Insert);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return markedNames(*panel).size() >= 3; }, 30000))
+        << markedNames(*panel).join(' ').toStdString();
+    EXPECT_EQ(markedNames(*panel), QStringList({ "n1", "n13579", "n24999" }));
+    EXPECT_EQ(cursorName(*panel), "n0");
 }
 
 TEST(PanelFilterTyping, AFilterMatchingNothingShowsAnEmptyPanel)
