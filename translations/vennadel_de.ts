@@ -1858,6 +1858,13 @@
         <source>%lld lines the same</source>
         <translation>%lld gleiche Zeilen</translation>
     </message>
+    <message numerus="yes">
+        <source>%n smaller items</source>
+        <translation>
+            <numerusform>%n kleineres Objekt</numerusform>
+            <numerusform>%n kleinere Objekte</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>

@@ -12,6 +12,16 @@
     </message>
 </context>
 <context>
+    <name>CoreText</name>
+    <message numerus="yes">
+        <source>%n smaller items</source>
+        <translation>
+            <numerusform>%n smaller item</numerusform>
+            <numerusform>%n smaller items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FolderHistoryPopover</name>
     <message numerus="yes">
         <source>Show All (%n more)</source>

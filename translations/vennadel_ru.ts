@@ -1859,6 +1859,14 @@
         <source>%lld lines the same</source>
         <translation>Одинаковых строк: %lld</translation>
     </message>
+    <message numerus="yes">
+        <source>%n smaller items</source>
+        <translation>
+            <numerusform>%n мелкий объект</numerusform>
+            <numerusform>%n мелких объекта</numerusform>
+            <numerusform>%n мелких объектов</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>

@@ -1857,6 +1857,12 @@
         <source>%lld lines the same</source>
         <translation>%lld 行相同</translation>
     </message>
+    <message numerus="yes">
+        <source>%n smaller items</source>
+        <translation>
+            <numerusform>%n 个较小项目</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>
