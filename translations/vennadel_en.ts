@@ -62,6 +62,23 @@
     </message>
 </context>
 <context>
+    <name>SpaceMapDialog</name>
+    <message numerus="yes">
+        <source>%n smaller items</source>
+        <translation>
+            <numerusform>%n smaller item</numerusform>
+            <numerusform>%n smaller items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>UndoStack</name>
     <message numerus="yes">
         <source>%n items couldn&apos;t be put back.</source>

@@ -1,0 +1,144 @@
+#include "Support/App/CommanderTestHost.h"
+#include "Support/App/PanelTestSupport.h"
+
+#include "FileTools/PanelTools.h"
+#include "FileTools/SpaceMapDialog.h"
+#include "FileTools/TreemapView.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace PanelTest;
+using CommanderTest::Host;
+using VennadelTest::TempTree;
+
+namespace {
+
+struct Map
+{
+    TempTree tree;
+    Host host;
+    FilePanelTile *panel = nullptr;
+
+    SpaceMapDialog *open(const QString &folder)
+    {
+        panel = PanelTools::install(host.addPanel(tree.path(folder)));
+        panel->focus();
+        EXPECT_TRUE(panel->perform(Command::SpaceMap));
+        SpaceMapDialog *dialog = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            dialog = host.window.findChild<SpaceMapDialog *>();
+            return dialog && dialog->isVisible();
+        }, 10000));
+        if (dialog) {
+            EXPECT_TRUE(scanned(dialog)) << dialog->infoLabel()->text().toStdString();
+        }
+        return dialog;
+    }
+
+    static bool scanned(SpaceMapDialog *dialog)
+    {
+        return QTest::qWaitFor([&] { return !dialog->isScanning() && dialog->current(); }, 20000);
+    }
+
+    // Clicks the cell of the item named `name`, where no cell of the second level covers it.
+    static bool click(SpaceMapDialog *dialog, const QString &name)
+    {
+        for (const TreemapLayout::Cell &cell : dialog->map()->cells()) {
+            if (!cell.node || cell.node->name != name)
+                continue;
+            const QPointF at = cell.depth == 0 ? cell.rect.topLeft() + QPointF(6, 6) : cell.rect.center();
+            QTest::mouseClick(dialog->map(), Qt::LeftButton, {}, at.toPoint());
+            return true;
+        }
+        return false;
+    }
+
+    static QString chosen(SpaceMapDialog *dialog)
+    {
+        const auto cell = dialog->map()->hovered();
+        return cell && cell->node ? cell->node->name : QString();
+    }
+};
+
+} // namespace
+
+TEST(SpaceMapDialog, WalksIntoAFolderAndBackByKeysAndShowsTheChosenItemInThePanel)
+{
+    Map m;
+    m.tree.file("folder/big/x.bin", QByteArray(300000, 'x'));
+    m.tree.file("folder/big/y.bin", QByteArray(100000, 'y'));
+    m.tree.file("folder/z.bin", QByteArray(200000, 'z'));
+    SpaceMapDialog *dialog = m.open("folder");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->current()->path, m.tree.path("folder"));
+    EXPECT_FALSE(dialog->upButton()->isEnabled());
+    EXPECT_TRUE(dialog->infoLabel()->text().contains("in 3 files")) << dialog->infoLabel()->text().toStdString();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->map()->hasFocus(), 5000);
+
+    QTest::keyClick(dialog->map(), Qt::Key_Right); // the first cell, the largest
+    EXPECT_EQ(Map::chosen(dialog), "big");
+    EXPECT_TRUE(dialog->infoLabel()->text().startsWith("big — ")) << dialog->infoLabel()->text().toStdString();
+    EXPECT_TRUE(dialog->infoLabel()->text().endsWith(", 2 files")) << dialog->infoLabel()->text().toStdString();
+    QTest::keyClick(dialog->map(), Qt::Key_Space);
+    ASSERT_EQ(dialog->depth(), 2);
+    EXPECT_TRUE(dialog->pathLabel()->text().endsWith("/folder/big")) << dialog->pathLabel()->text().toStdString();
+    EXPECT_TRUE(dialog->upButton()->isEnabled());
+    EXPECT_EQ(Map::chosen(dialog), "");
+
+    QTest::keyClick(dialog->map(), Qt::Key_Backspace);
+    EXPECT_EQ(dialog->depth(), 1);
+    QTest::keyClick(dialog->map(), Qt::Key_Backspace); // at the scanned folder: nothing changes
+    EXPECT_EQ(dialog->depth(), 1);
+    QTest::keyClick(dialog->map(), Qt::Key_Right);
+    QTest::keyClick(dialog->map(), Qt::Key_Space);
+    ASSERT_EQ(dialog->depth(), 2);
+    QTest::keyClick(dialog->map(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(dialog->depth(), 1);
+    QTest::keyClick(dialog->map(), Qt::Key_Right);
+    QTest::keyClick(dialog->map(), Qt::Key_Space);
+    ASSERT_EQ(dialog->depth(), 2);
+
+    QTest::keyClick(dialog->map(), Qt::Key_Down);
+    ASSERT_EQ(Map::chosen(dialog), "x.bin");
+    QTest::keyClick(dialog->map(), Qt::Key_Space); // a file is not entered
+    EXPECT_EQ(dialog->depth(), 2);
+    QPointer<SpaceMapDialog> guarded(dialog);
+    QTest::keyClick(dialog->map(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!guarded, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m.panel->directory(), m.tree.path("folder/big"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(cursorName(*m.panel), QStringLiteral("x.bin"), 5000);
+}
+
+TEST(SpaceMapDialog, EntersAGrandchildByAClickAndScansATruncatedFolderOnce)
+{
+    Map m;
+    m.tree.file("folder/deep/a/b/f.bin", QByteArray(400000, 'f'));
+    m.tree.file("folder/deep/a/g.bin", QByteArray(100000, 'g'));
+    m.tree.file("folder/other.bin", QByteArray(100000, 'o'));
+    SpaceMapDialog *dialog = m.open("folder");
+    ASSERT_TRUE(dialog);
+
+    ASSERT_TRUE(Map::click(dialog, "a")); // in the second level of "deep"
+    ASSERT_EQ(dialog->depth(), 3);
+    EXPECT_EQ(dialog->current()->path, m.tree.path("folder/deep/a"));
+    ASSERT_TRUE(Map::click(dialog, "b")); // kept without children by the first scan
+    EXPECT_TRUE(dialog->isScanning());
+    ASSERT_TRUE(Map::scanned(dialog));
+    ASSERT_EQ(dialog->depth(), 4);
+    ASSERT_EQ(dialog->current()->children.size(), 1);
+    EXPECT_EQ(dialog->current()->children[0].name, "f.bin");
+
+    dialog->goUp();
+    EXPECT_EQ(dialog->current()->path, m.tree.path("folder/deep/a"));
+    ASSERT_TRUE(Map::click(dialog, "b"));
+    EXPECT_FALSE(dialog->isScanning()); // the tree scanned before
+    EXPECT_EQ(dialog->depth(), 4);
+
+    // Escape hands nothing back: the panel stays where it was.
+    QPointer<SpaceMapDialog> guarded(dialog);
+    dialog->scan();
+    QTest::keyClick(dialog->map(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!guarded, 5000);
+    EXPECT_EQ(m.panel->directory(), m.tree.path("folder"));
+}
