@@ -54,6 +54,14 @@ struct Map
         return false;
     }
 
+    // What a window system sends for a double click: press, release, double click, release.
+    static void doubleClick(QWidget *widget, const QPoint &at)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    }
+
     static QString chosen(SpaceMapDialog *dialog)
     {
         const auto cell = dialog->map()->hovered();
@@ -141,4 +149,35 @@ TEST(SpaceMapDialog, EntersAGrandchildByAClickAndScansATruncatedFolderOnce)
     QTest::keyClick(dialog->map(), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!guarded, 5000);
     EXPECT_EQ(m.panel->directory(), m.tree.path("folder"));
+}
+
+TEST(SpaceMapDialog, ADoubleClickRevealsAFileButOnlyEntersAFolder)
+{
+    Map m;
+    m.tree.file("folder/sub/inner.bin", QByteArray(300000, 'i'));
+    m.tree.file("folder/sub/other.bin", QByteArray(100000, 'o'));
+    m.tree.file("folder/top.bin", QByteArray(200000, 't'));
+    SpaceMapDialog *dialog = m.open("folder");
+    ASSERT_TRUE(dialog);
+    auto at = [dialog](const QString &name) {
+        for (const TreemapLayout::Cell &cell : dialog->map()->cells()) {
+            if (cell.node && cell.node->name == name)
+                return (cell.depth == 0 ? cell.rect.topLeft() + QPointF(6, 6) : cell.rect.center()).toPoint();
+        }
+        return QPoint(-1, -1);
+    };
+    // The first click enters the folder; the second of the pair does not act on what lies under it now.
+    const QPoint folder = at("sub");
+    ASSERT_NE(folder, QPoint(-1, -1));
+    Map::doubleClick(dialog->map(), folder);
+    EXPECT_EQ(dialog->depth(), 2);
+    EXPECT_TRUE(dialog->isVisible());
+
+    QPointer<SpaceMapDialog> guarded(dialog);
+    const QPoint file = at("inner.bin");
+    ASSERT_NE(file, QPoint(-1, -1));
+    Map::doubleClick(dialog->map(), file);
+    QTRY_VERIFY_WITH_TIMEOUT(!guarded, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m.panel->directory(), m.tree.path("folder/sub"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(cursorName(*m.panel), QStringLiteral("inner.bin"), 5000);
 }
