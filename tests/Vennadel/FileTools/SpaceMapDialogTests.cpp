@@ -5,7 +5,9 @@
 #include "FileTools/SpaceMapDialog.h"
 #include "FileTools/TreemapView.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 
 using namespace PanelTest;
@@ -180,4 +182,32 @@ TEST(SpaceMapDialog, ADoubleClickRevealsAFileButOnlyEntersAFolder)
     QTRY_VERIFY_WITH_TIMEOUT(!guarded, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(m.panel->directory(), m.tree.path("folder/sub"), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(cursorName(*m.panel), QStringLiteral("inner.bin"), 5000);
+}
+
+TEST(SpaceMapDialog, TheChosenCellStaysOnItsItemWhenTheMapIsLaidOutAgain)
+{
+    Map m;
+    m.tree.file("folder/big/x.bin", QByteArray(300000, 'x'));
+    m.tree.file("folder/big/y.bin", QByteArray(100000, 'y'));
+    m.tree.file("folder/z.bin", QByteArray(200000, 'z'));
+    m.tree.file("folder/w.bin", QByteArray(100000, 'w'));
+    SpaceMapDialog *dialog = m.open("folder");
+    ASSERT_TRUE(dialog);
+    TreemapView *map = dialog->map();
+    // Too small for the second level of "big": its files have no cells, so "z.bin" comes second.
+    map->setMinimumSize(0, 0);
+    map->resize(50, 40);
+    ASSERT_EQ(map->cells().size(), 3);
+    QPoint z;
+    for (const TreemapLayout::Cell &cell : map->cells()) {
+        if (cell.node && cell.node->name == "z.bin")
+            z = cell.rect.center().toPoint();
+    }
+    QMouseEvent move(QEvent::MouseMove, QPointF(z), map->mapToGlobal(QPointF(z)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(map, &move);
+    ASSERT_EQ(Map::chosen(dialog), "z.bin");
+    map->resize(800, 500); // now "big" shows its files before "z.bin"
+    ASSERT_GT(map->cells().size(), 3);
+    EXPECT_EQ(Map::chosen(dialog), "z.bin");
 }
