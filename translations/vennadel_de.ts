@@ -1870,6 +1870,13 @@
         <source>App</source>
         <translation>Programm</translation>
     </message>
+    <message numerus="yes">
+        <source>%n smaller items</source>
+        <translation>
+            <numerusform>%n kleineres Objekt</numerusform>
+            <numerusform>%n kleinere Objekte</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>
@@ -4055,6 +4062,59 @@
     </message>
 </context>
 <context>
+    <name>SpaceMapDialog</name>
+    <message>
+        <source>Space Map</source>
+        <translation>Speicherbelegung</translation>
+    </message>
+    <message>
+        <source>Enclosing Folder</source>
+        <translation>Übergeordneter Ordner</translation>
+    </message>
+    <message>
+        <source>Backspace or Ctrl+Up</source>
+        <translation>Rücktaste oder Strg+Pfeil nach oben</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Erneut scannen</translation>
+    </message>
+    <message>
+        <source>Show in Panel</source>
+        <translation>Im Bereich zeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Scanning…</source>
+        <translation>Wird gescannt…</translation>
+    </message>
+    <message>
+        <source>Scanning… %1 files, %2</source>
+        <translation>Wird gescannt… %1 Dateien, %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2 files</source>
+        <translation>%1 in %2 Dateien</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smaller items</source>
+        <translation>
+            <numerusform>%n kleineres Objekt</numerusform>
+            <numerusform>%n kleinere Objekte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TerminalEmulator</name>
     <message>
         <source>“%1” runs in a terminal, but no terminal emulator was found: install one (such as xterm), or name yours in the TERMINAL environment variable.</source>
@@ -4528,6 +4588,17 @@ Strg+Klick öffnet den Link</translation>
     <message>
         <source>File operations</source>
         <translation>Dateivorgänge</translation>
+    </message>
+</context>
+<context>
+    <name>TreemapView</name>
+    <message>
+        <source>Space map</source>
+        <translation>Speicherbelegung</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>Der Ordner ist leer.</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,16 @@
     </message>
 </context>
 <context>
+    <name>CoreText</name>
+    <message numerus="yes">
+        <source>%n smaller items</source>
+        <translation>
+            <numerusform>%n smaller item</numerusform>
+            <numerusform>%n smaller items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FolderHistoryPopover</name>
     <message numerus="yes">
         <source>Show All (%n more)</source>
@@ -48,6 +58,23 @@
         <translation>
             <numerusform>Delete %n item immediately?</numerusform>
             <numerusform>Delete %n items immediately?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SpaceMapDialog</name>
+    <message numerus="yes">
+        <source>%n smaller items</source>
+        <translation>
+            <numerusform>%n smaller item</numerusform>
+            <numerusform>%n smaller items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
         </translation>
     </message>
 </context>

@@ -1871,6 +1871,14 @@
         <source>App</source>
         <translation>Программа</translation>
     </message>
+    <message numerus="yes">
+        <source>%n smaller items</source>
+        <translation>
+            <numerusform>%n мелкий объект</numerusform>
+            <numerusform>%n мелких объекта</numerusform>
+            <numerusform>%n мелких объектов</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>
@@ -4060,6 +4068,61 @@
     </message>
 </context>
 <context>
+    <name>SpaceMapDialog</name>
+    <message>
+        <source>Space Map</source>
+        <translation>Карта места</translation>
+    </message>
+    <message>
+        <source>Enclosing Folder</source>
+        <translation>Папка выше</translation>
+    </message>
+    <message>
+        <source>Backspace or Ctrl+Up</source>
+        <translation>Backspace или Ctrl+Вверх</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Сканировать снова</translation>
+    </message>
+    <message>
+        <source>Show in Panel</source>
+        <translation>Показать в панели</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Scanning…</source>
+        <translation>Сканирование…</translation>
+    </message>
+    <message>
+        <source>Scanning… %1 files, %2</source>
+        <translation>Сканирование… файлов: %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2 files</source>
+        <translation>%1 в файлах: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smaller items</source>
+        <translation>
+            <numerusform>%n мелкий объект</numerusform>
+            <numerusform>%n мелких объекта</numerusform>
+            <numerusform>%n мелких объектов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n файл</numerusform>
+            <numerusform>%n файла</numerusform>
+            <numerusform>%n файлов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TerminalEmulator</name>
     <message>
         <source>“%1” runs in a terminal, but no terminal emulator was found: install one (such as xterm), or name yours in the TERMINAL environment variable.</source>
@@ -4533,6 +4596,17 @@ Ctrl+щелчок открывает ссылку</translation>
     <message>
         <source>File operations</source>
         <translation>Файловые операции</translation>
+    </message>
+</context>
+<context>
+    <name>TreemapView</name>
+    <message>
+        <source>Space map</source>
+        <translation>Карта места</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>Папка пуста.</translation>
     </message>
 </context>
 <context>

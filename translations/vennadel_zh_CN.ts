@@ -1869,6 +1869,12 @@
         <source>App</source>
         <translation>应用</translation>
     </message>
+    <message numerus="yes">
+        <source>%n smaller items</source>
+        <translation>
+            <numerusform>%n 个较小项目</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DefaultFileViewer</name>
@@ -4050,6 +4056,57 @@
     </message>
 </context>
 <context>
+    <name>SpaceMapDialog</name>
+    <message>
+        <source>Space Map</source>
+        <translation>空间分布图</translation>
+    </message>
+    <message>
+        <source>Enclosing Folder</source>
+        <translation>上级文件夹</translation>
+    </message>
+    <message>
+        <source>Backspace or Ctrl+Up</source>
+        <translation>退格键或 Ctrl+上箭头</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>Show in Panel</source>
+        <translation>在面板中显示</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Scanning…</source>
+        <translation>正在扫描…</translation>
+    </message>
+    <message>
+        <source>Scanning… %1 files, %2</source>
+        <translation>正在扫描… %1 个文件，%2</translation>
+    </message>
+    <message>
+        <source>%1 in %2 files</source>
+        <translation>%1，共 %2 个文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smaller items</source>
+        <translation>
+            <numerusform>%n 个较小项目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n 个文件</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TerminalEmulator</name>
     <message>
         <source>“%1” runs in a terminal, but no terminal emulator was found: install one (such as xterm), or name yours in the TERMINAL environment variable.</source>
@@ -4523,6 +4580,17 @@ Ctrl+单击打开链接</translation>
     <message>
         <source>File operations</source>
         <translation>文件操作</translation>
+    </message>
+</context>
+<context>
+    <name>TreemapView</name>
+    <message>
+        <source>Space map</source>
+        <translation>空间分布图</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>文件夹是空的。</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "BatchRenameDialog.h"
 #include "ChecksumDialog.h"
 #include "FileDiffDialog.h"
+#include "SpaceMapDialog.h"
 #include "Panel/FileListModel.h"
 #include "Base/NativePath.h"
 #include "Operations/FileRelocation.h"
@@ -62,6 +63,9 @@ FilePanelTile *PanelTools::install(FilePanelTile *panel)
             return true;
         case Command::CompareFiles:
             compareFiles(panel);
+            return true;
+        case Command::SpaceMap:
+            showSpaceMap(panel);
             return true;
         default:
             return installed && installed(command);
@@ -138,6 +142,37 @@ void PanelTools::batchRename(FilePanelTile *panel, const QList<ItemPlacement> &p
                         .arg(Localization::locale().toString(qsizetype(result.failures.size()))),
                     failureLines(result.failures, false));
         });
+}
+
+void PanelTools::showSpaceMap(FilePanelTile *panel)
+{
+    if (ArchiveTransfers::refuseInArchive(panel))
+        return;
+    QWidget *window = panel->window();
+    if (!window) {
+        QApplication::beep();
+        return;
+    }
+    const FileItems chosen = panel->selectedItems();
+    const QString folder =
+        chosen.size() == 1 && chosen.first().isDirectory ? chosen.first().path : panel->directory();
+    auto *dialog = new SpaceMapDialog(folder, window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<FilePanelTile> guarded(panel);
+    dialog->onFinish = [guarded](const std::optional<QString> &path) {
+        if (!guarded || guarded->isClosed())
+            return;
+        guarded->focus();
+        if (!path)
+            return;
+        if (*path == QStringLiteral("/")) {
+            guarded->navigate(*path);
+            return;
+        }
+        const qsizetype slash = path->lastIndexOf(u'/');
+        guarded->navigate(slash > 0 ? path->left(slash) : QStringLiteral("/"), path->mid(slash + 1));
+    };
+    dialog->open();
 }
 
 void PanelTools::showChecksums(FilePanelTile *panel)

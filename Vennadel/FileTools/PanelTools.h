@@ -28,6 +28,10 @@ public:
     // reloads with the cursor on the first and says how many were renamed; failures are listed in an alert.
     static void batchRename(FilePanelTile *panel, const QList<ItemPlacement> &placements);
 
+    // Opens the space map on the folder under the cursor, else on the panel's folder; refused in an archive. The
+    // item it hands back is shown: its folder with the item under the cursor ("/" itself for "/").
+    static void showSpaceMap(FilePanelTile *panel);
+
     // Opens the checksum sheet: on a single checksum file that reads as one, to verify it; else to compute the
     // checksums of the chosen items. The file is looked at off the main thread.
     static void showChecksums(FilePanelTile *panel);
