@@ -2,6 +2,7 @@
 
 #include "Base/NativePath.h"
 #include "Support/Localization.h"
+#include "Support/SheetTitle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,16 +123,10 @@ AttributesDialog::AttributesDialog(const QStringList &paths, const QList<FileAtt
 
     const QString name = paths.size() == 1 ? NativePath::displayText(paths.first().mid(paths.first().lastIndexOf(u'/') + 1))
                                            : QString();
-    auto *title = new QLabel(paths.size() == 1
+    auto *title = SheetTitle::make(paths.size() == 1
                                  ? tr("Change file attributes for “%1”").arg(name)
                                  : tr("Change file attributes for %1 items")
-                                       .arg(Localization::locale().toString(qsizetype(paths.size()))),
-                             this);
-    title->setTextFormat(Qt::PlainText);
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() + 1);
-    title->setFont(titleFont);
+                                       .arg(Localization::locale().toString(qsizetype(paths.size()))), this);
 
     auto *column = new QVBoxLayout;
     column->setSpacing(14);

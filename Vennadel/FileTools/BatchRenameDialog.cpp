@@ -1,9 +1,10 @@
 #include "BatchRenameDialog.h"
 
+#include "Base/Background.h"
 #include "BatchRenamePreviewModel.h"
 #include "Panel/PanelDefaults.h"
-#include "Base/Background.h"
 #include "Support/Localization.h"
+#include "Support/SheetTitle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -106,12 +107,7 @@ BatchRenameDialog::BatchRenameDialog(const QList<BatchRenameForm::Item> &items, 
     }
     m_model = new BatchRenamePreviewModel(names, this);
 
-    auto *title = new QLabel(tr("Rename %1 items").arg(Localization::locale().toString(qsizetype(m_items.size()))),
-                             this);
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() + 1);
-    title->setFont(titleFont);
+    auto *title = SheetTitle::make(tr("Rename %1 items").arg(Localization::locale().toString(qsizetype(m_items.size()))), this);
 
     m_insert->setText(tr("Insert"));
     m_insert->setToolTip(tr("Inserts a placeholder at the cursor of the pattern."));

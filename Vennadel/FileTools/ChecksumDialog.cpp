@@ -1,10 +1,11 @@
 #include "ChecksumDialog.h"
 
-#include "ChecksumTableModel.h"
+#include "Base/Background.h"
 #include "Base/NativePath.h"
 #include "Base/ThrottledReporter.h"
-#include "Base/Background.h"
+#include "ChecksumTableModel.h"
 #include "Support/Localization.h"
+#include "Support/SheetTitle.h"
 #include "Transfers/PanelQuestions.h"
 
 #include <QApplication>
@@ -83,12 +84,7 @@ void ChecksumDialog::build(const QString &titleText)
     setSizeGripEnabled(true);
     setMinimumSize(820, 380);
 
-    auto *title = new QLabel(titleText, this);
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() + 1);
-    title->setFont(titleFont);
-    title->setTextFormat(Qt::PlainText);
+    auto *title = SheetTitle::make(titleText, this);
 
     m_algorithms = new QButtonGroup(this);
     m_algorithms->setExclusive(true);

@@ -1,9 +1,10 @@
 #include "CompareFoldersDialog.h"
 
-#include "CompareFoldersModel.h"
-#include "Base/NativePath.h"
 #include "Base/Background.h"
+#include "Base/NativePath.h"
+#include "CompareFoldersModel.h"
 #include "Support/Localization.h"
+#include "Support/SheetTitle.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -66,11 +67,7 @@ CompareFoldersDialog::CompareFoldersDialog(const QString &left, const QString &r
     setSizeGripEnabled(true);
     setMinimumSize(900, 520);
 
-    auto *title = new QLabel(tr("Compare Folders"), this);
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() + 1);
-    title->setFont(titleFont);
+    auto *title = SheetTitle::make(tr("Compare Folders"), this);
     auto *paths = new QHBoxLayout;
     paths->setSpacing(6);
     paths->addWidget(caption(tr("Left"), this));

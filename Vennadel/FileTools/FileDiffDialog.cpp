@@ -1,9 +1,10 @@
 #include "FileDiffDialog.h"
 
+#include "Base/Background.h"
 #include "Base/NativePath.h"
 #include "Config/SizeFormat.h"
-#include "Base/Background.h"
 #include "Support/Localization.h"
+#include "Support/SheetTitle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -86,11 +87,7 @@ FileDiffDialog::FileDiffDialog(const QString &left, const QString &right, QWidge
     setSizeGripEnabled(true);
     setMinimumSize(900, 560);
 
-    auto *title = new QLabel(tr("Compare Files"), this);
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() + 1);
-    title->setFont(titleFont);
+    auto *title = SheetTitle::make(tr("Compare Files"), this);
     auto *files = new QGridLayout;
     files->setVerticalSpacing(4);
     files->setHorizontalSpacing(8);

@@ -1,11 +1,12 @@
 #include "SpaceMapDialog.h"
 
-#include "TreemapView.h"
 #include "Base/Background.h"
 #include "Base/ThrottledReporter.h"
 #include "Config/SizeFormat.h"
 #include "Support/Localization.h"
+#include "Support/SheetTitle.h"
 #include "Tools/SpaceUsage.h"
+#include "TreemapView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,11 +46,7 @@ SpaceMapDialog::SpaceMapDialog(const QString &folder, QWidget *parent)
     setSizeGripEnabled(true);
     setMinimumSize(900, 600);
 
-    auto *title = new QLabel(tr("Space Map"), this);
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() + 1);
-    title->setFont(titleFont);
+    auto *title = SheetTitle::make(tr("Space Map"), this);
     m_pathLabel = new QLabel(this);
     m_pathLabel->setTextFormat(Qt::PlainText);
     m_pathLabel->setForegroundRole(QPalette::PlaceholderText);

@@ -2,6 +2,7 @@
 
 #include "PanelDefaults.h"
 #include "Support/Localization.h"
+#include "Support/SheetTitle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,11 +28,7 @@ MaskSelectionDialog::MaskSelectionDialog(bool selecting, Counter count, QWidget 
 {
     setWindowTitle(selecting ? tr("Select by Mask") : tr("Deselect by Mask"));
     setWindowModality(Qt::WindowModal);
-    auto *title = new QLabel(selecting ? tr("Select Files by Mask") : tr("Deselect Files by Mask"), this);
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() + 1);
-    title->setFont(titleFont);
+    auto *title = SheetTitle::make(selecting ? tr("Select Files by Mask") : tr("Deselect Files by Mask"), this);
     auto *prompt = new QLabel(selecting ? tr("Mark the items whose names match:")
                                         : tr("Unmark the items whose names match:"), this);
     m_field->setEditable(true);
