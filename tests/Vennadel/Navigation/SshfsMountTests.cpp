@@ -187,8 +187,10 @@ TEST_F(SshfsMountTest, ASavedServerChosenInTheGoToPopoverIsMountedAndShown)
     const QString folder = SftpMount::mountFolder(connection);
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->directory() == folder; }, 30000))
         << panel->directory().toStdString();
-    EXPECT_FALSE(panel->progressText());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isLoading() && panel->model()->rowCount() > 1; }, 10000));
+    // The connecting text goes once the mount's folder is listed (the listing's own text may come and go between).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->progressText(); }, 10000))
+        << panel->progressText().value_or(QString()).toStdString();
     window.reset();
     QFile::remove(ConnectionList::defaultPath());
     PlacesProvider::instance()->invalidate();
