@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using enum PanelColumn;
@@ -48,8 +50,11 @@ TEST(SettingsEdits, ColumnsGoInTheirPlaceAndTheUsersOrderStays)
         { { Modified, Size }, Created, true, { Modified, Size, Created } },
         { { Size, Modified }, Size, true, { Size, Modified } }, // never twice
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(SettingsEdits::toggledColumns(c.from, c.column, c.on), c.to) << int(c.column) << c.on;
+    // Compared element by element: Qt's QList == hands an empty list's null data to memcmp, which UBSan reports.
+    for (const Case &c : cases) {
+        const QList<PanelColumn> toggled = SettingsEdits::toggledColumns(c.from, c.column, c.on);
+        EXPECT_TRUE(std::ranges::equal(toggled, c.to)) << int(c.column) << c.on << " gave " << toggled.size();
+    }
     EXPECT_EQ(SettingsEdits::columnsValue({ Kind, Tags }), (QJsonArray{ "kind", "tags" }));
 }
 
