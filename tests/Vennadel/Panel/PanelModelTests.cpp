@@ -8,15 +8,15 @@
 
 namespace {
 
-FileItems items(const QStringList &specs)
+FileItems items(const QStringList &entries)
 {
     FileItems list;
-    for (const QString &spec : specs) {
-        const QStringList parts = spec.split(u':');
+    for (const QString &entry : entries) {
+        const QStringList fields = entry.split(u':');
         FileItem item;
-        item.name = parts[0];
+        item.name = fields[0];
         item.path = QStringLiteral("/f/") + item.name;
-        item.size = parts.value(1, QStringLiteral("0")).toLongLong();
+        item.size = fields.value(1, QStringLiteral("0")).toLongLong();
         list.append(item);
     }
     return list;

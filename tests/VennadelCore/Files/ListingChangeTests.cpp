@@ -18,12 +18,12 @@ FileItem item(const QString &name, qint64 size = 0)
 }
 
 // "b" or "b:5" (a size).
-FileItems items(const QStringList &specs)
+FileItems items(const QStringList &entries)
 {
     FileItems list;
-    for (const QString &spec : specs) {
-        const QStringList parts = spec.split(u':');
-        list.append(item(parts[0], parts.value(1, QStringLiteral("0")).toLongLong()));
+    for (const QString &entry : entries) {
+        const QStringList fields = entry.split(u':');
+        list.append(item(fields[0], fields.value(1, QStringLiteral("0")).toLongLong()));
     }
     return list;
 }
